@@ -1,1 +1,218 @@
-// placeholder
+#include "platform/db/Connection.h"
+
+#include <ibase.h>
+
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/db/ConnectionImpl.h"
+#include "platform/db/FbApi.h"
+#include "platform/db/Statement.h"
+
+namespace edumetra::db {
+
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+unsigned charsetIdOf(const std::string& charset) {
+    const std::string name = upper(charset);
+    if (name == "UTF8") return 4;
+    if (name == "UNICODE_FSS") return 3;
+    return 53;  // WIN1252 and every single-byte set we convert as Windows-1252
+}
+
+// The DPB shared by attach and create.
+void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
+    if (!params.user.empty()) dpb.addString(isc_dpb_user_name, params.user);
+    if (!params.password.empty()) dpb.addString(isc_dpb_password, params.password);
+    if (!params.role.empty()) dpb.addString(isc_dpb_sql_role_name, params.role);
+    dpb.addString(isc_dpb_lc_ctype, params.charset.empty() ? "WIN1252" : params.charset);
+    dpb.addInt(isc_dpb_sql_dialect, 3);
+    // A plain path must reach the embedded engine, never a server on localhost.
+    if (!isServerPath(params.database)) dpb.addString(isc_dpb_config, "Providers=Engine12");
+}
+
+class Dispatcher {
+public:
+    Dispatcher() : provider_(fb::master()->getDispatcher()) {}
+    ~Dispatcher() { provider_->release(); }
+    Dispatcher(const Dispatcher&) = delete;
+    Dispatcher& operator=(const Dispatcher&) = delete;
+    Firebird::IProvider* operator->() const { return provider_; }
+
+private:
+    Firebird::IProvider* provider_;
+};
+
+const unsigned char kReadCommittedTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
+                                           isc_tpb_read_committed, isc_tpb_rec_version};
+const unsigned char kSnapshotTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
+                                      isc_tpb_concurrency};
+
+}  // namespace
+
+bool isServerPath(std::string_view database) {
+    const auto colon = database.find(':');
+    if (colon == std::string_view::npos) return false;
+    if (colon == 1 && std::isalpha(static_cast<unsigned char>(database[0]))) return false;  // "C:\x"
+    if (colon == 0) return false;
+    // "host:path" or "host/port:path"; a path before the colon ("/a/b:c") is not a host.
+    const std::string_view host = database.substr(0, colon);
+    return host.find('\\') == std::string_view::npos && host.front() != '/' && host.front() != '.';
+}
+
+// ---- Connection::Impl ----------------------------------------------------------------
+
+Firebird::IAttachment* Connection::Impl::requireAttachment() const {
+    if (!attachment) throw std::logic_error("db::Connection is closed");
+    return attachment;
+}
+
+std::string Connection::Impl::sqlText(std::string_view utf8) const {
+    return fb::toClient(utf8, charsetId);
+}
+
+Firebird::ITransaction* Transaction::Impl::requireActive() const {
+    if (!transaction) throw std::logic_error("db::Transaction is no longer active");
+    return transaction;
+}
+
+// ---- Connection ----------------------------------------------------------------------
+
+Connection::Connection(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { impl_->owner = this; }
+
+Connection::Connection(Connection&& other) noexcept : impl_(std::move(other.impl_)) {
+    if (impl_) impl_->owner = this;
+}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        try { close(); } catch (...) {}
+        impl_ = std::move(other.impl_);
+        if (impl_) impl_->owner = this;
+    }
+    return *this;
+}
+
+Connection::~Connection() {
+    try { close(); } catch (...) {}
+}
+
+Connection Connection::open(const ConnectParams& params) {
+    fb::Xpb dpb(Firebird::IXpbBuilder::DPB);
+    fillDpb(dpb, params);
+    auto impl = std::make_unique<Impl>();
+    impl->params = params;
+    impl->charsetId = charsetIdOf(params.charset);
+    Dispatcher provider;
+    fb::Status status;
+    impl->attachment =
+        provider->attachDatabase(status, params.database.c_str(), dpb.length(), dpb.buffer());
+    status.check();
+    return Connection(std::move(impl));
+}
+
+Connection Connection::create(const ConnectParams& params, int pageSize) {
+    fb::Xpb dpb(Firebird::IXpbBuilder::DPB);
+    fillDpb(dpb, params);
+    dpb.addInt(isc_dpb_page_size, pageSize);
+    dpb.addInt(isc_dpb_set_db_sql_dialect, 3);
+    dpb.addString(isc_dpb_set_db_charset, "WIN1252");
+    auto impl = std::make_unique<Impl>();
+    impl->params = params;
+    impl->charsetId = charsetIdOf(params.charset);
+    Dispatcher provider;
+    fb::Status status;
+    impl->attachment =
+        provider->createDatabase(status, params.database.c_str(), dpb.length(), dpb.buffer());
+    status.check();
+    return Connection(std::move(impl));
+}
+
+bool Connection::isOpen() const { return impl_ && impl_->attachment; }
+
+void Connection::close() {
+    if (!isOpen()) return;
+    fb::Status status;
+    impl_->attachment->detach(status);
+    if (status.failed()) {
+        // The attachment is unusable either way; drop our reference and report.
+        impl_->attachment->release();
+        impl_->attachment = nullptr;
+        status.check();
+    }
+    impl_->attachment = nullptr;  // a successful detach freed it
+}
+
+const ConnectParams& Connection::params() const { return impl_->params; }
+
+Transaction Connection::begin(Isolation isolation) {
+    auto* attachment = impl_->requireAttachment();
+    const bool snapshot = isolation == Isolation::Snapshot;
+    fb::Status status;
+    Firebird::ITransaction* tx = attachment->startTransaction(
+        status, snapshot ? sizeof kSnapshotTpb : sizeof kReadCommittedTpb,
+        snapshot ? kSnapshotTpb : kReadCommittedTpb);
+    status.check();
+    auto impl = std::make_unique<Transaction::Impl>();
+    impl->connection = impl_.get();
+    impl->transaction = tx;
+    return Transaction(std::move(impl));
+}
+
+std::string Connection::engineVersion() {
+    Transaction tx = begin();
+    Statement st(tx, "select rdb$get_context('SYSTEM', 'ENGINE_VERSION') from rdb$database");
+    st.execute();
+    std::string version = st.next() ? st[0].toString() : std::string();
+    st.closeCursor();
+    tx.commit();
+    return version;
+}
+
+// ---- Transaction ---------------------------------------------------------------------
+
+Transaction::Transaction(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Transaction::Transaction(Transaction&&) noexcept = default;
+
+Transaction& Transaction::operator=(Transaction&& other) noexcept {
+    if (this != &other) {
+        try { if (isActive()) rollback(); } catch (...) {}
+        impl_ = std::move(other.impl_);
+    }
+    return *this;
+}
+
+Transaction::~Transaction() {
+    try { if (isActive()) rollback(); } catch (...) {}
+}
+
+bool Transaction::isActive() const { return impl_ && impl_->transaction; }
+
+void Transaction::commit() {
+    fb::Status status;
+    impl_->requireActive()->commit(status);
+    status.check();               // still active after a failed commit: the caller may roll back
+    impl_->transaction = nullptr;  // a successful commit freed it
+}
+
+void Transaction::rollback() {
+    fb::Status status;
+    auto* tx = impl_->requireActive();
+    tx->rollback(status);
+    if (status.failed()) {
+        tx->release();
+        impl_->transaction = nullptr;
+        status.check();
+    }
+    impl_->transaction = nullptr;
+}
+
+Connection& Transaction::connection() const { return *impl_->connection->owner; }
+
+}  // namespace edumetra::db

@@ -1,0 +1,19 @@
+#pragma once
+// Opens the current fiscal year's database the way the program does: configuration file,
+// database location, existence test, credentials.
+
+#include <string>
+
+#include "platform/db/Connection.h"
+
+namespace edumetra::cli {
+
+// Points the configuration at folder pastaIni (empty: the program's folder) and opens the
+// current fiscal year's database. Throws core::ErroUsuario with the program's messages when
+// the configuration file or the database is missing.
+db::Connection abreBancoAtual(const std::string& pastaIni);
+
+// Fiscal year of the entity (CADCLI.MEXER), or else the configuration's "Ano".
+int exercicioDaEntidade(db::Connection& conexao);
+
+}  // namespace edumetra::cli

@@ -1,0 +1,97 @@
+#include "cli/ComandoQuadro.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+#include "cli/BaseDados.h"
+#include "cli/Datas.h"
+#include "cli/SaidaArquivo.h"
+#include "core/ErroUsuario.h"
+#include "statements/ExecucaoQuadro.h"
+#include "statements/Exportacao.h"
+
+namespace edumetra::cli {
+
+using core::ErroUsuario;
+
+namespace {
+
+void validaOpcoes(const OpcoesQuadro& o) {
+    if (!statements::entradaConhecida(o.entrada))
+        throw ErroUsuario("Quadro desconhecido: " + o.entrada +
+                          " (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).");
+    if (o.formato != "texto" && o.formato != "json" && o.formato != "csv")
+        throw ErroUsuario(o.formato == "pdf"
+                              ? "O formato pdf ainda não está disponível nesta versão."
+                              : "Formato desconhecido: " + o.formato +
+                                    " (use texto, json ou csv).");
+    if (o.unidade != 1 && o.unidade != 1000)
+        throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
+                          " (use 1 ou 1000).");
+    const bool porDatas = !o.de.empty() || !o.ate.empty();
+    if (o.trimestre != 0 && porDatas)
+        throw ErroUsuario("Informe o trimestre ou o período (--de e --ate), não os dois.");
+    if (o.trimestre == 0 && !porDatas)
+        throw ErroUsuario("É Necessário Informar um intervalo Válido!");
+    if (o.trimestre != 0 && (o.trimestre < 1 || o.trimestre > 4))
+        throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) +
+                          " (use 1, 2, 3 ou 4).");
+    if (porDatas) {
+        if (o.de.empty() || o.ate.empty())
+            throw ErroUsuario("É Necessário Informar um intervalo Válido!");
+        for (const auto& texto : {o.de, o.ate})
+            if (!lerData(texto))
+                throw ErroUsuario("Data inválida: " + texto + " (use DD/MM/AAAA).");
+        if (*lerData(o.ate) < *lerData(o.de))
+            throw ErroUsuario("A data inicial " + o.de + " é posterior à data final " + o.ate +
+                              ".");
+    }
+    if (!statements::entradaDisponivel(o.entrada))
+        throw ErroUsuario("O QUADRO " + o.entrada + " ainda não está disponível nesta versão.");
+}
+
+std::string formata(const statements::ResultadoQuadro& r, const std::string& formato) {
+    std::ostringstream out;
+    if (formato == "json") statements::escreveJson(out, r);
+    else if (formato == "csv") statements::escreveCsv(out, r);
+    else statements::escreveTexto(out, r);
+    return out.str();
+}
+
+}  // namespace
+
+void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
+    auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
+    cmd->add_option("N", o.entrada, "Quadro da lista: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
+    cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)");
+    cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
+    cmd->add_option("--ate", o.ate, "Data final DD/MM/AAAA");
+    cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
+    cmd->add_option("--formato", o.formato, "texto, json ou csv");
+    cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
+    cmd->callback([&o] { executaComandoQuadro(o); });
+}
+
+void executaComandoQuadro(const OpcoesQuadro& o) {
+    validaOpcoes(o);
+    db::Connection conexao = abreBancoAtual(o.pastaIni);
+    const int exercicio = exercicioDaEntidade(conexao);
+
+    statements::PedidoQuadro pedido;
+    pedido.entrada = o.entrada;
+    pedido.exercicio = std::to_string(exercicio);
+    pedido.unidade = o.unidade;
+    if (o.trimestre != 0) {
+        pedido.de = inicioTrimestre(exercicio, o.trimestre);
+        pedido.ate = fimTrimestre(exercicio, o.trimestre);
+    } else {
+        pedido.de = *lerData(o.de);
+        pedido.ate = *lerData(o.ate);
+    }
+    statements::VerificaDiario(conexao, pedido.ate);
+    const auto resultado = statements::executaQuadro(conexao, pedido);
+    gravaSaida(o.saida, formata(resultado, o.formato));
+}
+
+}  // namespace edumetra::cli

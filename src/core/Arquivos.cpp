@@ -1,0 +1,126 @@
+#include "core/Arquivos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace edumetra::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool mesmoNomeSemCaixa(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
+        return std::toupper(x) == std::toupper(y);
+    });
+}
+
+// A fresh name beside the target: ".NAME.tmp-XXXXXXXX".
+fs::path nomeTemporario(const fs::path& alvo) {
+    static thread_local std::mt19937_64 gerador{std::random_device{}()};
+    const auto sufixo = std::to_string(gerador() % 100000000ULL);
+    auto nome = alvo.filename();
+    nome = fs::path(".") += nome;
+    nome += ".tmp-" + sufixo;
+    return alvo.parent_path() / nome;
+}
+
+#ifndef _WIN32
+void escreverTudo(int fd, std::string_view bytes, const fs::path& arquivo) {
+    while (!bytes.empty()) {
+        const auto n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fs::filesystem_error("write", arquivo, std::error_code(errno, std::generic_category()));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void gravarTemporario(const fs::path& temporario, std::string_view bytes, fs::perms permissoes) {
+    const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw fs::filesystem_error("open", temporario, std::error_code(errno, std::generic_category()));
+    try {
+        escreverTudo(fd, bytes, temporario);
+        if (::fchmod(fd, static_cast<mode_t>(permissoes)) != 0 || ::fsync(fd) != 0)
+            throw fs::filesystem_error("fsync", temporario, std::error_code(errno, std::generic_category()));
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0)
+        throw fs::filesystem_error("close", temporario, std::error_code(errno, std::generic_category()));
+}
+#else
+void gravarTemporario(const fs::path& temporario, std::string_view bytes, fs::perms) {
+    std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
+    saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    saida.flush();
+    if (!saida)
+        throw fs::filesystem_error("write", temporario, std::make_error_code(std::errc::io_error));
+}
+#endif
+
+}  // namespace
+
+fs::path caminhoFs(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
+    const auto exato = pasta / caminhoFs(nome);
+    std::error_code erro;
+    if (fs::exists(exato, erro)) return exato;
+    for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+        const auto u8 = it->path().filename().u8string();
+        if (mesmoNomeSemCaixa(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()), nome))
+            return it->path();
+    }
+    return exato;
+}
+
+void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
+    std::error_code erro;
+    auto permissoes = fs::status(arquivo, erro).permissions();
+    if (erro || permissoes == fs::perms::unknown)
+        permissoes = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::others_read;
+    const auto temporario = nomeTemporario(arquivo);
+    try {
+        gravarTemporario(temporario, bytes, permissoes);
+        fs::rename(temporario, arquivo);
+    } catch (...) {
+        fs::remove(temporario, erro);
+        throw;
+    }
+}
+
+bool copiarSemSobrescrever(const fs::path& origem, const fs::path& destino) {
+    std::error_code erro;
+    if (fs::exists(destino, erro) || !fs::is_regular_file(origem, erro)) return false;
+    const auto temporario = nomeTemporario(destino);
+    if (!fs::copy_file(origem, temporario, fs::copy_options::none, erro)) {
+        fs::remove(temporario, erro);
+        return false;
+    }
+    // A hard link fails when the destination exists, so a copy made meanwhile by
+    // another session is never replaced.
+    fs::create_hard_link(temporario, destino, erro);
+    if (erro && erro != std::errc::file_exists)
+        fs::copy_file(temporario, destino, fs::copy_options::none, erro);  // no hard links here
+    std::error_code ignorado;
+    fs::remove(temporario, ignorado);
+    return !erro;
+}
+
+}  // namespace edumetra::core

@@ -1,0 +1,30 @@
+#pragma once
+// File helpers of the configuration: UTF-8 paths, case-insensitive lookup in a
+// folder and atomic replacement of a file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace edumetra::core {
+
+// A filesystem path from UTF-8 text (the text form every configuration path has here).
+std::filesystem::path caminhoFs(std::string_view utf8);
+
+// The file of that name in the folder, matched without regard to letter case
+// (the suite writes "NUVA.INI", "nuva.ini" and "Nuva.ini" alike). When no file
+// matches, the folder joined with the name as given.
+std::filesystem::path localizarArquivo(const std::filesystem::path& pasta, std::string_view nome);
+
+// Replaces the file's contents: the bytes go to a temporary file in the same
+// folder, which is flushed to disk and then renamed over the file, so a crash
+// leaves either the old or the new file, never half of one. An existing file's
+// permissions are kept. Throws std::filesystem::filesystem_error on failure.
+void gravarAtomico(const std::filesystem::path& arquivo, std::string_view bytes);
+
+// Copies the file to a destination that must not exist yet, never overwriting it
+// and never leaving a partial copy under the destination name. Answers false when
+// the destination exists or the copy fails.
+bool copiarSemSobrescrever(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
+}  // namespace edumetra::core

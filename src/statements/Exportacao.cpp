@@ -1,0 +1,238 @@
+#include "statements/Exportacao.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+
+namespace edumetra::statements {
+
+using rowset::Cell;
+using rowset::FieldType;
+
+namespace {
+
+std::string textoData(const db::Date& d) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
+    return texto;
+}
+
+std::size_t larguraUtf8(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string preenche(const std::string& s, std::size_t largura, bool direita) {
+    const std::size_t w = larguraUtf8(s);
+    if (w >= largura) return s;
+    const std::string brancos(largura - w, ' ');
+    return direita ? brancos + s : s + brancos;
+}
+
+std::string numeroJson(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+std::string textoJson(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                    out += esc;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string base64(const rowset::Bytes& dados) {
+    static const char* tabela =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < dados.size(); i += 3) {
+        std::uint32_t n = dados[i] << 16;
+        if (i + 1 < dados.size()) n |= dados[i + 1] << 8;
+        if (i + 2 < dados.size()) n |= dados[i + 2];
+        out += tabela[(n >> 18) & 63];
+        out += tabela[(n >> 12) & 63];
+        out += i + 1 < dados.size() ? tabela[(n >> 6) & 63] : '=';
+        out += i + 2 < dados.size() ? tabela[n & 63] : '=';
+    }
+    return out;
+}
+
+std::string celulaJson(const Cell& c, FieldType tipo) {
+    if (c.isNull()) return "null";
+    switch (tipo) {
+        case FieldType::Integer: return std::to_string(c.asInteger());
+        case FieldType::Double: return numeroJson(c.asDouble());
+        case FieldType::Boolean: return c.asBool() ? "true" : "false";
+        case FieldType::Blob: return textoJson(base64(c.asBytes()));
+        case FieldType::Date: return textoJson(textoData(c.asDate()));
+        case FieldType::Text: break;
+    }
+    return textoJson(c.asString());
+}
+
+std::string celulaCsv(const Cell& c, FieldType tipo) {
+    if (c.isNull()) return "";
+    std::string s;
+    if (tipo == FieldType::Double) {
+        s = numeroJson(c.asDouble());
+        for (char& ch : s)
+            if (ch == '.') ch = ',';
+        return s;
+    }
+    s = tipo == FieldType::Date ? textoData(c.asDate())
+        : tipo == FieldType::Blob ? base64(c.asBytes())
+                                  : c.asString();
+    if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return q + "\"";
+}
+
+std::string celulaTexto(const Cell& c, FieldType tipo) {
+    if (c.isNull()) return "";
+    if (tipo == FieldType::Double) return formataValorBR(c.asDouble());
+    if (tipo == FieldType::Date) return textoData(c.asDate());
+    return c.asString();
+}
+
+std::vector<ColunaTexto> colunasDe(const ConjuntoQuadro& conjunto) {
+    if (!conjunto.colunasTexto.empty()) return conjunto.colunasTexto;
+    std::vector<ColunaTexto> colunas;
+    for (const auto& f : conjunto.dados->fieldDefs()) colunas.push_back({f.name, f.name});
+    return colunas;
+}
+
+void escreveTabelaTexto(std::ostream& out, const ConjuntoQuadro& conjunto) {
+    const auto& rs = *conjunto.dados;
+    const auto colunas = colunasDe(conjunto);
+    std::vector<int> indices;
+    std::vector<bool> direita;
+    for (const auto& c : colunas) {
+        indices.push_back(rs.fieldIndex(c.campo));
+        const auto tipo = rs.fieldDefs()[static_cast<std::size_t>(indices.back())].type;
+        direita.push_back(tipo == FieldType::Double || tipo == FieldType::Integer);
+    }
+    const auto linhas = rs.visibleRows();
+    std::vector<std::vector<std::string>> celulas;
+    std::vector<std::size_t> largura;
+    for (const auto& c : colunas) largura.push_back(larguraUtf8(c.titulo));
+    for (const auto& linha : linhas) {
+        std::vector<std::string> textos;
+        for (std::size_t i = 0; i < colunas.size(); ++i) {
+            const auto idx = static_cast<std::size_t>(indices[i]);
+            textos.push_back(celulaTexto(linha[idx], rs.fieldDefs()[idx].type));
+            largura[i] = std::max(largura[i], larguraUtf8(textos.back()));
+        }
+        celulas.push_back(std::move(textos));
+    }
+    auto escreveLinha = [&](const std::vector<std::string>& textos) {
+        std::string linha;
+        for (std::size_t i = 0; i < textos.size(); ++i) {
+            if (i) linha += "  ";
+            linha += preenche(textos[i], largura[i], direita[i]);
+        }
+        while (!linha.empty() && linha.back() == ' ') linha.pop_back();
+        out << linha << '\n';
+    };
+    std::vector<std::string> titulos;
+    for (const auto& c : colunas) titulos.push_back(c.titulo);
+    escreveLinha(titulos);
+    std::size_t total = 0;
+    for (auto w : largura) total += w;
+    out << std::string(total + 2 * (largura.size() - 1), '-') << '\n';
+    for (const auto& textos : celulas) escreveLinha(textos);
+}
+
+}  // namespace
+
+std::string formataValorBR(double valor) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(valor));
+    std::string s(buf);
+    const auto ponto = s.find('.');
+    std::string inteiro = s.substr(0, ponto);
+    std::string agrupado;
+    for (std::size_t i = 0; i < inteiro.size(); ++i) {
+        if (i && (inteiro.size() - i) % 3 == 0) agrupado += '.';
+        agrupado += inteiro[i];
+    }
+    const bool negativo = valor < 0 && s != "0.00";
+    return (negativo ? "-" : "") + agrupado + "," + s.substr(ponto + 1);
+}
+
+void escreveTexto(std::ostream& out, const ResultadoQuadro& r) {
+    out << r.quadro << " - " << r.titulo << '\n';
+    out << "Período: " << textoData(r.de) << "  até  " << textoData(r.ate) << "    Unidade: R$ "
+        << r.unidade << "\n\n";
+    for (const auto& conjunto : r.conjuntos) {
+        if (r.conjuntos.size() > 1) out << conjunto.nome << '\n';
+        escreveTabelaTexto(out, conjunto);
+        out << '\n';
+    }
+    for (const auto& [nome, valor] : r.labels) out << nome << ": " << valor << '\n';
+}
+
+void escreveCsv(std::ostream& out, const ResultadoQuadro& r) {
+    bool primeiro = true;
+    for (const auto& conjunto : r.conjuntos) {
+        if (!primeiro) out << '\n';
+        primeiro = false;
+        if (r.conjuntos.size() > 1) out << '[' << conjunto.nome << "]\n";
+        const auto& defs = conjunto.dados->fieldDefs();
+        for (std::size_t i = 0; i < defs.size(); ++i) out << (i ? ";" : "") << defs[i].name;
+        out << '\n';
+        for (const auto& linha : conjunto.dados->visibleRows()) {
+            for (std::size_t i = 0; i < defs.size(); ++i)
+                out << (i ? ";" : "") << celulaCsv(linha[i], defs[i].type);
+            out << '\n';
+        }
+    }
+}
+
+void escreveJson(std::ostream& out, const ResultadoQuadro& r) {
+    out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(textoData(r.de))
+        << ", \"ate\": " << textoJson(textoData(r.ate)) << ", \"unidade\": " << r.unidade
+        << ", \"rowsets\": {";
+    for (std::size_t k = 0; k < r.conjuntos.size(); ++k) {
+        const auto& conjunto = r.conjuntos[k];
+        const auto& defs = conjunto.dados->fieldDefs();
+        out << (k ? ", " : "") << textoJson(conjunto.nome) << ": [";
+        bool primeira = true;
+        for (const auto& linha : conjunto.dados->visibleRows()) {
+            out << (primeira ? "\n  {" : ",\n  {");
+            primeira = false;
+            for (std::size_t i = 0; i < defs.size(); ++i)
+                out << (i ? ", " : "") << textoJson(defs[i].name) << ": "
+                    << celulaJson(linha[i], defs[i].type);
+            out << '}';
+        }
+        out << (primeira ? "]" : "\n]");
+    }
+    out << "}, \"labels\": {";
+    for (std::size_t i = 0; i < r.labels.size(); ++i)
+        out << (i ? ", " : "") << textoJson(r.labels[i].first) << ": "
+            << textoJson(r.labels[i].second);
+    out << "}}\n";
+}
+
+}  // namespace edumetra::statements

@@ -1,0 +1,36 @@
+#pragma once
+// A computed statement: its row sets under the names its report gives them, and labels.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Value.h"
+#include "platform/rowset/RowSet.h"
+
+namespace edumetra::statements {
+
+// How a person reads one column of a row set in the text export.
+struct ColunaTexto {
+    std::string campo;
+    std::string titulo;
+};
+
+struct ConjuntoQuadro {
+    std::string nome;                      // e.g. "cdsQ1"
+    std::unique_ptr<rowset::RowSet> dados;
+    std::vector<ColunaTexto> colunasTexto;  // empty: every field
+};
+
+struct ResultadoQuadro {
+    std::string quadro;   // list entry, e.g. "QUADRO 1"
+    std::string titulo;   // printed title
+    db::Date de;
+    db::Date ate;
+    int unidade = 1;      // 1 or 1000
+    std::vector<ConjuntoQuadro> conjuntos;
+    std::vector<std::pair<std::string, std::string>> labels;
+};
+
+}  // namespace edumetra::statements

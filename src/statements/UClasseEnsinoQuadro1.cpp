@@ -1,0 +1,218 @@
+#include "statements/UClasseEnsinoQuadro1.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/funcoes.h"
+#include "platform/db/Statement.h"
+#include "statements/FiltrosQuadro1.h"
+#include "statements/Totalizacao.h"
+
+namespace edumetra::statements {
+
+using core::round2;
+using rowset::Cell;
+using rowset::FieldType;
+using rowset::RowSet;
+
+namespace {
+
+const std::string kPrefixo(11, ' ');
+
+std::string consultaAgrupada(const std::string& montante, const std::string& alias,
+                             const std::string& filtro) {
+    return "SELECT P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias +
+           " FROM CONDIA_TCE P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')" + filtro +
+           " GROUP BY P.CODRE, R.NOMRE";
+}
+
+// One grouped query of a line: (code, name, amount) per revenue code.
+struct LinhaConsulta {
+    std::string codre;
+    std::string nomre;
+    double valor;
+};
+
+std::vector<LinhaConsulta> consulta(db::Transaction& tr, const std::string& sql,
+                                    const db::Date& dataFim) {
+    db::Statement st(tr, sql);
+    st.bind("DATAFIM", dataFim);
+    st.execute();
+    std::vector<LinhaConsulta> linhas;
+    while (st.next()) {
+        const db::Value& valor = st[2];
+        linhas.push_back({st[0].isNull() ? std::string() : st[0].asText(),
+                          st[1].isNull() ? std::string() : st[1].asText(),
+                          valor.isNull() ? 0.0 : valor.asDouble()});
+    }
+    return linhas;
+}
+
+void appendConta(RowSet& cds, int quadro, int seq, const std::string& titulo,
+                 const LinhaConsulta& l, double prevInicial, double prevAtual, double acumulado) {
+    cds.append();
+    cds.setValue("QUADRO", quadro);
+    cds.setValue("SEQ", seq);
+    cds.setValue("RECEITA", l.codre);
+    cds.setValue("TITULO", titulo + l.codre + " - " + l.nomre);
+    cds.setValue("PREV_INICIAL", prevInicial);
+    cds.setValue("PREV_ATUAL", prevAtual);
+    cds.setValue("ACUMULADO", acumulado);
+    cds.post();
+}
+
+bool localiza(RowSet& cds, int quadro, const std::string& codre) {
+    return cds.locate("QUADRO;RECEITA", {Cell(static_cast<std::int32_t>(quadro)), Cell(codre)});
+}
+
+}  // namespace
+
+void TEnsinoQ1::DefineCampos(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("SEQ", FieldType::Integer);
+    CDS.addField("RECEITA", FieldType::Text, 13);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    CDS.addField("PREV_INICIAL", FieldType::Double);
+    CDS.addField("PREV_ATUAL", FieldType::Double);
+    CDS.addField("ACUMULADO", FieldType::Double);
+}
+
+void TEnsinoQ1::Legenda(int Quadro, int Seq, const std::string& Titulo, RowSet& CDS) {
+    CDS.append();
+    CDS.setValue("QUADRO", Quadro);
+    CDS.setValue("SEQ", Seq);
+    CDS.setValue("TITULO", Titulo);
+    CDS.setNull("PREV_INICIAL");
+    CDS.setNull("PREV_ATUAL");
+    CDS.setNull("ACUMULADO");
+    CDS.post();
+}
+
+void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
+                            const FiltrosLinha& filtros, RowSet& CDS, db::Transaction& Conexao) {
+    if (Quadro != 1 && Quadro != 2) return;
+    if (!CDS.active()) CDS.open();
+    if (filtros.Filtro1.empty()) {
+        Legenda(Quadro, Seq, Titulo, CDS);
+        return;
+    }
+    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
+    const double divisor = Periodo.Divisor;
+
+    for (const auto& l : consulta(Conexao,
+                                  consultaAgrupada("SUM(P.DEBIT)-SUM(P.CREDI)", "PREVISAO",
+                                                   filtros.Filtro1),
+                                  dataFim))
+        appendConta(CDS, Quadro, Seq, Titulo, l, round2(l.valor / divisor), 0, 0);
+
+    if (!filtros.Filtro2.empty()) {
+        for (const auto& l : consulta(Conexao,
+                                      consultaAgrupada("SUM(P.DEBIT)-SUM(P.CREDI)", "ATUALIZAD0",
+                                                       filtros.Filtro2),
+                                      dataFim)) {
+            const double v = round2(l.valor / divisor);
+            if (!localiza(CDS, Quadro, l.codre)) {
+                appendConta(CDS, Quadro, Seq, Titulo, l, 0, v, 0);
+                continue;
+            }
+            CDS.edit();
+            CDS.setValue("PREV_ATUAL", v);
+            CDS.post();
+        }
+    }
+
+    const std::string realizada = "SUM(P.CREDI)-SUM(P.DEBIT)";
+    if (!filtros.Filtro3.empty()) {
+        for (const auto& l :
+             consulta(Conexao, consultaAgrupada(realizada, "ACUMULADO", filtros.Filtro3), dataFim)) {
+            const double v = round2(l.valor / divisor);
+            if (!localiza(CDS, Quadro, l.codre)) {
+                appendConta(CDS, Quadro, Seq, Titulo, l, 0, 0, v);
+                continue;
+            }
+            CDS.edit();
+            CDS.setValue("ACUMULADO", v);
+            CDS.post();
+        }
+    }
+
+    if (!filtros.Filtro4.empty()) {
+        // Deductions lower the realised revenue by their absolute value, whatever their sign.
+        for (const auto& l :
+             consulta(Conexao, consultaAgrupada(realizada, "ACUMULADO", filtros.Filtro4), dataFim)) {
+            const double d = round2(l.valor / divisor);
+            if (!localiza(CDS, Quadro, l.codre)) {
+                appendConta(CDS, Quadro, Seq, Titulo, l, 0, 0,
+                            l.valor < 0 ? d : round2(-l.valor / divisor));
+                continue;
+            }
+            const double anterior = CDS.value("ACUMULADO").asDouble();
+            CDS.edit();
+            CDS.setValue("ACUMULADO", round2(l.valor < 0 ? anterior + d : anterior - d));
+            CDS.post();
+        }
+    }
+}
+
+void TEnsinoQ1::TotalizaLinha(int Seq, const std::string& Formula, RowSet& CDS) {
+    totalizaLinha(CDS, "SEQ", Seq, Formula, {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"});
+}
+
+void TEnsinoQ1::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
+    CDS.close();
+    if (!CDS.hasFieldDefs()) {
+        DefineCampos(CDS);
+        CDS.createDataSet();
+    }
+    CDS.open();
+
+    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+    auto receita = [&](int seq, CodigosQ1 codigos, bool semContas29113 = false) {
+        MontaLinhas(1, seq, kPrefixo, filtrosReceita(codigos, semContas29113), CDS, tr);
+    };
+    auto fundeb = [&](int seq, CodigosQ1 codigos) {
+        MontaLinhas(2, seq, kPrefixo, filtrosFundeb(codigos), CDS, tr);
+    };
+    auto legenda = [&](int quadro, int seq, const std::string& titulo) {
+        MontaLinhas(quadro, seq, titulo, {}, CDS, tr);
+    };
+
+    legenda(1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS");
+    legenda(1, 2, "    PROPRIOS");
+    legenda(1, 3, "       IMPOSTOS");
+    receita(4, CodigosQ1::Impostos);
+    TotalizaLinha(3, "4+", CDS);
+    legenda(1, 10, "       DÍVIDA ATIVA DE IMPOSTOS");
+    receita(11, CodigosQ1::DividaAtiva);
+    TotalizaLinha(10, "11+", CDS);
+    legenda(1, 20, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS");
+    receita(21, CodigosQ1::JurosMultas);
+    TotalizaLinha(20, "21+", CDS);
+    TotalizaLinha(2, "3+10+20+", CDS);
+    legenda(1, 30, "    TRANSFERÊNCIAS");
+    legenda(1, 31, "       FEDERAIS");
+    receita(32, CodigosQ1::Federais);
+    TotalizaLinha(31, "32+", CDS);
+    legenda(1, 40, "       ESTADUAIS");
+    receita(41, CodigosQ1::Estaduais, true);
+    TotalizaLinha(40, "41+", CDS);
+    TotalizaLinha(30, "31+40+", CDS);
+    legenda(1, 50, "TOTAL DE RECEITAS");
+    TotalizaLinha(50, "2+30+", CDS);
+
+    legenda(2, 60, "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB");
+    legenda(2, 61, "    REDUÇÕES DE TRANSFERÊNCIAS");
+    legenda(2, 62, "       FEDERAIS");
+    fundeb(63, CodigosQ1::Federais);
+    TotalizaLinha(62, "63+", CDS);
+    legenda(2, 70, "       ESTADUAIS");
+    fundeb(71, CodigosQ1::Estaduais);
+    TotalizaLinha(70, "71+", CDS);
+    TotalizaLinha(61, "62+70+", CDS);
+    tr.commit();
+
+    CDS.setIndexFieldNames("QUADRO;SEQ;RECEITA");
+    if (!CDS.active()) CDS.open();
+}
+
+}  // namespace edumetra::statements

@@ -1,0 +1,32 @@
+#pragma once
+// Quadro 1: tax revenues and tax transfers (the base of the education minimums) and the
+// deductions withheld from the transfers to form FUNDEB.
+
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/rowset/RowSet.h"
+#include "statements/FiltrosQuadro1.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::statements {
+
+class TEnsinoQ1 {
+public:
+    TEnsinoQ1() = delete;
+
+    // Period settings of this statement; only DataFim and Divisor are used.
+    static inline PeriodoEnsino Periodo;
+
+    // Fills CDS with the lines of the statement, index order "QUADRO;SEQ;RECEITA".
+    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS);
+
+private:
+    static void DefineCampos(rowset::RowSet& CDS);
+    static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo, const FiltrosLinha& filtros,
+                            rowset::RowSet& CDS, db::Transaction& Conexao);
+    static void TotalizaLinha(int Seq, const std::string& Formula, rowset::RowSet& CDS);
+    static void Legenda(int Quadro, int Seq, const std::string& Titulo, rowset::RowSet& CDS);
+};
+
+}  // namespace edumetra::statements
