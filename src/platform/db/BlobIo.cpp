@@ -10,7 +10,7 @@ constexpr unsigned kSegment = 32 * 1024;
 // Frees the blob when an error leaves it open.
 void abandon(Firebird::IBlob* blob) {
     fb::Status status;
-    blob->cancel(status);
+    blob->cancel(status.get());
     if (status.failed()) blob->release();
 }
 
@@ -20,13 +20,13 @@ std::string readBlob(const BlobContext& context, const ISC_QUAD& id) {
     fb::Status status;
     ISC_QUAD blobId = id;
     Firebird::IBlob* blob =
-        context.attachment->openBlob(status, context.transaction, &blobId, 0, nullptr);
+        context.attachment->openBlob(status.get(), context.transaction, &blobId, 0, nullptr);
     status.check();
     std::string data;
     char segment[kSegment];
     for (;;) {
         unsigned got = 0;
-        const int result = blob->getSegment(status, kSegment, segment, &got);
+        const int result = blob->getSegment(status.get(), kSegment, segment, &got);
         if (status.failed()) {
             abandon(blob);
             status.check();
@@ -34,7 +34,7 @@ std::string readBlob(const BlobContext& context, const ISC_QUAD& id) {
         if (result == Firebird::IStatus::RESULT_NO_DATA) break;
         data.append(segment, got);
     }
-    blob->close(status);  // frees the blob when it succeeds
+    blob->close(status.get());  // frees the blob when it succeeds
     if (status.failed()) {
         blob->release();
         status.check();
@@ -46,17 +46,17 @@ ISC_QUAD writeBlob(const BlobContext& context, std::string_view data) {
     fb::Status status;
     ISC_QUAD id{};
     Firebird::IBlob* blob =
-        context.attachment->createBlob(status, context.transaction, &id, 0, nullptr);
+        context.attachment->createBlob(status.get(), context.transaction, &id, 0, nullptr);
     status.check();
     for (std::size_t pos = 0; pos < data.size(); pos += kSegment) {
         const std::size_t n = std::min<std::size_t>(kSegment, data.size() - pos);
-        blob->putSegment(status, static_cast<unsigned>(n), data.data() + pos);
+        blob->putSegment(status.get(), static_cast<unsigned>(n), data.data() + pos);
         if (status.failed()) {
             abandon(blob);
             status.check();
         }
     }
-    blob->close(status);
+    blob->close(status.get());
     if (status.failed()) {
         blob->release();
         status.check();

@@ -112,7 +112,7 @@ Connection Connection::open(const ConnectParams& params) {
     Dispatcher provider;
     fb::Status status;
     impl->attachment =
-        provider->attachDatabase(status, params.database.c_str(), dpb.length(), dpb.buffer());
+        provider->attachDatabase(status.get(), params.database.c_str(), dpb.length(), dpb.buffer());
     status.check();
     return Connection(std::move(impl));
 }
@@ -129,7 +129,7 @@ Connection Connection::create(const ConnectParams& params, int pageSize) {
     Dispatcher provider;
     fb::Status status;
     impl->attachment =
-        provider->createDatabase(status, params.database.c_str(), dpb.length(), dpb.buffer());
+        provider->createDatabase(status.get(), params.database.c_str(), dpb.length(), dpb.buffer());
     status.check();
     return Connection(std::move(impl));
 }
@@ -139,7 +139,7 @@ bool Connection::isOpen() const { return impl_ && impl_->attachment; }
 void Connection::close() {
     if (!isOpen()) return;
     fb::Status status;
-    impl_->attachment->detach(status);
+    impl_->attachment->detach(status.get());
     if (status.failed()) {
         // The attachment is unusable either way; drop our reference and report.
         impl_->attachment->release();
@@ -156,7 +156,7 @@ Transaction Connection::begin(Isolation isolation) {
     const bool snapshot = isolation == Isolation::Snapshot;
     fb::Status status;
     Firebird::ITransaction* tx = attachment->startTransaction(
-        status, snapshot ? sizeof kSnapshotTpb : sizeof kReadCommittedTpb,
+        status.get(), snapshot ? sizeof kSnapshotTpb : sizeof kReadCommittedTpb,
         snapshot ? kSnapshotTpb : kReadCommittedTpb);
     status.check();
     auto impl = std::make_unique<Transaction::Impl>();
@@ -196,7 +196,7 @@ bool Transaction::isActive() const { return impl_ && impl_->transaction; }
 
 void Transaction::commit() {
     fb::Status status;
-    impl_->requireActive()->commit(status);
+    impl_->requireActive()->commit(status.get());
     status.check();               // still active after a failed commit: the caller may roll back
     impl_->transaction = nullptr;  // a successful commit freed it
 }
@@ -204,7 +204,7 @@ void Transaction::commit() {
 void Transaction::rollback() {
     fb::Status status;
     auto* tx = impl_->requireActive();
-    tx->rollback(status);
+    tx->rollback(status.get());
     if (status.failed()) {
         tx->release();
         impl_->transaction = nullptr;

@@ -45,7 +45,7 @@ std::vector<std::intptr_t> gdsCodesOf(const std::intptr_t* vector) {
 }  // namespace
 
 Firebird::IMaster* master() {
-    static Firebird::IMaster* instance = fb_get_master_interface();
+    static Firebird::IMaster* instance = Firebird::fb_get_master_interface();
     return instance;
 }
 

@@ -26,7 +26,6 @@ public:
     Status& operator=(const Status&) = delete;
 
     Firebird::CheckStatusWrapper* get() { return &wrapper_; }
-    operator Firebird::CheckStatusWrapper*() { return &wrapper_; }
     bool failed() const { return wrapper_.hasData(); }
     void check();
 

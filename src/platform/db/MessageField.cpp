@@ -11,18 +11,18 @@ std::vector<MessageField> describeMessage(Firebird::IMessageMetadata* metadata) 
     std::vector<MessageField> fields;
     if (!metadata) return fields;
     fb::Status status;
-    const unsigned count = metadata->getCount(status);
+    const unsigned count = metadata->getCount(status.get());
     status.check();
     fields.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         MessageField f;
-        f.type = metadata->getType(status, i) & ~1u;
-        f.subType = metadata->getSubType(status, i);
-        f.scale = metadata->getScale(status, i);
-        f.length = metadata->getLength(status, i);
-        f.charset = metadata->getCharSet(status, i);
-        f.offset = metadata->getOffset(status, i);
-        f.nullOffset = metadata->getNullOffset(status, i);
+        f.type = metadata->getType(status.get(), i) & ~1u;
+        f.subType = metadata->getSubType(status.get(), i);
+        f.scale = metadata->getScale(status.get(), i);
+        f.length = metadata->getLength(status.get(), i);
+        f.charset = metadata->getCharSet(status.get(), i);
+        f.offset = metadata->getOffset(status.get(), i);
+        f.nullOffset = metadata->getNullOffset(status.get(), i);
         status.check();
         fields.push_back(f);
     }
@@ -63,9 +63,9 @@ ColumnInfo describeColumn(Firebird::IMessageMetadata* metadata, unsigned index,
                           const MessageField& field) {
     fb::Status status;
     ColumnInfo info;
-    const char* alias = metadata->getAlias(status, index);
-    const char* relation = metadata->getRelation(status, index);
-    info.nullable = metadata->isNullable(status, index);
+    const char* alias = metadata->getAlias(status.get(), index);
+    const char* relation = metadata->getRelation(status.get(), index);
+    info.nullable = metadata->isNullable(status.get(), index);
     status.check();
     info.name = fb::fromClient(alias ? alias : "", 53);
     info.relation = fb::fromClient(relation ? relation : "", 53);

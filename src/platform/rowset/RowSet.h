@@ -14,7 +14,9 @@
 
 namespace edumetra::rowset {
 
-// A filter that does not parse. what() names the expression and the position.
+// A filter that does not parse. what() names the expression and the position, e.g.
+// "Filtro inválido na posição 7: valor esperado em 'SEQ = = 2'". The position is the
+// 1-based character (not byte) position of the fault; length + 1 for the end of the text.
 class FilterError : public std::invalid_argument {
 public:
     FilterError(const std::string& expression, std::size_t position, const std::string& reason);
@@ -51,7 +53,7 @@ public:
 
     // --- life cycle --------------------------------------------------------
     void createDataSet();   // opens an empty table with the field definitions
-    void open();            // opens keeping rows kept from before (an empty table the first time)
+    void open();            // opens an empty table with the field definitions; throws without them
     // Closing keeps the field definitions and drops the rows, so a reopen starts empty.
     void close();
     bool active() const;
@@ -59,8 +61,11 @@ public:
     void emptyDataSet();    // drops every row, stays open
 
     // --- editing -----------------------------------------------------------
+    // A pending row (Insert/Edit) is posted implicitly before append, navigation, locate,
+    // and changes of filter or index order. A post that fails (a required field null)
+    // throws and keeps the pending row.
     void append();          // new row at the end of the storage order, fields null
-    void edit();            // edit the current row
+    void edit();            // edit the current row (with no visible row: starts a new one)
     void post();            // stores the pending row; a post in Browse does nothing
     void cancel();
     void remove();          // deletes the current row
@@ -73,6 +78,11 @@ public:
     void setNull(std::string_view field);
 
     // --- cursor over the visible rows (filtered, in index order) ----------
+    // As in a client dataset: first() sets bof, last() sets eof, next() on the last row
+    // sets eof and stays there, prior() on the first sets bof; both are true when there
+    // is no visible row (fields then read as null). After a post the cursor is on the posted
+    // row at its place in the order; when the row does not pass the filter it leaves the
+    // view and the cursor stays at the same position, on a neighbour.
     void first();
     void last();
     void next();
@@ -93,18 +103,24 @@ public:
     // --- filter ------------------------------------------------------------
     // The filter language: comparisons (= <> < > <= >= LIKE IN (...)), AND/OR/NOT,
     // parentheses, 'text' constants, prefix match with a trailing asterisk for = and <>,
-    // numeric comparison for numeric fields. setFilter parses at once and throws FilterError.
+    // numeric comparison for numeric fields, IS [NOT] NULL. setFilter parses at once and
+    // throws FilterError, keeping the previous filter; without field definitions yet, the
+    // expression is parsed when the row set opens. Nulls: a null text field reads as the
+    // empty text; a null field of another type equals no constant, so only <> holds for it.
+    // Changing the filter or switching it on or off moves the cursor to the first row.
     void setFilter(std::string expression);
     const std::string& filter() const;
     void setFiltered(bool on);
     bool filtered() const;
 
-    // Moves to the first visible row whose fields (';'-separated) equal the values exactly.
+    // Moves to the first visible row whose fields (';'-separated) equal the values exactly
+    // (numbers numerically, text bytewise). Not found: false, cursor unchanged.
     bool locate(std::string_view fields, const std::vector<Cell>& values);
 
     // --- copying -----------------------------------------------------------
     void copyStructureFrom(const RowSet& other);  // field definitions only (closed)
     // Replaces structure and rows with other's visible rows (or all rows), opens, cursor on first.
+    // The copy takes other's index order, not its filter; a row pending in other is not copied.
     void copyFrom(const RowSet& other, bool visibleOnly = false);
 
     // Every stored row in storage order, regardless of filter and index (for exports).

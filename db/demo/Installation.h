@@ -1,0 +1,16 @@
+#pragma once
+// Layout of a local installation: NUVA.INI in the installation folder and the
+// fiscal year's database in ARQ<ano>/NUVA<ano>.FDB beneath it.
+
+#include <filesystem>
+
+namespace edumetra::demo {
+
+std::filesystem::path iniPath(const std::filesystem::path& dir);
+std::filesystem::path databasePath(const std::filesystem::path& dir, int ano);
+
+// Local mode with slashes: Caminho_Base_Dados is the absolute folder with its
+// closing '/', Servidor empty and SO_Servidor "LINUX".
+void writeIni(const std::filesystem::path& dir, int ano);
+
+}  // namespace edumetra::demo

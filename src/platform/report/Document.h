@@ -1,0 +1,51 @@
+#pragma once
+// A laid-out report: pages of drawing items in millimetres from the paper's top-left
+// corner. Laying out (Layout.h) produces it; a canvas (Canvas.h) draws it.
+
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include "platform/report/FontTable.h"
+#include "platform/report/Geometry.h"
+#include "platform/report/PageSetup.h"
+
+namespace edumetra::report {
+
+enum class ItemKind { Text, Line, Rect, Image };
+
+struct DrawItem {
+    ItemKind kind = ItemKind::Text;
+    // Text, Rect, Image: the box. Line: from box.topLeft() to box.bottomRight().
+    QRectF box;
+    // Text: the lines, already wrapped, drawn from the top of the box lineHeight apart.
+    QStringList lines;
+    FontSpec font;
+    Align align = Align::Left;
+    bool wrap = false;
+    double lineHeight = 0;
+    double penWidth = 0;  // Line: points
+    QColor color = Qt::black;
+    QImage image;
+    // Page number: `pattern` with %1 = page, %2 = page count, filled in once all pages are known.
+    bool pageNumber = false;
+    QString pattern;
+
+    QString text() const { return lines.join(u'\n'); }
+    void translate(double dx, double dy) { box.translate(dx, dy); }
+};
+
+struct Page {
+    std::vector<DrawItem> items;
+};
+
+struct Document {
+    PageSetup page;
+    std::vector<Page> pages;
+};
+
+}  // namespace edumetra::report

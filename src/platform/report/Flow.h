@@ -1,0 +1,30 @@
+#pragma once
+// The body of a report as a flow of band instances, before it is cut into pages.
+
+#include <optional>
+#include <vector>
+
+#include "platform/report/LayoutContext.h"
+
+namespace edumetra::report {
+
+// One printed instance of a band: its height and its items, from the band's top-left.
+struct Block {
+    double height = 0;
+    Atoms atoms;
+    int row = -1;  // the row it printed with
+};
+
+struct FlowEntry {
+    enum class Kind { Band, GroupStart, GroupEnd };
+    Kind kind = Kind::Band;
+    Block block;                  // Band
+    int level = -1;               // GroupStart/GroupEnd; Band: the group whose header this is, or -1
+    bool newPage = false;         // GroupStart
+    bool keepTogether = false;    // GroupStart
+    std::optional<Block> reprint; // GroupStart: the header to print again atop following pages
+};
+
+using Flow = std::vector<FlowEntry>;
+
+}  // namespace edumetra::report

@@ -1,0 +1,14 @@
+#pragma once
+// Lays a report out into pages. The report's handlers run here, once per printed band.
+// Page numbers "n de m" are filled in after the last page is known.
+
+#include "platform/report/Document.h"
+
+namespace edumetra::report {
+
+class Report;
+
+// With no rows in the report's pipeline: one page holding the report's no-data text.
+Document layoutReport(Report& report);
+
+}  // namespace edumetra::report

@@ -1,0 +1,96 @@
+#include "platform/report/Output.h"
+
+#include <stdexcept>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "platform/report/Layout.h"
+#include "platform/report/PainterCanvas.h"
+#include "platform/report/Report.h"
+
+namespace edumetra::report {
+
+namespace {
+
+QPageLayout pageLayout(const PageSetup& page) {
+    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QByteArray xmpMetadata(const PdfOptions& options) {
+    const QString xmp = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+        "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+        "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+        "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+        "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+        "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
+                              .arg(xmlEscaped(options.title), xmlEscaped(options.author), xmlEscaped(options.creator));
+    return xmp.toUtf8();
+}
+
+std::runtime_error pdfError(const QString& path, const QString& reason) {
+    return std::runtime_error(
+        QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2").arg(path, reason).toStdString());
+}
+
+}  // namespace
+
+void writePdf(const Document& document, const QString& path, const PdfOptions& options) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw pdfError(path, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(options.resolution);
+        writer.setPageLayout(pageLayout(document.page));
+        writer.setCreator(options.creator);
+        writer.setTitle(options.title);
+        writer.setDocumentXmpMetadata(xmpMetadata(options));
+        QPainter painter;
+        if (!painter.begin(&writer)) throw pdfError(path, QStringLiteral("falha ao iniciar o desenho"));
+        PainterCanvas canvas(painter, &writer);
+        drawDocument(document, canvas);
+        painter.end();
+    }
+    if (!file.commit()) throw pdfError(path, file.errorString());
+}
+
+void writePdf(Report& report, const QString& path, const PdfOptions& options) {
+    writePdf(layoutReport(report), path, options);
+}
+
+void configurePrinter(QPrinter& printer, const PageSetup& page) {
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(page));
+}
+
+void renderTo(const Document& document, QPrinter& printer) {
+    printer.setFullPage(true);
+    int first = 0;
+    int last = static_cast<int>(document.pages.size()) - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage() - 1;
+        last = std::min(last, printer.toPage() - 1);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("Não foi possível iniciar a impressão.");
+    PainterCanvas canvas(painter, &printer);
+    drawPages(document, canvas, first, last);
+    painter.end();
+}
+
+void renderTo(Report& report, QPrinter& printer) { renderTo(layoutReport(report), printer); }
+
+}  // namespace edumetra::report

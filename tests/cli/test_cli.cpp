@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "../statements/BaseQuadros.h"
+#include "platform/db/Statement.h"
+
+namespace edumetra::testes {
+namespace {
+
+struct Execucao {
+    int status = -1;
+    std::string saida;
+    std::string erros;
+};
+
+std::string le(const std::filesystem::path& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string aspas(const std::string& s) { return "'" + s + "'"; }
+
+Execucao executa(const std::filesystem::path& pasta, const std::vector<std::string>& args) {
+    std::string comando = aspas(EDUMETRA_CLI);
+    for (const auto& a : args) comando += " " + aspas(a);
+    const auto arquivoErros = pasta / "stderr.txt";
+    comando += " 2> " + aspas(arquivoErros.string());
+    Execucao r;
+    FILE* p = popen(comando.c_str(), "r");
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.erros = le(arquivoErros);
+    return r;
+}
+
+// A configuration folder with NUVA.INI and the fiscal year's database under ARQ2024.
+class LinhaDeComando : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta = base.pasta() / "config";
+        std::filesystem::create_directories(pasta / "ARQ2024");
+        std::ofstream(pasta / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados="
+                                          << base.pasta().string() << "/config/\r\n";
+        base.lanca({"621210101", "11130321", "0", "1234567.89", {2024, 3, 20}});
+        base.lanca({"521110101", "11130321", "2000000.00", "0", {2024, 1, 2}});
+        base.sql("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
+        base.conexao().close();
+        std::filesystem::rename(base.arquivo(), pasta / "ARQ2024" / "NUVA2024.FDB");
+    }
+
+    BaseQuadros base;
+    std::filesystem::path pasta;
+};
+
+TEST_F(LinhaDeComando, JsonSegueOContrato) {
+    const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                   "--formato", "json"});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO 1\", \"de\": \"01/01/2024\", \"ate\": "
+                            "\"31/03/2024\", \"unidade\": 1, \"rowsets\": {\"cdsQ1\": [",
+                            0),
+              0u)
+        << r.saida.substr(0, 200);
+    EXPECT_NE(r.saida.find("{\"QUADRO\": 1, \"SEQ\": 1, \"RECEITA\": null, \"TITULO\": \"A) RECEITAS "
+                           "TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS\", \"PREV_INICIAL\": null, "
+                           "\"PREV_ATUAL\": null, \"ACUMULADO\": null}"),
+              std::string::npos);
+    EXPECT_NE(r.saida.find("\"RECEITA\": \"11130321\", \"TITULO\": \"           11130321 - \", "
+                           "\"PREV_INICIAL\": 2000000, \"PREV_ATUAL\": 2000000, \"ACUMULADO\": "
+                           "1234567.89}"),
+              std::string::npos);
+    EXPECT_EQ(r.saida.substr(r.saida.size() - 17), "]}, \"labels\": {}}\n");
+    EXPECT_TRUE(r.erros.empty());
+}
+
+TEST_F(LinhaDeComando, TextoCsvEArquivoDeSaida) {
+    auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024",
+                             "--ate", "31/03/2024", "--unidade", "1000"});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_NE(r.saida.find("Período: 01/01/2024  até  31/03/2024"), std::string::npos);
+    EXPECT_NE(r.saida.find("1.234,57"), std::string::npos);
+    EXPECT_NE(r.saida.find("2.000,00"), std::string::npos);
+
+    const auto arquivo = pasta / "q1.csv";
+    r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
+                        "csv", "--saida", arquivo.string()});
+    ASSERT_EQ(r.status, 0) << r.erros;
+    EXPECT_TRUE(r.saida.empty());
+    const std::string csv = le(arquivo);
+    EXPECT_EQ(csv.rfind("QUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;", 0), 0u);
+    EXPECT_NE(csv.find("1;4;11130321;           11130321 - ;2000000;2000000;1234567,89\n"),
+              std::string::npos);
+}
+
+TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
+    const std::string ini = pasta.string();
+    std::filesystem::create_directories(pasta / "vazia");
+    std::filesystem::create_directories(pasta / "semBanco");
+    std::ofstream(pasta / "semBanco" / "NUVA.INI") << "[NUVA]\nAno=2023\nCaminho_Base_Dados=" << ini << "/\n";
+    struct Caso {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } casos[] = {
+        {{"quadro", "9", "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 9"},
+        {{"quadro", "2", "--ini", ini, "--trimestre", "1"}, "ainda não está disponível"},
+        {{"quadro", "1", "--ini", ini, "--de", "31/02/2024", "--ate", "31/03/2024"}, "Data inválida: 31/02/2024"},
+        {{"quadro", "1", "--ini", ini, "--de", "2024-01-01", "--ate", "31/03/2024"}, "Data inválida: 2024-01-01"},
+        {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"}, "posterior à data final"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--unidade", "10"}, "Unidade inválida"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "5"}, "Trimestre inválido"},
+        {{"quadro", "1", "--ini", ini}, "É Necessário Informar um intervalo Válido!"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"}, "Formato desconhecido"},
+        {{"quadro", "1", "--ini", (pasta / "naoexiste").string(), "--trimestre", "1"}, "não encontrada"},
+        {{"quadro", "1", "--ini", (pasta / "vazia").string(), "--trimestre", "1"}, "NUVA.INI não encontrado"},
+        {{"quadro", "1", "--ini", (pasta / "semBanco").string(), "--trimestre", "1"},
+         "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "2"},
+         "O diário só foi lançado até a data de 20/03/2024. Modifique a data final até 20/03/2024"},
+    };
+    const auto arquivo = pasta / "saida.txt";
+    for (auto& c : casos) {
+        auto args = c.args;
+        args.insert(args.end(), {"--saida", arquivo.string()});
+        const auto r = executa(pasta, args);
+        EXPECT_NE(r.status, 0) << c.mensagem;
+        EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << r.erros;
+        EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), 1) << r.erros;
+        EXPECT_TRUE(r.saida.empty()) << c.mensagem;
+        EXPECT_FALSE(std::filesystem::exists(arquivo)) << c.mensagem;
+    }
+}
+
+}  // namespace
+}  // namespace edumetra::testes

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/db/Statement.h"
+
+#include "BaseQuadros.h"
+#include "core/ErroUsuario.h"
+#include "statements/ExecucaoQuadro.h"
+#include "statements/UClasseEnsinoQuadro1.h"
+
+namespace edumetra::testes {
+namespace {
+
+using statements::TEnsinoQ1;
+
+struct Valores {
+    double prevInicial, prevAtual, acumulado;
+};
+
+// Amounts of a line's row (caption or total rows: one row per line).
+Valores linha(rowset::RowSet& cds, int seq, const std::string& receita = "") {
+    const bool achou =
+        receita.empty()
+            ? cds.locate("SEQ", {rowset::Cell(seq)})
+            : cds.locate("SEQ;RECEITA", {rowset::Cell(seq), rowset::Cell(receita)});
+    EXPECT_TRUE(achou) << "linha " << seq << " " << receita;
+    return {cds.value("PREV_INICIAL").asDouble(), cds.value("PREV_ATUAL").asDouble(),
+            cds.value("ACUMULADO").asDouble()};
+}
+
+void esperaValores(rowset::RowSet& cds, int seq, Valores esperado, const std::string& receita = "") {
+    const Valores v = linha(cds, seq, receita);
+    EXPECT_DOUBLE_EQ(v.prevInicial, esperado.prevInicial) << "PREV_INICIAL da linha " << seq << " " << receita;
+    EXPECT_DOUBLE_EQ(v.prevAtual, esperado.prevAtual) << "PREV_ATUAL da linha " << seq << " " << receita;
+    EXPECT_DOUBLE_EQ(v.acumulado, esperado.acumulado) << "ACUMULADO da linha " << seq << " " << receita;
+}
+
+class Quadro1 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Taxes (line 4): forecast, updated forecast, collection and a deduction of +150.
+        base.lanca({"521110101", "11120111", "1000.00", "0"});
+        base.lanca({"521210101", "11120111", "200.00", "0"});
+        base.lanca({"621210101", "11120111", "0", "800.00"});
+        base.lanca({"621320101", "11120111", "0", "150.00"});
+        // Not counted: IE 33, an entry after the period end, a FUNDEB retention account.
+        base.lanca({"621210101", "11120111", "0", "999.00", {2024, 3, 1}, 33});
+        base.lanca({"621210101", "11120111", "0", "5000.00", {2024, 4, 10}});
+        base.lanca({"621310100", "11120111", "77.00", "0"});
+        // Taxes: a deduction of -150 on a collected code; a large collection.
+        base.lanca({"621210101", "11130311", "0", "500.00"});
+        base.lanca({"621320101", "11130311", "150.00", "0"});
+        base.lanca({"621210101", "11130321", "0", "1234567.89"});
+        // Overdue tax debt (line 11): a deduction without any collection.
+        base.lanca({"621320101", "11120113", "150.00", "0"});
+        // Interest and fines (line 21): a code found only in the collection.
+        base.lanca({"621210101", "11120112", "0", "75.50"});
+        // Federal transfer (line 32) and its FUNDEB deduction (line 63).
+        base.lanca({"521110101", "17115101", "3000.00", "0"});
+        base.lanca({"621210101", "17115101", "0", "2500.00"});
+        base.lanca({"521120101", "17115101", "600.00", "0"});
+        base.lanca({"621310100", "17115101", "500.00", "0"});
+        base.receita("1112.01.11", "111201110000", "IPTU");
+
+        TEnsinoQ1::Periodo.DataFim = "'31.03.2024'";
+        TEnsinoQ1::Periodo.Divisor = 1;
+    }
+
+    BaseQuadros base;
+    rowset::RowSet cds{"cdsQ1"};
+};
+
+TEST_F(Quadro1, LinhasDeReceitaEDeducoesComTotais) {
+    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+
+    esperaValores(cds, 4, {1000, 1200, 650}, "11120111");  // deduction +150 subtracted
+    esperaValores(cds, 4, {0, 0, 350}, "11130311");        // deduction -150 subtracted too
+    esperaValores(cds, 4, {0, 0, 1234567.89}, "11130321");
+    esperaValores(cds, 11, {0, 0, -150}, "11120113");      // deduction alone: negative
+    esperaValores(cds, 21, {0, 0, 75.5}, "11120112");      // collection alone
+    esperaValores(cds, 32, {3000, 3000, 2500}, "17115101");
+    esperaValores(cds, 63, {600, 600, -500}, "17115101");  // 521120101 only in line 63
+
+    esperaValores(cds, 3, {1000, 1200, 1235567.89});
+    esperaValores(cds, 10, {0, 0, -150});
+    esperaValores(cds, 20, {0, 0, 75.5});
+    esperaValores(cds, 2, {1000, 1200, 1235493.39});
+    esperaValores(cds, 40, {0, 0, 0});  // no state transfers: zeros, not missing
+    esperaValores(cds, 30, {3000, 3000, 2500});
+    esperaValores(cds, 50, {4000, 4200, 1237993.39});
+    esperaValores(cds, 61, {600, 600, -500});
+
+    cds.setFilter("SEQ = 41");
+    cds.setFiltered(true);
+    EXPECT_EQ(cds.recordCount(), 0u);
+    cds.setFiltered(false);
+}
+
+TEST_F(Quadro1, LegendasTitulosEOrdem) {
+    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    EXPECT_EQ(cds.indexFieldNames(), "QUADRO;SEQ;RECEITA");
+
+    for (int seq : {1, 60}) {
+        ASSERT_TRUE(cds.locate("SEQ", {rowset::Cell(seq)}));
+        EXPECT_TRUE(cds.value("PREV_INICIAL").isNull());
+        EXPECT_TRUE(cds.value("PREV_ATUAL").isNull());
+        EXPECT_TRUE(cds.value("ACUMULADO").isNull());
+        EXPECT_TRUE(cds.value("RECEITA").isNull());
+    }
+    ASSERT_TRUE(cds.locate("SEQ", {rowset::Cell(60)}));
+    EXPECT_EQ(cds.value("TITULO").asString(), "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB");
+    EXPECT_EQ(cds.value("QUADRO").asInteger(), 2);
+
+    ASSERT_TRUE(cds.locate("SEQ;RECEITA", {rowset::Cell(4), rowset::Cell("11120111")}));
+    EXPECT_EQ(cds.value("TITULO").asString(), "           11120111 - IPTU");
+    ASSERT_TRUE(cds.locate("SEQ;RECEITA", {rowset::Cell(4), rowset::Cell("11130311")}));
+    EXPECT_EQ(cds.value("TITULO").asString(), "           11130311 - ");  // no name
+
+    // Rows come in section, line and code order.
+    std::vector<std::pair<int, int>> chaves;
+    for (cds.first(); !cds.eof(); cds.next())
+        chaves.emplace_back(cds.value("QUADRO").asInteger(), cds.value("SEQ").asInteger());
+    EXPECT_TRUE(std::is_sorted(chaves.begin(), chaves.end()));
+    EXPECT_EQ(chaves.front(), std::make_pair(1, 1));
+    EXPECT_EQ(chaves.back(), std::make_pair(2, 70));  // no state deductions: line 71 has no rows
+}
+
+TEST_F(Quadro1, DivisorMilArredondaCadaValor) {
+    TEnsinoQ1::Periodo.Divisor = 1000;
+    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    esperaValores(cds, 4, {0, 0, 1234.57}, "11130321");
+    esperaValores(cds, 4, {1, 1.2, 0.65}, "11120111");
+    esperaValores(cds, 21, {0, 0, 0.08}, "11120112");  // 75.50 / 1000 = 0.0755
+    esperaValores(cds, 3, {1, 1.2, 1235.57});
+}
+
+TEST_F(Quadro1, SegundoCalculoReaproveitaCampos) {
+    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    const auto linhas = cds.recordCount();
+    const auto campos = cds.fieldDefs().size();
+    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    EXPECT_EQ(cds.recordCount(), linhas);
+    EXPECT_EQ(cds.fieldDefs().size(), campos);
+    esperaValores(cds, 50, {4000, 4200, 1237993.39});
+}
+
+TEST_F(Quadro1, DataFimLimitaOsLancamentos) {
+    TEnsinoQ1::Periodo.DataFim = "'30.04.2024'";
+    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    esperaValores(cds, 4, {1000, 1200, 5650}, "11120111");
+}
+
+TEST(VerificaDiario, ComparaSoOsMeses) {
+    BaseQuadros base;
+    // Empty ledger: the message carries two empty dates.
+    try {
+        statements::VerificaDiario(base.conexao(), {2024, 3, 31});
+        FAIL() << "diário vazio deveria falhar";
+    } catch (const core::ErroUsuario& e) {
+        EXPECT_STREQ(e.what(),
+                     "O diário só foi lançado até a data de . Modifique a data final até ");
+    }
+    base.lanca({"621210101", "11120111", "0", "1.00", {2024, 3, 2}});
+    EXPECT_NO_THROW(statements::VerificaDiario(base.conexao(), {2024, 3, 15}));
+    EXPECT_NO_THROW(statements::VerificaDiario(base.conexao(), {2024, 2, 29}));
+    try {
+        statements::VerificaDiario(base.conexao(), {2024, 4, 30});
+        FAIL() << "abril com o diário em março deveria falhar";
+    } catch (const core::ErroUsuario& e) {
+        EXPECT_STREQ(e.what(), "O diário só foi lançado até a data de 02/03/2024. "
+                               "Modifique a data final até 02/03/2024");
+    }
+}
+
+TEST(PreparaCodigosReceita, RefazOCodigoNumerico) {
+    BaseQuadros base;
+    base.receita("1112.50.01.00", "", "IPTU");
+    statements::PedidoQuadro pedido{"1", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
+    base.lanca({"621210101", "11120111", "0", "1.00", {2024, 3, 2}});
+    statements::executaQuadro(base.conexao(), pedido);
+    db::Transaction tr = base.conexao().begin();
+    db::Statement st(tr, "SELECT CODRENUMERO FROM RECTAB");
+    st.execute();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st[0].asText(), "1112500100");
+}
+
+}  // namespace
+}  // namespace edumetra::testes

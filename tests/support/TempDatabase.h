@@ -1,0 +1,42 @@
+#pragma once
+// A fresh database of the suite's schema in a temporary folder, opened
+// embedded; the folder and everything in it are removed at destruction.
+
+#include <filesystem>
+
+#include "platform/db/Connection.h"
+
+namespace edumetra::fixtures {
+
+struct TempDatabaseOptions {
+    bool logTriggers = false;   // also define the logging triggers (TLOG_CADCLI, ...)
+    int ano = 0;                // > 0: lay out an installation, folder/NUVA.INI and
+                                // folder/ARQ<ano>/NUVA<ano>.FDB (local mode, '/' paths)
+};
+
+class TempDatabase {
+public:
+    explicit TempDatabase(TempDatabaseOptions options = {});
+    ~TempDatabase();
+    TempDatabase(const TempDatabase&) = delete;
+    TempDatabase& operator=(const TempDatabase&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& path() const { return path_; }
+    const db::ConnectParams& params() const { return params_; }
+
+    // The connection that created the database; reopened when it was closed.
+    db::Connection& connection();
+    void close();
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+    db::ConnectParams params_;
+    db::Connection connection_;
+};
+
+// A new, empty, uniquely named folder under the system's temporary folder.
+std::filesystem::path makeTempFolder(const std::string& prefix = "edumetra-test-");
+
+}  // namespace edumetra::fixtures
