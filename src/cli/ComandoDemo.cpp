@@ -13,23 +13,20 @@ namespace edumetra::cli {
 namespace {
 
 void executaDemo(const OpcoesDemo& o) {
-    if (o.ano < 2000 || o.ano > 2100)
-        throw core::ErroUsuario("Ano inválido para a demonstração: " + std::to_string(o.ano));
-    if (o.lancamentos < 1000 || o.lancamentos > 20000000)
-        throw core::ErroUsuario("Número de lançamentos inválido (use de 1000 a 20000000).");
-    const auto pasta = core::caminhoFs(o.pasta);
-    const auto banco = pasta / ("ARQ" + std::to_string(o.ano)) / ("NUVA" + std::to_string(o.ano) + ".FDB");
-    if (std::filesystem::exists(banco))
-        throw core::ErroUsuario("A base de demonstração já existe: " + banco.string());
-
     demo::Options opcoes;
-    opcoes.dir = std::filesystem::absolute(pasta);
+    opcoes.dir = std::filesystem::absolute(core::caminhoFs(o.pasta));
     opcoes.ano = o.ano;
     opcoes.lancamentos = o.lancamentos;
     opcoes.semente = o.semente;
-    const auto resumo = demo::generate(opcoes);
-    std::printf("Base de demonstração criada: %s (%ld lançamentos)\n", resumo.database.string().c_str(),
-                static_cast<long>(resumo.lancamentos));
+    demo::Summary resumo;
+    try {
+        resumo = demo::generate(opcoes);
+    } catch (const std::invalid_argument& e) {
+        throw core::ErroUsuario(e.what());
+    }
+    std::printf("Base de demonstração criada: %s (%ld lançamentos em %.1f s)\n",
+                resumo.databasePath.string().c_str(), resumo.lancamentos, resumo.seconds);
+    std::printf("Configuração: %s\n", resumo.iniPath.string().c_str());
 }
 
 }  // namespace

@@ -173,17 +173,26 @@ TEST(VerificaDiario, ComparaSoOsMeses) {
     }
 }
 
-TEST(PreparaCodigosReceita, RefazOCodigoNumerico) {
+TEST(PreparaCodigosReceita, RefazOCodigoNumericoEJuntaOsNomes) {
     BaseQuadros base;
-    base.receita("1112.50.01.00", "", "IPTU");
-    statements::PedidoQuadro pedido{"1", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
+    base.receita("1112.50.01.00", "", "ISS");             // the short form: 10 digits
+    base.receita("1112.01.11.00.00", "X", "IPTU");         // ledger code 11120111 + "0000"
     base.lanca({"621210101", "11120111", "0", "1.00", {2024, 3, 2}});
-    statements::executaQuadro(base.conexao(), pedido);
+    statements::PedidoQuadro pedido{"1", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
+    const auto r = statements::executaQuadro(base.conexao(), pedido);
+
     db::Transaction tr = base.conexao().begin();
-    db::Statement st(tr, "SELECT CODRENUMERO FROM RECTAB");
+    db::Statement st(tr, "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY CODRE");
     st.execute();
     ASSERT_TRUE(st.next());
-    EXPECT_EQ(st[0].asText(), "1112500100");
+    EXPECT_EQ(st[1].asText(), "111201110000");
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st[1].asText(), "1112500100");
+    tr.commit();
+
+    auto& cds = *r.conjuntos.front().dados;
+    ASSERT_TRUE(cds.locate("SEQ;RECEITA", {rowset::Cell(4), rowset::Cell("11120111")}));
+    EXPECT_EQ(cds.value("TITULO").asString(), "           11120111 - IPTU");
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ double FlowBuilder::layoutSubReport(Report& child, double left, double top, Atom
     double y = top;
     for (FlowEntry& entry : builder.build()) {
         if (entry.kind != FlowEntry::Kind::Band) continue;
-        Atom piece{y, y + entry.block.height, {}};
+        Atom piece{y, y + entry.block.height, {}, true};
         for (Atom& atom : entry.block.atoms) {
             for (DrawItem& item : atom.items) {
                 item.translate(left, y);

@@ -22,10 +22,13 @@ class Group;
 class Report;
 
 // Items that move to the next page together; top and bottom in millimetres from the band's top.
+// A band splits across pages only at the edges of the bands of its sub-reports (`piece`),
+// and only where nothing else straddles the cut.
 struct Atom {
     double top = 0;
     double bottom = 0;
     std::vector<DrawItem> items;
+    bool piece = false;
 };
 using Atoms = std::vector<Atom>;
 

@@ -12,6 +12,7 @@ constexpr double kEpsilon = 1e-6;
 double bestCut(const Atoms& atoms, double limit) {
     std::vector<double> candidates;
     for (const Atom& atom : atoms) {
+        if (!atom.piece) continue;
         candidates.push_back(atom.top);
         candidates.push_back(atom.bottom);
     }

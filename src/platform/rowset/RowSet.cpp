@@ -43,8 +43,11 @@ void RowSet::Impl::postPending() {
     std::size_t stored = editing;
     if (state == State::Insert) {
         rows.push_back(std::move(pending));
+        rowIds.push_back(nextRowId++);
         stored = rows.size() - 1;
+        logInsert(rowIds.back());
     } else {
+        if (pending != rows[editing]) logModify(rowIds[editing], rows[editing]);
         rows[editing] = std::move(pending);
     }
     pending.clear();
@@ -115,8 +118,9 @@ void RowSet::open() {
     if (d.active) return;
     if (d.defs.empty())
         throw std::logic_error(d.message("O conjunto de dados não tem definição de campos"));
+    d.determineKeyFields();
     d.bind();
-    d.rows.clear();
+    d.clearRows();
     d.active = true;
     d.state = State::Browse;
     d.goFirst();
@@ -124,7 +128,7 @@ void RowSet::open() {
 
 void RowSet::close() {
     Impl& d = *impl_;
-    d.rows.clear();
+    d.clearRows();
     d.pending.clear();
     d.active = false;
     d.state = State::Inactive;
@@ -140,7 +144,7 @@ void RowSet::emptyDataSet() {
     d.requireActive();
     d.pending.clear();
     d.state = State::Browse;
-    d.rows.clear();
+    d.clearRows();
     d.goFirst();
 }
 
@@ -152,6 +156,7 @@ void RowSet::append() {
     d.postPending();
     d.pending.assign(d.defs.size(), Cell());
     d.state = State::Insert;
+    d.initNewRow();
 }
 
 void RowSet::edit() {
@@ -190,7 +195,9 @@ void RowSet::remove() {
     cancel();
     const auto row = d.currentStorageRow();
     if (!row) throw std::logic_error(d.message("Não há registro para excluir"));
+    d.logDelete(d.rowIds[*row], d.rows[*row]);
     d.rows.erase(d.rows.begin() + static_cast<std::ptrdiff_t>(*row));
+    d.rowIds.erase(d.rowIds.begin() + static_cast<std::ptrdiff_t>(*row));
     d.bof = d.eof = false;
     d.invalidate(std::nullopt);
 }

@@ -4,6 +4,8 @@
 // expression, locate, copy.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +28,15 @@ public:
 private:
     std::string expression_;
     std::size_t position_;
+};
+
+// One row's change since the row set was loaded or its change log last merged.
+struct RowChange {
+    enum class Kind { Inserted, Modified, Deleted };
+    Kind kind = Kind::Inserted;
+    std::uint64_t rowId = 0;      // identity of the stored row (see RowSet::refreshValue)
+    std::vector<Cell> current;    // Inserted/Modified: the values now; Deleted: empty
+    std::vector<Cell> original;   // Modified/Deleted: the values as loaded; Inserted: empty
 };
 
 class RowSet {
@@ -116,6 +127,42 @@ public:
     // Moves to the first visible row whose fields (';'-separated) equal the values exactly
     // (numbers numerically, text bytewise). Not found: false, cursor unchanged.
     bool locate(std::string_view fields, const std::vector<Cell>& values);
+
+    // --- change log --------------------------------------------------------
+    // Every post of a new row, post of an edited row and deletion is logged against the
+    // rows as they were loaded (open, copy, load from a packet or a query) or last merged.
+    // A row inserted and then deleted leaves no trace; a row edited twice is one
+    // modification; a modified row deleted becomes a deletion of its original values.
+    // Closing and emptyDataSet forget the log together with the rows.
+    std::vector<RowChange> changes() const;  // in the order of each row's first change
+    std::size_t changeCount() const;
+    void mergeChangeLog();                    // the current rows become the original ones
+    // Replaces a field of a stored row without logging a change (a provider writing back
+    // the key the database assigned). Throws std::out_of_range for an unknown row or field.
+    void refreshValue(std::uint64_t rowId, std::size_t fieldIndex, Cell value);
+
+    // Replaces structure and rows, opens with an empty change log, cursor on the first row.
+    // Values are converted to the field types (std::invalid_argument when one does not fit);
+    // the index order and the filter are kept when they still name existing fields.
+    void assign(std::vector<FieldDef> defs, std::vector<std::vector<Cell>> rows);
+
+    // --- key and partition conventions --------------------------------------
+    // On opening, the primary-key field becomes the first field whose name in upper case
+    // begins with "PK_" and is neither "PK_AD_REQ" nor "PK_ORIGEM", and the partition field
+    // the field "DB", unless set to an existing field before; every "PK_" field and "DB"
+    // is made not required. A new row (append) gets the current partition in an empty
+    // partition field, and a temporary negative key no other row holds in an empty or
+    // negative key field; the database's key generator replaces it when the row is applied.
+    const std::string& primaryKeyField() const;  // empty when none
+    const std::string& partitionField() const;   // empty when none
+    void setPrimaryKeyField(std::string name);
+    void setPartitionField(std::string name);
+    // The current partition for new rows and for a query parameter "DB"; -1 without a
+    // source. When the source throws on a new row, the partition field stays empty.
+    void setPartitionSource(std::function<int()> source);
+    int currentPartition() const;
+    // Reseeds the draw of temporary keys, for reproducible runs.
+    void setRandomSeed(std::uint32_t seed);
 
     // --- copying -----------------------------------------------------------
     void copyStructureFrom(const RowSet& other);  // field definitions only (closed)

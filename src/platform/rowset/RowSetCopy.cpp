@@ -26,7 +26,7 @@ void RowSet::copyFrom(const RowSet& other, bool visibleOnly) {
     d.filtered = false;
     d.bound = false;
     open();
-    d.rows = std::move(rows);
+    d.replaceRows(std::move(rows));
     d.goFirst();
 }
 

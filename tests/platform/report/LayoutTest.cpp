@@ -152,7 +152,7 @@ TEST(ReportLayout, WrappedTextStretchesADynamicBand) {
     const PlacedText& first = texts[1];
     const QStringList lines = first.text.split('\n');
     ASSERT_GT(lines.size(), 3);
-    EXPECT_EQ(lines.join(' '), longText);
+    EXPECT_EQ(lines.join(' ').toStdString(), longText.toStdString());
     const TextMetrics metrics;
     for (const QString& line : lines) EXPECT_LE(metrics.widthMm(line, roman()), 40.0);
     const double lineHeight = metrics.lineHeightMm(roman());

@@ -1,1 +1,105 @@
+#include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "ReportFixture.h"
+#include "platform/report/Output.h"
+
+namespace edumetra::report::test {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Thirty revenue lines, twenty a page: two pages.
+void buildRevenueReport(Report& report, rowset::RowSet& rows) {
+    std::vector<std::vector<Cell>> data;
+    for (int i = 0; i < 30; ++i) data.push_back({Cell("Receita " + std::to_string(i)), Cell(1234.56 * (i + 1))});
+    fillRows(rows, {{"TITULO", FieldType::Text}, {"VALOR", FieldType::Double}}, data);
+    report.setPage(PageSetup::a4Landscape(6.35));
+    report.setPipeline(&rows);
+    report.pageHeader().setHeight(20);
+    report.pageHeader().addLabel({18.8, 5, 241.6, 6}, "Receitas de Impostos", roman(11, true), Align::Center);
+    report.pageHeader().addRule(18.8, 15, 241.6);
+    report.pageFooter().setHeight(10);
+    report.pageFooter().addLabel({18.8, 2, 200, 4}, "Base de Cálculo para Aplicação no Ensino", roman());
+    report.pageFooter().addPageNumber({243.7, 6, 16.7, 4}, roman());
+    report.detail().setHeight(8);  // 20 rows a page
+    report.detail().addField({19.1, 0.3, 137.8, 3.7}, "TITULO", roman());
+    report.detail().addField({164.8, 0.3, 31, 3.7}, "VALOR", roman(), Align::Right, "#,0.00;-#,0.00");
+
+}
+
+TEST(ReportPdf, WritesPagesTextsAndMetadata) {
+    rowset::RowSet rows("Dados");
+    Report report;
+    buildRevenueReport(report, rows);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("quadro.pdf");
+    writePdf(report, path);
+    if (qEnvironmentVariableIsSet("REPORT_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("REPORT_KEEP_PDF"));
+
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"quadro.pdf"});  // no temporary left behind
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+NUVA"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Zelorin"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))) << info.toStdString();
+    const QString text = run("pdftotext", {"-layout", path, "-"});
+    EXPECT_TRUE(text.contains("Receitas de Impostos")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Base de Cálculo para Aplicação no Ensino"));
+    EXPECT_TRUE(text.contains(QRegularExpression("Receita 0\\s+1.234,56")));
+    EXPECT_TRUE(text.contains("37.036,80"));
+    EXPECT_TRUE(text.contains("Página 1 de 2"));
+    EXPECT_TRUE(text.contains("Página 2 de 2"));
+}
+
+TEST(ReportPdf, PrinterGetsEveryPageInTheReportsPaper) {
+    rowset::RowSet rows("Dados");
+    Report report;
+    buildRevenueReport(report, rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("impresso.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    configurePrinter(printer, report.page());
+
+    renderTo(report, printer);
+
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))) << info.toStdString();
+    EXPECT_TRUE(run("pdftotext", {"-layout", path, "-"}).contains("Página 2 de 2"));
+}
+
+TEST(ReportPdf, UnwritablePathFailsWithAMessageAndKeepsNothing) {
+    rowset::RowSet rows("Dados");
+    fillRows(rows, {{"N", FieldType::Integer}}, {{Cell(std::int32_t{1})}});
+    Report report;
+    report.setPipeline(&rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nao-existe/quadro.pdf");
+    try {
+        writePdf(report, path);
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Não foi possível gravar o arquivo PDF"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace edumetra::report::test

@@ -3,7 +3,7 @@
 namespace edumetra::report::test {
 
 void fillRows(rowset::RowSet& rows, const std::vector<Column>& columns, const std::vector<std::vector<Cell>>& data) {
-    for (const Column& column : columns) rows.addField(column.name, column.type, column.type == FieldType::Text ? 200 : 0);
+    for (const Column& column : columns) rows.addField(column.name, column.type, column.type == FieldType::Text ? 1000 : 0);
     rows.createDataSet();
     for (const auto& values : data) {
         rows.append();
