@@ -34,8 +34,8 @@ std::string preenche(const std::string& s, std::size_t largura, bool direita) {
 
 std::string numeroJson(double v) {
     if (!std::isfinite(v)) return "null";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    char buf[512];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return std::string(buf, res.ptr);
 }
 

@@ -79,7 +79,7 @@ TEST_F(LinhaDeComando, JsonSegueOContrato) {
                            "\"PREV_INICIAL\": 2000000, \"PREV_ATUAL\": 2000000, \"ACUMULADO\": "
                            "1234567.89}"),
               std::string::npos);
-    EXPECT_EQ(r.saida.substr(r.saida.size() - 17), "]}, \"labels\": {}}\n");
+    EXPECT_EQ(r.saida.substr(r.saida.size() - 18), "]}, \"labels\": {}}\n");
     EXPECT_TRUE(r.erros.empty());
 }
 
