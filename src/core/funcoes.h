@@ -16,3 +16,24 @@ int UltimoDiaMes(int ano, int mes);
 bool DataValida(int ano, int mes, int dia);
 
 }  // namespace edumetra::core
+
+#include <string>
+
+#include "core/Interacao.h"
+
+namespace edumetra::core {
+
+// The program's version: four numbers joined by "." (major.minor.release.build), from the build.
+std::string VersaoExe();
+
+// The text read as an integer and written back with leading zeros up to the width.
+// Throws std::invalid_argument (Portuguese message) when the text is not a whole number.
+std::string ZerosEsquerda(const std::string& texto, int largura);
+
+// The text with every character outside "0" to "9" removed.
+std::string SoNumeros(const std::string& texto);
+
+// Shows a message through the installed interaction (HTML dialog or message box).
+Botao Mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes);
+
+}  // namespace edumetra::core
