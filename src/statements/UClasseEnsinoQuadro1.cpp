@@ -105,36 +105,25 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
                                   dataFim))
         appendConta(CDS, Quadro, Seq, Titulo, l, round2(l.valor / divisor), 0, 0);
 
-    if (!filtros.Filtro2.empty()) {
-        for (const auto& l : consulta(Conexao,
-                                      consultaAgrupada("SUM(P.DEBIT)-SUM(P.CREDI)", "ATUALIZAD0",
-                                                       filtros.Filtro2),
-                                      dataFim)) {
+    // Steps 2 and 3: the amount replaces the column of the code's row, or makes a new row.
+    auto gravaColuna = [&](const std::string& filtro, const std::string& montante,
+                           const std::string& alias, const char* coluna) {
+        if (filtro.empty()) return;
+        for (const auto& l : consulta(Conexao, consultaAgrupada(montante, alias, filtro), dataFim)) {
             const double v = round2(l.valor / divisor);
-            if (!localiza(CDS, Quadro, l.codre)) {
-                appendConta(CDS, Quadro, Seq, Titulo, l, 0, v, 0);
+            if (localiza(CDS, Quadro, l.codre)) {
+                CDS.edit();
+                CDS.setValue(coluna, v);
+                CDS.post();
                 continue;
             }
-            CDS.edit();
-            CDS.setValue("PREV_ATUAL", v);
-            CDS.post();
+            const bool atual = std::string(coluna) == "PREV_ATUAL";
+            appendConta(CDS, Quadro, Seq, Titulo, l, 0, atual ? v : 0, atual ? 0 : v);
         }
-    }
-
+    };
     const std::string realizada = "SUM(P.CREDI)-SUM(P.DEBIT)";
-    if (!filtros.Filtro3.empty()) {
-        for (const auto& l :
-             consulta(Conexao, consultaAgrupada(realizada, "ACUMULADO", filtros.Filtro3), dataFim)) {
-            const double v = round2(l.valor / divisor);
-            if (!localiza(CDS, Quadro, l.codre)) {
-                appendConta(CDS, Quadro, Seq, Titulo, l, 0, 0, v);
-                continue;
-            }
-            CDS.edit();
-            CDS.setValue("ACUMULADO", v);
-            CDS.post();
-        }
-    }
+    gravaColuna(filtros.Filtro2, "SUM(P.DEBIT)-SUM(P.CREDI)", "ATUALIZAD0", "PREV_ATUAL");
+    gravaColuna(filtros.Filtro3, realizada, "ACUMULADO", "ACUMULADO");
 
     if (!filtros.Filtro4.empty()) {
         // Deductions lower the realised revenue by their absolute value, whatever their sign.
