@@ -5,8 +5,7 @@
 
 #include "core/ErroUsuario.h"
 #include "platform/db/Statement.h"
-#include "statements/PreparacaoQuadro1.h"
-#include "statements/UClasseEnsinoQuadro1.h"
+#include "statements/CalculosQuadros.h"
 
 namespace edumetra::statements {
 
@@ -16,29 +15,6 @@ std::string textoData(const db::Date& d) {
     char texto[16];
     std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
     return texto;
-}
-
-void definePeriodo(PeriodoEnsino& periodo, const PedidoQuadro& pedido) {
-    if (!pedido.exercicio.empty()) periodo.Exercicio = pedido.exercicio;
-    periodo.DataIni = literalData(pedido.de);
-    periodo.DataFim = literalData(pedido.ate);
-    periodo.Divisor = pedido.unidade == 1000 ? 1000 : 1;
-}
-
-ResultadoQuadro quadro1(db::Connection& conexao, const PedidoQuadro& pedido) {
-    ResultadoQuadro r;
-    r.quadro = "QUADRO 1";
-    r.titulo = "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino";
-    PreparaCodigosReceita(conexao);
-    definePeriodo(TEnsinoQ1::Periodo, pedido);
-    auto cds = std::make_unique<rowset::RowSet>("cdsQ1");
-    TEnsinoQ1::GeraQuadro(conexao, *cds);
-    r.conjuntos.push_back({"cdsQ1", std::move(cds),
-                           {{"TITULO", "Discriminação"},
-                            {"PREV_INICIAL", "Previsão Inicial do Exercício"},
-                            {"PREV_ATUAL", "Previsão Atualizada do Exercício"},
-                            {"ACUMULADO", "Arrecadação até o Período"}}});
-    return r;
 }
 
 }  // namespace
@@ -70,13 +46,15 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
 }
 
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido) {
-    ResultadoQuadro r;
-    if (pedido.entrada == "1") {
-        r = quadro1(conexao, pedido);
-    } else {
+    using Calculo = ResultadoQuadro (*)(db::Connection&, const PedidoQuadro&);
+    static const std::vector<std::pair<std::string, Calculo>> calculos = {
+        {"1", calculaQuadro1}, {"2", calculaQuadro2}, {"3", calculaQuadro3}, {"4", calculaQuadro4}};
+    const auto it = std::find_if(calculos.begin(), calculos.end(),
+                                 [&](const auto& c) { return c.first == pedido.entrada; });
+    if (it == calculos.end() || !entradaDisponivel(pedido.entrada))
         throw core::ErroUsuario("O QUADRO " + pedido.entrada +
                                 " ainda não está disponível nesta versão.");
-    }
+    ResultadoQuadro r = it->second(conexao, pedido);
     r.de = pedido.de;
     r.ate = pedido.ate;
     r.unidade = pedido.unidade;

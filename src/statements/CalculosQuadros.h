@@ -1,0 +1,20 @@
+#pragma once
+// One routine per entry of the statement list: runs the statement's computations (and any
+// preparation its report makes) for the request and returns its row sets under the names
+// the report gives them. The ledger date check is made by the caller.
+
+#include "platform/db/Connection.h"
+#include "statements/ExecucaoQuadro.h"
+#include "statements/ResultadoQuadro.h"
+
+namespace edumetra::statements {
+
+ResultadoQuadro calculaQuadro1(db::Connection& conexao, const PedidoQuadro& pedido);
+ResultadoQuadro calculaQuadro2(db::Connection& conexao, const PedidoQuadro& pedido);
+ResultadoQuadro calculaQuadro3(db::Connection& conexao, const PedidoQuadro& pedido);
+ResultadoQuadro calculaQuadro4(db::Connection& conexao, const PedidoQuadro& pedido);
+
+// Sets the four period settings of a statement class from the request.
+void definePeriodo(PeriodoEnsino& periodo, const PedidoQuadro& pedido);
+
+}  // namespace edumetra::statements
