@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "statements/ExecucaoQuadro.h"
+#include "statements/PeriodoEnsino.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
