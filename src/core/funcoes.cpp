@@ -1,9 +1,14 @@
 #include "core/funcoes.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace edumetra::core {
 
@@ -76,6 +81,61 @@ int UltimoDiaMes(int ano, int mes) {
         return bissexto ? 29 : 28;
     }
     return dias[mes - 1];
+}
+
+#ifndef EDUMETRA_VERSAO
+#define EDUMETRA_VERSAO "0.0.0.0"
+#endif
+
+namespace {
+
+// The build's version with four numbers: missing ones read as 0, extra ones are dropped.
+std::string quatroNumeros(std::string_view versao) {
+    std::string numeros[4] = {"0", "0", "0", "0"};
+    for (int i = 0; i < 4 && !versao.empty(); ++i) {
+        const auto ponto = versao.find('.');
+        const auto parte = versao.substr(0, ponto);
+        if (!parte.empty()) numeros[i] = std::string(parte);
+        versao = ponto == std::string_view::npos ? std::string_view() : versao.substr(ponto + 1);
+    }
+    return numeros[0] + "." + numeros[1] + "." + numeros[2] + "." + numeros[3];
+}
+
+std::string_view semBrancos(std::string_view texto) {
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front()))) texto.remove_prefix(1);
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.remove_suffix(1);
+    return texto;
+}
+
+}  // namespace
+
+std::string VersaoExe() { return quatroNumeros(EDUMETRA_VERSAO); }
+
+std::string ZerosEsquerda(const std::string& texto, int largura) {
+    auto numero = semBrancos(texto);
+    if (numero.size() > 1 && numero.front() == '+' && numero[1] != '-') numero.remove_prefix(1);
+    std::int64_t valor = 0;
+    const auto fim = numero.data() + numero.size();
+    const auto [resto, erro] = std::from_chars(numero.data(), fim, valor);
+    if (numero.empty() || erro != std::errc() || resto != fim)
+        throw std::invalid_argument("\"" + texto + "\" não é um número inteiro válido.");
+    const std::uint64_t magnitude =
+        valor < 0 ? 0 - static_cast<std::uint64_t>(valor) : static_cast<std::uint64_t>(valor);
+    std::string digitos = std::to_string(magnitude);
+    if (static_cast<int>(digitos.size()) < largura)
+        digitos.insert(0, static_cast<std::size_t>(largura) - digitos.size(), '0');
+    return valor < 0 ? "-" + digitos : digitos;
+}
+
+std::string SoNumeros(const std::string& texto) {
+    std::string saida;
+    for (const char c : texto)
+        if (c >= '0' && c <= '9') saida += c;
+    return saida;
+}
+
+Botao Mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes) {
+    return interacao().mensagem(texto, tipo, botoes);
 }
 
 }  // namespace edumetra::core
