@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/BaseDados.h"
+#include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/SaidaArquivo.h"
 #include "core/ErroUsuario.h"
@@ -20,11 +21,10 @@ void validaOpcoes(const OpcoesQuadro& o) {
     if (!statements::entradaConhecida(o.entrada))
         throw ErroUsuario("Quadro desconhecido: " + o.entrada +
                           " (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).");
-    if (o.formato != "texto" && o.formato != "json" && o.formato != "csv")
-        throw ErroUsuario(o.formato == "pdf"
-                              ? "O formato pdf ainda não está disponível nesta versão."
-                              : "Formato desconhecido: " + o.formato +
-                                    " (use texto, json ou csv).");
+    if (o.formato != "texto" && o.formato != "json" && o.formato != "csv" && o.formato != "pdf")
+        throw ErroUsuario("Formato desconhecido: " + o.formato + " (use texto, json, csv ou pdf).");
+    if (o.formato == "pdf" && o.saida.empty())
+        throw ErroUsuario("O formato pdf exige o arquivo de saída (--saida ARQUIVO).");
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");
@@ -68,7 +68,7 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
     cmd->add_option("--ate", o.ate, "Data final DD/MM/AAAA");
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
-    cmd->add_option("--formato", o.formato, "texto, json ou csv");
+    cmd->add_option("--formato", o.formato, "texto, json, csv ou pdf");
     cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
     cmd->callback([&o] { executaComandoQuadro(o); });
 }
@@ -88,6 +88,11 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     } else {
         pedido.de = *lerData(o.de);
         pedido.ate = *lerData(o.ate);
+    }
+    if (o.formato == "pdf") {
+        conexao.close();
+        geraPdfQuadro(pedido, o.saida);
+        return;
     }
     statements::VerificaDiario(conexao, pedido.ate);
     const auto resultado = statements::executaQuadro(conexao, pedido);

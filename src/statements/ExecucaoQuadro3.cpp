@@ -1,10 +1,30 @@
-#include "core/ErroUsuario.h"
+#include "platform/db/Connection.h"
 #include "statements/CalculosQuadros.h"
+#include "statements/UClasseEnsinoQuadro3.h"
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro3(db::Connection& /*conexao*/, const PedidoQuadro& /*pedido*/) {
-    throw core::ErroUsuario("O QUADRO 3 ainda não está disponível nesta versão.");
+ResultadoQuadro calculaQuadro3(db::Connection& conexao, const PedidoQuadro& pedido) {
+    ResultadoQuadro r;
+    r.quadro = "QUADRO 3";
+    r.titulo = "Despesas com Educação";
+    definePeriodo(TEnsinoQ3::Periodo, pedido);
+    auto cds = std::make_unique<rowset::RowSet>("cdsQ3");
+    // The statement's own report: the Quadro 3 exclusions apply.
+    TEnsinoQ3::GeraQuadro(conexao, *cds, "3");
+    r.conjuntos.push_back({"cdsQ3", std::move(cds),
+                           {{"SUBFUNCAO", "Sub Função"},
+                            {"FONGRUPO", "Fonte Recurso"},
+                            {"VINGRUPO", "Aplic."},
+                            {"VINCODIGO", "Cód."},
+                            {"CATEC", "Classificação Econômica"},
+                            {"NOME", "Nome"},
+                            {"INICIAL", "Dotação Inicial"},
+                            {"ATUALIZADO", "Dotação Atualizada"},
+                            {"EMPENHADO", "Despesa Empenhada"},
+                            {"LIQUIDADO", "Despesa Liquidada"},
+                            {"PAGO", "Despesa Paga"}}});
+    return r;
 }
 
 }  // namespace edumetra::statements

@@ -1,10 +1,31 @@
-#include "core/ErroUsuario.h"
+#include "platform/db/Connection.h"
 #include "statements/CalculosQuadros.h"
+#include "statements/UClasseEnsinoQuadro4.h"
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro4(db::Connection& /*conexao*/, const PedidoQuadro& /*pedido*/) {
-    throw core::ErroUsuario("O QUADRO 4 ainda não está disponível nesta versão.");
+ResultadoQuadro calculaQuadro4(db::Connection& conexao, const PedidoQuadro& pedido) {
+    ResultadoQuadro r;
+    r.quadro = "QUADRO 4";
+    r.titulo = "Movimentação Financeira da Educação";
+    definePeriodo(TEnsinoQ4::Periodo, pedido);
+    auto cds = std::make_unique<rowset::RowSet>("cdsQ4");
+    TEnsinoQ4::GeraQuadro(conexao, *cds);
+    r.conjuntos.push_back({"cdsQ4", std::move(cds),
+                           {{"UG", "Órgão"},
+                            {"FONGRUPO", "Fonte"},
+                            {"GRUPO", "Grupo"},
+                            {"TITULO", "Título"},
+                            {"VINGRUPO", "Código"},
+                            {"VINCODIGO", "Aplicação"},
+                            {"CONTA", "Conta"},
+                            {"SALDO_ANT", "Saldo Ex. Anterior"},
+                            {"TIPOANT", "D/C"},
+                            {"ENTRADAS", "Entradas"},
+                            {"SAIDAS", "Saídas"},
+                            {"SALDO", "Saldo Atual"},
+                            {"TIPO", "D/C"}}});
+    return r;
 }
 
 }  // namespace edumetra::statements

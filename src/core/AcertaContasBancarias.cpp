@@ -1,0 +1,116 @@
+#include "core/AcertaContasBancarias.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "core/Interacao.h"
+#include "core/funcoes.h"
+#include "platform/db/Statement.h"
+
+namespace edumetra::core {
+
+namespace {
+
+constexpr const char* kSqlContasSemCodigo =
+    "SELECT DISTINCT CONTA_XML, DVCONTA_XML FROM CONDIA_TCE P LEFT JOIN TABEMPRESA E ON "
+    "E.EMPRESA = P.UG WHERE (NOT P.CONTA_XML IS NULL) AND (P.CONTA IS NULL) AND "
+    "COALESCE(E.INCORPORADO,'N') = 'N' AND P.BALCO LIKE '111%'";
+constexpr const char* kSqlContasRegistradas =
+    "select conta, conta_xml, dv_conta_xml from descon order by conta";
+constexpr const char* kSqlGuardaTravas = "UPDATE TABEMPRESA SET BKP_TRAVADIARIO = TRAVADIARIO";
+constexpr const char* kSqlLiberaTravas = "UPDATE TABEMPRESA SET TRAVADIARIO = NULL";
+constexpr const char* kSqlRestauraTravas = "UPDATE TABEMPRESA SET TRAVADIARIO = BKP_TRAVADIARIO";
+// An entry whose check digit is NULL matches an empty check digit.
+constexpr const char* kSqlAcertaLancamentos =
+    "UPDATE CONDIA_TCE SET CONTA = :CONTA WHERE CONTA_XML = :CONTA_XML AND "
+    "COALESCE(DVCONTA_XML, '') = :DVCONTA_XML AND CONTA IS NULL AND BALCO LIKE '111%'";
+
+std::string texto(const db::Value& valor) { return valor.isNull() ? std::string() : valor.asText(); }
+
+bool emBranco(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string maiuscula(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::optional<ContaRegistrada> primeira(const std::vector<ContaRegistrada>& contas,
+                                        const std::function<bool(const ContaRegistrada&)>& passa) {
+    const auto it = std::find_if(contas.begin(), contas.end(), passa);
+    if (it == contas.end()) return std::nullopt;
+    return *it;
+}
+
+}  // namespace
+
+std::vector<ChaveConta> ContasSemCodigo(db::Connection& conexao) {
+    db::Transaction tr = conexao.begin();
+    db::Statement qrAtualiza(tr, kSqlContasSemCodigo);
+    qrAtualiza.execute();
+    std::vector<ChaveConta> chaves;
+    while (qrAtualiza.next()) chaves.push_back({texto(qrAtualiza[0]), texto(qrAtualiza[1])});
+    tr.commit();
+    return chaves;
+}
+
+std::vector<ContaRegistrada> ContasRegistradas(db::Transaction& transacao) {
+    db::Statement cdsDESCON(transacao, kSqlContasRegistradas);
+    cdsDESCON.execute();
+    std::vector<ContaRegistrada> contas;
+    while (cdsDESCON.next())
+        contas.push_back({texto(cdsDESCON[0]), texto(cdsDESCON[1]), texto(cdsDESCON[2])});
+    return contas;
+}
+
+std::optional<ContaRegistrada> LocalizaConta(const std::vector<ContaRegistrada>& contas,
+                                             const ChaveConta& chave) {
+    if (auto exata = primeira(contas, [&](const ContaRegistrada& c) {
+            return c.contaXml == chave.conta && c.dvContaXml == chave.dv;
+        }))
+        return exata;
+    if (auto porNumero = primeira(contas, [&](const ContaRegistrada& c) { return c.contaXml == chave.conta; }))
+        return porNumero;
+    return primeira(contas, [&](const ContaRegistrada& c) { return c.conta.starts_with(chave.conta); });
+}
+
+ChaveConta ChaveDaConta(const ContaRegistrada& conta) {
+    if (emBranco(conta.conta)) return {};
+    if (!emBranco(conta.contaXml))
+        return {conta.contaXml, emBranco(conta.dvContaXml) ? std::string() : conta.dvContaXml};
+    const std::string& codigo = conta.conta;
+    const std::string ultimo = maiuscula(codigo.substr(codigo.size() - 1));
+    return {SoNumeros(codigo.substr(0, codigo.size() - 1)), emBranco(ultimo) ? std::string() : ultimo};
+}
+
+std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves) {
+    const auto espera = interacao().mostraEspera();
+    db::Transaction tr = conexao.begin();
+    db::execute(tr, kSqlGuardaTravas);
+    db::execute(tr, kSqlLiberaTravas);
+    const std::vector<ContaRegistrada> contas = ContasRegistradas(tr);
+    db::Statement acerto(tr, kSqlAcertaLancamentos);
+    std::uint64_t acertados = 0;
+    for (const ChaveConta& chave : chaves) {
+        const auto conta = LocalizaConta(contas, chave);
+        if (!conta) continue;
+        const ChaveConta alvo = ChaveDaConta(*conta);
+        if (alvo.conta.empty()) continue;  // a blank key names no account: nothing to repair
+        acerto.bind("CONTA", conta->conta).bind("CONTA_XML", alvo.conta).bind("DVCONTA_XML", alvo.dv);
+        acerto.execute();
+        acertados += acerto.affectedRows();
+    }
+    db::execute(tr, kSqlRestauraTravas);
+    tr.commit();
+    return acertados;
+}
+
+std::uint64_t AcertaContasSeNecessario(db::Connection& conexao) {
+    const std::vector<ChaveConta> chaves = ContasSemCodigo(conexao);
+    if (chaves.empty()) return 0;
+    return ACERTA_CONTAS_BANCARIA(conexao, chaves);
+}
+
+}  // namespace edumetra::core

@@ -1,0 +1,120 @@
+#include "reports/ModuloRelatorio.h"
+
+#include <stdexcept>
+
+#include "core/BaseDados.h"
+#include "core/Credenciais.h"
+#include "core/Interacao.h"
+#include "platform/db/Statement.h"
+#include "reports/JanelaVisualizacao.h"
+#include "statements/ExecucaoQuadro.h"
+
+namespace edumetra::reports {
+
+namespace {
+
+std::string textoDoValor(const db::Value& valor) {
+    switch (valor.kind()) {
+    case db::Value::Kind::Null: return {};
+    case db::Value::Kind::Text: return valor.asText();
+    default: return std::to_string(valor.asInt());
+    }
+}
+
+// "select empresa from cadcli": the field Empresa of the first row, as text.
+std::string leEmpresa(db::Connection& conexao) {
+    db::Transaction tr = conexao.begin();
+    db::Statement st(tr, "select empresa from cadcli");
+    st.execute();
+    std::string empresa;
+    if (st.next()) empresa = textoDoValor(st[0]);
+    tr.commit();
+    return empresa;
+}
+
+core::Tdm& moduloPrincipal() {
+    core::Tdm* principal = core::dm();
+    if (!principal) throw std::logic_error("O módulo de dados principal não foi criado.");
+    return *principal;
+}
+
+// The field as the signature pipeline's current row holds it (false when closed or empty).
+bool marcado(const rowset::RowSet& assinatura, const char* campo) {
+    if (!assinatura.active() || assinatura.isEmpty() || assinatura.fieldIndex(campo) < 0) return false;
+    return assinatura.value(campo).asBool();
+}
+
+}  // namespace
+
+ModuloRelatorio::ModuloRelatorio(const std::string& strConn, const core::Ambiente& ambiente)
+    : _Conn(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
+      NUVA_EMPRESA_(leEmpresa(_Conn)) {
+    Relatorio_.setBeforePrint([this] { RelatorioBeforePrint(); });
+}
+
+ModuloRelatorio::~ModuloRelatorio() = default;
+
+void ModuloRelatorio::DefineSaida(std::unique_ptr<SaidaRelatorio> saida) { saida_ = std::move(saida); }
+
+SaidaRelatorio& ModuloRelatorio::Saida() {
+    if (!saida_) saida_ = std::make_unique<SaidaVisualizacao>();
+    return *saida_;
+}
+
+void ModuloRelatorio::AcrescentaLegendaVersao(const std::string& sufixo) {
+    ppLabelVersao->setText(ppLabelVersao->text() + QString::fromStdString(sufixo));
+}
+
+std::string ModuloRelatorio::LegendaVersao() const { return ppLabelVersao->text().toStdString(); }
+
+bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string& dataFimText,
+                              const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
+                              const std::string& MesRef) {
+    {
+        const auto espera = core::interacao().mostraEspera();
+        statements::VerificaDiario(_Conn, dataFimDate);
+        PreparaQuadro();
+        statements::PeriodoEnsino& periodo = Periodo();
+        periodo.DataIni = statements::literalData(dataIniDate);
+        periodo.DataFim = statements::literalData(dataFimDate);
+        periodo.Divisor = grUnidIndex != 0 ? 1000 : 1;
+        GeraQuadros();
+    }
+    ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
+    if (imprimir) Saida().imprime(Relatorio_, Chaves().Titulo);
+    // The publication on the transparency portal (when MesRef names a quarter) follows the
+    // preview once the portal's routine exists; nothing is published yet.
+    (void)MesRef;
+    return true;
+}
+
+void ModuloRelatorio::RelatorioBeforePrint() {
+    ppUnidade->setText(grUnidIndex != 0 ? "R$ 1000" : "R$ 1");
+    copiaFontesEntidade();
+    mostraAssinaturas();
+}
+
+void ModuloRelatorio::copiaFontesEntidade() {
+    core::Tdm& principal = moduloPrincipal();
+    rowset::RowSet& cliente = principal.cdsCliente();
+    if (!cliente.active()) principal.reabreCliente();
+    ppCliente.copyFrom(cliente);
+    rowset::RowSet& logo = principal.cdsLogo();
+    if (logo.active()) ppLogo.copyFrom(logo);
+    else ppLogo.close();
+}
+
+void ModuloRelatorio::mostraAssinaturas() {
+    for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR})
+        if (regiao) regiao->setVisible(false);
+    core::Tdm& principal = moduloPrincipal();
+    if (!principal.VerificaAssinatura(NUVA_EMPRESA_)) return;
+    rowset::RowSet& assinaturas = principal.CdsAssinatura();
+    if (!assinaturas.active()) return;
+    DBPAssinatura.copyFrom(assinaturas, true);
+    if (RegionESQ) RegionESQ->setVisible(marcado(DBPAssinatura, "FAZ_ESQUERDA"));
+    if (RegionCEN) RegionCEN->setVisible(marcado(DBPAssinatura, "FAZ_CENTRO"));
+    if (RegionDIR) RegionDIR->setVisible(marcado(DBPAssinatura, "FAZ_DIREITA"));
+}
+
+}  // namespace edumetra::reports

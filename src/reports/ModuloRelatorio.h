@@ -1,0 +1,114 @@
+#pragma once
+// What every statement's report module shares: its own connection to the fiscal year's
+// database, the entity code, the unit choice, the print run (`imprime`), the report's
+// before-print handler, and the common parts of the layout (entity block, title block,
+// footer, signature regions).
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/Ambiente.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "platform/rowset/RowSet.h"
+#include "reports/SaidaRelatorio.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::reports {
+
+// The keys a module publishes its report under, and the annex label of its header.
+struct ChavesPublicacao {
+    std::string entrada;  // "QUADRO 1"
+    std::string SIGLA;    // "QUADRO 1_ENSINO"
+    std::string Titulo;   // "QUADRO 1 - RECEITAS DE IMPOSTOS"
+    std::string anexo;    // "Anexo I"
+};
+
+// Horizontal measures of the shared layout parts (millimetres from the band's left edge).
+struct MedidasLayout {
+    double reguaEsq = 18.8;   // title and footer rules
+    double reguaDir = 260.4;
+    double periodoEsq = 206.9, periodoDir = 260.3;
+    double anexoEsq = 238.1, anexoDir = 260.3, anexoTopo = 9.8;
+    double unidadeEsq = 254.5;
+    double paginaEsq = 243.7;
+};
+
+class ModuloRelatorio {
+public:
+    // Opens the module's own connection to the database at `strConn` (the "DataBase"
+    // parameter of the main connection) and reads the entity code.
+    explicit ModuloRelatorio(const std::string& strConn,
+                             const core::Ambiente& ambiente = core::AmbienteDoProcesso());
+    virtual ~ModuloRelatorio();
+    ModuloRelatorio(const ModuloRelatorio&) = delete;
+    ModuloRelatorio& operator=(const ModuloRelatorio&) = delete;
+
+    // Unit chosen in the period dialog: 0 for "R$1", 1 for "R$1000".
+    int grUnidIndex = 0;
+    const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
+
+    // Checks the ledger's last date, computes the statement for the period and, when
+    // `imprimir`, prints the report on the output device. Answers true when complete;
+    // failures leave by exceptions (core::ErroUsuario for the ledger date).
+    bool imprime(const std::string& dataIniText, const std::string& dataFimText,
+                 const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
+                 const std::string& MesRef);
+
+    // The output device; the preview window until another is set.
+    void DefineSaida(std::unique_ptr<SaidaRelatorio> saida);
+    SaidaRelatorio& Saida();
+
+    // The footer's layout caption; the period dialog appends " - Planilha - Versão " + year.
+    void AcrescentaLegendaVersao(const std::string& sufixo);
+    std::string LegendaVersao() const;
+
+    virtual const ChavesPublicacao& Chaves() const = 0;
+
+    report::Report& Relatorio() { return Relatorio_; }
+    db::Connection& Conexao() { return _Conn; }
+
+    // Handler of the report's BeforePrint: unit caption, entity block, signature regions.
+    void RelatorioBeforePrint();
+
+protected:
+    // Statement-specific preparation before the period settings are set (default: none).
+    virtual void PreparaQuadro() {}
+    // The period settings of the statement's unit, written by imprime.
+    virtual statements::PeriodoEnsino& Periodo() = 0;
+    // Empties the module's open row sets and runs the statement's computation(s).
+    virtual void GeraQuadros() = 0;
+
+    // Shared layout parts, added to the given bands.
+    void MontaPagina();
+    void MontaBlocoEntidade(report::Band& cabecalho, const MedidasLayout& m);
+    void MontaBlocoTitulo(report::Band& cabecalho, const std::string& titulo, const MedidasLayout& m);
+    void MontaRodape(report::Band& rodape, const std::string& legenda, const MedidasLayout& m);
+    void MontaAssinaturas(report::Band& banda, double topo, const std::array<double, 3>& esquerdas);
+
+    report::Report Relatorio_;
+    report::Label* ppPeriodo = nullptr;
+    report::Label* ppUnidade = nullptr;
+    report::Label* ppLabelVersao = nullptr;
+    report::Label* TITULO = nullptr;
+    report::Region* RegionESQ = nullptr;
+    report::Region* RegionCEN = nullptr;
+    report::Region* RegionDIR = nullptr;
+
+private:
+    void copiaFontesEntidade();
+    void mostraAssinaturas();
+    report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
+
+    db::Connection _Conn;
+    std::string NUVA_EMPRESA_;
+    std::unique_ptr<SaidaRelatorio> saida_;
+    // The entity and emblem rows and the entity's signature row, copied from the main data
+    // module each time the report starts.
+    rowset::RowSet ppCliente{"ppCliente"};
+    rowset::RowSet ppLogo{"ppLogo"};
+    rowset::RowSet DBPAssinatura{"DBPAssinatura"};
+};
+
+}  // namespace edumetra::reports

@@ -1,0 +1,53 @@
+#pragma once
+// Where a report module sends its report when it prints: the preview window, a PDF file,
+// or a recording canvas (tests).
+
+#include <memory>
+#include <string>
+
+#include <QString>
+
+#include "platform/report/Document.h"
+#include "platform/report/Output.h"
+#include "platform/report/RecordingCanvas.h"
+
+namespace edumetra::report {
+class Report;
+}
+
+namespace edumetra::reports {
+
+class SaidaRelatorio {
+public:
+    virtual ~SaidaRelatorio() = default;
+    // Lays the report out (its handlers run) and puts it on the device. `titulo` names the
+    // document (window caption, PDF title).
+    virtual void imprime(report::Report& relatorio, const std::string& titulo) = 0;
+};
+
+// Writes the report to a PDF file (replaced only once complete).
+class SaidaPdf : public SaidaRelatorio {
+public:
+    explicit SaidaPdf(QString caminho) : caminho_(std::move(caminho)) {}
+    void imprime(report::Report& relatorio, const std::string& titulo) override;
+
+private:
+    QString caminho_;
+};
+
+// Keeps the laid-out document and what was drawn, for tests.
+class SaidaGravacao : public SaidaRelatorio {
+public:
+    void imprime(report::Report& relatorio, const std::string& titulo) override;
+
+    int impressoes() const { return impressoes_; }
+    const report::Document& documento() const { return documento_; }
+    const report::RecordingCanvas& canvas() const { return canvas_; }
+
+private:
+    int impressoes_ = 0;
+    report::Document documento_;
+    report::RecordingCanvas canvas_;
+};
+
+}  // namespace edumetra::reports

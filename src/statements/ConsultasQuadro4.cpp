@@ -1,0 +1,84 @@
+#include "statements/ConsultasQuadro4.h"
+
+#include "platform/db/Statement.h"
+
+namespace edumetra::statements {
+
+namespace {
+
+// Cash, bank and investment accounts are debit accounts; the resource control accounts
+// are credit accounts.
+std::string montante(int quadro, MontanteQ4 m) {
+    const bool devedora = quadro == 1;
+    switch (m) {
+        case MontanteQ4::SaldoAnterior:
+            return devedora ? "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SALDO"
+                            : "CAST(COALESCE(SUM(P.CREDI)-SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS SALDO";
+        case MontanteQ4::Entradas:
+            return devedora ? "CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS ENTRADAS"
+                            : "CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2)) AS ENTRADAS";
+        case MontanteQ4::Saidas: break;
+    }
+    return devedora ? "CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SAIDAS"
+                    : "CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS SAIDAS";
+}
+
+std::string texto(const db::Statement& st, const char* coluna) {
+    const db::Value& v = st[coluna];
+    return v.isNull() ? std::string() : v.toString();
+}
+
+}  // namespace
+
+std::string sqlQuadro4(int quadro, MontanteQ4 m, const std::string& filtro) {
+    const bool fontes = quadro != 1;
+    const bool juntaFontes = fontes || m != MontanteQ4::SaldoAnterior;
+    std::string sql = "SELECT P.UG, E.NOME, E.ADM, ";
+    if (fontes) sql += "P.FONGRUPO, F.FONGRUPODESC, ";
+    sql +=
+        "COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS VINGRUPO,"
+        " COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS VINCODIGO, V.VINCODIGONOME,"
+        " C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, " +
+        montante(quadro, m) +
+        " FROM CONDIA_TCE P"
+        " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
+        " LEFT JOIN VINCODIGO V ON V.VINGRUPO = COALESCE(P.VINGRUPO, C.VINGRUPO,'000')"
+        " AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')"
+        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
+    if (juntaFontes) sql += " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO";
+    sql += filtro;
+    sql += fontes ? " GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 ORDER BY 1,3,4,5,6"
+                  : " GROUP BY 1,2,3,4,5,6,7,8,9,10 ORDER BY 1,3,4,5,7";
+    return sql;
+}
+
+std::vector<MovimentoQ4> consultaQuadro4(db::Transaction& transacao, int quadro, MontanteQ4 m,
+                                         const std::string& filtro, const db::Date& dataFim) {
+    db::Statement st(transacao, sqlQuadro4(quadro, m, filtro));
+    if (st.parameterCount() > 0) st.bind("DATAFIM", dataFim);
+    st.execute();
+    std::vector<MovimentoQ4> linhas;
+    while (st.next()) {
+        MovimentoQ4 l;
+        l.ug = rowset::cellFromDb(st["UG"], rowset::FieldType::Integer);
+        l.nome = texto(st, "NOME");
+        l.adm = texto(st, "ADM");
+        if (quadro != 1) {
+            l.fongrupo = texto(st, "FONGRUPO");
+            l.fongrupodesc = texto(st, "FONGRUPODESC");
+        }
+        l.vingrupo = texto(st, "VINGRUPO");
+        l.vincodigo = texto(st, "VINCODIGO");
+        l.vincodigonome = texto(st, "VINCODIGONOME");
+        l.banco = texto(st, "BANCO");
+        l.agencia = texto(st, "AGENCIA");
+        l.conta = texto(st, "CONTA");
+        l.recur = texto(st, "RECUR");
+        const db::Value& valor = st[st.columnCount() - 1];
+        l.valor = valor.isNull() ? 0.0 : valor.asDouble();
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+}  // namespace edumetra::statements

@@ -1,0 +1,33 @@
+#pragma once
+// The three grouped ledger queries of a Quadro 4 line (opening, entries, exits) and their
+// result rows: one per entity, application, bank account (and source, in section 2).
+
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+#include "platform/rowset/Cell.h"
+
+namespace edumetra::statements {
+
+enum class MontanteQ4 { SaldoAnterior, Entradas, Saidas };
+
+// One result row. Text columns hold "" where the database has no value; the source
+// columns stay "" in section 1.
+struct MovimentoQ4 {
+    rowset::Cell ug;  // integer, or null for an entry without entity
+    std::string nome, adm, fongrupo, fongrupodesc;
+    std::string vingrupo, vincodigo, vincodigonome;
+    std::string banco, agencia, conta, recur;
+    double valor = 0;  // as queried, before the unit divisor
+};
+
+// The SELECT of a section (1 or 2) and amount over a WHERE clause.
+std::string sqlQuadro4(int quadro, MontanteQ4 montante, const std::string& filtro);
+
+// Runs the query with :DATAFIM bound to the period end and reads every row.
+std::vector<MovimentoQ4> consultaQuadro4(db::Transaction& transacao, int quadro, MontanteQ4 montante,
+                                         const std::string& filtro, const db::Date& dataFim);
+
+}  // namespace edumetra::statements

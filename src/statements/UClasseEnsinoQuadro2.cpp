@@ -1,0 +1,278 @@
+#include "statements/UClasseEnsinoQuadro2.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/funcoes.h"
+#include "platform/db/Statement.h"
+
+namespace edumetra::statements {
+
+using core::round2;
+using rowset::Cell;
+using rowset::FieldType;
+using rowset::RowSet;
+
+namespace {
+
+const char* const kDebitoMenosCredito = "SUM(P.DEBIT)-SUM(P.CREDI)";
+const char* const kCreditoMenosDebito = "SUM(P.CREDI)-SUM(P.DEBIT)";
+
+// One group of a detail query: source, application, revenue code and category, and its amount.
+struct GrupoQ2 {
+    std::string fongrupo, fongrupodesc, vingrupo, vincodigo, vincodigonome, codre, nomre, catec;
+    double valor = 0;
+};
+
+std::string consultaDetalhe(const std::string& montante, const std::string& alias,
+                            const std::string& filtro) {
+    const std::string grupos = "P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, "
+                               "V.VINCODIGONOME, P.CODRE, R.NOMRE, T.CATEC";
+    return "SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, "
+           "P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias + ", T.CATEC"
+           " FROM CONDIA_TCE P"
+           " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
+           " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
+           " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')"
+           " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
+           " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
+           " LEFT JOIN TABCATEC T ON T.CATEC = COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)" +
+           filtro + " GROUP BY " + grupos + " ORDER BY " + grupos;
+}
+
+std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asText(); }
+double valor(const db::Value& v) { return v.isNull() ? 0.0 : v.asDouble(); }
+
+std::vector<GrupoQ2> consultaGrupos(db::Transaction& tr, const std::string& sql,
+                                    const db::Date& dataFim) {
+    db::Statement st(tr, sql);
+    st.bind("DATAFIM", dataFim);
+    st.execute();
+    std::vector<GrupoQ2> grupos;
+    while (st.next())
+        grupos.push_back({texto(st[0]), texto(st[1]), texto(st[2]), texto(st[3]), texto(st[4]),
+                          texto(st[5]), texto(st[6]), texto(st[8]), valor(st[7])});
+    return grupos;
+}
+
+// The single amount of an ungrouped query; 0 when its sums are null.
+double consultaValor(db::Transaction& tr, const std::string& montante, const std::string& filtro,
+                     const db::Date& dataFim) {
+    db::Statement st(tr, "SELECT CAST(" + montante + " AS NUMERIC(14,2)) FROM CONDIA_TCE P" + filtro);
+    st.bind("DATAFIM", dataFim);
+    st.execute();
+    double v = 0;
+    if (st.next()) v = valor(st[0]);
+    st.closeCursor();
+    return v;
+}
+
+double naUnidade(double v) { return round2(v / TEnsinoQ2::Periodo.Divisor); }
+
+// A key text as the row set stores it (cut to the field's size), so that a lookup compares
+// like with like.
+Cell chave(const RowSet& cds, std::string_view campo, const std::string& valor) {
+    const auto& def = cds.fieldDefs()[static_cast<std::size_t>(cds.fieldIndex(campo))];
+    return Cell(valor.size() > static_cast<std::size_t>(def.size) ? valor.substr(0, def.size)
+                                                                  : valor);
+}
+
+// Finds the row of the group: by section, source, application, code and, when comCategoria,
+// category.
+bool localiza(RowSet& cds, int quadro, const GrupoQ2& g, bool comCategoria) {
+    std::vector<Cell> valores = {Cell(static_cast<std::int32_t>(quadro)),
+                                 chave(cds, "FONGRUPO", g.fongrupo),
+                                 chave(cds, "VINGRUPO", g.vingrupo),
+                                 chave(cds, "VINCODIGO", g.vincodigo), chave(cds, "CODRE", g.codre)};
+    if (!comCategoria) return cds.locate("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE", valores);
+    valores.push_back(chave(cds, "CATEC", g.catec));
+    return cds.locate("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE;CATEC", valores);
+}
+
+void appendGrupo(RowSet& cds, int quadro, int seq, const std::string& titulo, const GrupoQ2& g,
+                 double prevInicial, double prevAtual, double acumulado) {
+    cds.append();
+    cds.setValue("QUADRO", quadro);
+    cds.setValue("SEQ", seq);
+    cds.setValue("TITULO", titulo);
+    cds.setValue("FONGRUPO", g.fongrupo);
+    cds.setValue("FONGRUPODESC", g.fongrupodesc);
+    cds.setValue("VINGRUPO", g.vingrupo);
+    cds.setValue("VINCODIGO", g.vincodigo);
+    cds.setValue("VINCODIGONOME", g.vincodigonome);
+    cds.setValue("CODRE", g.codre);
+    cds.setValue("CATEC", g.catec);
+    cds.setValue("NOMRE", g.nomre);
+    cds.setValue("PREV_INICIAL", prevInicial);
+    cds.setValue("PREV_ATUAL", prevAtual);
+    cds.setValue("ACUMULADO", acumulado);
+    cds.setValue("ACUMULADOF", 0.0);
+    cds.post();
+}
+
+void gravaCampo(RowSet& cds, std::string_view campo, double v) {
+    cds.edit();
+    cds.setValue(campo, round2(v));
+    cds.post();
+}
+
+}  // namespace
+
+void TEnsinoQ2::DefineCampos(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("SEQ", FieldType::Integer);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    CDS.addField("FONGRUPO", FieldType::Text, 3);
+    CDS.addField("FONGRUPODESC", FieldType::Text, 70);
+    CDS.addField("VINGRUPO", FieldType::Text, 3);
+    CDS.addField("VINCODIGO", FieldType::Text, 3);
+    CDS.addField("VINCODIGONOME", FieldType::Text, 70);
+    CDS.addField("CODRE", FieldType::Text, 13);
+    CDS.addField("CATEC", FieldType::Text, 13);
+    CDS.addField("NOMRE", FieldType::Text, 60);
+    CDS.addField("PREV_INICIAL", FieldType::Double);
+    CDS.addField("PREV_ATUAL", FieldType::Double);
+    CDS.addField("ACUMULADO", FieldType::Double);
+    CDS.addField("ACUMULADOF", FieldType::Double);
+}
+
+void TEnsinoQ2::DefineCamposComplementacao(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("SEQ", FieldType::Integer);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    CDS.addField("PREV_INICIAL", FieldType::Double);
+    CDS.addField("PREV_ATUAL", FieldType::Double);
+    CDS.addField("PREV_ATUALF", FieldType::Double);
+    CDS.addField("ACUMULADO", FieldType::Double);
+    CDS.addField("ACUMULADOF", FieldType::Double);
+}
+
+void TEnsinoQ2::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
+                            const FiltrosLinhaQ2& filtros, RowSet& CDS, db::Transaction& Conexao) {
+    if (filtros.Filtro1.empty()) return;
+    if (!CDS.active()) CDS.open();
+    if (Quadro == 1 || Quadro == 2)
+        MontaDetalhe(Quadro, Seq, Titulo, filtros, CDS, Conexao);
+    else if (Quadro == 3)
+        MontaComplementacao(Seq, Titulo, filtros, CDS, Conexao);
+}
+
+void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
+                             const FiltrosLinhaQ2& filtros, RowSet& CDS, db::Transaction& Conexao) {
+    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
+    auto grupos = [&](const std::string& filtro, const char* montante, const char* alias) {
+        if (filtro.empty()) return std::vector<GrupoQ2>();
+        return consultaGrupos(Conexao, consultaDetalhe(montante, alias, filtro), dataFim);
+    };
+
+    for (const auto& g : grupos(filtros.Filtro1, kDebitoMenosCredito, "PREVISAO"))
+        appendGrupo(CDS, Quadro, Seq, Titulo, g, naUnidade(g.valor), 0, 0);
+
+    for (const auto& g : grupos(filtros.Filtro2, kDebitoMenosCredito, "ATUALIZAD0")) {
+        const double v = naUnidade(g.valor);
+        if (localiza(CDS, Quadro, g, true))
+            gravaCampo(CDS, "PREV_ATUAL", v);
+        else
+            appendGrupo(CDS, Quadro, Seq, Titulo, g, 0, v, 0);
+    }
+
+    // The collection is matched without the category. Groups of one revenue that differ only
+    // in category land on the same row and are added up there.
+    for (const auto& g : grupos(filtros.Filtro3, kCreditoMenosDebito, "ACUMULADO")) {
+        const double v = naUnidade(g.valor);
+        if (localiza(CDS, Quadro, g, false))
+            gravaCampo(CDS, "ACUMULADO", CDS.value("ACUMULADO").asDouble() + v);
+        else
+            appendGrupo(CDS, Quadro, Seq, Titulo, g, 0, 0, v);
+    }
+
+    // Deductions are subtracted as queried; one without a row of its own becomes a row
+    // holding 0 less the deduction, as a matched one would leave a row without collection.
+    for (const auto& g : grupos(filtros.Filtro4, kCreditoMenosDebito, "ACUMULADO")) {
+        const double d = naUnidade(g.valor);
+        if (localiza(CDS, Quadro, g, true))
+            gravaCampo(CDS, "ACUMULADO", CDS.value("ACUMULADO").asDouble() - d);
+        else
+            appendGrupo(CDS, Quadro, Seq, Titulo, g, 0, 0, round2(0.0 - d));
+    }
+}
+
+void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
+                                    const FiltrosLinhaQ2& filtros, RowSet& CDS,
+                                    db::Transaction& Conexao) {
+    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
+    const std::string credito = "COALESCE(SUM(P.CREDI),0)-COALESCE(SUM(P.DEBIT),0)";
+    const std::string debito = "COALESCE(SUM(P.DEBIT),0)-COALESCE(SUM(P.CREDI),0)";
+    // VAAT and VAAR take the updated forecast as debit less credit and subtract the transfers
+    // queried that way too; every other line the other way round.
+    const bool invertido = Seq == 23 || Seq == 24;
+    auto soma = [&](const std::string& filtro, const std::string& montante) {
+        return naUnidade(consultaValor(Conexao, montante, filtro, dataFim));
+    };
+
+    CDS.append();
+    CDS.setValue("QUADRO", 3);
+    CDS.setValue("SEQ", Seq);
+    CDS.setValue("TITULO", Titulo);
+    CDS.setValue("PREV_INICIAL", soma(filtros.Filtro1, credito));
+    for (const char* campo : {"PREV_ATUAL", "PREV_ATUALF", "ACUMULADO", "ACUMULADOF"})
+        CDS.setValue(campo, 0.0);
+    CDS.post();
+
+    // The later steps find the line's row: the forecasts replace their field, the transfers
+    // are subtracted from ACUMULADO and the financial income is added to ACUMULADOF.
+    enum class Modo { Substitui, Subtrai, Soma };
+    auto grava = [&](const std::string& filtro, std::string_view campo,
+                     const std::string& montante, Modo modo) {
+        if (filtro.empty()) return;
+        const double v = soma(filtro, montante);
+        if (!CDS.locate("QUADRO;SEQ", {Cell(3), Cell(Seq)})) return;
+        const double anterior = CDS.value(campo).asDouble();
+        gravaCampo(CDS, campo,
+                   modo == Modo::Substitui ? v : modo == Modo::Soma ? anterior + v : anterior - v);
+    };
+    grava(filtros.Filtro2, "PREV_ATUAL", invertido ? debito : credito, Modo::Substitui);
+    grava(filtros.Filtro3, "PREV_ATUALF", credito, Modo::Substitui);
+    grava(filtros.Filtro4, "ACUMULADO", invertido ? kDebitoMenosCredito : kCreditoMenosDebito,
+          Modo::Subtrai);
+    grava(filtros.Filtro5, "ACUMULADOF", credito, Modo::Soma);
+}
+
+void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS, [[maybe_unused]] const std::string& tipo) {
+    CDS.close();
+    if (!CDS.hasFieldDefs()) {
+        DefineCampos(CDS);
+        CDS.createDataSet();
+    }
+    if (!CDS.active()) CDS.open();
+
+    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+    MontaLinhas(1, 1, "TRANSFERÊNCIAS", filtrosQuadro2(LinhaQ2::TransferenciasVinculadas), CDS, tr);
+    MontaLinhas(1, 2, "APLICAÇÕES FINANCEIRAS", filtrosQuadro2(LinhaQ2::AplicacoesVinculadas), CDS, tr);
+    MontaLinhas(2, 3, "TRANSFERÊNCIAS", filtrosQuadro2(LinhaQ2::TransferenciasFundeb), CDS, tr);
+    MontaLinhas(2, 4, "APLICAÇÕES FINANCEIRAS", filtrosQuadro2(LinhaQ2::AplicacoesFundeb), CDS, tr);
+    tr.commit();
+
+    CDS.setIndexFieldNames("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
+    if (!CDS.active()) CDS.open();
+}
+
+void TEnsinoQ2::GeraQuadro2(db::Connection& Conexao, RowSet& CDS) {
+    CDS.close();
+    if (!CDS.hasFieldDefs()) {
+        DefineCamposComplementacao(CDS);
+        CDS.createDataSet();
+    }
+    if (!CDS.active()) CDS.open();
+
+    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+    MontaLinhas(3, 22, "Complementação da União VAAF", filtrosComplementacao(ComplementacaoQ2::VAAF), CDS, tr);
+    MontaLinhas(3, 23, "Complementação da União VAAT", filtrosComplementacao(ComplementacaoQ2::VAAT), CDS, tr);
+    MontaLinhas(3, 24, "Complementação da União VAAR", filtrosComplementacao(ComplementacaoQ2::VAAR), CDS, tr);
+    tr.commit();
+
+    CDS.setIndexFieldNames("QUADRO;SEQ");
+    if (!CDS.active()) CDS.open();
+}
+
+}  // namespace edumetra::statements

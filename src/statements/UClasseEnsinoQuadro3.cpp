@@ -1,0 +1,172 @@
+#include "statements/UClasseEnsinoQuadro3.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "core/funcoes.h"
+#include "platform/db/Statement.h"
+#include "platform/rowset/CellConvert.h"
+
+namespace edumetra::statements {
+
+using core::round2;
+using rowset::Cell;
+using rowset::FieldType;
+using rowset::RowSet;
+
+namespace {
+
+// The ten grouped columns, in the order of the select list, and the row set field of each.
+constexpr std::array<const char*, 10> kColunas = {
+    "FUNCAO", "SUBFUNCAO", "FUNCAONOME", "FONGRUPO", "FONGRUPODESC",
+    "VINGRUPO", "VINCODIGO", "VINCODIGONOME", "CATEC", "NOME"};
+// Positions in kColunas of the key a row is merged by (with QUADRO).
+constexpr std::array<std::size_t, 6> kChave = {0, 1, 3, 5, 6, 8};
+const char* const kCamposChave = "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC";
+constexpr std::array<const char*, 5> kMontantes = {"INICIAL", "ATUALIZADO", "EMPENHADO",
+                                                   "LIQUIDADO", "PAGO"};
+
+std::string consultaSecao(const std::string& diferenca, const std::string& alias,
+                          const std::string& filtro) {
+    const std::string categoria = kCategoriaQ3;
+    return std::string("SELECT ") + kFuncaoQ3 + " AS FUNCAO, " + kSubfuncaoQ3 +
+           " AS SUBFUNCAO, S.NOME AS FUNCAONOME, P.FONGRUPO, F.FONGRUPODESC,"
+           " COALESCE(P.VINGRUPO,'000') AS VINGRUPO, COALESCE(P.VINCODIGO,'000') AS VINCODIGO,"
+           " V.VINCODIGONOME, " + categoria + " AS CATEC, T.NOME,"
+           " CAST(COALESCE(" + diferenca + ",0) AS NUMERIC(14,2)) AS " + alias +
+           " FROM CONDIA_TCE P"
+           " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
+           " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
+           " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
+           " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
+           " LEFT JOIN TABCATEC T ON T.CATEC = " + categoria +
+           " LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = " + kSubfuncaoQ3 + filtro +
+           " GROUP BY 1,2,3,4,5,6,7,8,9,10 ORDER BY 1,2,3,5,6,8";
+}
+
+// One result row of a section query: the ten grouped columns as text (absent: empty) and
+// the amount.
+struct LinhaSecao {
+    std::array<std::string, 10> textos;
+    double valor = 0;
+};
+
+std::vector<LinhaSecao> consulta(db::Statement& st, const db::Date& dataFim) {
+    st.bind("DATAFIM", dataFim);
+    st.execute();
+    std::vector<LinhaSecao> linhas;
+    while (st.next()) {
+        LinhaSecao l;
+        for (std::size_t i = 0; i < l.textos.size(); ++i)
+            if (!st[i].isNull()) l.textos[i] = st[i].asText();
+        l.valor = st[10].isNull() ? 0.0 : st[10].asDouble();
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+void appendLinha(RowSet& cds, int quadro, int seq, const std::string& titulo,
+                 const LinhaSecao& l, const char* coluna, double valor) {
+    cds.append();
+    cds.setValue("QUADRO", quadro);
+    cds.setValue("SEQ", seq);
+    cds.setValue("TITULO", titulo);
+    for (std::size_t i = 0; i < kColunas.size(); ++i) cds.setValue(kColunas[i], l.textos[i]);
+    for (const char* montante : kMontantes) cds.setValue(montante, 0.0);
+    cds.setValue(coluna, valor);
+    cds.post();
+}
+
+// The key values as the row set stores them (cut to the field sizes), so that a code longer
+// than its field finds the row it was stored in.
+bool localiza(RowSet& cds, int quadro, const LinhaSecao& l) {
+    std::vector<Cell> chave{Cell(static_cast<std::int32_t>(quadro))};
+    for (std::size_t i : kChave) {
+        Cell valor(l.textos[i]);
+        rowset::cutToFieldSize(valor, cds.fieldDefs()[static_cast<std::size_t>(
+                                          cds.fieldIndex(kColunas[i]))]);
+        chave.push_back(std::move(valor));
+    }
+    return cds.locate(kCamposChave, chave);
+}
+
+}  // namespace
+
+void TEnsinoQ3::DefineCampos(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("SEQ", FieldType::Integer);
+    CDS.addField("FUNCAO", FieldType::Text, 3);
+    CDS.addField("SUBFUNCAO", FieldType::Text, 3);
+    CDS.addField("FUNCAONOME", FieldType::Text, 70);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    CDS.addField("FONGRUPO", FieldType::Text, 3);
+    CDS.addField("FONGRUPODESC", FieldType::Text, 70);
+    CDS.addField("VINGRUPO", FieldType::Text, 3);
+    CDS.addField("VINCODIGO", FieldType::Text, 3);
+    CDS.addField("VINCODIGONOME", FieldType::Text, 70);
+    CDS.addField("CATEC", FieldType::Text, 13);
+    CDS.addField("NOME", FieldType::Text, 60);
+    for (const char* montante : kMontantes) CDS.addField(montante, FieldType::Double);
+}
+
+void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
+                            const FiltrosSecaoQ3& filtros, RowSet& CDS, db::Transaction& Conexao) {
+    if (Quadro < 1 || Quadro > 4) return;
+    if (!CDS.active()) CDS.open();
+    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
+    const double divisor = Periodo.Divisor;
+
+    struct Passo {
+        const std::string& filtro;
+        const char* diferenca;
+    };
+    const char* const dotacao = "SUM(P.DEBIT)-SUM(P.CREDI)";
+    const char* const execucao = "SUM(P.CREDI)-SUM(P.DEBIT)";
+    const std::array<Passo, 5> passos = {{{filtros.Filtro1, dotacao},
+                                          {filtros.Filtro2, dotacao},
+                                          {filtros.Filtro3, execucao},
+                                          {filtros.Filtro4, execucao},
+                                          {filtros.Filtro5, execucao}}};
+
+    for (std::size_t p = 0; p < passos.size(); ++p) {
+        if (passos[p].filtro.empty()) continue;
+        const char* coluna = kMontantes[p];
+        db::Statement st(Conexao, consultaSecao(passos[p].diferenca, coluna, passos[p].filtro));
+        for (const auto& l : consulta(st, dataFim)) {
+            const double valor = round2(l.valor / divisor);
+            // The initial appropriation always makes new rows; later columns fill the row of
+            // the same key, or make a row of their own.
+            if (p > 0 && localiza(CDS, Quadro, l)) {
+                CDS.edit();
+                CDS.setValue(coluna, valor);
+                CDS.post();
+                continue;
+            }
+            appendLinha(CDS, Quadro, Seq, Titulo, l, coluna, valor);
+        }
+    }
+}
+
+void TEnsinoQ3::GeraQuadro(db::Connection& Conexao, RowSet& CDS, const std::string& QUADRO) {
+    FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3() : std::string();
+
+    CDS.close();
+    if (!CDS.hasFieldDefs()) {
+        DefineCampos(CDS);
+        CDS.createDataSet();
+    }
+    CDS.open();
+
+    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+    MontaLinhas(1, 1, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO",
+                filtrosSecao(SecaoQ3::Tipicas, FiltroExclusao), CDS, tr);
+    MontaLinhas(2, 3, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO",
+                filtrosSecao(SecaoQ3::Atipicas, FiltroExclusao), CDS, tr);
+    tr.commit();
+
+    CDS.setIndexFieldNames(kCamposChave);
+    if (!CDS.active()) CDS.open();
+}
+
+}  // namespace edumetra::statements

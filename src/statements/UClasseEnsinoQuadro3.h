@@ -1,0 +1,37 @@
+#pragma once
+// Quadro 3: budget expenditure of function 12 (education) by sub-function, source of
+// resources, application code and expenditure category, in two sections: the typical and
+// the atypical education sub-functions.
+
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/rowset/RowSet.h"
+#include "statements/FiltrosQuadro3.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::statements {
+
+class TEnsinoQ3 {
+public:
+    TEnsinoQ3() = delete;
+
+    // Period settings of this statement; only DataFim and Divisor are used.
+    static inline PeriodoEnsino Periodo;
+    // Condition appended to the three execution filters; set by GeraQuadro at each call.
+    static inline std::string FiltroExclusao;
+
+    // Appends the rows of both sections to CDS, index order
+    // "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC". QUADRO "3" (the statement's
+    // own report) leaves out category 3.3.90.47.12 and the budget lines of modalities 71, 73
+    // and 74 from the execution columns; any other value (other statements pass "") keeps them.
+    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS, const std::string& QUADRO);
+
+private:
+    static void DefineCampos(rowset::RowSet& CDS);
+    static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
+                            const FiltrosSecaoQ3& filtros, rowset::RowSet& CDS,
+                            db::Transaction& Conexao);
+};
+
+}  // namespace edumetra::statements

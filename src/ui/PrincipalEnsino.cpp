@@ -1,0 +1,274 @@
+#include "ui/PrincipalEnsino.h"
+
+#include <array>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/AcertaContasBancarias.h"
+#include "core/BaseDados.h"
+#include "core/funcoes.h"
+#include "ui/AplicacaoEnsino.h"
+#include "ui/IdentidadeVisual.h"
+#include "ui/ProgramaEnsino.h"
+#include "ui/UAnexoimprime.h"
+#include "ui/UParametros.h"
+
+namespace edumetra::ui {
+
+namespace {
+
+struct Painel {
+    int largura;
+    Qt::Alignment alinhamento;
+};
+
+constexpr std::array<Painel, 5> kPaineis{{
+    {127, Qt::AlignCenter},
+    {300, Qt::AlignLeft | Qt::AlignVCenter},
+    {150, Qt::AlignLeft | Qt::AlignVCenter},
+    {120, Qt::AlignCenter},
+    {50, Qt::AlignLeft | Qt::AlignVCenter},  // the last one takes the rest of the bar
+}};
+
+constexpr int kAlturaTopo = 68;
+constexpr int kLarguraMenu = 127;
+
+DialogoAssinaturas& dialogoAssinaturas() {
+    static DialogoAssinaturas dialogo;
+    return dialogo;
+}
+
+// The field of the entity row as text; empty when the row set has no row or no such field.
+std::string campoCliente(core::Tdm& dm, const char* campo) {
+    rowset::RowSet& cliente = dm.cdsCliente();
+    if (!cliente.active() || cliente.isEmpty() || cliente.fieldIndex(campo) < 0) return {};
+    return cliente.value(campo).asString();
+}
+
+const char* const kEstiloMenuLateral = R"(
+#PMenu { background-color: rgb(46, 104, 70); }
+#RzGroupBar1Titulo { background-color: rgb(0, 128, 128); color: white; font-weight: bold;
+                     padding: 4px; border-bottom: 1px solid rgb(192, 220, 192); }
+#btnAnexos { color: white; font-weight: bold; background: transparent; border: none; padding: 6px; }
+#btnAnexos:hover { background-color: rgba(255, 255, 255, 40); border-radius: 4px; }
+)";
+
+}  // namespace
+
+QString textoFabricante() {
+    const QString texto = qEnvironmentVariable("EDUMETRA_TEXTO_FABRICANTE");
+    return texto.isEmpty() ? QStringLiteral("Zelorin Sistemas") : texto;
+}
+
+QString captionPrincipal(const std::string& pastaPrograma) {
+    const QString caption = QString::fromUtf8(kCaptionPrincipal);
+    const QString nome = QStringLiteral("%1%2.exe").arg(QString::fromLatin1(kNomePrograma)).arg(kAnoPrograma);
+    const QFileInfo programa(QString::fromStdString(pastaPrograma) + nome);
+    if (!programa.isFile()) return caption;
+    const QDateTime alterado = programa.lastModified();
+    const QLocale regional = QLocale::system();
+    return caption + QStringLiteral(" - Atualizado dia ") + regional.toString(alterado.date(), QLocale::ShortFormat) +
+           ' ' + alterado.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - Versão : ") +
+           QString::fromStdString(core::VersaoExe());
+}
+
+void definirDialogoAssinaturas(DialogoAssinaturas dialogo) { dialogoAssinaturas() = std::move(dialogo); }
+
+TFrmPrincipalEnsino::TFrmPrincipalEnsino(core::Tdm& dm, QWidget* parent)
+    : QMainWindow(parent), dm_(dm), login_(dm.getNUVA_Login()) {
+    setObjectName(QStringLiteral("FrmPrincipalEnsino"));
+    setWindowTitle(QString::fromUtf8(kCaptionPrincipal));
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) aplicaCorDeFoco(*app);
+
+    auto* central = new QWidget(this);
+    auto* coluna = new QVBoxLayout(central);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(montaTopo());
+    auto* linha = new QHBoxLayout;
+    linha->setSpacing(0);
+    linha->addWidget(montaMenuLateral());
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setBackground(QColor(236, 242, 236));
+    linha->addWidget(mdiArea_, 1);
+    coluna->addLayout(linha, 1);
+    setCentralWidget(central);
+
+    montaMenu();
+    montaStatusBar();
+    dm_.AcDefineAssina = [this] { AcDefineAssinaExecute(); };
+}
+
+TFrmPrincipalEnsino::~TFrmPrincipalEnsino() { dm_.AcDefineAssina = nullptr; }
+
+QWidget* TFrmPrincipalEnsino::montaTopo() {
+    auto* PBase = new QWidget(this);
+    PBase->setObjectName(QStringLiteral("PBase"));
+    PBase->setFixedHeight(kAlturaTopo);
+    PBase->setAutoFillBackground(true);
+    QPalette paleta = PBase->palette();
+    paleta.setColor(QPalette::Window, kCorVerdeDinheiro);
+    PBase->setPalette(paleta);
+    auto* l = new QHBoxLayout(PBase);
+    l->setContentsMargins(0, 0, 6, 0);
+    l->setSpacing(6);
+    auto* faixa = new QLabel(PBase);
+    faixa->setObjectName(QStringLiteral("imgFaixa"));
+    faixa->setPixmap(imagemFaixa(640, kAlturaTopo));
+    faixa->setMinimumWidth(1);
+    faixa->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* emblema = new QLabel(PBase);
+    emblema->setObjectName(QStringLiteral("imgEmblema"));
+    emblema->setPixmap(imagemEmblemaTopo(56));
+    SpeedButton1 = new QToolButton(PBase);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(QIcon(glifoFechar(32)));
+    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setToolTip(QStringLiteral("Fechar"));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    l->addWidget(faixa, 1);
+    l->addWidget(emblema);
+    l->addWidget(SpeedButton1);
+    return PBase;
+}
+
+QWidget* TFrmPrincipalEnsino::montaMenuLateral() {
+    auto* PMenu = new QWidget(this);
+    PMenu->setObjectName(QStringLiteral("PMenu"));
+    PMenu->setAttribute(Qt::WA_StyledBackground);
+    PMenu->setFixedWidth(kLarguraMenu);
+    PMenu->setStyleSheet(QString::fromUtf8(kEstiloMenuLateral));
+    auto* l = new QVBoxLayout(PMenu);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    auto* grupo = new QLabel(QStringLiteral("Ensino"), PMenu);
+    grupo->setObjectName(QStringLiteral("RzGroupBar1Titulo"));
+    l->addWidget(grupo);
+    btnAnexos = new QToolButton(PMenu);
+    btnAnexos->setObjectName(QStringLiteral("btnAnexos"));
+    btnAnexos->setText(QStringLiteral("&Demonstrativos"));
+    btnAnexos->setIcon(QIcon(glifoDemonstrativos(40)));
+    btnAnexos->setIconSize(QSize(40, 40));
+    btnAnexos->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnAnexos->setCursor(Qt::PointingHandCursor);
+    btnAnexos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(btnAnexos, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
+    l->addWidget(btnAnexos);
+    l->addStretch(1);
+    return PMenu;
+}
+
+void TFrmPrincipalEnsino::montaMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
+    ConfiguraoparaoQuadro21 = menu->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
+    ConfiguraoparaoQuadro21->setObjectName(QStringLiteral("ConfiguraoparaoQuadro21"));
+    connect(ConfiguraoparaoQuadro21, &QAction::triggered, this, [this] { ConfiguraoparaoQuadro21Click(); });
+    AcDefineAssina = new QAction(QStringLiteral("Configurar Assinaturas"), this);
+    AcDefineAssina->setObjectName(QStringLiteral("AcDefineAssina"));
+    connect(AcDefineAssina, &QAction::triggered, this, [this] { AcDefineAssinaExecute(); });
+    QAction* item = menu->addAction(QStringLiteral("     Configurar Assinaturas"));
+    connect(item, &QAction::triggered, AcDefineAssina, &QAction::trigger);
+}
+
+void TFrmPrincipalEnsino::montaStatusBar() {
+    auto* barra = statusBar();
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    barra->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < kPaineis.size(); ++i) {
+        auto* painel = new QLabel(barra);
+        painel->setAlignment(kPaineis[i].alinhamento);
+        painel->setFrameShape(QFrame::StyledPanel);
+        painel->setFrameShadow(QFrame::Sunken);
+        const bool ultimo = i + 1 == kPaineis.size();
+        if (ultimo)
+            painel->setMinimumWidth(kPaineis[i].largura);
+        else
+            painel->setFixedWidth(kPaineis[i].largura);
+        barra->addWidget(painel, ultimo ? 1 : 0);
+        paineis_[i] = painel;
+    }
+}
+
+void TFrmPrincipalEnsino::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (evento->spontaneous()) return;
+    try {
+        FormShow();
+    } catch (...) {
+        trataExcecao(std::current_exception());
+    }
+}
+
+void TFrmPrincipalEnsino::FormShow() {
+    setWindowTitle(captionPrincipal(dm_.ambiente().pastaPrograma));
+    preencheStatusBar();
+    sufixoVersao_ = QStringLiteral(" - Planilha - Versão ") + QString::fromStdString(campoCliente(dm_, "MEXER"));
+}
+
+void TFrmPrincipalEnsino::preencheStatusBar() {
+    paineis_[1]->setText(QString::fromStdString(campoCliente(dm_, "CLNT1")));
+    paineis_[2]->setText(QStringLiteral("Usuário: ") + QString::fromStdString(dm_.sessao().nomeExibido));
+    paineis_[3]->setText(QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
+    paineis_[4]->setText(textoFabricante());
+}
+
+QLabel* TFrmPrincipalEnsino::painelStatus(int indice) const {
+    return indice >= 0 && indice < 5 ? paineis_[indice] : nullptr;
+}
+
+QMdiSubWindow* TFrmPrincipalEnsino::filhaAtiva() const {
+    QMdiSubWindow* filha = mdiArea_->currentSubWindow();
+    return filha && filha->isVisible() ? filha : nullptr;
+}
+
+void TFrmPrincipalEnsino::btnAnexosClick() {
+    try {
+        core::AcertaContasSeNecessario(dm_.Conexao());
+    } catch (...) {
+        trataExcecao(std::current_exception());
+        return;
+    }
+    if (QMdiSubWindow* filha = filhaAtiva()) filha->close();
+    setUpdatesEnabled(false);
+    auto* lista = new TFrmImprime(dm_, sufixoVersao_);
+    QMdiSubWindow* janela = mdiArea_->addSubWindow(lista, Qt::FramelessWindowHint);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->showMaximized();
+    setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalEnsino::SpeedButton1Click() {
+    if (QMdiSubWindow* filha = filhaAtiva())
+        filha->close();
+    else
+        close();
+}
+
+void TFrmPrincipalEnsino::AcDefineAssinaExecute() {
+    if (const DialogoAssinaturas& dialogo = dialogoAssinaturas()) {
+        dialogo(this);
+        return;
+    }
+    core::Mensagem("A configuração de assinaturas ainda não está disponível nesta versão do módulo.",
+                   core::TipoMensagem::Informacao, core::Botao::OK);
+}
+
+void TFrmPrincipalEnsino::ConfiguraoparaoQuadro21Click() {
+    TfrmParamentros frmParamentros(dm_.ambiente(), this);
+    frmParamentros.exec();
+}
+
+}  // namespace edumetra::ui

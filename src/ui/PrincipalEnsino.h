@@ -1,0 +1,84 @@
+#pragma once
+// The main window: a multiple-document frame with the top bar, the side menu whose button
+// "&Demonstrativos" opens the statement list, the menu of settings and the status bar.
+
+#include <functional>
+#include <string>
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolButton;
+
+namespace edumetra::core {
+class Tdm;
+}
+
+namespace edumetra::ui {
+
+class TFrmImprime;
+
+inline constexpr const char* kCaptionPrincipal = "Módulo de Ensino - {PCASP}";
+
+// The suite maker's text of the last status panel: EDUMETRA_TEXTO_FABRICANTE, else
+// "Zelorin Sistemas".
+QString textoFabricante();
+
+// The main window's caption: the design caption, or, when the program file named
+// "Edumetra2024.exe" lies in pastaPrograma, the caption with its modification date and time
+// (regional format) and the program's version.
+QString captionPrincipal(const std::string& pastaPrograma);
+
+// What opens the signature configuration (set by that dialog's unit; until then a message).
+using DialogoAssinaturas = std::function<void(QWidget* pai)>;
+void definirDialogoAssinaturas(DialogoAssinaturas dialogo);
+
+class TFrmPrincipalEnsino : public QMainWindow {
+public:
+    explicit TFrmPrincipalEnsino(core::Tdm& dm, QWidget* parent = nullptr);
+    ~TFrmPrincipalEnsino() override;
+
+    // Caption, status bar and layout suffix (runs when the window is shown).
+    void FormShow();
+    // Bank-account fix-up when needed, then the statement list as a maximized child window.
+    // A failing fix-up is reported and the list is not opened.
+    void btnAnexosClick();
+    // Closes the active child window, else the main window.
+    void SpeedButton1Click();
+    void AcDefineAssinaExecute();
+    void ConfiguraoparaoQuadro21Click();
+
+    // The five status panels, left to right: empty, entity name, user, version, maker.
+    QLabel* painelStatus(int indice) const;
+    // " - Planilha - Versão " + the fiscal year, appended by the period dialog to each
+    // report's layout caption.
+    const QString& sufixoVersao() const { return sufixoVersao_; }
+    QMdiArea* areaFilhas() const { return mdiArea_; }
+
+    QToolButton* btnAnexos = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QAction* AcDefineAssina = nullptr;
+    QAction* ConfiguraoparaoQuadro21 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QWidget* montaTopo();
+    QWidget* montaMenuLateral();
+    void montaMenu();
+    void montaStatusBar();
+    void preencheStatusBar();
+    QMdiSubWindow* filhaAtiva() const;
+
+    core::Tdm& dm_;
+    std::string login_;
+    QString sufixoVersao_;
+    QMdiArea* mdiArea_ = nullptr;
+    QLabel* paineis_[5] = {};
+};
+
+}  // namespace edumetra::ui

@@ -1,0 +1,166 @@
+#include "ui/UAnexoimprime.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/BaseDados.h"
+#include "core/Configuracao.h"
+#include "core/funcoes.h"
+#include "ui/IdentidadeVisual.h"
+#include "ui/ProgramaEnsino.h"
+#include "ui/UQuadroGeral.h"
+
+namespace edumetra::ui {
+
+TFrmImprime* FrmImprime = nullptr;
+
+namespace {
+
+struct Linha {
+    const char* numero;
+    const char* quadro;
+    const char* demonstrativo;
+};
+
+constexpr Linha kLinhas[] = {
+    {"01", "QUADRO 1", "RECEITAS DE IMPOSTOS"},
+    {"02", "QUADRO 2", "RECEITAS VINCULADAS"},
+    {"03", "QUADRO 3", "DESPESAS ORÇAMENTÁRIAS"},
+    {"04", "QUADRO 4", "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO"},
+    {"05", "QUADRO 5", "APLICAÇÕES COM RECURSOS DO FUNDEB"},
+    {"05.1", "QUADRO 5.1", "DESPESAS COM RECURSOS DO FUNDEF"},
+    {"06", "QUADRO 6", "APLICAÇÕES COM RECURSOS PRÓPRIOS"},
+    {"07", "QUADRO 7", "CÁLCULO ESTIMADO DO REPASSE DECENDIAL"},
+    {"08", "QUADRO 8", "RESUMO DA APLICAÇÃO EM EDUCAÇÃO"},
+};
+
+QString textoLink() {
+    return QStringLiteral("Clique aqui para abrir página de download da Planilha disponibilizada no site da "
+                          "AUDESP [Demonstrativo do Ensino - %1]")
+        .arg(kAnoPrograma);
+}
+
+}  // namespace
+
+QString enderecoPlanilha(const core::Ambiente& ambiente) {
+    const QString doAmbiente = qEnvironmentVariable("EDUMETRA_URL_PLANILHA").trimmed();
+    if (!doAmbiente.isEmpty()) return doAmbiente;
+    try {
+        const std::string daConfiguracao = core::LerConfiguracao(ambiente).read("EDUMETRA", "URL_PLANILHA");
+        if (!daConfiguracao.empty()) return QString::fromStdString(daConfiguracao);
+    } catch (const std::exception&) {
+        // an unreadable configuration file leaves the default address
+    }
+    return QString::fromLatin1(kEnderecoPlanilhaPadrao);
+}
+
+void ListaQuadros::mouseReleaseEvent(QMouseEvent* evento) {
+    QTreeWidget::mouseReleaseEvent(evento);
+    if (evento->button() == Qt::LeftButton && aoClicar) aoClicar(itemAt(evento->position().toPoint()));
+}
+
+TFrmImprime::TFrmImprime(core::Tdm& dm, QString sufixoVersao, QWidget* parent)
+    : QWidget(parent), dm_(dm), sufixoVersao_(std::move(sufixoVersao)) {
+    setObjectName(QStringLiteral("FrmImprime"));
+    setWindowTitle(QStringLiteral("Relação de Quadros do Ensino"));
+    exibeDialogo = [](TFrmQuadroGeral& dialogo) { dialogo.exec(); };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    montaLista();
+    layout->addWidget(ListView1, 1);
+    layout->addWidget(montaRodape());
+    FrmImprime = this;
+}
+
+TFrmImprime::~TFrmImprime() {
+    dialogo_.reset();
+    if (FrmImprime == this) FrmImprime = nullptr;
+}
+
+void TFrmImprime::montaLista() {
+    ListView1 = new ListaQuadros(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setColumnCount(3);
+    ListView1->setHeaderLabels({QStringLiteral("Nº"), QStringLiteral("QUADRO"), QStringLiteral("DEMONSTRATIVO")});
+    ListView1->setRootIsDecorated(false);
+    ListView1->setItemsExpandable(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setAllColumnsShowFocus(true);
+    ListView1->viewport()->setCursor(Qt::PointingHandCursor);
+    QFont fonte(QStringLiteral("Bookman Old Style"), 11);
+    fonte.setStyleHint(QFont::Serif);
+    ListView1->setFont(fonte);
+    ListView1->header()->setSectionsMovable(false);
+    ListView1->header()->setStretchLastSection(false);
+    const int larguras[] = {70, 100, 520};
+    for (int i = 0; i < 3; ++i) ListView1->setColumnWidth(i, larguras[i]);
+    for (const Linha& linha : kLinhas) {
+        auto* item = new QTreeWidgetItem(ListView1, {QString::fromUtf8(linha.numero), QString::fromUtf8(linha.quadro),
+                                                     QString::fromUtf8(linha.demonstrativo)});
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    ListView1->aoClicar = [this](QTreeWidgetItem* item) { ListView1Click(item); };
+}
+
+QWidget* TFrmImprime::montaRodape() {
+    auto* barra = new QWidget(this);
+    barra->setAutoFillBackground(true);
+    QPalette paleta = barra->palette();
+    paleta.setColor(QPalette::Window, kCorVerdeDinheiro);
+    barra->setPalette(paleta);
+    auto* l = new QHBoxLayout(barra);
+    l->setContentsMargins(8, 6, 8, 6);
+    btnAjuda = new QToolButton(barra);
+    btnAjuda->setObjectName(QStringLiteral("btnAjuda"));
+    btnAjuda->setText(QStringLiteral("?"));
+    btnAjuda->setToolTip(QStringLiteral("Ajuda"));
+    connect(btnAjuda, &QToolButton::clicked, this, [this] { mostraAjuda(); });
+    lnkPlanilha = new QLabel(barra);
+    lnkPlanilha->setObjectName(QStringLiteral("lnkPlanilha"));
+    const QString endereco = enderecoPlanilha(dm_.ambiente());
+    lnkPlanilha->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(endereco.toHtmlEscaped(), textoLink()));
+    lnkPlanilha->setToolTip(endereco);
+    lnkPlanilha->setCursor(Qt::PointingHandCursor);
+    lnkPlanilha->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(lnkPlanilha, &QLabel::linkActivated, this,
+            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    l->addWidget(btnAjuda);
+    l->addWidget(lnkPlanilha, 1);
+    return barra;
+}
+
+void TFrmImprime::mostraAjuda() {
+    core::Mensagem("Clique sobre um quadro da relação para informar o período (trimestre ou datas) e a "
+                   "unidade e imprimi-lo.",
+                   core::TipoMensagem::Informacao, core::Botao::OK);
+}
+
+int TFrmImprime::primeiraMarcada() const {
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        if (ListView1->topLevelItem(i)->checkState(0) == Qt::Checked) return i;
+    return -1;
+}
+
+void TFrmImprime::ListView1Click(QTreeWidgetItem* clicado) {
+    if (clicado && clicado->isSelected()) clicado->setCheckState(0, Qt::Checked);
+    dialogo_.reset();
+    dialogo_ = std::make_unique<TFrmQuadroGeral>(dm_, sufixoVersao_, fabrica, this);
+    dialogo_->Tag = std::max(primeiraMarcada(), 0);
+    exibeDialogo(*dialogo_);
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+        ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    if (dialogo_) dialogo_->close();
+}
+
+}  // namespace edumetra::ui

@@ -1,0 +1,229 @@
+#include "ui/UQuadroGeral.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/BaseDados.h"
+#include "core/Configuracao.h"
+#include "core/funcoes.h"
+#include "ui/AplicacaoEnsino.h"
+#include "ui/EditData.h"
+#include "ui/IdentidadeVisual.h"
+#include "ui/QuadrosEnsino.h"
+
+namespace edumetra::ui {
+
+TFrmQuadroGeral* FrmQuadroGeral = nullptr;
+
+namespace {
+
+constexpr int kLargura = 499;
+constexpr int kAltura = 314;
+
+const char* const kTrimestres[] = {
+    "1 - Janeiro - Fevereiro - Março",
+    "2 - Abril - Maio - Junho",
+    "3 - Julho -  Agosto - Setembro",
+    "4 - Outubro - Novembro - Dezembro",
+};
+
+db::Date paraDate(const QDate& d) { return {d.year(), d.month(), d.day()}; }
+
+}  // namespace
+
+std::string mensagemSemRelatorio(const std::string& caption) {
+    return "O relatório do " + caption + " ainda não está disponível nesta versão do módulo.";
+}
+
+TFrmQuadroGeral::TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica, QWidget* parent)
+    : QDialog(parent), dm_(dm), sufixoVersao_(std::move(sufixoVersao)), fabrica_(std::move(fabrica)) {
+    if (!fabrica_) {
+        const core::Ambiente ambiente = dm_.ambiente();
+        fabrica_ = [ambiente](int numero, const std::string& DataBase) {
+            return criaModulo(numero, DataBase, ambiente);
+        };
+    }
+    setObjectName(QStringLiteral("FrmQuadroGeral"));
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+    setFixedSize(kLargura, kAltura);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(montaTopo());
+    layout->addWidget(montaCorpo(), 1);
+    layout->addWidget(montaBotoes());
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+    FrmQuadroGeral = this;
+}
+
+TFrmQuadroGeral::~TFrmQuadroGeral() {
+    FDMQuadroReferencia.reset();
+    if (FrmQuadroGeral == this) FrmQuadroGeral = nullptr;
+}
+
+QWidget* TFrmQuadroGeral::montaTopo() {
+    auto* barra = new QWidget(this);
+    barra->setFixedHeight(45);
+    barra->setAutoFillBackground(true);
+    QPalette paleta = barra->palette();
+    paleta.setColor(QPalette::Window, kCorTeal);
+    barra->setPalette(paleta);
+    lbTitulo = new QLabel(QStringLiteral("Título"), barra);
+    lbTitulo->setObjectName(QStringLiteral("lbTitulo"));
+    lbTitulo->setAlignment(Qt::AlignCenter);
+    QFont fonte(QStringLiteral("Tahoma"), 9, QFont::Bold);
+    lbTitulo->setFont(fonte);
+    lbTitulo->setStyleSheet(QStringLiteral("color: white;"));
+    auto* l = new QVBoxLayout(barra);
+    l->setContentsMargins(4, 1, 4, 1);
+    l->addWidget(lbTitulo);
+    return barra;
+}
+
+QWidget* TFrmQuadroGeral::montaCorpo() {
+    auto* corpo = new QWidget(this);
+    auto* grade = new QGridLayout(corpo);
+    grade->setContentsMargins(24, 14, 24, 6);
+    grade->setVerticalSpacing(4);
+
+    grade->addWidget(new QLabel(QStringLiteral("Trimestre de Referência"), corpo), 0, 0, 1, 3);
+    cbMesRef = new QComboBox(corpo);
+    cbMesRef->setObjectName(QStringLiteral("cbMesRef"));
+    for (const char* item : kTrimestres) cbMesRef->addItem(QString::fromUtf8(item));
+    cbMesRef->setCurrentIndex(-1);
+    connect(cbMesRef, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
+    grade->addWidget(cbMesRef, 1, 0, 1, 3);
+
+    grade->addItem(new QSpacerItem(0, 10), 2, 0);
+    grade->addWidget(new QLabel(QStringLiteral("Por Período"), corpo), 3, 0, 1, 3);
+    evDataIni = new EditData(corpo);
+    evDataIni->setObjectName(QStringLiteral("evDataIni"));
+    evDataFim = new EditData(corpo);
+    evDataFim->setObjectName(QStringLiteral("evDataFim"));
+    auto* ate = new QLabel(QStringLiteral("até"), corpo);
+    ate->setAlignment(Qt::AlignCenter);
+    grade->addWidget(evDataIni, 4, 0);
+    grade->addWidget(ate, 4, 1);
+    grade->addWidget(evDataFim, 4, 2);
+
+    grade->addItem(new QSpacerItem(0, 10), 5, 0);
+    grUnid = new QGroupBox(corpo);
+    grUnid->setObjectName(QStringLiteral("grUnid"));
+    rbUnidade = new QRadioButton(QStringLiteral("R$1"), grUnid);
+    rbMilhar = new QRadioButton(QStringLiteral("R$1000"), grUnid);
+    rbUnidade->setChecked(true);
+    auto* colunas = new QHBoxLayout(grUnid);
+    colunas->addWidget(rbUnidade, 1);
+    colunas->addWidget(rbMilhar, 1);
+    grade->addWidget(grUnid, 6, 0, 1, 3);
+    grade->setRowStretch(7, 1);
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(2, 1);
+    return corpo;
+}
+
+QWidget* TFrmQuadroGeral::montaBotoes() {
+    auto* barra = new QWidget(this);
+    auto* l = new QHBoxLayout(barra);
+    l->setContentsMargins(24, 6, 24, 14);
+    l->addStretch(1);
+    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), barra);
+    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+    BtnImprimir->setDefault(true);
+    btncancel = new QPushButton(QStringLiteral("Sair"), barra);
+    btncancel->setObjectName(QStringLiteral("btncancel"));
+    l->addWidget(BtnImprimir);
+    l->addWidget(btncancel);
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    connect(btncancel, &QPushButton::clicked, this, &QDialog::reject);
+    return barra;
+}
+
+void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    try {
+        FormShow();
+    } catch (...) {
+        trataExcecao(std::current_exception());
+    }
+}
+
+void TFrmQuadroGeral::FormShow() {
+    dm_.reabreCliente();
+    rowset::RowSet& cliente = dm_.cdsCliente();
+    FClienteExercicio = 0;
+    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0)
+        FClienteExercicio = cliente.value("MEXER").asInteger();
+
+    const std::string tipo = core::LerConfiguracao(dm_.ambiente()).read("EDUMETRA", "QUADRO2");
+    dm_.TIPOQ2 = tipo.empty() ? "O" : tipo;
+
+    FDMQuadroReferencia.reset();
+    semModulo_ = false;
+    preparaModulo(Tag);
+}
+
+void TFrmQuadroGeral::preparaModulo(int numero) {
+    const QuadroEnsino* quadro = quadroEnsino(numero);
+    if (!quadro) return;
+    lbTitulo->setText(QString::fromUtf8(quadro->titulo));
+    setWindowTitle(QString::fromUtf8(quadro->caption));
+    defineExercicio(*quadro, FClienteExercicio);
+    FDMQuadroReferencia = fabrica_(numero, dm_.DataBase());
+    semModulo_ = !FDMQuadroReferencia;
+    if (FDMQuadroReferencia) FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());
+}
+
+void TFrmQuadroGeral::cbMesRefChange() {
+    const QString item = cbMesRef->currentText();
+    if (item.isEmpty()) return;
+    const int trimestre = item.at(0).digitValue();
+    if (trimestre < 1 || trimestre > 4) return;
+    const int ano = FClienteExercicio;
+    const int mesFim = trimestre * 3;
+    evDataIni->setData(QDate(ano, mesFim - 2, 1));
+    evDataFim->setData(QDate(ano, mesFim, core::UltimoDiaMes(ano, mesFim)));
+}
+
+int TFrmQuadroGeral::grUnidIndex() const { return rbMilhar->isChecked() ? 1 : 0; }
+
+std::optional<PedidoImpressao> TFrmQuadroGeral::pedidoImpressao() const {
+    const auto ini = evDataIni->data();
+    const auto fim = evDataFim->data();
+    if (!ini || !fim || *ini > *fim) return std::nullopt;
+    return PedidoImpressao{evDataIni->texto().toStdString(), evDataFim->texto().toStdString(), paraDate(*ini),
+                           paraDate(*fim), cbMesRef->currentIndex() < 0 ? std::string()
+                                                                        : cbMesRef->currentText().toStdString()};
+}
+
+void TFrmQuadroGeral::BtnImprimirClick() {
+    const auto pedido = pedidoImpressao();
+    if (!pedido) {
+        core::Mensagem(kMensagemIntervaloInvalido, core::TipoMensagem::Aviso, core::Botao::OK);
+        evDataIni->setFocus();
+        return;
+    }
+    if (!FDMQuadroReferencia) {
+        const QuadroEnsino* quadro = quadroEnsino(Tag);
+        core::Mensagem(quadro && semModulo_ ? mensagemSemRelatorio(quadro->caption) : kMensagemModuloNaoInstanciado,
+                       core::TipoMensagem::Aviso, core::Botao::OK);
+        return;
+    }
+    FDMQuadroReferencia->grUnidIndex = grUnidIndex();
+    try {
+        FDMQuadroReferencia->imprime(pedido->dataIniText, pedido->dataFimText, pedido->dataIniDate,
+                                     pedido->dataFimDate, true, pedido->MesRef);
+    } catch (...) {
+        trataExcecao(std::current_exception());
+    }
+}
+
+}  // namespace edumetra::ui

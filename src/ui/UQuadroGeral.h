@@ -1,0 +1,98 @@
+#pragma once
+// The period and print dialog of every statement: quarter or date range, unit, and
+// "&Imprimir", which runs the statement's report module.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+
+#include "platform/db/Value.h"
+#include "ui/FabricaModulos.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace edumetra::core {
+class Tdm;
+}
+
+namespace edumetra::ui {
+
+class EditData;
+
+inline constexpr const char* kMensagemIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
+inline constexpr const char* kMensagemModuloNaoInstanciado = "Data Module do quadro não instanciado!";
+
+// What "&Imprimir" hands to the module's imprime.
+struct PedidoImpressao {
+    std::string dataIniText, dataFimText;  // as shown, dd/mm/yyyy
+    db::Date dataIniDate, dataFimDate;
+    std::string MesRef;                    // the chosen quarter's item, or empty
+};
+
+// The message shown for a statement whose report module is not built yet.
+std::string mensagemSemRelatorio(const std::string& caption);
+
+class TFrmQuadroGeral : public QDialog {
+public:
+    // sufixoVersao is the main window's layout suffix (" - Planilha - Versão " + year);
+    // fabrica creates the modules (the program's own when empty).
+    TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica = {}, QWidget* parent = nullptr);
+    ~TFrmQuadroGeral() override;
+
+    int Tag = 0;  // statement number, 0 to 8, set before showing
+
+    reports::ModuloRelatorio* DMQuadroReferencia() const { return FDMQuadroReferencia.get(); }
+    int ClienteExercicio() const { return FClienteExercicio; }
+    void setClienteExercicio(int exercicio) { FClienteExercicio = exercicio; }
+
+    // Prepares the statement (runs on every showing): fiscal year, Quadro 2 setting, title
+    // and caption, fiscal year of the statement classes, report module.
+    void FormShow();
+    // Fills the dates from the chosen quarter.
+    void cbMesRefChange();
+    // Prints: checks the dates, then the module's imprime. Errors go to the application's
+    // error handling; the dialog stays open.
+    void BtnImprimirClick();
+
+    // The request the current entries make; nothing when a date is empty or not valid or
+    // the start comes after the end.
+    std::optional<PedidoImpressao> pedidoImpressao() const;
+    int grUnidIndex() const;
+
+    QLabel* lbTitulo = nullptr;
+    QComboBox* cbMesRef = nullptr;
+    EditData* evDataIni = nullptr;
+    EditData* evDataFim = nullptr;
+    QGroupBox* grUnid = nullptr;
+    QRadioButton* rbUnidade = nullptr;  // "R$1"
+    QRadioButton* rbMilhar = nullptr;   // "R$1000"
+    QPushButton* BtnImprimir = nullptr;
+    QPushButton* btncancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QWidget* montaTopo();
+    QWidget* montaCorpo();
+    QWidget* montaBotoes();
+    void preparaModulo(int numero);
+
+    core::Tdm& dm_;
+    QString sufixoVersao_;
+    FabricaModulo fabrica_;
+    std::unique_ptr<reports::ModuloRelatorio> FDMQuadroReferencia;
+    int FClienteExercicio = 0;
+    bool semModulo_ = false;  // the statement's module is not built yet
+};
+
+// The dialog in use, if any; cleared when that dialog is destroyed.
+extern TFrmQuadroGeral* FrmQuadroGeral;
+
+}  // namespace edumetra::ui

@@ -1,0 +1,134 @@
+// imprime and RelatorioBeforePrint: the ledger date check, the period caption and the
+// signature regions.
+
+#include <gtest/gtest.h>
+
+#include "InstalacaoRelatorio.h"
+#include "core/ErroUsuario.h"
+
+namespace edumetra::reports::teste {
+namespace {
+
+using report::RecordingCanvas;
+
+TEST(ImprimeQuadro1, VerificacaoDoDiario) {
+    struct Caso {
+        const char* nome;
+        std::vector<db::Date> lancamentos;
+        db::Date fim;
+        const char* erro;  // nullptr: prints
+    } casos[] = {
+        {"fim em 15/03, diário até 02/03", {{2024, 3, 2}}, {2024, 3, 15}, nullptr},
+        {"fim em abril, diário até março", {{2024, 3, 2}}, {2024, 4, 30},
+         "O diário só foi lançado até a data de 02/03/2024. Modifique a data final até 02/03/2024"},
+        {"diário vazio", {}, {2024, 3, 31}, "O diário só foi lançado até a data de . Modifique a data final até "},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Instalacao instalacao;
+        {
+            auto tr = instalacao.banco.connection().begin();
+            fixtures::insertCadcli(tr, {});
+            tr.commit();
+        }
+        for (const db::Date& data : caso.lancamentos)
+            instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = data});
+        InteracaoTeste usuario;
+        ImpressaoQuadro1 impressao(instalacao);
+        if (caso.erro) {
+            try {
+                impressao.imprime(caso.fim);
+                ADD_FAILURE() << "sem erro";
+            } catch (const core::ErroUsuario& e) {
+                EXPECT_EQ(std::string(e.what()), caso.erro);
+            }
+            EXPECT_EQ(impressao.saida->impressoes(), 0);
+            EXPECT_FALSE(impressao.modulo.cdsQ1.active());
+        } else {
+            EXPECT_TRUE(impressao.imprime(caso.fim));
+            EXPECT_EQ(impressao.saida->impressoes(), 1);
+            EXPECT_NE(impressao.canvas().findText(0, "Período: 01/01/2024  até  15/03/2024"), nullptr);
+        }
+        EXPECT_EQ(usuario.esperasAbertas, 1);
+        EXPECT_EQ(usuario.esperasFechadas, 1);
+    }
+}
+
+TEST(ImprimeQuadro1, ErroDoBancoNaPreparacaoNaoCalculaNemMostra) {
+    Instalacao instalacao;
+    instalacao.quadroPequeno();
+    instalacao.executa("DROP TABLE RECTAB");
+    InteracaoTeste usuario;
+    ImpressaoQuadro1 impressao(instalacao);
+    EXPECT_ANY_THROW(impressao.imprime());
+    EXPECT_EQ(impressao.saida->impressoes(), 0);
+    EXPECT_FALSE(impressao.modulo.cdsQ1.active());
+    EXPECT_EQ(usuario.esperasFechadas, 1);
+}
+
+// The texts of the signature regions drawn on the report's last page.
+QStringList assinaturasDesenhadas(const RecordingCanvas& c) {
+    QStringList textos;
+    for (const QString& t : c.texts(c.pageCount() - 1))
+        if (t.startsWith("NOME ") || t.startsWith("CARGO ") || t.startsWith("CPF ")) textos << t;
+    return textos;
+}
+
+TEST(ImprimeQuadro1, RegioesDeAssinatura) {
+    struct Caso {
+        const char* nome;
+        std::vector<Assinatura> linhas;  // empty: no stored file
+        bool resposta;
+        std::size_t perguntas;
+        QStringList desenhadas;
+    } casos[] = {
+        {"sem arquivo, resposta Não", {}, false, 1, {}},
+        {"sem arquivo, resposta Sim", {}, true, 1, {}},
+        {"outra entidade apenas", {{"2", true, true, true}}, false, 1, {}},
+        {"só o centro marcado", {{"1", false, true, false}}, false, 0, {"NOME CENTRO", "CARGO CENTRO", "CPF CENTRO"}},
+        {"os três marcados",
+         {{"1", true, true, true}},
+         false,
+         0,
+         {"NOME ESQUERDA", "CARGO ESQUERDA", "CPF ESQUERDA", "NOME CENTRO", "CARGO CENTRO", "CPF CENTRO",
+          "NOME DIREITA", "CARGO DIREITA", "CPF DIREITA"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Instalacao instalacao;
+        instalacao.quadroPequeno();
+        if (!caso.linhas.empty()) instalacao.assinaturas(caso.linhas);
+        InteracaoTeste usuario(caso.resposta);
+        ImpressaoQuadro1 impressao(instalacao);
+        int definicoes = 0;
+        impressao.tdm.AcDefineAssina = [&definicoes] { ++definicoes; };
+
+        ASSERT_TRUE(impressao.imprime());
+
+        EXPECT_EQ(usuario.perguntas.size(), caso.perguntas);
+        EXPECT_EQ(definicoes, caso.resposta ? 1 : 0);
+        EXPECT_EQ(assinaturasDesenhadas(impressao.canvas()), caso.desenhadas);
+    }
+}
+
+TEST(ImprimeQuadro1, AssinaturaDoCentroNaPosicaoDoQuadro1) {
+    Instalacao instalacao;
+    instalacao.quadroPequeno();
+    instalacao.assinaturas({{"1", false, true, false}});
+    InteracaoTeste usuario;
+    ImpressaoQuadro1 impressao(instalacao);
+    ASSERT_TRUE(impressao.imprime());
+    const RecordingCanvas& c = impressao.canvas();
+
+    const auto* nome = c.findText(1, "NOME CENTRO");
+    ASSERT_NE(nome, nullptr);
+    EXPECT_NEAR(nome->box.left(), 6.35 + 104.2 + (64.0 - 57.2) / 2, 1e-6);
+    EXPECT_NEAR(nome->box.width(), 57.2, 1e-6);
+    EXPECT_EQ(nome->align, report::Align::Center);
+    EXPECT_EQ(nome->family, "Draft 10cpi");
+    const auto* cpf = c.findText(1, "CPF CENTRO");
+    EXPECT_NEAR(cpf->box.top() - nome->box.top(), 14.8 - 7.2, 1e-6);
+}
+
+}  // namespace
+}  // namespace edumetra::reports::teste

@@ -1,0 +1,92 @@
+// The desktop program started as a real process on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "db/demo/Installation.h"
+#include "platform/db/Statement.h"
+#include "support/Fixtures.h"
+#include "support/TempDatabase.h"
+
+namespace edumetra::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Execucao {
+    bool terminou = false;
+    QProcess::ExitStatus estado = QProcess::CrashExit;
+    int codigo = -1;
+    QString erros;
+};
+
+Execucao executa(const fs::path& pastaIni, const QStringList& argumentos = {},
+                 const QProcessEnvironment& extra = {}) {
+    auto ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("EDUMETRA_INI_DIR", QString::fromStdString(pastaIni.string()));
+    ambiente.insert("EDUMETRA_MENSAGENS_STDERR", "1");
+    ambiente.insert(extra);
+    QProcess processo;
+    processo.setProcessEnvironment(ambiente);
+    processo.start(QStringLiteral(EDUMETRA_EXE), argumentos);
+    Execucao r;
+    r.terminou = processo.waitForFinished(60000);
+    if (!r.terminou) processo.kill();
+    r.estado = processo.exitStatus();
+    r.codigo = processo.exitCode();
+    r.erros = QString::fromUtf8(processo.readAllStandardError());
+    return r;
+}
+
+TEST(Inicializacao, SemBaseDeDadosAvisaETerminaComErro) {
+    const fs::path pasta = fixtures::makeTempFolder("edumetra-ui-");
+    demo::writeIni(pasta, 2024);  // NUVA.INI pointing at a database that is not there
+    const auto r = executa(pasta);
+    fs::remove_all(pasta);
+    ASSERT_TRUE(r.terminou);
+    EXPECT_EQ(r.estado, QProcess::NormalExit);
+    EXPECT_NE(r.codigo, 0);
+    EXPECT_TRUE(r.erros.contains(
+        QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")))
+        << r.erros.toStdString();
+}
+
+class InicializacaoInstalada : public ::testing::Test {
+protected:
+    InicializacaoInstalada() {
+        auto tr = banco.connection().begin();
+        fixtures::insertCadcli(tr, {});
+        tr.commit();
+        banco.close();  // the program opens the file itself
+    }
+    fixtures::TempDatabase banco{{.ano = 2024}};
+};
+
+TEST_F(InicializacaoInstalada, MostraAJanelaPrincipalETerminaBem) {
+    QProcessEnvironment extra;
+    extra.insert("EDUMETRA_SAIR_APOS_INICIAR", "1");
+    extra.insert("NUVA_USUARIO", "MARIA");
+    const auto r = executa(banco.folder(), {"HOST", "MARIA%20SILVA", "Maria Silva"}, extra);
+    ASSERT_TRUE(r.terminou);
+    EXPECT_EQ(r.estado, QProcess::NormalExit);
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+}
+
+TEST_F(InicializacaoInstalada, ParticaoInvalidaEAvisadaEOProgramaSegue) {
+    QProcessEnvironment extra;
+    extra.insert("EDUMETRA_SAIR_APOS_INICIAR", "1");
+    extra.insert("NUVA_DB", "abc");
+    const auto r = executa(banco.folder(), {}, extra);
+    ASSERT_TRUE(r.terminou);
+    EXPECT_EQ(r.estado, QProcess::NormalExit);
+    EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
+    EXPECT_TRUE(r.erros.contains(QStringLiteral("abc"))) << r.erros.toStdString();
+}
+
+}  // namespace
+}  // namespace edumetra::ui
