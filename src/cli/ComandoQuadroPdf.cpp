@@ -7,8 +7,9 @@
 
 #include "cli/Datas.h"
 #include "core/BaseDados.h"
-#include "reports/uDm_QuadroEnsino1.h"
-#include "statements/UClasseEnsinoQuadro1.h"
+#include "core/ErroUsuario.h"
+#include "reports/Modulos.h"
+#include "statements/ExercicioQuadros.h"
 
 namespace edumetra::cli {
 
@@ -49,12 +50,15 @@ private:
 void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& arquivo) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
-    statements::TEnsinoQ1::Periodo.Exercicio = pedido.exercicio;
-    reports::TdmQuadroEnsino1 modulo(principal.tdm().DataBase());
-    modulo.AcrescentaLegendaVersao(" - Planilha - Versão " + pedido.exercicio);
-    modulo.grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
-    modulo.DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
-    modulo.imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
+    statements::defineExercicio(pedido.entrada, pedido.exercicio);
+    auto modulo = reports::criaModulo(pedido.entrada, principal.tdm().DataBase());
+    if (!modulo)
+        throw core::ErroUsuario("O relatório do QUADRO " + pedido.entrada +
+                                " ainda não está disponível nesta versão.");
+    modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + pedido.exercicio);
+    modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
+    modulo->DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
+    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
 }
 
 }  // namespace edumetra::cli

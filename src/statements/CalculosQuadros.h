@@ -14,6 +14,13 @@ ResultadoQuadro calculaQuadro1(db::Connection& conexao, const PedidoQuadro& pedi
 ResultadoQuadro calculaQuadro2(db::Connection& conexao, const PedidoQuadro& pedido);
 ResultadoQuadro calculaQuadro3(db::Connection& conexao, const PedidoQuadro& pedido);
 ResultadoQuadro calculaQuadro4(db::Connection& conexao, const PedidoQuadro& pedido);
+ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedido);
+ResultadoQuadro calculaQuadro51(db::Connection& conexao, const PedidoQuadro& pedido);
+ResultadoQuadro calculaQuadro6(db::Connection& conexao, const PedidoQuadro& pedido);
+// List entry "QUADRO 7": the estimated ten-day transfer (class TEnsinoQ8).
+ResultadoQuadro calculaQuadro7(db::Connection& conexao, const PedidoQuadro& pedido);
+// List entry "QUADRO 8": the summary statement (class TEnsinoQ9).
+ResultadoQuadro calculaQuadro8(db::Connection& conexao, const PedidoQuadro& pedido);
 
 // Sets the four period settings of a statement class from the request.
 void definePeriodo(PeriodoEnsino& periodo, const PedidoQuadro& pedido);

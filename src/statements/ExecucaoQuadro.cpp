@@ -48,7 +48,9 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido) {
     using Calculo = ResultadoQuadro (*)(db::Connection&, const PedidoQuadro&);
     static const std::vector<std::pair<std::string, Calculo>> calculos = {
-        {"1", calculaQuadro1}, {"2", calculaQuadro2}, {"3", calculaQuadro3}, {"4", calculaQuadro4}};
+        {"1", calculaQuadro1}, {"2", calculaQuadro2}, {"3", calculaQuadro3},
+        {"4", calculaQuadro4}, {"5", calculaQuadro5}, {"5.1", calculaQuadro51},
+        {"6", calculaQuadro6}, {"7", calculaQuadro7}, {"8", calculaQuadro8}};
     const auto it = std::find_if(calculos.begin(), calculos.end(),
                                  [&](const auto& c) { return c.first == pedido.entrada; });
     if (it == calculos.end() || !entradaDisponivel(pedido.entrada))

@@ -1,0 +1,15 @@
+#pragma once
+// The report module of each entry of the statement list.
+
+#include <memory>
+#include <string>
+
+#include "reports/ModuloRelatorio.h"
+
+namespace edumetra::reports {
+
+// Creates the module of list entry "1", "2", ..., "5.1", ..., "8" on the database `dataBase`;
+// nullptr for an entry whose report is not built yet.
+std::unique_ptr<ModuloRelatorio> criaModulo(const std::string& entrada, const std::string& dataBase);
+
+}  // namespace edumetra::reports
