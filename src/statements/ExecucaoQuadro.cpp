@@ -30,7 +30,10 @@ bool entradaConhecida(const std::string& entrada) {
     return std::find(e.begin(), e.end(), entrada) != e.end();
 }
 
-bool entradaDisponivel(const std::string& entrada) { return entrada == "1"; }
+bool entradaDisponivel(const std::string& entrada) {
+    static const std::vector<std::string> prontas = {"1", "4"};
+    return std::find(prontas.begin(), prontas.end(), entrada) != prontas.end();
+}
 
 void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
     db::Transaction tr = conexao.begin();
