@@ -91,6 +91,19 @@ bool localiza(RowSet& cds, int quadro, const LinhaSecao& l) {
     return cds.locate(kCamposChave, chave);
 }
 
+// Adds the amount to the column of the current row. A column is 0 until its own step, so
+// this sets it; a key that comes twice in one step (an entry without application code
+// groups apart from the explicit "000", its name being joined on the ledger's own value)
+// adds both amounts, and a name missing from the row is taken from the later result row.
+void acumula(RowSet& cds, const LinhaSecao& l, const char* coluna, double valor) {
+    cds.edit();
+    cds.setValue(coluna, round2(cds.value(coluna).asDouble() + valor));
+    for (std::size_t i = 0; i < kColunas.size(); ++i)
+        if (cds.value(kColunas[i]).asString().empty() && !l.textos[i].empty())
+            cds.setValue(kColunas[i], l.textos[i]);
+    cds.post();
+}
+
 }  // namespace
 
 void TEnsinoQ3::DefineCampos(RowSet& CDS) {
@@ -135,12 +148,9 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
         db::Statement st(Conexao, consultaSecao(passos[p].diferenca, coluna, passos[p].filtro));
         for (const auto& l : consulta(st, dataFim)) {
             const double valor = round2(l.valor / divisor);
-            // The initial appropriation always makes new rows; later columns fill the row of
-            // the same key, or make a row of their own.
-            if (p > 0 && localiza(CDS, Quadro, l)) {
-                CDS.edit();
-                CDS.setValue(coluna, valor);
-                CDS.post();
+            // Each column fills the row of the same key, or makes a row of its own.
+            if (localiza(CDS, Quadro, l)) {
+                acumula(CDS, l, coluna, valor);
                 continue;
             }
             appendLinha(CDS, Quadro, Seq, Titulo, l, coluna, valor);

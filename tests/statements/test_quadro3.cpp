@@ -19,7 +19,8 @@ struct Montantes {
     double inicial = 0, atualizado = 0, empenhado = 0, liquidado = 0, pago = 0;
 };
 
-// An expense entry of function 12 with its classification in the ledger itself.
+// An expense entry of function 12 with its classification in the ledger itself, on budget
+// line 1 (modality 90).
 Lancamento despesa(std::string balco, const char* valor, std::string subfuncao,
                    std::string catec = "3.3.90.39.00", std::string vingrupo = "220") {
     Lancamento l;
@@ -32,6 +33,7 @@ Lancamento despesa(std::string balco, const char* valor, std::string subfuncao,
     l.cdfuncao = "12";
     l.cdsubfuncao = std::move(subfuncao);
     l.cdcatec = std::move(catec);
+    l.fichaDes = 1;
     return l;
 }
 
@@ -46,6 +48,7 @@ protected:
         fixtures::insertFonte(tr, "01", "TESOURO");
         fixtures::insertVinculo(tr, "220", "000", "ENSINO - PRÓPRIOS");
         fixtures::insertCategoria(tr, "3.3.90.39.00", "OUTROS SERVIÇOS DE TERCEIROS");
+        fixtures::insertDotacao(tr, {.ficha = 1, .modalidade = 90});
         tr.commit();
     }
 
@@ -132,7 +135,9 @@ TEST_F(Quadro3, SubfuncoesTipicasEAtipicas) {
         for (int quadro : {1, 2}) {
             const auto m = linha(quadro, c.subfuncao);
             EXPECT_EQ(m.has_value(), quadro == c.quadro) << c.subfuncao << " na seção " << quadro;
-            if (m) EXPECT_DOUBLE_EQ(m->empenhado, 40) << c.subfuncao;  // not the function 04 entry
+            if (m) {
+                EXPECT_DOUBLE_EQ(m->empenhado, 40) << c.subfuncao;  // not the function 04 entry
+            }
         }
     }
     ASSERT_TRUE(linha(2, "306"));
@@ -163,10 +168,12 @@ TEST_F(Quadro3, IEDataAplicacaoEVinculoAusente) {
     gera("3");
 
     espera(linha(1, "361"), {0, 0, 135, 0, 0}, "IE 33 e 40 contam, 34 não");
+    EXPECT_EQ(cds.value("VINCODIGONOME").asString(), "ENSINO - PRÓPRIOS");
     espera(linha(1, "361", "3.3.90.39.00", "000", "000"), {80, 80, 0, 0, 0}, "sem vínculo");
     espera(linha(1, "361", "3.3.90.39.00", "312"), {0, 0, 1, 0, 0}, "grupo 312");
     espera(linha(1, "361", "3.3.90.39.00", "801"), {0, 0, 2, 0, 0}, "grupo 801");
     EXPECT_FALSE(linha(1, "361", "3.3.90.39.00", "300")) << "grupo 300 fora da aplicação";
+    EXPECT_EQ(cds.recordCount(), 4u);
 }
 
 TEST_F(Quadro3, ClassificacaoDaDotacaoEDoEmpenho) {
@@ -185,6 +192,7 @@ TEST_F(Quadro3, ClassificacaoDaDotacaoEDoEmpenho) {
         l.cdfuncao.reset();
         l.cdsubfuncao.reset();
         l.cdcatec.reset();
+        l.fichaDes.reset();
         return l;
     };
     Lancamento daDotacao = semClassificacao("522110100", "300.00");
@@ -208,7 +216,7 @@ TEST_F(Quadro3, ExclusoesSoNoProprioQuadro) {
         db::Transaction tr = banco.connection().begin();
         for (int modalidade : {71, 73, 74, 90})
             fixtures::insertDotacao(tr, {.ficha = modalidade, .modalidade = modalidade});
-        fixtures::insertDotacao(tr, {.ficha = 1});  // budget line without modality
+        fixtures::insertDotacao(tr, {.ficha = 2});  // budget line without modality
         tr.commit();
     }
     struct Caso {
@@ -220,7 +228,7 @@ TEST_F(Quadro3, ExclusoesSoNoProprioQuadro) {
         {"3.3.90.47.12", 90, true},  {"3.3.90.47.13", 90, false}, {"3.3.90.39.71", 71, true},
         {"3.3.90.39.73", 73, true},  {"3.3.90.39.74", 74, true},  {"3.3.90.39.90", 90, false},
         {"3.3.90.39.01", std::nullopt, true},  // no budget line: the modality is absent
-        {"3.3.90.39.02", 1, true}};            // budget line without modality
+        {"3.3.90.39.02", 2, true}};            // budget line without modality
     std::vector<Lancamento> lancamentos;
     for (const auto& c : casos) {
         for (const char* balco : {"522110100", "622130400"}) {
