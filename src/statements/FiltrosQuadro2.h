@@ -15,7 +15,12 @@ struct FiltrosLinhaQ2 {
 
 // The four detail lines: earmarked transfers and financial income outside FUNDEB (section 1),
 // FUNDEB transfers and financial income (section 2).
-enum class LinhaQ2 { TransferenciasVinculadas, AplicacoesVinculadas, TransferenciasFundeb, AplicacoesFundeb };
+enum class LinhaQ2 {
+    TransferenciasVinculadas,
+    AplicacoesVinculadas,
+    TransferenciasFundeb,
+    AplicacoesFundeb
+};
 FiltrosLinhaQ2 filtrosQuadro2(LinhaQ2 linha);
 
 // The federal complementation lines of FUNDEB.

@@ -238,7 +238,8 @@ void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
     grava(filtros.Filtro5, "ACUMULADOF", credito, Modo::Soma);
 }
 
-void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS, [[maybe_unused]] const std::string& tipo) {
+void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS,
+                           [[maybe_unused]] const std::string& tipo) {
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -247,10 +248,13 @@ void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS, [[maybe_unused]
     if (!CDS.active()) CDS.open();
 
     db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
-    MontaLinhas(1, 1, "TRANSFERÊNCIAS", filtrosQuadro2(LinhaQ2::TransferenciasVinculadas), CDS, tr);
-    MontaLinhas(1, 2, "APLICAÇÕES FINANCEIRAS", filtrosQuadro2(LinhaQ2::AplicacoesVinculadas), CDS, tr);
-    MontaLinhas(2, 3, "TRANSFERÊNCIAS", filtrosQuadro2(LinhaQ2::TransferenciasFundeb), CDS, tr);
-    MontaLinhas(2, 4, "APLICAÇÕES FINANCEIRAS", filtrosQuadro2(LinhaQ2::AplicacoesFundeb), CDS, tr);
+    auto linha = [&](int quadro, int seq, const std::string& titulo, LinhaQ2 qual) {
+        MontaLinhas(quadro, seq, titulo, filtrosQuadro2(qual), CDS, tr);
+    };
+    linha(1, 1, "TRANSFERÊNCIAS", LinhaQ2::TransferenciasVinculadas);
+    linha(1, 2, "APLICAÇÕES FINANCEIRAS", LinhaQ2::AplicacoesVinculadas);
+    linha(2, 3, "TRANSFERÊNCIAS", LinhaQ2::TransferenciasFundeb);
+    linha(2, 4, "APLICAÇÕES FINANCEIRAS", LinhaQ2::AplicacoesFundeb);
     tr.commit();
 
     CDS.setIndexFieldNames("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
@@ -266,9 +270,12 @@ void TEnsinoQ2::GeraQuadro2(db::Connection& Conexao, RowSet& CDS) {
     if (!CDS.active()) CDS.open();
 
     db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
-    MontaLinhas(3, 22, "Complementação da União VAAF", filtrosComplementacao(ComplementacaoQ2::VAAF), CDS, tr);
-    MontaLinhas(3, 23, "Complementação da União VAAT", filtrosComplementacao(ComplementacaoQ2::VAAT), CDS, tr);
-    MontaLinhas(3, 24, "Complementação da União VAAR", filtrosComplementacao(ComplementacaoQ2::VAAR), CDS, tr);
+    auto linha = [&](int seq, const std::string& titulo, ComplementacaoQ2 qual) {
+        MontaLinhas(3, seq, titulo, filtrosComplementacao(qual), CDS, tr);
+    };
+    linha(22, "Complementação da União VAAF", ComplementacaoQ2::VAAF);
+    linha(23, "Complementação da União VAAT", ComplementacaoQ2::VAAT);
+    linha(24, "Complementação da União VAAR", ComplementacaoQ2::VAAR);
     tr.commit();
 
     CDS.setIndexFieldNames("QUADRO;SEQ");

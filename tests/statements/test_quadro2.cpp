@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -20,7 +21,7 @@ using statements::TEnsinoQ2;
 
 using Opcional = std::optional<std::string>;
 
-const char* const kCategoria = "1.7.1.4.50.0.1";
+const char* const kCategoria = "3.3.90.39.00";
 
 // A revenue entry: account, revenue code, amounts, source, application group and code,
 // category, date, entry kind and entity.
