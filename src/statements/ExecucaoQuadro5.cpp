@@ -1,10 +1,59 @@
-#include "core/ErroUsuario.h"
+#include "platform/db/Connection.h"
 #include "statements/CalculosQuadros.h"
+#include "statements/Exportacao.h"
+#include "statements/UClasseEnsinoQuadro5.h"
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro5(db::Connection& /*conexao*/, const PedidoQuadro& /*pedido*/) {
-    throw core::ErroUsuario("O QUADRO 5 ainda não está disponível nesta versão.");
+namespace {
+
+std::vector<ColunaTexto> colunasExecucao() {
+    return {{"TITULO", "Discriminação"},   {"EMPENHADO", "Despesa Empenhada"},
+            {"EMPENHADO_PER", "%"},        {"LIQUIDADO", "Despesa Liquidada"},
+            {"LIQUIDADO_PER", "%"},        {"PAGO", "Despesa Paga"},
+            {"PAGO_PER", "%"}};
+}
+
+}  // namespace
+
+ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedido) {
+    ResultadoQuadro r;
+    r.quadro = "QUADRO 5";
+    r.titulo = "Aplicações com Recursos do FUNDEB";
+    definePeriodo(TEnsinoQ5::Periodo, pedido);
+
+    auto a = std::make_unique<rowset::RowSet>("cdsQ5A");
+    auto b = std::make_unique<rowset::RowSet>("cdsQ5B");
+    auto c = std::make_unique<rowset::RowSet>("cdsQ5C");
+    auto d = std::make_unique<rowset::RowSet>("cdsQ5D");
+    auto e = std::make_unique<rowset::RowSet>("cdsQ5E");
+    // Part A first: part C measures its percentages against A's receipt totals.
+    TEnsinoQ5::GeraQuadroA(conexao, *a);
+    TEnsinoQ5::GeraQuadroB(conexao, *b);
+    TEnsinoQ5::GeraQuadroC(conexao, *c);
+    TEnsinoQ5::GeraQuadroD(conexao, *d);
+    TEnsinoQ5::GeraQuadroE(conexao, *e);
+    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(conexao);
+
+    r.conjuntos.push_back({"cdsQ5A", std::move(a),
+                           {{"GRUPO", "Grupo"},
+                            {"TITULO", "Receitas"},
+                            {"VALOR1", "Previsão Atualizada"},
+                            {"VALOR2", "Arrecadação até o Período"}}});
+    r.conjuntos.push_back({"cdsQ5B", std::move(b),
+                           {{"GRUPO", "Grupo"},
+                            {"COLUNA1", "Coluna 1"},
+                            {"VALOR1", "Valor 1"},
+                            {"COLUNA2", "Coluna 2"},
+                            {"VALOR2", "Valor 2"}}});
+    auto colunasC = colunasExecucao();
+    colunasC.insert(colunasC.begin() + 1, {{"DOTACAO", "Dotação Atualizada"}, {"DOTACAO_PER", "%"}});
+    colunasC.insert(colunasC.begin(), {{"GRUPO", "Grupo"}, {"SUBGRUPO", "Subgrupo"}});
+    r.conjuntos.push_back({"cdsQ5C", std::move(c), colunasC});
+    r.conjuntos.push_back({"cdsQ5D", std::move(d), colunasExecucao()});
+    r.conjuntos.push_back({"cdsQ5E", std::move(e), colunasExecucao()});
+    r.labels.emplace_back("PP_VAAT_ARRECADADO", formataValorBR(vaat));
+    return r;
 }
 
 }  // namespace edumetra::statements

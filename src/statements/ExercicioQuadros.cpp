@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "statements/UClasseEnsinoQuadro1.h"
+#include "statements/UClasseEnsinoQuadro2.h"
+#include "statements/UClasseEnsinoQuadro3.h"
+#include "statements/UClasseEnsinoQuadro4.h"
+#include "statements/UClasseEnsinoQuadro8.h"
 
 namespace edumetra::statements {
 
@@ -13,6 +17,10 @@ void defineExercicio(const std::string& entrada, const std::string& exercicio) {
     // One line per list entry; the classes of statements still to come join their line.
     static const std::map<std::string, std::function<Periodos()>> classes = {
         {"1", [] { return Periodos{&TEnsinoQ1::Periodo}; }},
+        {"2", [] { return Periodos{&TEnsinoQ2::Periodo}; }},
+        {"3", [] { return Periodos{&TEnsinoQ3::Periodo}; }},
+        {"4", [] { return Periodos{&TEnsinoQ4::Periodo}; }},
+        {"7", [] { return Periodos{&TEnsinoQ8::Periodo}; }},
     };
     const auto it = classes.find(entrada);
     if (it == classes.end()) return;

@@ -104,6 +104,7 @@ void TFDefineAssina::montaTela() {
     linhaEntidade->addStretch();
 
     auto* blocos = new QHBoxLayout;
+    blocos->setSpacing(12);
     blocos->addWidget(criaBloco(QStringLiteral("Assinatura da Esquerda"), QStringLiteral("ESQ"), GrupoESQ,
                                 CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ, EdtCpfESQ));
     blocos->addWidget(criaBloco(QStringLiteral("Assinatura do Centro"), QStringLiteral("CEN"), GrupoCEN,
@@ -120,12 +121,14 @@ void TFDefineAssina::montaTela() {
         botao->setMinimumWidth(100);
     }
     auto* botoes = new QHBoxLayout;
+    botoes->setSpacing(8);
     botoes->addStretch();
     botoes->addWidget(btnconfirma);
     botoes->addWidget(rzbitbtn3);
 
     auto* corpo = new QVBoxLayout;
-    corpo->setContentsMargins(10, 8, 10, 10);
+    corpo->setContentsMargins(12, 10, 12, 12);
+    corpo->setSpacing(10);
     corpo->addLayout(linhaEntidade);
     corpo->addLayout(blocos);
     corpo->addWidget(criaSeparador());

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"

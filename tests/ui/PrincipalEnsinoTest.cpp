@@ -1,60 +1,138 @@
+// The main window: caption, status bar, layout suffix, the statement list opened after the
+// bank-account fix-up, and the close button.
+
 #include "ui/PrincipalEnsino.h"
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <fstream>
 
-#include "core/BaseDados.h"
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "InstalacaoUi.h"
 #include "core/funcoes.h"
-#include "support/Fixtures.h"
-#include "support/TempDatabase.h"
-#include "ui/AplicacaoEnsino.h"
+#include "ui/UAnexoimprime.h"
 
 namespace edumetra::ui {
 namespace {
 
+using teste::ProgramaUi;
+
 class PrincipalEnsino : public ::testing::Test {
 protected:
-    PrincipalEnsino() {
-        auto tr = banco.connection().begin();
-        fixtures::insertCadcli(tr, {.clnt1 = "PREFEITURA MUNICIPAL DE ESTRELA"});
-        tr.commit();
-        banco.close();
-        ambiente.pastaPrograma = core::comSeparadorFinal(banco.folder().string());
-        ambiente.pastaIniDefinida = ambiente.pastaPrograma;
-    }
-    fixtures::TempDatabase banco{{.ano = 2024}};
-    core::Ambiente ambiente;
+    ProgramaUi programa;
 };
 
-TEST_F(PrincipalEnsino, TituloEBarraDeStatus) {
+TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
     qunsetenv("EDUMETRA_TEXTO_FABRICANTE");
-    core::Tdm dm(ambiente);
     core::Sessao sessao;
     sessao.usuario = "MARIA";
     sessao.nomeExibido = "Maria Silva";
-    dm.assumeSessao(sessao);
-    TFrmPrincipalEnsino janela(dm);
-    EXPECT_EQ(janela.windowTitle(), tituloAplicacao());
+    programa.dm.assumeSessao(sessao);
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.show();
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP}"));
     EXPECT_EQ(janela.painelStatus(0)->text(), QString());
     EXPECT_EQ(janela.painelStatus(1)->text(), QStringLiteral("PREFEITURA MUNICIPAL DE ESTRELA"));
     EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: Maria Silva"));
-    EXPECT_EQ(janela.painelStatus(3)->text(),
-              QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
+    EXPECT_EQ(janela.painelStatus(3)->text(), QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
     EXPECT_EQ(janela.painelStatus(4)->text(), QStringLiteral("Zelorin Sistemas"));
-    EXPECT_EQ(janela.painelStatus(1)->width(), 300);
+    const int larguras[] = {127, 300, 150, 120};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(janela.painelStatus(i)->width(), larguras[i]);
+    EXPECT_EQ(janela.sufixoVersao(), QStringLiteral(" - Planilha - Versão 2024"));
+    EXPECT_EQ(janela.btnAnexos->text(), QStringLiteral("&Demonstrativos"));
+    EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("rgb(192, 220, 192)")));
+    const QStringList menus{janela.menuBar()->actions().at(0)->text()};
+    EXPECT_EQ(menus, QStringList{"     Configurações e Parâmetros    "});
 }
 
-TEST_F(PrincipalEnsino, SemNomeExibidoMostraOUsuarioEOFabricanteDaConfiguracao) {
-    qputenv("EDUMETRA_TEXTO_FABRICANTE", "Outra Casa de Software");
-    core::Tdm dm(ambiente);
-    core::Sessao sessao;
-    sessao.usuario = "MARIA";
-    dm.assumeSessao(sessao);
-    TFrmPrincipalEnsino janela(dm);
-    qunsetenv("EDUMETRA_TEXTO_FABRICANTE");
-    EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: MARIA"));
-    EXPECT_EQ(janela.painelStatus(4)->text(), QStringLiteral("Outra Casa de Software"));
+TEST_F(PrincipalEnsino, CaptionComOArquivoDoPrograma) {
+    EXPECT_EQ(captionPrincipal(programa.ambiente.pastaPrograma), QStringLiteral("Módulo de Ensino - {PCASP}"));
+    std::ofstream(programa.banco.folder() / "Edumetra2024.exe") << "x";
+    const QString caption = captionPrincipal(programa.ambiente.pastaPrograma);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia "))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão : ") + QString::fromStdString(core::VersaoExe())));
+}
+
+TEST_F(PrincipalEnsino, DemonstrativosAcertaContasEAbreARelacao) {
+    {
+        auto tr = programa.banco.connection().begin();
+        fixtures::insertContaBancaria(tr, {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
+        tr.commit();
+    }
+    programa.lanca({.balco = "111110100", .debit = "5.00", .contaXml = "12345", .dvContaXml = "6"});
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.resize(1000, 700);
+    janela.show();
+    janela.btnAnexos->click();
+    EXPECT_EQ(programa.usuario.esperas, 1);
+    ASSERT_NE(FrmImprime, nullptr);
+    ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
+    EXPECT_TRUE(janela.areaFilhas()->subWindowList().at(0)->isMaximized());
+    auto tr = programa.banco.connection().begin();
+    db::Statement st(tr, "SELECT CONTA FROM CONDIA_TCE");
+    st.execute();
+    ASSERT_TRUE(st.next());
+    EXPECT_EQ(st[0].asText(), "1000");
+    tr.commit();
+
+    // Opening again replaces the list; nothing is left to repair.
+    janela.btnAnexos->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
+    EXPECT_EQ(programa.usuario.esperas, 1);
+
+    // The close button closes the list first, then the main window.
+    janela.SpeedButton1->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
+    EXPECT_EQ(FrmImprime, nullptr);
+    EXPECT_TRUE(janela.isVisible());
+    janela.SpeedButton1->click();
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(PrincipalEnsino, FalhaNoAcertoAvisaENaoAbreARelacao) {
+    {
+        auto tr = programa.banco.connection().begin();
+        fixtures::insertContaBancaria(tr, {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
+        tr.commit();
+    }
+    programa.lanca({.balco = "111110100", .debit = "5.00", .contaXml = "12345", .dvContaXml = "6"});
+    programa.banco.connection().executeScript(
+        "CREATE EXCEPTION E_TESTE_RECUSA 'lancamento recusado';\n"
+        "SET TERM ^ ;\n"
+        "CREATE TRIGGER T_TESTE_RECUSA FOR CONDIA_TCE BEFORE UPDATE AS BEGIN\n"
+        "  EXCEPTION E_TESTE_RECUSA;\n"
+        "END^\n"
+        "SET TERM ; ^\n");
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.show();
+    janela.btnAnexos->click();
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_NE(programa.usuario.mensagens[0].find("lancamento recusado"), std::string::npos)
+        << programa.usuario.mensagens[0];
+    EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
+    EXPECT_EQ(FrmImprime, nullptr);
+}
+
+TEST_F(PrincipalEnsino, AcaoDeAssinaturasFicaNoModuloDeDados) {
+    TFrmPrincipalEnsino janela(programa.dm);
+    int abertas = 0;
+    definirDialogoAssinaturas([&](QWidget* pai) {
+        EXPECT_EQ(pai, &janela);
+        ++abertas;
+    });
+    ASSERT_TRUE(programa.dm.AcDefineAssina);
+    programa.dm.AcDefineAssina();
+    janela.AcDefineAssina->trigger();
+    EXPECT_EQ(abertas, 2);
+    definirDialogoAssinaturas({});
 }
 
 }  // namespace

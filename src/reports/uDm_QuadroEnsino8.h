@@ -1,0 +1,32 @@
+#pragma once
+// Report module of the estimated ten-day transfer (list entry "QUADRO 7"): four caption/value
+// lines on a portrait page, then the signatures.
+
+#include <string>
+
+#include "reports/ModuloRelatorio.h"
+
+namespace edumetra::reports {
+
+class TdmQuadroEnsino8 : public ModuloRelatorio {
+public:
+    explicit TdmQuadroEnsino8(const std::string& strConn,
+                              const core::Ambiente& ambiente = core::AmbienteDoProcesso());
+
+    const ChavesPublicacao& Chaves() const override;
+
+    // The statement's lines as the last computation left them ("Dados" of the report); its
+    // four fields QUADRO, SEQ, TITULO and VALOR are defined with the module.
+    rowset::RowSet cdsQ8{"cdsQ8"};
+
+protected:
+    statements::PeriodoEnsino& Periodo() override;
+    void GeraQuadros() override;
+
+private:
+    void montaCabecalho();
+    void montaDetalhe();
+    void montaRodape();
+};
+
+}  // namespace edumetra::reports

@@ -1,0 +1,164 @@
+// Part C of Quadro 5: FUNDEB expenditure and its application percentages.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/funcoes.h"
+#include "statements/FiltrosQuadro5.h"
+#include "statements/SomasQuadro5.h"
+#include "statements/UClasseEnsinoQuadro3.h"
+#include "statements/UClasseEnsinoQuadro5.h"
+
+namespace edumetra::statements {
+
+using core::round2;
+using rowset::FieldType;
+using rowset::RowSet;
+
+namespace {
+
+const char* const kDespesasTotais = "DESPESAS TOTAIS";
+const char* const kDeducoes = "DEDUÇÕES";
+const char* const kDespesasLiquidas = "DESPESAS LÍQUIDAS";
+const char* const kProfissionais = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR";
+const char* const kProfissionaisVAAR = "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR";
+const char* const kAposentadorias = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
+const char* const kPensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
+const char* const kInativos = "(-) Outras Despesas com Inativos";
+
+const std::vector<std::string> kExecucao = {"EMPENHADO", "LIQUIDADO", "PAGO"};
+
+// Which receipt total a percentage is measured against.
+enum class Base { Nenhuma, Receita, ReceitaSemVAAR };
+
+struct LinhaC {
+    int ordem;
+    const char* grupo;
+    const char* subgrupo;
+    const char* titulo;
+    Base baseDotacao;
+    Base baseExecucao;
+};
+
+const std::vector<LinhaC>& linhasC() {
+    static const std::vector<LinhaC> linhas = {
+        {1, kDespesasTotais, "", "TOTAL(mín. 90%)**", Base::Receita, Base::Receita},
+        {2, kDespesasTotais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)",
+         Base::ReceitaSemVAAR, Base::ReceitaSemVAAR},
+        {3, kDespesasTotais, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - VAAR", Base::ReceitaSemVAAR,
+         Base::ReceitaSemVAAR},
+        {4, kDespesasTotais, "", "OUTRAS", Base::Nenhuma, Base::Nenhuma},
+        {10, kDeducoes, kProfissionais, kAposentadorias, Base::Nenhuma, Base::ReceitaSemVAAR},
+        {11, kDeducoes, kProfissionais, kPensoes, Base::Nenhuma, Base::ReceitaSemVAAR},
+        {12, kDeducoes, kProfissionais, kInativos, Base::Nenhuma, Base::ReceitaSemVAAR},
+        {20, kDeducoes, kProfissionaisVAAR, kAposentadorias, Base::Nenhuma, Base::ReceitaSemVAAR},
+        {21, kDeducoes, kProfissionaisVAAR, kPensoes, Base::Nenhuma, Base::ReceitaSemVAAR},
+        {22, kDeducoes, kProfissionaisVAAR, kInativos, Base::Nenhuma, Base::ReceitaSemVAAR},
+        {30, kDeducoes, "OUTRAS", kAposentadorias, Base::Nenhuma, Base::Nenhuma},
+        {31, kDeducoes, "OUTRAS", kPensoes, Base::Nenhuma, Base::Nenhuma},
+        {32, kDeducoes, "OUTRAS", kInativos, Base::Nenhuma, Base::Nenhuma},
+        {40, kDespesasLiquidas, "", "TOTAL (mín. 90%)**", Base::Nenhuma, Base::Receita},
+        {41, kDespesasLiquidas, "", "PROFISSIONAIS DA EDUCAÇÃO BÁSICA* - Exceto VAAR(mín. 70%)",
+         Base::Nenhuma, Base::ReceitaSemVAAR},
+        {42, kDespesasLiquidas, "", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR", Base::Nenhuma,
+         Base::ReceitaSemVAAR},
+        {43, kDespesasLiquidas, "", "OUTRAS", Base::Nenhuma, Base::Nenhuma},
+    };
+    return linhas;
+}
+
+const LinhaC& linhaC(int ordem) {
+    for (const auto& l : linhasC())
+        if (l.ordem == ordem) return l;
+    throw std::out_of_range("Linha do QUADRO 5 inexistente: " + std::to_string(ordem));
+}
+
+double valorBase(Base base, bool prevista) {
+    switch (base) {
+        case Base::Receita:
+            return prevista ? TEnsinoQ5::ReceitaPrevista : TEnsinoQ5::ReceitaArrecadada;
+        case Base::ReceitaSemVAAR:
+            return prevista ? TEnsinoQ5::ReceitaPrevistaSemVAAR
+                            : TEnsinoQ5::ReceitaArrecadadaSemVAAR;
+        case Base::Nenhuma: break;
+    }
+    return 0;
+}
+
+// The amount and, when the base is not 0, its percentage of the base.
+void gravaMontante(RowSet& cds, const std::string& campo, double valor, double base) {
+    cds.setValue(campo, round2(valor));
+    if (base != 0) cds.setValue(campo + "_PER", round2(valor / base * 100));
+}
+
+void iniciaLinha(RowSet& cds, const LinhaC& l) {
+    cds.append();
+    cds.setValue("QUADRO", 5);
+    cds.setValue("ORDEM", l.ordem);
+    cds.setValue("GRUPO", l.grupo);
+    cds.setValue("SUBGRUPO", l.subgrupo);
+    cds.setValue("TITULO", l.titulo);
+}
+
+}  // namespace
+
+void TEnsinoQ5::DefineCamposC(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("ORDEM", FieldType::Integer);
+    CDS.addField("GRUPO", FieldType::Text, 255);
+    CDS.addField("SUBGRUPO", FieldType::Text, 255);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    for (const char* campo : {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}) {
+        CDS.addField(campo, FieldType::Double);
+        CDS.addField(std::string(campo) + "_PER", FieldType::Double);
+    }
+}
+
+void TEnsinoQ5::MontaLinhaC(int Ordem, RowSet& S, RowSet& CDS) {
+    const LinhaC& l = linhaC(Ordem);
+    const CondicoesLinhaQ5 condicoes = condicoesDespesaQ5(Ordem);
+    iniciaLinha(CDS, l);
+    if (!condicoes.dotacao.empty()) {
+        const double dotacao = somaFiltrada(S, condicoes.dotacao, {"ATUALIZADO"})[0];
+        gravaMontante(CDS, "DOTACAO", dotacao, valorBase(l.baseDotacao, true));
+    }
+    const auto somas = somaFiltrada(S, condicoes.execucao, kExecucao);
+    for (std::size_t i = 0; i < kExecucao.size(); ++i)
+        gravaMontante(CDS, kExecucao[i], somas[i], valorBase(l.baseExecucao, false));
+    CDS.post();
+}
+
+void TEnsinoQ5::MontaLiquidaC(int Ordem, const std::string& Minuendo, const std::string& Deducoes,
+                              RowSet& CDS) {
+    // The stored (rounded) amounts of the lines appended so far.
+    RowSet copia("cdsQ5CLinhas");
+    copia.copyFrom(CDS);
+    const auto bruto = somaFiltrada(copia, Minuendo, kExecucao);
+    const auto deduzido = somaFiltrada(copia, Deducoes, kExecucao);
+
+    const LinhaC& l = linhaC(Ordem);
+    iniciaLinha(CDS, l);
+    for (std::size_t i = 0; i < kExecucao.size(); ++i)
+        gravaMontante(CDS, kExecucao[i], bruto[i] - deduzido[i],
+                      valorBase(l.baseExecucao, false));
+    CDS.post();
+}
+
+void TEnsinoQ5::GeraQuadroC(db::Connection& Conexao, RowSet& CDS) {
+    PreparaCDS(CDS, &TEnsinoQ5::DefineCamposC);
+    CopiaPeriodo();
+    RowSet S("cdsQ5Despesas");
+    TEnsinoQ3::GeraQuadro(Conexao, S, "");
+
+    for (int ordem : {1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32}) MontaLinhaC(ordem, S, CDS);
+    MontaLiquidaC(40, " (ORDEM = 1)",
+                  "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12 OR ORDEM = 20 OR ORDEM = 21 OR "
+                  "ORDEM = 22 OR ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)",
+                  CDS);
+    MontaLiquidaC(41, " (ORDEM = 2)", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)", CDS);
+    MontaLiquidaC(42, " (ORDEM = 3)", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)", CDS);
+    MontaLiquidaC(43, " (ORDEM = 4)", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)", CDS);
+}
+
+}  // namespace edumetra::statements

@@ -1,0 +1,106 @@
+#include "statements/UClasseEnsinoQuadro8.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/funcoes.h"
+#include "platform/db/Statement.h"
+#include "statements/Exportacao.h"
+#include "statements/UClasseEnsinoQuadro1.h"
+
+namespace edumetra::statements {
+
+using core::round2;
+using rowset::Cell;
+using rowset::FieldType;
+using rowset::RowSet;
+
+namespace {
+
+const char* const kConsultaRepasses =
+    "SELECT CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS ENTRADAS"
+    " FROM CONDIA_TCE P"
+    " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
+    " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG"
+    " WHERE P.BALCO LIKE '8991102%'"
+    " AND P.IE > 3 AND P.IE < 33"
+    " AND P.DATAE <= :DATAFIM"
+    " AND COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%'"
+    " AND P.FONGRUPO IN ('01')";
+
+const int kLinhaTotalReceitas = 50;
+const double kIndiceMinimo = 25.0;
+
+}  // namespace
+
+std::string formataPercentual(double percentual) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.2f", std::fabs(percentual));
+    std::string s(texto);
+    const bool negativo = percentual < 0 && s != "0.00";
+    s[s.find('.')] = ',';
+    return (negativo ? "-" : "") + s + " %";
+}
+
+void TEnsinoQ8::DefineCampos(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("SEQ", FieldType::Integer);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    CDS.addField("VALOR", FieldType::Text, 25);
+}
+
+double TEnsinoQ8::ReceitaArrecadada(db::Connection& Conexao) {
+    TEnsinoQ1::Periodo = Periodo;
+    RowSet quadro1("cdsQ1");
+    TEnsinoQ1::GeraQuadro(Conexao, quadro1);
+    if (!quadro1.locate("SEQ", {Cell(static_cast<std::int32_t>(kLinhaTotalReceitas))})) return 0;
+    const Cell& acumulado = quadro1.value("ACUMULADO");
+    return acumulado.isNull() ? 0 : acumulado.asDouble();
+}
+
+double TEnsinoQ8::ValorRepasses(db::Connection& Conexao) {
+    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+    db::Statement st(tr, kConsultaRepasses);
+    st.bind("DATAFIM", dataDoLiteral(Periodo.DataFim));
+    st.execute();
+    double entradas = 0;
+    if (st.next() && !st[0].isNull()) entradas = st[0].asDouble();
+    tr.commit();
+    return round2(entradas / Periodo.Divisor);
+}
+
+void TEnsinoQ8::AdicionaLinha(int Seq, const std::string& Titulo, const std::string& Valor,
+                              RowSet& CDS) {
+    CDS.append();
+    CDS.setValue("QUADRO", 0);
+    CDS.setValue("SEQ", Seq);
+    CDS.setValue("TITULO", Titulo);
+    CDS.setValue("VALOR", Valor);
+    CDS.post();
+}
+
+void TEnsinoQ8::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
+    CDS.close();
+    if (!CDS.hasFieldDefs()) {
+        DefineCampos(CDS);
+        CDS.createDataSet();
+    }
+    if (!CDS.active()) CDS.open();
+
+    const double receita = ReceitaArrecadada(Conexao);
+    const double repasses = ValorRepasses(Conexao);
+    const bool calculavel = receita != 0 && repasses != 0;
+    const double percentual = calculavel ? round2(repasses / receita * 100) : 0;
+    // Negative revenue and negative transfers (returns exceeding transfers) give a positive
+    // percentage that says nothing: only real transfers of a real revenue meet the index.
+    const bool atendeu = receita > 0 && repasses > 0 && percentual >= kIndiceMinimo;
+
+    AdicionaLinha(1, "Valor da Receita Arrecadada", formataValorBR(round2(receita)), CDS);
+    AdicionaLinha(2, "VALOR DOS REPASSES", formataValorBR(repasses), CDS);
+    AdicionaLinha(3, "PERCENTUAL DE REPASSE", formataPercentual(percentual), CDS);
+    AdicionaLinha(3,
+                  atendeu ? "REPASSE ATENDEU O INDICE DE 25%" : "REPASSE NÃO ATENDEU O INDICE DE 25%",
+                  "", CDS);
+}
+
+}  // namespace edumetra::statements

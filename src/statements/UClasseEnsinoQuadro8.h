@@ -1,0 +1,39 @@
+#pragma once
+// Estimated ten-day transfer (list entry "QUADRO 7"): the money transferred to education up
+// to the period end against the revenue from taxes and tax transfers of Quadro 1, and whether
+// it reaches the 25 % index. Four short lines, values already formatted for printing.
+
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/rowset/RowSet.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::statements {
+
+class TEnsinoQ8 {
+public:
+    TEnsinoQ8() = delete;
+
+    // Period settings of this statement; all four are copied into Quadro 1's before the
+    // revenue is computed.
+    static inline PeriodoEnsino Periodo;
+
+    // Fills CDS (QUADRO, SEQ, TITULO, VALOR) with the revenue, the transfers, the percentage
+    // and the conclusion, in that order; fields are defined only when CDS has none.
+    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS);
+
+private:
+    static void DefineCampos(rowset::RowSet& CDS);
+    // Line 50 ("TOTAL DE RECEITAS") of Quadro 1, column ACUMULADO; 0 without that line.
+    static double ReceitaArrecadada(db::Connection& Conexao);
+    // Transfers to education up to the period end, divided by Divisor and rounded.
+    static double ValorRepasses(db::Connection& Conexao);
+    static void AdicionaLinha(int Seq, const std::string& Titulo, const std::string& Valor,
+                              rowset::RowSet& CDS);
+};
+
+// Texts of the percentage line: 12.5 -> "12,50 %" (the sign is literal; no scaling).
+std::string formataPercentual(double percentual);
+
+}  // namespace edumetra::statements

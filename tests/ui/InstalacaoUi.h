@@ -1,0 +1,75 @@
+#pragma once
+// An installation for the windows' tests (NUVA.INI and ARQ2024/NUVA2024.FDB with the entity
+// row of 2024), the main data module over it, and an interaction that records messages.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Ambiente.h"
+#include "core/BaseDados.h"
+#include "core/Interacao.h"
+#include "platform/db/Statement.h"
+#include "support/Fixtures.h"
+#include "support/TempDatabase.h"
+
+namespace edumetra::ui::teste {
+
+// Keeps every message shown and counts wait windows; answers questions "No".
+class InteracaoRegistrada : public core::Interacao {
+public:
+    InteracaoRegistrada() { core::definirInteracao(this); }
+    ~InteracaoRegistrada() override { core::definirInteracao(nullptr); }
+
+    core::Botao mensagem(const std::string& texto, core::TipoMensagem, core::Botoes, const std::string&) override {
+        mensagens.push_back(texto);
+        return core::OK;
+    }
+    bool pergunta(const std::string&, const std::string&, bool) override { return false; }
+    std::unique_ptr<core::JanelaEspera> mostraEspera() override {
+        ++esperas;
+        return std::make_unique<core::JanelaEspera>();
+    }
+
+    std::vector<std::string> mensagens;
+    int esperas = 0;
+};
+
+class InstalacaoUi {
+public:
+    InstalacaoUi() {
+        auto tr = banco.connection().begin();
+        fixtures::insertCadcli(tr, {.clnt1 = "PREFEITURA MUNICIPAL DE ESTRELA"});
+        fixtures::insertEmpresa(tr, {.outras = {{"TRAVADIARIO", db::Date{2024, 6, 30}}}});
+        tr.commit();
+        ambiente.pastaPrograma = core::comSeparadorFinal(banco.folder().string());
+        ambiente.pastaIniDefinida = ambiente.pastaPrograma;
+    }
+
+    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
+        auto tr = banco.connection().begin();
+        db::execute(tr, sql, valores);
+        tr.commit();
+    }
+    void lanca(const fixtures::Lancamento& lancamento) {
+        auto tr = banco.connection().begin();
+        fixtures::insertLancamento(tr, lancamento);
+        tr.commit();
+    }
+    std::filesystem::path arquivoIni() const { return banco.folder() / "NUVA.INI"; }
+
+    fixtures::TempDatabase banco{{.ano = 2024}};
+    core::Ambiente ambiente;
+};
+
+// The installation with the main data module over it (installed as the program's dm).
+class ProgramaUi : public InstalacaoUi {
+public:
+    ProgramaUi() : dm(ambiente) { core::definirDm(&dm); }
+    ~ProgramaUi() { core::definirDm(nullptr); }
+
+    InteracaoRegistrada usuario;
+    core::Tdm dm;
+};
+
+}  // namespace edumetra::ui::teste

@@ -1,0 +1,235 @@
+// The period dialog: preparing each statement, the quarter dates, the date checks and the
+// print run through the Quadro 1 report module.
+
+#include "ui/UQuadroGeral.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "InstalacaoUi.h"
+#include "reports/uDm_QuadroEnsino1.h"
+#include "statements/UClasseEnsinoQuadro1.h"
+#include "ui/EditData.h"
+
+namespace edumetra::ui {
+namespace {
+
+using teste::ProgramaUi;
+
+const QString kSufixo = QStringLiteral(" - Planilha - Versão 2024");
+
+// The program's modules, Quadro 1 printing to a recording instead of the preview.
+struct FabricaGravada {
+    explicit FabricaGravada(const core::Ambiente& a) : ambiente(a) {}
+    FabricaModulo fabrica() {
+        return [this](int numero, const std::string& DataBase) {
+            auto modulo = criaModulo(numero, DataBase, ambiente);
+            if (modulo) {
+                auto gravacao = std::make_unique<reports::SaidaGravacao>();
+                saida = gravacao.get();
+                modulo->DefineSaida(std::move(gravacao));
+            }
+            ++criados;
+            return modulo;
+        };
+    }
+    core::Ambiente ambiente;
+    reports::SaidaGravacao* saida = nullptr;
+    int criados = 0;
+};
+
+class QuadroGeral : public ::testing::Test {
+protected:
+    // The dialog for the statement, shown (which prepares it).
+    std::unique_ptr<TFrmQuadroGeral> abre(int numero) {
+        auto dialogo = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, gravada.fabrica());
+        dialogo->Tag = numero;
+        dialogo->show();
+        return dialogo;
+    }
+
+    ProgramaUi programa;
+    FabricaGravada gravada{programa.ambiente};
+};
+
+TEST_F(QuadroGeral, EstadoInicialEItensDoTrimestre) {
+    const auto d = abre(0);
+    EXPECT_EQ(d->size(), QSize(499, 314));
+    const QStringList esperados{"1 - Janeiro - Fevereiro - Março", "2 - Abril - Maio - Junho",
+                                "3 - Julho -  Agosto - Setembro", "4 - Outubro - Novembro - Dezembro"};
+    QStringList itens;
+    for (int i = 0; i < d->cbMesRef->count(); ++i) itens << d->cbMesRef->itemText(i);
+    EXPECT_EQ(itens, esperados);
+    EXPECT_EQ(d->cbMesRef->currentIndex(), -1);
+    EXPECT_TRUE(d->evDataIni->vazia());
+    EXPECT_TRUE(d->evDataFim->vazia());
+    EXPECT_EQ(d->grUnidIndex(), 0);
+    EXPECT_EQ(d->rbUnidade->text(), QStringLiteral("R$1"));
+    EXPECT_EQ(d->rbMilhar->text(), QStringLiteral("R$1000"));
+    EXPECT_EQ(d->BtnImprimir->text(), QStringLiteral("&Imprimir"));
+    EXPECT_TRUE(d->BtnImprimir->isDefault());
+    EXPECT_EQ(d->btncancel->text(), QStringLiteral("Sair"));
+}
+
+TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
+    struct Caso {
+        int numero;
+        const char* caption;
+        const char* titulo;
+    } casos[] = {
+        {0, "QUADRO 1", "Receitas de Impostos\nBase de Cálculo para Aplicação no Ensino"},
+        {1, "QUADRO 2", "Relatório das Receitas Vinculadas de Educação"},
+        {2, "QUADRO 3",
+         "Despesas com Educação\nDespesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF\n"
+         "e FUNDEB do Exercício e de Exercícios Anteriores"},
+        {3, "QUADRO 4", "Movimentação Financeira da Educação"},
+        {4, "QUADRO 5", "Aplicações com Recursos do FUNDEB"},
+        {5, "QUADRO 5.1", "Aplicações com Recursos do FUNDEF\nSaldo de Exercícios Anteriores"},
+        {6, "QUADRO 6", "Aplicação dos Recursos Próprios em Ensino"},
+        {7, "QUADRO 7", "Cálculo Estimado do Repasse Decendial no Trimestre"},
+        {8, "QUADRO 8", "Quadro Resumo da Aplicação em Educação \nReceitas e Aplicações Mínimas"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caption);
+        statements::TEnsinoQ1::Periodo.Exercicio.clear();
+        const auto d = abre(caso.numero);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caso.caption));
+        EXPECT_EQ(d->lbTitulo->text(), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(d->ClienteExercicio(), 2024);
+        EXPECT_EQ(d->DMQuadroReferencia() != nullptr, moduloDisponivel(caso.numero));
+        if (caso.numero == 0 || caso.numero == 6) {
+            EXPECT_EQ(statements::TEnsinoQ1::Periodo.Exercicio, "2024");
+        }
+    }
+    // The module gets the layout suffix of the main window.
+    const auto d = abre(0);
+    ASSERT_NE(d->DMQuadroReferencia(), nullptr);
+    EXPECT_TRUE(QString::fromStdString(d->DMQuadroReferencia()->LegendaVersao()).endsWith(kSufixo));
+    // Showing again replaces the module.
+    const int antes = gravada.criados;
+    d->hide();
+    d->show();
+    EXPECT_EQ(gravada.criados, antes + 1);
+}
+
+TEST_F(QuadroGeral, TipoDoQuadro2VemDaConfiguracao) {
+    abre(1);
+    EXPECT_EQ(programa.dm.TIPOQ2, "O");  // no key
+    std::ofstream(programa.arquivoIni(), std::ios::app) << "\r\n[EDUMETRA]\r\nQUADRO2=C\r\n";
+    abre(1);
+    EXPECT_EQ(programa.dm.TIPOQ2, "C");
+}
+
+TEST_F(QuadroGeral, TrimestrePreencheAsDatas) {
+    struct Caso {
+        int ano, indice;
+        const char* ini;
+        const char* fim;
+    } casos[] = {
+        {2024, 3, "01/10/2024", "31/12/2024"},
+        {2024, 0, "01/01/2024", "31/03/2024"},  // leap year: still 31/03
+        {2023, 1, "01/04/2023", "30/06/2023"},
+        {2023, 2, "01/07/2023", "30/09/2023"},
+    };
+    const auto d = abre(0);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ini);
+        d->setClienteExercicio(caso.ano);
+        d->cbMesRef->setCurrentIndex(caso.indice);
+        EXPECT_EQ(d->evDataIni->texto(), QString::fromLatin1(caso.ini));
+        EXPECT_EQ(d->evDataFim->texto(), QString::fromLatin1(caso.fim));
+    }
+    const auto pedido = d->pedidoImpressao();
+    ASSERT_TRUE(pedido.has_value());
+    EXPECT_EQ(pedido->MesRef, "3 - Julho -  Agosto - Setembro");
+    EXPECT_EQ(pedido->dataIniDate, (db::Date{2023, 7, 1}));
+}
+
+TEST_F(QuadroGeral, DatasInvalidasAvisamENadaExecutam) {
+    struct Caso {
+        const char* ini;
+        const char* fim;
+    } casos[] = {
+        {"", "31/03/2024"},
+        {"01/01/2024", ""},
+        {"01/01/20", "31/03/2024"},     // incomplete
+        {"31/02/2024", "31/03/2024"},   // not a date
+        {"01/04/2024", "31/03/2024"},   // start after end
+    };
+    const auto d = abre(0);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.ini) + " - " + caso.fim);
+        programa.usuario.mensagens.clear();
+        d->evDataIni->setText(QString::fromLatin1(caso.ini));
+        d->evDataFim->setText(QString::fromLatin1(caso.fim));
+        d->evDataFim->setFocus();
+        d->BtnImprimir->click();
+        EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemIntervaloInvalido});
+        EXPECT_EQ(d->focusWidget(), d->evDataIni);
+    }
+    EXPECT_EQ(programa.usuario.esperas, 0);  // imprime never started
+    ASSERT_NE(gravada.saida, nullptr);
+    EXPECT_EQ(gravada.saida->impressoes(), 0);
+}
+
+TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+    const auto d = abre(0);
+    d->evDataIni->setText("01/02/2024");
+    d->evDataFim->setText("15/11/2024");
+    d->rbMilhar->setChecked(true);
+    d->BtnImprimir->click();
+    ASSERT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+    EXPECT_EQ(d->DMQuadroReferencia()->grUnidIndex, 1);
+    EXPECT_EQ(statements::TEnsinoQ1::Periodo.DataIni, "'01.02.2024'");
+    EXPECT_EQ(statements::TEnsinoQ1::Periodo.DataFim, "'15.11.2024'");
+    EXPECT_EQ(statements::TEnsinoQ1::Periodo.Divisor, 1000);
+    ASSERT_NE(gravada.saida, nullptr);
+    EXPECT_EQ(gravada.saida->impressoes(), 1);
+    EXPECT_NE(gravada.saida->canvas().findText(0, "Período: 01/02/2024  até  15/11/2024"), nullptr);
+    EXPECT_EQ(d->pedidoImpressao()->MesRef, "");  // no quarter chosen
+
+    // Printing again with a quarter and R$1 recomputes.
+    d->cbMesRef->setCurrentIndex(3);
+    d->rbUnidade->setChecked(true);
+    d->BtnImprimir->click();
+    EXPECT_EQ(gravada.saida->impressoes(), 2);
+    EXPECT_EQ(statements::TEnsinoQ1::Periodo.DataFim, "'31.12.2024'");
+    EXPECT_EQ(statements::TEnsinoQ1::Periodo.Divisor, 1);
+}
+
+TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {
+    const auto d = abre(0);  // the ledger is empty: the ledger check fails
+    d->cbMesRef->setCurrentIndex(0);
+    d->BtnImprimir->click();
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_EQ(programa.usuario.mensagens[0],
+              "O diário só foi lançado até a data de . Modifique a data final até ");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(gravada.saida->impressoes(), 0);
+
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
+    d->BtnImprimir->click();
+    EXPECT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_EQ(gravada.saida->impressoes(), 1);
+}
+
+TEST_F(QuadroGeral, QuadroSemModuloAvisaEContinuaUsavel) {
+    const auto d = abre(4);
+    EXPECT_EQ(d->DMQuadroReferencia(), nullptr);
+    d->cbMesRef->setCurrentIndex(0);
+    d->BtnImprimir->click();
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_EQ(programa.usuario.mensagens[0], mensagemSemRelatorio("QUADRO 5"));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->BtnImprimir->isEnabled());
+}
+
+}  // namespace
+}  // namespace edumetra::ui
