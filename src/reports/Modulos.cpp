@@ -1,6 +1,5 @@
 #include "reports/Modulos.h"
 
-#include <functional>
 #include <map>
 
 #include "reports/uDm_QuadroEnsino1.h"
@@ -11,18 +10,36 @@
 
 namespace edumetra::reports {
 
-std::unique_ptr<ModuloRelatorio> criaModulo(const std::string& entrada,
-                                            const std::string& dataBase) {
-    using Fabrica = std::function<std::unique_ptr<ModuloRelatorio>(const std::string&)>;
-    static const std::map<std::string, Fabrica> fabricas = {
-        {"1", [](const std::string& db) { return std::make_unique<TdmQuadroEnsino1>(db); }},
-        {"2", [](const std::string& db) { return std::make_unique<TdmQuadroEnsino2>(db); }},
-        {"3", [](const std::string& db) { return std::make_unique<TdmQuadroEnsino3>(db); }},
-        {"4", [](const std::string& db) { return std::make_unique<TdmQuadroEnsino4>(db); }},
-        {"7", [](const std::string& db) { return std::make_unique<TdmQuadroEnsino8>(db); }},
+namespace {
+
+using Construtor = std::unique_ptr<ModuloRelatorio> (*)(const std::string&, const core::Ambiente&);
+
+template <class Modulo>
+std::unique_ptr<ModuloRelatorio> constroi(const std::string& dataBase,
+                                          const core::Ambiente& ambiente) {
+    return std::make_unique<Modulo>(dataBase, ambiente);
+}
+
+// List entry -> module; entries whose report is not built yet are absent.
+const std::map<std::string, Construtor>& construtores() {
+    static const std::map<std::string, Construtor> tabela = {
+        {"1", &constroi<TdmQuadroEnsino1>},
+        {"2", &constroi<TdmQuadroEnsino2>},
+        {"3", &constroi<TdmQuadroEnsino3>},
+        {"4", &constroi<TdmQuadroEnsino4>},
+        {"7", &constroi<TdmQuadroEnsino8>},
     };
-    const auto it = fabricas.find(entrada);
-    return it == fabricas.end() ? nullptr : it->second(dataBase);
+    return tabela;
+}
+
+}  // namespace
+
+bool moduloDisponivel(const std::string& entrada) { return construtores().count(entrada) > 0; }
+
+std::unique_ptr<ModuloRelatorio> criaModulo(const std::string& entrada, const std::string& dataBase,
+                                            const core::Ambiente& ambiente) {
+    const auto it = construtores().find(entrada);
+    return it == construtores().end() ? nullptr : it->second(dataBase, ambiente);
 }
 
 }  // namespace edumetra::reports

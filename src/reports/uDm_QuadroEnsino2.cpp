@@ -14,7 +14,7 @@ const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kLegendaVersao = "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)";
 
 // The title and footer rules run from 18.8 to 270.1; period, annex, unit and page number end there.
-const MedidasLayout kMedidas{.reguaEsq = 18.8,
+constexpr MedidasLayout kMedidas{.reguaEsq = 18.8,
                              .reguaDir = 270.1,
                              .periodoEsq = 216.7,
                              .periodoDir = 270.1,

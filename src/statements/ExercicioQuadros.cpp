@@ -8,6 +8,8 @@
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 #include "statements/UClasseEnsinoQuadro4.h"
+#include "statements/UClasseEnsinoQuadro5.h"
+#include "statements/UClasseEnsinoQuadro51.h"
 #include "statements/UClasseEnsinoQuadro8.h"
 
 namespace edumetra::statements {
@@ -20,6 +22,8 @@ void defineExercicio(const std::string& entrada, const std::string& exercicio) {
         {"2", [] { return Periodos{&TEnsinoQ2::Periodo}; }},
         {"3", [] { return Periodos{&TEnsinoQ3::Periodo}; }},
         {"4", [] { return Periodos{&TEnsinoQ4::Periodo}; }},
+        {"5", [] { return Periodos{&TEnsinoQ5::Periodo, &TEnsinoQ2::Periodo}; }},
+        {"5.1", [] { return Periodos{&TEnsinoQ51::Periodo}; }},
         {"7", [] { return Periodos{&TEnsinoQ8::Periodo}; }},
     };
     const auto it = classes.find(entrada);

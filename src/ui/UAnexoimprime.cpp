@@ -97,7 +97,7 @@ void TFrmImprime::montaLista() {
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setAllColumnsShowFocus(true);
     ListView1->viewport()->setCursor(Qt::PointingHandCursor);
-    QFont fonte(QStringLiteral("Bookman Old Style"), 11);
+    QFont fonte(QStringLiteral("Bookman Old Style"), 10);
     fonte.setStyleHint(QFont::Serif);
     ListView1->setFont(fonte);
     ListView1->header()->setSectionsMovable(false);

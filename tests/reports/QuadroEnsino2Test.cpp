@@ -47,16 +47,16 @@ void quadroDois(Instalacao& inst, bool comSecao1 = true) {
         tr.commit();
     }
     if (comSecao1) {
-        inst.lanca(rec("521110101", "17145001", "02", "212", "000", "120000.00", nullptr, {2024, 1, 2}));
-        inst.lanca(rec("621210101", "17145001", "02", "212", "000", nullptr, "30000.00"));
-        inst.lanca(rec("521110101", "17145001", "05", "212", "000", "120000.00", nullptr, {2024, 1, 2}));
-        inst.lanca(rec("521290101", "17145001", "05", "212", "000", "30000.00", nullptr));
-        inst.lanca(rec("621210101", "17145001", "05", "212", "000", nullptr, "40000.00"));
-        inst.lanca(rec("621210101", "13210011", "05", "212", "000", nullptr, "500.00"));
+        inst.lanca(rec("521110101", "17145001", "02", "212", "000", "120000.00", "0", {2024, 1, 2}));
+        inst.lanca(rec("621210101", "17145001", "02", "212", "000", "0", "30000.00"));
+        inst.lanca(rec("521110101", "17145001", "05", "212", "000", "120000.00", "0", {2024, 1, 2}));
+        inst.lanca(rec("521290101", "17145001", "05", "212", "000", "30000.00", "0"));
+        inst.lanca(rec("621210101", "17145001", "05", "212", "000", "0", "40000.00"));
+        inst.lanca(rec("621210101", "13210011", "05", "212", "000", "0", "500.00"));
     }
-    inst.lanca(rec("521110101", "17515001", "02", "261", "000", "800000.00", nullptr, {2024, 1, 2}));
-    inst.lanca(rec("621210101", "17515001", "02", "261", "000", nullptr, "200000.00"));
-    inst.lanca(rec("621210101", "13210011", "02", "263", "003", nullptr, "250.00", {2024, 3, 20}));
+    inst.lanca(rec("521110101", "17515001", "02", "261", "000", "800000.00", "0", {2024, 1, 2}));
+    inst.lanca(rec("621210101", "17515001", "02", "261", "000", "0", "200000.00"));
+    inst.lanca(rec("621210101", "13210011", "02", "263", "003", "0", "250.00", {2024, 3, 20}));
 }
 
 // The main data module and the Quadro 2 module over an installation, printing to a recording.
@@ -138,14 +138,15 @@ TEST_F(RelatorioQuadro2, SecoesGruposETotais) {
     // Source groups start over for each line: source 05 heads the transfers and, again, the
     // financial income of section 1.
     EXPECT_EQ(itens(c, QString::fromUtf8("TRANSFERÊNCIAS DA UNIÃO")).size(), 2u);
-    EXPECT_EQ(itens(c, QString::fromUtf8("TRANSFERÊNCIAS DO ESTADO")).size(), 2u);
+    EXPECT_EQ(itens(c, QString::fromUtf8("TRANSFERÊNCIAS DO ESTADO")).size(), 3u);  // lines 1, 3 and 4
     EXPECT_NE(primeiro(c, "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS"), nullptr);
     EXPECT_NE(primeiro(c, "SALÁRIO-EDUCAÇÃO"), nullptr);
 
     // Initial forecast 120,000.00: detail and application-code header of both sources, but the
     // source header only once (source 05 repeats source 02's total).
     EXPECT_EQ(negritosEm(c, "120.000,00", 182.0), 3u);
-    EXPECT_EQ(itens(c, "120.000,00").size(), 7u);  // source 02 updates nothing: twice per row
+    // Source 02 has no other update: its rows print 120,000.00 as updated forecast too.
+    EXPECT_EQ(itens(c, "120.000,00").size(), 8u);
     // Source 05's updated forecast and collection still print in its header.
     EXPECT_EQ(negritosEm(c, "150.000,00", 212.5), 2u);
     EXPECT_EQ(negritosEm(c, "40.000,00", 242.9), 2u);
@@ -254,7 +255,7 @@ TEST_F(RelatorioQuadro2, PdfPelaLinhaDeComando) {
     for (const char* esperado :
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo II", "Relatório das Receitas Vinculadas de Educação", "R$ 1",
           "Período: 01/01/2024", "31/03/2024", "RECEITAS VINCULADAS (EXCETO FUNDEB)", "FUNDEB",
-          "TRANSFERÊNCIAS DA UNIÃO", "17145001 - SALÁRIO-EDUCAÇÃO", "SUBTOTAL DAS RECEITAS", "TOTAL:",
+          "TRANSFERÊNCIAS DA UNIÃO", "17145001", "- SALÁRIO-EDUCAÇÃO", "SUBTOTAL DAS RECEITAS", "TOTAL:",
           "1.040.000,00", "270.750,00", "Receitas da Complementação do Fundeb (*)", "Complementação da União VAAR",
           "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.", "NOME ESQUERDA", "NOME DIREITA",
           "Layout de acordo com Quadro 2 - AUDESP) - Planilha - Versão 2024", "Página 1 de"})

@@ -180,7 +180,7 @@ TEST_F(RelatorioQuadro3, LinhasAlternadasSombreadasAtravesDasSecoes) {
     ImpressaoQuadro3 impressao(instalacao);
     // Detail lines in print order: 361/01, 361/02 and 365/01 on page 1, 122/01 on page 2. The
     // shading alternates from line to line, over group headers and the section's page break,
-    // and starts again plain on a second print from the same module.
+    // the same on a second print from the same module.
     for (int vez = 0; vez < 2; ++vez) {
         ASSERT_TRUE(impressao.imprime());
         const RecordingCanvas& c = impressao.canvas();
@@ -199,7 +199,7 @@ TEST_F(RelatorioQuadro3, LinhasAlternadasSombreadasAtravesDasSecoes) {
     EXPECT_EQ(cor->color, QColor(233, 233, 233));
 }
 
-TEST_F(RelatorioQuadro3, SecaoSemLinhasNaoImprimeNemOTitulo) {
+TEST_F(RelatorioQuadro3, SecaoSemLinhasNaoImprimeNemOTituloELinhaUnicaSemSombra) {
     quadro3Pequeno(instalacao, false);
     ImpressaoQuadro3 impressao(instalacao);
     impressao.modulo.grUnidIndex = 1;
@@ -211,6 +211,11 @@ TEST_F(RelatorioQuadro3, SecaoSemLinhasNaoImprimeNemOTitulo) {
     EXPECT_EQ(linha(c, 0, kAtipicas), (QStringList{kAtipicas, "0,50", "0,50", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(linha(c, 0, "TOTAL:"), (QStringList{"TOTAL:", "0,50", "0,50", "0,00", "0,00", "0,00"}));
     EXPECT_NE(c.findText(0, "R$ 1000"), nullptr);
+
+    // One detail line: plain on every print, not shaded by what the previous print left.
+    EXPECT_TRUE(sombras(c, 0).empty());
+    ASSERT_TRUE(impressao.imprime());
+    EXPECT_TRUE(sombras(impressao.canvas(), 0).empty());
 }
 
 // "edumetra-cli quadro 3 --formato pdf", read back with pdftotext and pdfinfo.

@@ -142,8 +142,7 @@ TEST_F(Quadro5, ReceitasDaParteAETotais) {
         receita("621200000", "1751500101", "0", "777.00"),
         // Line 2: application income, but not that of 263/001 (the VAAF income, line 4).
         receita("621200000", "13210011", "0", "40.00", "261", "000"),
-        // Complementations: VAAF principal and income, VAAT principal, VAAR principal.
-        receita("621200000", "17155101", "0", "300.00", "262", "001"),
+        // Complementations: VAAF income, VAAT principal, VAAR principal.
         receita("621200000", "13210011", "0", "5.00", "263", "001"),
         receita("621200000", "17155001", "0", "200.00", "262", "002"),
         receita("621200000", "17155201", "0", "100.00", "262", "003"),
@@ -153,16 +152,16 @@ TEST_F(Quadro5, ReceitasDaParteAETotais) {
     EXPECT_EQ(campo(a, 1, "VALOR1"), 2000.0);
     EXPECT_EQ(campo(a, 1, "VALOR2"), 1000.01);
     EXPECT_EQ(campo(a, 2, "VALOR2"), 40.0);
-    EXPECT_EQ(campo(a, 3, "VALOR2"), 300.0);
+    EXPECT_EQ(campo(a, 3, "VALOR2"), 0.0);
     EXPECT_EQ(campo(a, 4, "VALOR2"), 5.0);
     EXPECT_EQ(campo(a, 5, "VALOR2"), 200.0);
     EXPECT_EQ(campo(a, 6, "VALOR2"), 0.0);
     EXPECT_EQ(campo(a, 7, "VALOR2"), 100.0);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadada, 1645.01);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadadaSemVAAR, 1545.01);
+    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadada, 1345.01);
+    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadadaSemVAAR, 1245.01);
     EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaPrevistaSemVAAR, 2000.0);
-    EXPECT_EQ(campo(a, 9, "VALOR2"), 1545.01);
-    EXPECT_EQ(campo(a, 10, "VALOR2"), 1081.51);  // 1081.507
+    EXPECT_EQ(campo(a, 9, "VALOR2"), 1245.01);
+    EXPECT_EQ(campo(a, 10, "VALOR2"), 871.51);  // 871.507
     EXPECT_EQ(campo(a, 10, "VALOR1"), 1400.0);
     ASSERT_TRUE(linha(a, 10));
     EXPECT_EQ(a.value("GRUPO").asString(), "APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA");

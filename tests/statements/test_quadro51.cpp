@@ -143,7 +143,7 @@ TEST_F(Quadro51, SaldoAte31DeJaneiroDoExercicioMaisRendimentos) {
 
     TEnsinoQ51::Periodo.Exercicio = "2023";
     TEnsinoQ51::GeraQuadroA(banco.connection(), a);
-    EXPECT_DOUBLE_EQ(a.value("VALOR").asDouble(), 0);
+    EXPECT_DOUBLE_EQ(valores(a).front(), 0);
 
     TEnsinoQ51::Periodo.Exercicio = "";
     EXPECT_THROW(TEnsinoQ51::GeraQuadroA(banco.connection(), a), std::invalid_argument);
@@ -233,3 +233,4 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
 
 }  // namespace
 }  // namespace edumetra::testes
+

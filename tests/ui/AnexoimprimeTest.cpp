@@ -87,10 +87,9 @@ TEST_F(Anexoimprime, CliqueNaParteVaziaAbreOQuadro1) {
                       QPoint(50, lista.ListView1->viewport()->height() - 5));
     EXPECT_EQ(abertos, QStringList{"QUADRO 1"});
     // One dialog at a time: a new click replaces the previous one.
-    TFrmQuadroGeral* primeiro = lista.dialogo();
     clica(8);
     EXPECT_EQ(abertos, (QStringList{"QUADRO 1", "QUADRO 8"}));
-    EXPECT_NE(lista.dialogo(), primeiro);
+    EXPECT_EQ(lista.dialogo()->Tag, 8);
     EXPECT_EQ(FrmQuadroGeral, lista.dialogo());
 }
 
@@ -98,7 +97,7 @@ TEST(EnderecoPlanilha, AmbienteConfiguracaoOuPadrao) {
     InstalacaoUi instalacao;
     qunsetenv("EDUMETRA_URL_PLANILHA");
     EXPECT_EQ(enderecoPlanilha(instalacao.ambiente), QString::fromLatin1(kEnderecoPlanilhaPadrao));
-    std::ofstream(instalacao.arquivoIni(), std::ios::app) << "\n[EDUMETRA]\nURL_PLANILHA=https://exemplo.gov.br/planilha\n";
+    instalacao.reescreveIni("[EDUMETRA]\r\nURL_PLANILHA=https://exemplo.gov.br/planilha\r\n");
     EXPECT_EQ(enderecoPlanilha(instalacao.ambiente), QStringLiteral("https://exemplo.gov.br/planilha"));
     qputenv("EDUMETRA_URL_PLANILHA", "https://outro.gov.br/ensino");
     EXPECT_EQ(enderecoPlanilha(instalacao.ambiente), QStringLiteral("https://outro.gov.br/ensino"));

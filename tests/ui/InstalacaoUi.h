@@ -2,6 +2,8 @@
 // An installation for the windows' tests (NUVA.INI and ARQ2024/NUVA2024.FDB with the entity
 // row of 2024), the main data module over it, and an interaction that records messages.
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,17 @@ public:
         tr.commit();
     }
     std::filesystem::path arquivoIni() const { return banco.folder() / "NUVA.INI"; }
+    // NUVA.INI as laid out, without its [EDUMETRA] section, followed by `resto`.
+    void reescreveIni(const std::string& resto) {
+        std::string texto;
+        {
+            std::ifstream in(arquivoIni(), std::ios::binary);
+            texto.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string secao = "[EDUMETRA]\r\nQUADRO2=O\r\n";
+        if (const auto pos = texto.find(secao); pos != std::string::npos) texto.erase(pos, secao.size());
+        std::ofstream(arquivoIni(), std::ios::binary | std::ios::trunc) << texto << resto;
+    }
 
     fixtures::TempDatabase banco{{.ano = 2024}};
     core::Ambiente ambiente;

@@ -119,9 +119,11 @@ TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
 }
 
 TEST_F(QuadroGeral, TipoDoQuadro2VemDaConfiguracao) {
+    programa.dm.TIPOQ2 = "X";
+    programa.reescreveIni("");
     abre(1);
     EXPECT_EQ(programa.dm.TIPOQ2, "O");  // no key
-    std::ofstream(programa.arquivoIni(), std::ios::app) << "\r\n[EDUMETRA]\r\nQUADRO2=C\r\n";
+    programa.reescreveIni("[EDUMETRA]\r\nQUADRO2=C\r\n");
     abre(1);
     EXPECT_EQ(programa.dm.TIPOQ2, "C");
 }
