@@ -24,6 +24,7 @@ void defineExercicio(const std::string& entrada, const std::string& exercicio) {
         {"4", [] { return Periodos{&TEnsinoQ4::Periodo}; }},
         {"5", [] { return Periodos{&TEnsinoQ5::Periodo, &TEnsinoQ2::Periodo}; }},
         {"5.1", [] { return Periodos{&TEnsinoQ51::Periodo}; }},
+        {"6", [] { return Periodos{&TEnsinoQ1::Periodo}; }},
         {"7", [] { return Periodos{&TEnsinoQ8::Periodo}; }},
     };
     const auto it = classes.find(entrada);

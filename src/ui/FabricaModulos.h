@@ -1,6 +1,6 @@
 #pragma once
 // The report module of each statement number of the list (0 to 8). Modules not built yet
-// answer nothing; plugging one in is one line of the table in FabricaModulos.cpp.
+// answer nothing; the modules themselves are listed in reports/Modulos.cpp.
 
 #include <functional>
 #include <memory>

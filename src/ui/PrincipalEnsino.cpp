@@ -24,6 +24,7 @@
 #include "ui/IdentidadeVisual.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
+#include "ui/UDefineAssina.h"
 #include "ui/UParametros.h"
 
 namespace edumetra::ui {
@@ -263,8 +264,8 @@ void TFrmPrincipalEnsino::AcDefineAssinaExecute() {
         dialogo(this);
         return;
     }
-    core::Mensagem("A configuração de assinaturas ainda não está disponível nesta versão do módulo.",
-                   core::TipoMensagem::Informacao, core::Botao::OK);
+    TFDefineAssina dialogo(dm_, this);
+    dialogo.exec();
 }
 
 void TFrmPrincipalEnsino::ConfiguraoparaoQuadro21Click() {

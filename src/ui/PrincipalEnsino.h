@@ -32,7 +32,7 @@ QString textoFabricante();
 // (regional format) and the program's version.
 QString captionPrincipal(const std::string& pastaPrograma);
 
-// What opens the signature configuration (set by that dialog's unit; until then a message).
+// What opens the signature configuration instead of the dialog itself (tests replace it).
 using DialogoAssinaturas = std::function<void(QWidget* pai)>;
 void definirDialogoAssinaturas(DialogoAssinaturas dialogo);
 

@@ -176,7 +176,7 @@ void TFrmQuadroGeral::preparaModulo(int numero) {
     if (!quadro) return;
     lbTitulo->setText(QString::fromUtf8(quadro->titulo));
     setWindowTitle(QString::fromUtf8(quadro->caption));
-    defineExercicio(*quadro, FClienteExercicio);
+    defineExercicio(numero, FClienteExercicio);
     FDMQuadroReferencia = fabrica_(numero, dm_.DataBase());
     semModulo_ = !FDMQuadroReferencia;
     if (FDMQuadroReferencia) FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());

@@ -112,7 +112,7 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         std::string mensagem;
     } casos[] = {
         {{"quadro", "9", "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 9"},
-        {{"quadro", "2", "--ini", ini, "--trimestre", "1"}, "ainda não está disponível"},
+        {{"quadro", "8", "--ini", ini, "--trimestre", "1"}, "ainda não está disponível"},
         {{"quadro", "1", "--ini", ini, "--de", "31/02/2024", "--ate", "31/03/2024"}, "Data inválida: 31/02/2024"},
         {{"quadro", "1", "--ini", ini, "--de", "2024-01-01", "--ate", "31/03/2024"}, "Data inválida: 2024-01-01"},
         {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"}, "posterior à data final"},
