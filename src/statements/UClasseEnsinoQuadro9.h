@@ -1,0 +1,31 @@
+#pragma once
+// Summary statement ("QUADRO 8" of the list): the revenue bases and the minimum applications
+// they call for (part A), and the expenditure applied with its percentages (part B). It reads
+// no ledger rows itself: it runs Quadros 1, 5, 5.1, 6 and 7 and picks lines out of them.
+
+#include "platform/db/Connection.h"
+#include "platform/rowset/RowSet.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::statements {
+
+class TEnsinoQ9 {
+public:
+    TEnsinoQ9() = delete;
+
+    // Period settings; copied into every statement this one runs.
+    static inline PeriodoEnsino Periodo;
+
+    // Part A: QUADRO, SEQ, GRUPO, TITULO, VALOR (the amount as formatted text, or empty),
+    // index order "SEQ".
+    static void GeraQuadroA(db::Connection& Conexao, rowset::RowSet& CDS);
+    // Part B: QUADRO, ORDEM, GRUPO, TITULO and the six columns EMPENHADO, EMPENHADO_PER,
+    // LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER, in the order appended.
+    static void GeraQuadroB(db::Connection& Conexao, rowset::RowSet& CDS);
+
+private:
+    static void DefineCamposA(rowset::RowSet& CDS);
+    static void DefineCamposB(rowset::RowSet& CDS);
+};
+
+}  // namespace edumetra::statements
