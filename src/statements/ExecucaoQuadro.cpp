@@ -31,7 +31,7 @@ bool entradaConhecida(const std::string& entrada) {
 }
 
 bool entradaDisponivel(const std::string& entrada) {
-    static const std::vector<std::string> prontas = {"1", "2", "3", "4", "5", "5.1", "7"};
+    static const std::vector<std::string> prontas = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
     return std::find(prontas.begin(), prontas.end(), entrada) != prontas.end();
 }
 

@@ -10,7 +10,9 @@
 #include "statements/UClasseEnsinoQuadro4.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "statements/UClasseEnsinoQuadro51.h"
+#include "statements/UClasseEnsinoQuadro6.h"
 #include "statements/UClasseEnsinoQuadro8.h"
+#include "statements/UClasseEnsinoQuadro9.h"
 
 namespace edumetra::statements {
 
@@ -24,8 +26,9 @@ void defineExercicio(const std::string& entrada, const std::string& exercicio) {
         {"4", [] { return Periodos{&TEnsinoQ4::Periodo}; }},
         {"5", [] { return Periodos{&TEnsinoQ5::Periodo, &TEnsinoQ2::Periodo}; }},
         {"5.1", [] { return Periodos{&TEnsinoQ51::Periodo}; }},
-        {"6", [] { return Periodos{&TEnsinoQ1::Periodo}; }},
+        {"6", [] { return Periodos{&TEnsinoQ6::Periodo, &TEnsinoQ1::Periodo}; }},
         {"7", [] { return Periodos{&TEnsinoQ8::Periodo}; }},
+        {"8", [] { return Periodos{&TEnsinoQ9::Periodo}; }},
     };
     const auto it = classes.find(entrada);
     if (it == classes.end()) return;

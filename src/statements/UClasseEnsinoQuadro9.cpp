@@ -1,7 +1,21 @@
 #include "statements/UClasseEnsinoQuadro9.h"
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/funcoes.h"
+#include "statements/Exportacao.h"
+#include "statements/UClasseEnsinoQuadro1.h"
+#include "statements/UClasseEnsinoQuadro5.h"
+#include "statements/UClasseEnsinoQuadro51.h"
+#include "statements/UClasseEnsinoQuadro6.h"
+#include "statements/UClasseEnsinoQuadro7.h"
+
 namespace edumetra::statements {
 
+using core::round2;
 using rowset::FieldType;
 using rowset::RowSet;
 
@@ -16,6 +30,164 @@ void preparaCds(RowSet& cds, Define define) {
         cds.createDataSet();
     }
     cds.open();
+}
+
+// A column of the first row that passes the filter; 0 when no row passes.
+double valorLinha(RowSet& q, const std::string& filtro, const char* campo) {
+    q.setFilter(filtro);
+    q.setFiltered(true);
+    q.first();
+    const double valor = q.value(campo).asDouble();
+    q.setFiltered(false);
+    return valor;
+}
+
+// A column summed over the rows that pass the filter (null counts as 0).
+double somaLinhas(RowSet& q, const std::string& filtro, const char* campo) {
+    q.setFilter(filtro);
+    q.setFiltered(true);
+    double total = 0;
+    for (q.first(); !q.eof(); q.next()) total += q.value(campo).asDouble();
+    q.setFiltered(false);
+    return total;
+}
+
+// ---- part A ---------------------------------------------------------------------------
+
+// The figures part A takes from the statements it runs.
+struct BasesA {
+    double proprios = 0, transferencias = 0, impostos = 0;  // Quadro 1 lines 2, 30, 50
+    std::array<double, 8> fundeb{};                          // Quadro 5 A, ORDEM 1 to 8
+    std::array<double, 3> fundef{};                          // Quadro 5.1 A, ORDEM 1 to 3
+    double recebidos = 0, saldoAnterior = 0;                 // Quadro 7, as positive amounts
+};
+
+struct LinhaA {
+    int seq;
+    const char* grupo;
+    const char* titulo;
+    std::optional<double> valor;
+};
+
+std::vector<LinhaA> linhasA(const BasesA& b) {
+    const auto& f = b.fundeb;
+    // Lines I to VI: the base of the 70 % and 90 % minimums (VAAR stays out).
+    const double s = f[0] + f[1] + f[2] + f[3] + f[4] + f[5];
+    const double t = b.fundef[2];
+    const char* const kImpostos = "RECEITAS DE IMPOSTOS";
+    const char* const kCf = "CONSTITUIÇÃO FEDERAL";
+    const char* const kLei14113 = "LEI Nº 14.113, DE 25/12/2020";
+    const char* const kLei9424 = "LEI Nº 9424, de 24/12/96";
+    const char* const kVinculados = "RECURSOS VINCULADOS";
+    return {
+        {1, kImpostos, "Impostos Próprios", b.proprios},
+        {2, kImpostos, "Transferências Constitucionais", b.transferencias},
+        {3, kImpostos, "Total da Receita de Impostos", b.impostos},
+        {4, kCf, "Aplicação mímima de 25% das Receitas de", b.impostos * 25 / 100},
+        {5, kCf, "Impostos, conforme atigo 212", std::nullopt},
+        {10, "FUNDEB", "Impostos e Transf. de Impostos - Principal (I)", f[0]},
+        {11, "FUNDEB", "Impostos e Transf. de Impostos - Rend. Aplic. Financ. (II)", f[1]},
+        {12, "FUNDEB", "Complementação União - VAAF - Principal (III)", f[2]},
+        {13, "FUNDEB", "Compl. União - VAAF - Rend. Aplic. Financ. (IV)", f[3]},
+        {14, "FUNDEB", "Complementação União - VAAT - Principal (V)", f[4]},
+        {15, "FUNDEB", "Compl. União - VAAT - Rend. Aplic. Financ. (VI)", f[5]},
+        {16, "FUNDEB", "Complementação União - VAAR - Principal (VII)", f[6]},
+        {17, "FUNDEB", "Compl. União - VAAR - Rend. Aplic. Financ. (VIII)", f[7]},
+        {18, "FUNDEB", "Total do FUNDEB", s + f[6] + f[7]},
+        {20, kLei14113, "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI)", s * 70 / 100},
+        {21, kLei14113, "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI)",
+         s * 90 / 100},
+        {30, "FUNDEF", "Saldo de Exer.Anteriores", b.fundef[0]},
+        {31, "FUNDEF", "Aplicações Financeiras", b.fundef[1]},
+        {32, "FUNDEF", "Total do FUNDEF", t},
+        {40, kLei9424, "Magistério - mínimo de 60%", t * 60 / 100},
+        {41, kLei9424, "Total - 100% dos recursos", t},
+        {50, kVinculados, "Recebidos no Exercício", b.recebidos},
+        {51, kVinculados, "Saldo de Exer.Anteriores", b.saldoAnterior},
+        {52, kVinculados, "Total de Rec.Vinculados", b.recebidos + b.saldoAnterior},
+        {53, kVinculados, "APLICAÇÃO TOTAL DE 100% Eventual saldo não aplicado", std::nullopt},
+        {54, kVinculados, "deverá ser aplicado no exercício seguinte", std::nullopt},
+    };
+}
+
+// Quadro 1's lines 2, 30 and 50, column ACUMULADO.
+void leQuadro1(db::Connection& conexao, BasesA& b) {
+    TEnsinoQ1::Periodo = TEnsinoQ9::Periodo;
+    RowSet q("cdsQ1");
+    TEnsinoQ1::GeraQuadro(conexao, q);
+    b.proprios = valorLinha(q, " (SEQ = 0002) ", "ACUMULADO");
+    b.transferencias = valorLinha(q, " (SEQ = 0030) ", "ACUMULADO");
+    b.impostos = valorLinha(q, " (SEQ = 0050) ", "ACUMULADO");
+}
+
+// Quadro 5 part A, lines 1 to 8, column VALOR2.
+void leQuadro5A(db::Connection& conexao, BasesA& b) {
+    TEnsinoQ5::Periodo = TEnsinoQ9::Periodo;
+    RowSet q("cdsQ5A");
+    TEnsinoQ5::GeraQuadroA(conexao, q);
+    for (int ordem = 1; ordem <= 8; ++ordem)
+        b.fundeb[ordem - 1] = valorLinha(q, " ORDEM = " + std::to_string(ordem), "VALOR2");
+}
+
+// Quadro 5.1 part A, lines 1 to 3, column VALOR.
+void leQuadro51A(db::Connection& conexao, BasesA& b) {
+    TEnsinoQ51::Periodo = TEnsinoQ9::Periodo;
+    RowSet q("cdsQ51A");
+    TEnsinoQ51::GeraQuadroA(conexao, q);
+    for (int ordem = 1; ordem <= 3; ++ordem)
+        b.fundef[ordem - 1] = valorLinha(q, " ORDEM = " + std::to_string(ordem), "VALOR");
+}
+
+// Quadro 7's receipts and earlier-years balances over all its rows, printed positive.
+void leQuadro7(db::Connection& conexao, BasesA& b) {
+    TEnsinoQ7::Periodo = TEnsinoQ9::Periodo;
+    RowSet q("cdsQ7");
+    TEnsinoQ7::GeraQuadro(conexao, q);
+    const double r = somaLinhas(q, "SEQ = 1", "ARRECADADO");
+    const double s = somaLinhas(q, "SEQ = 1", "SALDO_ANT");
+    b.recebidos = r < 0 ? -r : r;
+    b.saldoAnterior = s < 0 ? -s : s;
+}
+
+void gravaLinhaA(const LinhaA& linha, RowSet& cds) {
+    cds.append();
+    cds.setValue("QUADRO", 0);
+    cds.setValue("SEQ", linha.seq);
+    cds.setValue("GRUPO", linha.grupo);
+    cds.setValue("TITULO", linha.titulo);
+    cds.setValue("VALOR", linha.valor ? formataValorBR(round2(*linha.valor)) : std::string());
+    cds.post();
+}
+
+// ---- part B ---------------------------------------------------------------------------
+
+const char* const kColunasB[] = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
+                                 "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
+using ExecucaoB = std::array<double, 6>;  // in the order of kColunasB
+
+ExecucaoB linhaExecucao(RowSet& q, const std::string& filtro) {
+    ExecucaoB v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = valorLinha(q, filtro, kColunasB[i]);
+    return v;
+}
+
+ExecucaoB somaExecucao(RowSet& q, const std::string& filtro) {
+    ExecucaoB v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = somaLinhas(q, filtro, kColunasB[i]);
+    return v;
+}
+
+// Appends a row; without percentages their three fields stay empty.
+void gravaLinhaB(int ordem, const char* grupo, const char* titulo, const ExecucaoB& v,
+                 bool comPercentuais, RowSet& cds) {
+    cds.append();
+    cds.setValue("QUADRO", 2);
+    cds.setValue("ORDEM", ordem);
+    cds.setValue("GRUPO", grupo);
+    cds.setValue("TITULO", titulo);
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (comPercentuais || i % 2 == 0) cds.setValue(kColunasB[i], round2(v[i]));
+    cds.post();
 }
 
 }  // namespace
@@ -33,19 +205,66 @@ void TEnsinoQ9::DefineCamposB(RowSet& CDS) {
     CDS.addField("ORDEM", FieldType::Integer);
     CDS.addField("GRUPO", FieldType::Text, 255);
     CDS.addField("TITULO", FieldType::Text, 255);
-    for (const char* campo : {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO", "LIQUIDADO_PER", "PAGO",
-                              "PAGO_PER"})
-        CDS.addField(campo, FieldType::Double);
+    for (const char* campo : kColunasB) CDS.addField(campo, FieldType::Double);
 }
 
-// The computations are filled in as Quadros 6 and 7 land; until then both parts are empty.
-void TEnsinoQ9::GeraQuadroA(db::Connection& /*Conexao*/, RowSet& CDS) {
+void TEnsinoQ9::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
     preparaCds(CDS, DefineCamposA);
+    BasesA bases;
+    leQuadro1(Conexao, bases);
+    leQuadro5A(Conexao, bases);
+    leQuadro51A(Conexao, bases);
+    leQuadro7(Conexao, bases);
+    for (const LinhaA& linha : linhasA(bases)) gravaLinhaA(linha, CDS);
     CDS.setIndexFieldNames("SEQ");
 }
 
-void TEnsinoQ9::GeraQuadroB(db::Connection& /*Conexao*/, RowSet& CDS) {
+// Quadro 6 part C's net lines 30 to 32 (elementary, early-childhood, FUNDEB retention),
+// percentages included.
+void TEnsinoQ9::RecursosProprios(db::Connection& Conexao, RowSet& CDS) {
+    TEnsinoQ6::Periodo = Periodo;
+    RowSet a("cdsQ6A"), b("cdsQ6B"), c("cdsQ6C");
+    TEnsinoQ6::GeraQuadroA(Conexao, a);
+    TEnsinoQ6::GeraQuadroB(Conexao, b);
+    TEnsinoQ6::GeraQuadroC(Conexao, c);
+    const char* const kProprios = "Recursos Próprios - Ed. Básica";
+    gravaLinhaB(1, kProprios, kProprios, somaExecucao(c, "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"),
+                true, CDS);
+}
+
+// Quadro 5 part C's net lines 41, 42, 43 and 40.
+void TEnsinoQ9::Fundeb(db::Connection& Conexao, RowSet& CDS) {
+    TEnsinoQ5::Periodo = Periodo;
+    RowSet a("cdsQ5A"), b("cdsQ5B"), c("cdsQ5C");
+    TEnsinoQ5::GeraQuadroA(Conexao, a);
+    TEnsinoQ5::GeraQuadroB(Conexao, b);
+    TEnsinoQ5::GeraQuadroC(Conexao, c);
+    gravaLinhaB(2, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)",
+                linhaExecucao(c, " ORDEM = 41 "), true, CDS);
+    gravaLinhaB(3, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR",
+                linhaExecucao(c, " ORDEM = 42 "), true, CDS);
+    gravaLinhaB(3, "FUNDEB", "OUTRAS", linhaExecucao(c, " ORDEM = 43 "), false, CDS);
+    gravaLinhaB(4, "FUNDEB", "TOTAL (mín. 90%)**", linhaExecucao(c, " ORDEM = 40 "), true, CDS);
+}
+
+// Quadro 5.1 part B's net lines 31 (teaching staff) and 30 (total); part A runs first, since
+// part B's percentages are of its total.
+void TEnsinoQ9::FundefAnteriores(db::Connection& Conexao, RowSet& CDS) {
+    TEnsinoQ51::Periodo = Periodo;
+    RowSet a("cdsQ51A"), b("cdsQ51B");
+    TEnsinoQ51::GeraQuadroA(Conexao, a);
+    TEnsinoQ51::GeraQuadroB(Conexao, b);
+    const char* const kFundef = "FUNDEF EXERC.ANTERIORES";
+    gravaLinhaB(5, kFundef, "Magistério", linhaExecucao(b, " ORDEM = 31 "), true, CDS);
+    gravaLinhaB(6, kFundef, "Total", linhaExecucao(b, " ORDEM = 30 "), true, CDS);
+}
+
+void TEnsinoQ9::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
     preparaCds(CDS, DefineCamposB);
+    CDS.setIndexFieldNames("");
+    RecursosProprios(Conexao, CDS);
+    Fundeb(Conexao, CDS);
+    FundefAnteriores(Conexao, CDS);
 }
 
 }  // namespace edumetra::statements

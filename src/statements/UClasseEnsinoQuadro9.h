@@ -13,7 +13,7 @@ class TEnsinoQ9 {
 public:
     TEnsinoQ9() = delete;
 
-    // Period settings; copied into every statement this one runs.
+    // Period settings; copied into every statement this one runs. Quadro 5.1 needs Exercicio.
     static inline PeriodoEnsino Periodo;
 
     // Part A: QUADRO, SEQ, GRUPO, TITULO, VALOR (the amount as formatted text, or empty),
@@ -26,6 +26,11 @@ public:
 private:
     static void DefineCamposA(rowset::RowSet& CDS);
     static void DefineCamposB(rowset::RowSet& CDS);
+    // Part B's rows from Quadro 6 part C (own resources), Quadro 5 part C (FUNDEB) and
+    // Quadro 5.1 part B (FUNDEF of earlier years).
+    static void RecursosProprios(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void Fundeb(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void FundefAnteriores(db::Connection& Conexao, rowset::RowSet& CDS);
 };
 
 }  // namespace edumetra::statements

@@ -102,6 +102,29 @@ TEST_F(LinhaDeComando, TextoCsvEArquivoDeSaida) {
               std::string::npos);
 }
 
+// Every entry of the statement list answers on a nearly empty ledger, with its row sets.
+TEST_F(LinhaDeComando, TodasAsEntradasRespondemEmJson) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> entradas = {
+        {"1", {"cdsQ1"}},
+        {"2", {"cdsQ2", "cdsFundeb"}},
+        {"3", {"cdsQ3"}},
+        {"4", {"cdsQ4"}},
+        {"5", {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E", "PP_VAAT_ARRECADADO"}},
+        {"5.1", {"cdsQ51A", "cdsQ51B", "cdsQ51C"}},
+        {"6", {"cdsQ6A", "cdsQ6B", "cdsQ6C"}},
+        {"7", {"cdsQ8"}},
+        {"8", {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}},
+    };
+    for (const auto& [entrada, nomes] : entradas) {
+        const auto r = executa(pasta, {"quadro", entrada, "--ini", pasta.string(), "--trimestre",
+                                       "1", "--formato", "json"});
+        ASSERT_EQ(r.status, 0) << entrada << ": " << r.erros;
+        EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.saida;
+        for (const auto& nome : nomes)
+            EXPECT_NE(r.saida.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
+    }
+}
+
 TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
     const std::string ini = pasta.string();
     std::filesystem::create_directories(pasta / "vazia");
@@ -112,7 +135,6 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         std::string mensagem;
     } casos[] = {
         {{"quadro", "9", "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 9"},
-        {{"quadro", "8", "--ini", ini, "--trimestre", "1"}, "ainda não está disponível"},
         {{"quadro", "1", "--ini", ini, "--de", "31/02/2024", "--ate", "31/03/2024"}, "Data inválida: 31/02/2024"},
         {{"quadro", "1", "--ini", ini, "--de", "2024-01-01", "--ate", "31/03/2024"}, "Data inválida: 2024-01-01"},
         {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"}, "posterior à data final"},

@@ -1,0 +1,251 @@
+#include "statements/UClasseEnsinoQuadro6.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/BaseDados.h"
+#include "core/funcoes.h"
+#include "statements/FiltrosQuadro6.h"
+#include "statements/SomasQuadro5.h"
+#include "statements/UClasseEnsinoQuadro1.h"
+#include "statements/UClasseEnsinoQuadro2.h"
+#include "statements/UClasseEnsinoQuadro3.h"
+#include "statements/UClasseEnsinoQuadro5.h"
+
+namespace edumetra::statements {
+
+using core::round2;
+using rowset::FieldType;
+using rowset::RowSet;
+
+namespace {
+
+const char* const kReceitasImpostos = "RECEITAS DE IMPOSTOS";
+const char* const kDespesasTotais = "DESPESAS TOTAIS";
+const char* const kDeducoes = "DEDUÇÕES";
+const char* const kDespesasLiquidas = "DESPESAS LÍQUIDAS";
+const char* const kGanhos = "(-) Ganhos de Aplicações Financeiras";
+const char* const kFundebRetido = "FUNDEB RETIDO E NÃO APLICADO NO RETORNO";
+
+const std::vector<std::string> kExecucao = {"EMPENHADO", "LIQUIDADO", "PAGO"};
+
+// Forecast source of Quadro 2: the data module's setting, "O" without one.
+std::string tipoQuadro2() {
+    const core::Tdm* modulo = core::dm();
+    return modulo ? modulo->TIPOQ2 : "O";
+}
+
+// Closes CDS and opens it again, defining its fields first when it has none.
+template <typename Define>
+void preparaCds(RowSet& cds, Define define) {
+    cds.close();
+    if (!cds.hasFieldDefs()) {
+        define(cds);
+        cds.createDataSet();
+    }
+    cds.open();
+}
+
+// The amount and, when the base is not 0, its percentage of the base (from the unrounded
+// amount).
+void gravaMontante(RowSet& cds, const std::string& campo, double valor, double base) {
+    cds.setValue(campo, round2(valor));
+    if (base != 0) cds.setValue(campo + "_PER", round2(valor / base * 100));
+}
+
+void gravaDotacao(RowSet& cds, double valor) {
+    gravaMontante(cds, "DOTACAO", valor, TEnsinoQ6::ReceitaImpostosPrevista);
+}
+
+// The three execution amounts, with their percentages of the collected tax revenue.
+void gravaExecucao(RowSet& cds, const std::vector<double>& valores) {
+    for (std::size_t i = 0; i < kExecucao.size(); ++i)
+        gravaMontante(cds, kExecucao[i], valores[i], TEnsinoQ6::ReceitaImpostosArrecadada);
+}
+
+void iniciaLinha(RowSet& cds, int ordem, const std::string& grupo, const std::string& subgrupo,
+                 const std::string& titulo) {
+    cds.append();
+    cds.setValue("QUADRO", 6);
+    cds.setValue("ORDEM", ordem);
+    cds.setValue("GRUPO", grupo);
+    cds.setValue("SUBGRUPO", subgrupo);
+    cds.setValue("TITULO", titulo);
+}
+
+// The part of the FUNDEB base the FUNDEB expenditure has not covered (0 when it has).
+double naoAplicado(double base, double despesa) { return despesa < base ? base - despesa : 0; }
+
+}  // namespace
+
+void TEnsinoQ6::DefineCamposA(RowSet& CDS) {
+    CDS.addField("ORDEM", FieldType::Integer);
+    CDS.addField("GRUPO", FieldType::Text, 80);
+    CDS.addField("SUBGRUPO", FieldType::Text, 80);
+    CDS.addField("TITULO", FieldType::Text, 80);
+    CDS.addField("VALOR1", FieldType::Double);
+    CDS.addField("VALOR2", FieldType::Double);
+}
+
+void TEnsinoQ6::DefineCamposB(RowSet& CDS) {
+    CDS.addField("ORDEM", FieldType::Integer);
+    CDS.addField("GRUPO", FieldType::Text, 80);
+    CDS.addField("COLUNA1", FieldType::Text, 80);
+    CDS.addField("COLUNA2", FieldType::Text, 80);
+    CDS.addField("VALOR1", FieldType::Double);
+    CDS.addField("VALOR2", FieldType::Double);
+}
+
+void TEnsinoQ6::DefineCamposC(RowSet& CDS) {
+    CDS.addField("QUADRO", FieldType::Integer);
+    CDS.addField("ORDEM", FieldType::Integer);
+    CDS.addField("GRUPO", FieldType::Text, 255);
+    CDS.addField("SUBGRUPO", FieldType::Text, 255);
+    CDS.addField("TITULO", FieldType::Text, 255);
+    for (const char* campo : {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}) {
+        CDS.addField(campo, FieldType::Double);
+        CDS.addField(std::string(campo) + "_PER", FieldType::Double);
+    }
+}
+
+void TEnsinoQ6::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
+    preparaCds(CDS, DefineCamposA);
+    TEnsinoQ1::Periodo = Periodo;
+    RowSet Q("cdsQ6Quadro1");
+    TEnsinoQ1::GeraQuadro(Conexao, Q);
+
+    struct LinhaA {
+        int ordem;
+        const char* subgrupo;
+        const char* titulo;
+        const char* condicao;
+        bool base;  // part of the 25 % base
+    };
+    static const LinhaA linhas[] = {
+        {1, "RECEITAS", "Próprios", kQ6Proprios, true},
+        {2, "RECEITAS", "Transferências da União", kQ6TransferenciasUniao, true},
+        {2, "RECEITAS", "Transferências do Estado", kQ6TransferenciasEstado, true},
+        {2, "RETENÇÃO", "Retenções ao FUNDEB", kQ6RetencoesFundeb, false},
+    };
+    ReceitaImpostosPrevista = ReceitaImpostosArrecadada = 0;
+    for (const auto& l : linhas) {
+        const auto s = somaFiltrada(Q, l.condicao, {"PREV_ATUAL", "ACUMULADO"});
+        CDS.append();
+        CDS.setValue("ORDEM", l.ordem);
+        CDS.setValue("GRUPO", kReceitasImpostos);
+        CDS.setValue("SUBGRUPO", l.subgrupo);
+        CDS.setValue("TITULO", l.titulo);
+        CDS.setValue("VALOR1", round2(s[0]));
+        CDS.setValue("VALOR2", round2(s[1]));
+        CDS.post();
+        if (!l.base) continue;
+        ReceitaImpostosPrevista += s[0];
+        ReceitaImpostosArrecadada += s[1];
+    }
+}
+
+void TEnsinoQ6::GeraQuadroB(db::Connection& /*Conexao*/, RowSet& CDS) {
+    preparaCds(CDS, DefineCamposB);
+    CDS.append();
+    CDS.setValue("ORDEM", 1);
+    CDS.setValue("GRUPO", "APLICAÇÃO MÍNIMA CONSTITUCIONAL");
+    CDS.setValue("COLUNA1", "Prev. Atualizada (no Exer)");
+    CDS.setValue("COLUNA2", "Até Período (Arrec.)");
+    CDS.setValue("VALOR1", round2(ReceitaImpostosPrevista * 25 / 100));
+    CDS.setValue("VALOR2", round2(ReceitaImpostosArrecadada * 25 / 100));
+    CDS.post();
+}
+
+void TEnsinoQ6::LinhaDespesa(int Ordem, const std::string& Titulo, const std::string& Dotacao,
+                             const std::string& Execucao, RowSet& D, RowSet& CDS) {
+    const double dotacao = somaFiltrada(D, Dotacao, {"ATUALIZADO"})[0];
+    const auto execucao = somaFiltrada(D, Execucao, kExecucao);
+    iniciaLinha(CDS, Ordem, kDespesasTotais, "TOTAL", Titulo);
+    gravaDotacao(CDS, dotacao);
+    gravaExecucao(CDS, execucao);
+    CDS.post();
+}
+
+void TEnsinoQ6::LinhaRetencao(db::Connection& Conexao, RowSet& CDS) {
+    TEnsinoQ1::Periodo = Periodo;
+    RowSet Q("cdsQ6Quadro1");
+    TEnsinoQ1::GeraQuadro(Conexao, Q);
+    const auto s = somaFiltrada(Q, kQ6RetencoesFundeb, {"PREV_ATUAL", "ACUMULADO"});
+    const double retido = std::fabs(s[1]);
+
+    iniciaLinha(CDS, 3, kDespesasTotais, "TOTAL", "RETENÇÃO AO FUNDEB");
+    gravaDotacao(CDS, std::fabs(s[0]));
+    gravaExecucao(CDS, {retido, retido, retido});
+    CDS.post();
+}
+
+void TEnsinoQ6::LinhaGanhos(int Ordem, const std::string& Subgrupo, const std::string& Condicao,
+                            RowSet& M, RowSet& CDS) {
+    const double ganhos = somaFiltrada(M, Condicao, {"ACUMULADO"})[0];
+    iniciaLinha(CDS, Ordem, kDeducoes, Subgrupo, kGanhos);
+    gravaExecucao(CDS, {ganhos, ganhos, ganhos});
+    CDS.post();
+}
+
+void TEnsinoQ6::LinhaFundebRetido(db::Connection& Conexao, RowSet& CDS) {
+    // Only Quadro 5's parts B and C: its receipt totals (part A) are left as they are, and
+    // part C's percentages are not read.
+    TEnsinoQ5::Periodo = Periodo;
+    RowSet B("cdsQ6FundebB"), C("cdsQ6FundebC");
+    TEnsinoQ5::GeraQuadroB(Conexao, B);
+    TEnsinoQ5::GeraQuadroC(Conexao, C);
+
+    // Transfers received (R) and retentions (T), both positive; received less retained (G).
+    const auto RT = valoresPrimeiraLinha(B, "ORDEM = 2", {"VALOR1", "VALOR2"})
+                        .value_or(std::vector<double>{0, 0});
+    const double G = valoresPrimeiraLinha(B, "ORDEM = 3", {"VALOR2"})
+                         .value_or(std::vector<double>{0})[0];
+    const auto X = valoresPrimeiraLinha(C, "ORDEM = 1", kExecucao)
+                       .value_or(std::vector<double>(kExecucao.size(), 0.0));
+    // With a gain the retention is the base, otherwise the transfers received.
+    const double base = G > 0 ? RT[1] : RT[0];
+
+    std::vector<double> valores;
+    for (double despesa : X) valores.push_back(naoAplicado(base, despesa));
+    iniciaLinha(CDS, 25, kDeducoes, kFundebRetido, kFundebRetido);
+    gravaExecucao(CDS, valores);
+    CDS.post();
+}
+
+void TEnsinoQ6::LinhaLiquida(int Ordem, const std::string& Titulo, const std::string& Minuendo,
+                             const std::string& Deducao, RowSet& Linhas, RowSet& CDS) {
+    const auto bruto = somaFiltrada(Linhas, Minuendo, kExecucao);
+    const auto deduzido = somaFiltrada(Linhas, Deducao, kExecucao);
+    std::vector<double> liquido;
+    for (std::size_t i = 0; i < kExecucao.size(); ++i) liquido.push_back(bruto[i] - deduzido[i]);
+    iniciaLinha(CDS, Ordem, kDespesasLiquidas, "TOTAL", Titulo);
+    gravaExecucao(CDS, liquido);
+    CDS.post();
+}
+
+void TEnsinoQ6::GeraQuadroC(db::Connection& Conexao, RowSet& CDS) {
+    preparaCds(CDS, DefineCamposC);
+    TEnsinoQ3::Periodo = Periodo;
+    RowSet D("cdsQ6Despesas");
+    TEnsinoQ3::GeraQuadro(Conexao, D, "");
+    LinhaDespesa(2, "EDUCAÇÃO INFANTIL", dotacaoInfantilQ6(), execucaoInfantilQ6(), D, CDS);
+    LinhaDespesa(1, "ENSINO FUNDAMENTAL", dotacaoFundamentalQ6(), execucaoFundamentalQ6(), D, CDS);
+    LinhaRetencao(Conexao, CDS);
+
+    TEnsinoQ2::Periodo = Periodo;
+    RowSet M("cdsQ6Receitas");
+    TEnsinoQ2::GeraQuadro(Conexao, M, tipoQuadro2());
+    LinhaGanhos(20, "ENSINO INFANTIL", kQ6GanhosInfantil, M, CDS);
+    LinhaGanhos(10, "ENSINO FUNDAMENTAL", kQ6GanhosFundamental, M, CDS);
+    LinhaFundebRetido(Conexao, CDS);
+
+    // The net lines read the stored (rounded) amounts of the six lines above.
+    RowSet linhas("cdsQ6Linhas");
+    linhas.copyFrom(CDS);
+    LinhaLiquida(31, "EDUCAÇÃO INFANTIL", "(ORDEM = 2)", " (ORDEM = 20)", linhas, CDS);
+    LinhaLiquida(30, "ENSINO FUNDAMENTAL", " (ORDEM = 1)", " (ORDEM = 10)", linhas, CDS);
+    LinhaLiquida(32, "RETENÇÃO AO FUNDEB", " (ORDEM = 3)", "(ORDEM = 25)", linhas, CDS);
+}
+
+}  // namespace edumetra::statements
