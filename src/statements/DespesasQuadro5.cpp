@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro5.h"
 #include "statements/SomasQuadro5.h"
 #include "statements/UClasseEnsinoQuadro3.h"
@@ -103,18 +104,6 @@ void iniciaLinha(RowSet& cds, const LinhaC& l) {
 
 }  // namespace
 
-void TEnsinoQ5::DefineCamposC(RowSet& CDS) {
-    CDS.addField("QUADRO", FieldType::Integer);
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 255);
-    CDS.addField("SUBGRUPO", FieldType::Text, 255);
-    CDS.addField("TITULO", FieldType::Text, 255);
-    for (const char* campo : {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}) {
-        CDS.addField(campo, FieldType::Double);
-        CDS.addField(std::string(campo) + "_PER", FieldType::Double);
-    }
-}
-
 void TEnsinoQ5::MontaLinhaC(int Ordem, RowSet& S, RowSet& CDS) {
     const LinhaC& l = linhaC(Ordem);
     const CondicoesLinhaQ5 condicoes = condicoesDespesaQ5(Ordem);
@@ -146,7 +135,7 @@ void TEnsinoQ5::MontaLiquidaC(int Ordem, const std::string& Minuendo, const std:
 }
 
 void TEnsinoQ5::GeraQuadroC(db::Connection& Conexao, RowSet& CDS) {
-    PreparaCDS(CDS, &TEnsinoQ5::DefineCamposC);
+    preparaConjunto(CDS, defineCamposAplicacao);
     CopiaPeriodo();
     RowSet S("cdsQ5Despesas");
     TEnsinoQ3::GeraQuadro(Conexao, S, "");

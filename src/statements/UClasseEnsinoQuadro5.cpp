@@ -6,6 +6,7 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro5.h"
 #include "statements/SomasQuadro5.h"
 #include "statements/UClasseEnsinoQuadro1.h"
@@ -61,33 +62,6 @@ void TEnsinoQ5::CopiaPeriodo() {
     TEnsinoQ3::Periodo = Periodo;
 }
 
-void TEnsinoQ5::PreparaCDS(RowSet& CDS, void (*defineCampos)(RowSet&)) {
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        defineCampos(CDS);
-        CDS.createDataSet();
-    }
-    if (!CDS.active()) CDS.open();
-}
-
-void TEnsinoQ5::DefineCamposA(RowSet& CDS) {
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 80);
-    CDS.addField("SUBGRUPO", FieldType::Text, 80);
-    CDS.addField("TITULO", FieldType::Text, 80);
-    CDS.addField("VALOR1", FieldType::Double);
-    CDS.addField("VALOR2", FieldType::Double);
-}
-
-void TEnsinoQ5::DefineCamposB(RowSet& CDS) {
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 80);
-    CDS.addField("COLUNA1", FieldType::Text, 80);
-    CDS.addField("COLUNA2", FieldType::Text, 80);
-    CDS.addField("VALOR1", FieldType::Double);
-    CDS.addField("VALOR2", FieldType::Double);
-}
-
 void TEnsinoQ5::DefineCamposVAAT(RowSet& CDS) {
     CDS.addField("QUADRO", FieldType::Integer);
     CDS.addField("ORDEM", FieldType::Integer);
@@ -99,7 +73,7 @@ void TEnsinoQ5::DefineCamposVAAT(RowSet& CDS) {
 }
 
 void TEnsinoQ5::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
-    PreparaCDS(CDS, &TEnsinoQ5::DefineCamposA);
+    preparaConjunto(CDS, defineCamposReceitas);
     CopiaPeriodo();
     RowSet M("cdsQ5Receitas"), K("cdsQ5Complementacao");
     TEnsinoQ2::GeraQuadro(Conexao, M, tipoQuadro2());
@@ -168,7 +142,7 @@ double TEnsinoQ5::ARRECADADO_VAAT(db::Connection& Conexao) {
 }
 
 void TEnsinoQ5::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
-    PreparaCDS(CDS, &TEnsinoQ5::DefineCamposB);
+    preparaConjunto(CDS, defineCamposResultado);
     CopiaPeriodo();
     RowSet Q("cdsQ5Quadro1"), M("cdsQ5Receitas");
     TEnsinoQ1::GeraQuadro(Conexao, Q);
@@ -197,7 +171,7 @@ void TEnsinoQ5::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
 
 void TEnsinoQ5::GeraAplicacaoVAAT(db::Connection& Conexao, RowSet& CDS, const std::string& Titulo,
                                   const std::string& Condicao) {
-    PreparaCDS(CDS, &TEnsinoQ5::DefineCamposVAAT);
+    preparaConjunto(CDS, &TEnsinoQ5::DefineCamposVAAT);
     const double VAAT = ARRECADADO_VAAT(Conexao);
     CopiaPeriodo();
     RowSet S("cdsQ5Despesas");

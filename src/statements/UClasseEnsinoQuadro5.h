@@ -41,10 +41,6 @@ public:
     static double ARRECADADO_VAAT(db::Connection& Conexao);
 
 private:
-    static void PreparaCDS(rowset::RowSet& CDS, void (*defineCampos)(rowset::RowSet&));
-    static void DefineCamposA(rowset::RowSet& CDS);
-    static void DefineCamposB(rowset::RowSet& CDS);
-    static void DefineCamposC(rowset::RowSet& CDS);
     static void DefineCamposVAAT(rowset::RowSet& CDS);
     // Parts D and E: one row over the Quadro 3 rows passing the condition.
     static void GeraAplicacaoVAAT(db::Connection& Conexao, rowset::RowSet& CDS,

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "platform/db/Statement.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
@@ -36,17 +37,6 @@ double soma(RowSet& q, const std::string& filtro, const char* campo) {
     for (q.first(); !q.eof(); q.next()) total += q.value(campo).asDouble();
     q.setFiltered(false);
     return total;
-}
-
-// Opens CDS, defining its fields first when it has none.
-template <typename Define>
-void preparaCds(RowSet& cds, Define define) {
-    cds.close();
-    if (!cds.hasFieldDefs()) {
-        define(cds);
-        cds.createDataSet();
-    }
-    cds.open();
 }
 
 // The share of the resources to apply; left empty when there is nothing to apply.
@@ -90,17 +80,6 @@ void TEnsinoQ51::DefineCamposValor(RowSet& CDS) {
     CDS.addField("VALOR", FieldType::Double);
 }
 
-void TEnsinoQ51::DefineCamposAplicacao(RowSet& CDS) {
-    CDS.addField("QUADRO", FieldType::Integer);
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 255);
-    CDS.addField("SUBGRUPO", FieldType::Text, 255);
-    CDS.addField("TITULO", FieldType::Text, 255);
-    for (const char* campo : {"DOTACAO", "DOTACAO_PER", "EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
-                              "LIQUIDADO_PER", "PAGO", "PAGO_PER"})
-        CDS.addField(campo, FieldType::Double);
-}
-
 void TEnsinoQ51::LinhaValor(int Ordem, const std::string& Titulo, double Valor, RowSet& CDS) {
     CDS.append();
     CDS.setValue("ORDEM", Ordem);
@@ -125,7 +104,7 @@ double TEnsinoQ51::SaldoAnterior(db::Connection& Conexao) {
 }
 
 void TEnsinoQ51::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposValor);
+    preparaConjunto(CDS, DefineCamposValor);
     const double S = SaldoAnterior(Conexao);
 
     TEnsinoQ2::Periodo = Periodo;
@@ -164,7 +143,7 @@ void TEnsinoQ51::MontaLinhaLiquida(const LinhaLiquidaQ51& linha, RowSet& Q, RowS
 }
 
 void TEnsinoQ51::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposAplicacao);
+    preparaConjunto(CDS, defineCamposAplicacao);
     CDS.setIndexFieldNames("");
 
     TEnsinoQ3::Periodo = Periodo;
@@ -178,7 +157,7 @@ void TEnsinoQ51::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
 }
 
 void TEnsinoQ51::GeraQuadroC(db::Connection& /*Conexao*/, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposValor);
+    preparaConjunto(CDS, DefineCamposValor);
     LinhaValor(1, "SALDO PENDENTE DE APLICAÇÃO", round2(TotalAplicar - TotalEmpenhadoLiquido), CDS);
 }
 

@@ -33,7 +33,6 @@ public:
 
 private:
     static void DefineCamposValor(rowset::RowSet& CDS);
-    static void DefineCamposAplicacao(rowset::RowSet& CDS);
     static void LinhaValor(int Ordem, const std::string& Titulo, double Valor, rowset::RowSet& CDS);
     static double SaldoAnterior(db::Connection& Conexao);
     static void MontaLinha(const LinhaQ51B& linha, rowset::RowSet& Q, rowset::RowSet& CDS);

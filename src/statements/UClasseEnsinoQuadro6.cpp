@@ -6,6 +6,7 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro6.h"
 #include "statements/SomasQuadro5.h"
 #include "statements/UClasseEnsinoQuadro1.h"
@@ -34,17 +35,6 @@ const std::vector<std::string> kExecucao = {"EMPENHADO", "LIQUIDADO", "PAGO"};
 std::string tipoQuadro2() {
     const core::Tdm* modulo = core::dm();
     return modulo ? modulo->TIPOQ2 : "O";
-}
-
-// Closes CDS and opens it again, defining its fields first when it has none.
-template <typename Define>
-void preparaCds(RowSet& cds, Define define) {
-    cds.close();
-    if (!cds.hasFieldDefs()) {
-        define(cds);
-        cds.createDataSet();
-    }
-    cds.open();
 }
 
 // The amount and, when the base is not 0, its percentage of the base (from the unrounded
@@ -79,38 +69,8 @@ double naoAplicado(double base, double despesa) { return despesa < base ? base -
 
 }  // namespace
 
-void TEnsinoQ6::DefineCamposA(RowSet& CDS) {
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 80);
-    CDS.addField("SUBGRUPO", FieldType::Text, 80);
-    CDS.addField("TITULO", FieldType::Text, 80);
-    CDS.addField("VALOR1", FieldType::Double);
-    CDS.addField("VALOR2", FieldType::Double);
-}
-
-void TEnsinoQ6::DefineCamposB(RowSet& CDS) {
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 80);
-    CDS.addField("COLUNA1", FieldType::Text, 80);
-    CDS.addField("COLUNA2", FieldType::Text, 80);
-    CDS.addField("VALOR1", FieldType::Double);
-    CDS.addField("VALOR2", FieldType::Double);
-}
-
-void TEnsinoQ6::DefineCamposC(RowSet& CDS) {
-    CDS.addField("QUADRO", FieldType::Integer);
-    CDS.addField("ORDEM", FieldType::Integer);
-    CDS.addField("GRUPO", FieldType::Text, 255);
-    CDS.addField("SUBGRUPO", FieldType::Text, 255);
-    CDS.addField("TITULO", FieldType::Text, 255);
-    for (const char* campo : {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}) {
-        CDS.addField(campo, FieldType::Double);
-        CDS.addField(std::string(campo) + "_PER", FieldType::Double);
-    }
-}
-
 void TEnsinoQ6::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposA);
+    preparaConjunto(CDS, defineCamposReceitas);
     TEnsinoQ1::Periodo = Periodo;
     RowSet Q("cdsQ6Quadro1");
     TEnsinoQ1::GeraQuadro(Conexao, Q);
@@ -146,7 +106,7 @@ void TEnsinoQ6::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
 }
 
 void TEnsinoQ6::GeraQuadroB(db::Connection& /*Conexao*/, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposB);
+    preparaConjunto(CDS, defineCamposResultado);
     CDS.append();
     CDS.setValue("ORDEM", 1);
     CDS.setValue("GRUPO", "APLICAÇÃO MÍNIMA CONSTITUCIONAL");
@@ -225,7 +185,7 @@ void TEnsinoQ6::LinhaLiquida(int Ordem, const std::string& Titulo, const std::st
 }
 
 void TEnsinoQ6::GeraQuadroC(db::Connection& Conexao, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposC);
+    preparaConjunto(CDS, defineCamposAplicacao);
     TEnsinoQ3::Periodo = Periodo;
     RowSet D("cdsQ6Despesas");
     TEnsinoQ3::GeraQuadro(Conexao, D, "");

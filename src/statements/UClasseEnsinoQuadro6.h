@@ -33,9 +33,6 @@ public:
     static void GeraQuadroC(db::Connection& Conexao, rowset::RowSet& CDS);
 
 private:
-    static void DefineCamposA(rowset::RowSet& CDS);
-    static void DefineCamposB(rowset::RowSet& CDS);
-    static void DefineCamposC(rowset::RowSet& CDS);
     // Lines of part C: expenditure of Quadro 3 over two conditions, the FUNDEB retention of
     // Quadro 1, the financial income of Quadro 2, the FUNDEB retained and not applied
     // (Quadro 5 parts B and C), and a net line from the lines appended before.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "statements/Exportacao.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
@@ -20,17 +21,6 @@ using rowset::FieldType;
 using rowset::RowSet;
 
 namespace {
-
-// Opens CDS, defining its fields first when it has none.
-template <typename Define>
-void preparaCds(RowSet& cds, Define define) {
-    cds.close();
-    if (!cds.hasFieldDefs()) {
-        define(cds);
-        cds.createDataSet();
-    }
-    cds.open();
-}
 
 // A column of the first row that passes the filter; 0 when no row passes.
 double valorLinha(RowSet& q, const std::string& filtro, const char* campo) {
@@ -209,7 +199,7 @@ void TEnsinoQ9::DefineCamposB(RowSet& CDS) {
 }
 
 void TEnsinoQ9::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposA);
+    preparaConjunto(CDS, DefineCamposA);
     BasesA bases;
     leQuadro1(Conexao, bases);
     leQuadro5A(Conexao, bases);
@@ -260,7 +250,7 @@ void TEnsinoQ9::FundefAnteriores(db::Connection& Conexao, RowSet& CDS) {
 }
 
 void TEnsinoQ9::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
-    preparaCds(CDS, DefineCamposB);
+    preparaConjunto(CDS, DefineCamposB);
     CDS.setIndexFieldNames("");
     RecursosProprios(Conexao, CDS);
     Fundeb(Conexao, CDS);
