@@ -6,7 +6,11 @@
 #include "reports/uDm_QuadroEnsino2.h"
 #include "reports/uDm_QuadroEnsino3.h"
 #include "reports/uDm_QuadroEnsino4.h"
+#include "reports/uDm_QuadroEnsino5.h"
+#include "reports/uDm_QuadroEnsino51.h"
+#include "reports/uDm_QuadroEnsino6.h"
 #include "reports/uDm_QuadroEnsino8.h"
+#include "reports/uDm_QuadroEnsino9.h"
 
 namespace edumetra::reports {
 
@@ -27,7 +31,11 @@ const std::map<std::string, Construtor>& construtores() {
         {"2", &constroi<TdmQuadroEnsino2>},
         {"3", &constroi<TdmQuadroEnsino3>},
         {"4", &constroi<TdmQuadroEnsino4>},
+        {"5", &constroi<TdmQuadroEnsino5>},
+        {"5.1", &constroi<TdmQuadroEnsino51>},
+        {"6", &constroi<TdmQuadroEnsino6>},
         {"7", &constroi<TdmQuadroEnsino8>},
+        {"8", &constroi<TdmQuadroEnsino9>},
     };
     return tabela;
 }
