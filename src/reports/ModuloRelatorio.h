@@ -69,8 +69,9 @@ public:
     report::Report& Relatorio() { return Relatorio_; }
     db::Connection& Conexao() { return _Conn; }
 
-    // Handler of the report's BeforePrint: unit caption, entity block, signature regions.
-    void RelatorioBeforePrint();
+    // Handler of the report's BeforePrint: unit caption, entity block, signature regions. A
+    // module that does more calls this first.
+    virtual void RelatorioBeforePrint();
 
 protected:
     // Statement-specific preparation before the period settings are set (default: none).

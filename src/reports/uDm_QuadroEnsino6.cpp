@@ -80,7 +80,6 @@ TdmQuadroEnsino6::TdmQuadroEnsino6(const std::string& strConn, const core::Ambie
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     Relatorio_.summary().setHeight(41.8 + 20.6);
     MontaAssinaturas(Relatorio_.summary(), 41.8, {42.1, 109.0, 176.5});
-    Relatorio_.setBeforePrint([this] { RelatorioBeforePrint(); });
 }
 
 const ChavesPublicacao& TdmQuadroEnsino6::Chaves() const {

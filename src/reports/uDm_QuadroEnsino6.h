@@ -25,7 +25,7 @@ public:
 
     // The framework's steps, then the summary band (signatures only) shown when at least one
     // signature region is.
-    void RelatorioBeforePrint();
+    void RelatorioBeforePrint() override;
 
     // Band handlers; each reads the current row of its band's row set.
     void ppDetailBand1BeforePrint();       // detail: not for the FUNDEB retained line

@@ -8,6 +8,8 @@
 #include "statements/PeriodoEnsino.h"
 #include "statements/ResultadoQuadro.h"
 
+#include <vector>
+
 namespace edumetra::statements {
 
 ResultadoQuadro calculaQuadro1(db::Connection& conexao, const PedidoQuadro& pedido);
@@ -21,6 +23,13 @@ ResultadoQuadro calculaQuadro6(db::Connection& conexao, const PedidoQuadro& pedi
 ResultadoQuadro calculaQuadro7(db::Connection& conexao, const PedidoQuadro& pedido);
 // List entry "QUADRO 8": the summary statement (class TEnsinoQ9).
 ResultadoQuadro calculaQuadro8(db::Connection& conexao, const PedidoQuadro& pedido);
+
+// Text-export columns of the layouts several statements share: the two captioned amounts
+// per line, the execution columns (caption, committed, liquidated, paid and their
+// percentages) and the application columns (group, sub-group, appropriation and execution).
+std::vector<ColunaTexto> colunasResultado();
+std::vector<ColunaTexto> colunasExecucao();
+std::vector<ColunaTexto> colunasAplicacao();
 
 // Sets the four period settings of a statement class from the request.
 void definePeriodo(PeriodoEnsino& periodo, const PedidoQuadro& pedido);

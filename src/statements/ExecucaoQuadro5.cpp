@@ -5,17 +5,6 @@
 
 namespace edumetra::statements {
 
-namespace {
-
-std::vector<ColunaTexto> colunasExecucao() {
-    return {{"TITULO", "Discriminação"},   {"EMPENHADO", "Despesa Empenhada"},
-            {"EMPENHADO_PER", "%"},        {"LIQUIDADO", "Despesa Liquidada"},
-            {"LIQUIDADO_PER", "%"},        {"PAGO", "Despesa Paga"},
-            {"PAGO_PER", "%"}};
-}
-
-}  // namespace
-
 ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedido) {
     ResultadoQuadro r;
     r.quadro = "QUADRO 5";
@@ -40,16 +29,8 @@ ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedi
                             {"TITULO", "Receitas"},
                             {"VALOR1", "Previsão Atualizada"},
                             {"VALOR2", "Arrecadação até o Período"}}});
-    r.conjuntos.push_back({"cdsQ5B", std::move(b),
-                           {{"GRUPO", "Grupo"},
-                            {"COLUNA1", "Coluna 1"},
-                            {"VALOR1", "Valor 1"},
-                            {"COLUNA2", "Coluna 2"},
-                            {"VALOR2", "Valor 2"}}});
-    auto colunasC = colunasExecucao();
-    colunasC.insert(colunasC.begin() + 1, {{"DOTACAO", "Dotação Atualizada"}, {"DOTACAO_PER", "%"}});
-    colunasC.insert(colunasC.begin(), {{"GRUPO", "Grupo"}, {"SUBGRUPO", "Subgrupo"}});
-    r.conjuntos.push_back({"cdsQ5C", std::move(c), colunasC});
+    r.conjuntos.push_back({"cdsQ5B", std::move(b), colunasResultado()});
+    r.conjuntos.push_back({"cdsQ5C", std::move(c), colunasAplicacao()});
     r.conjuntos.push_back({"cdsQ5D", std::move(d), colunasExecucao()});
     r.conjuntos.push_back({"cdsQ5E", std::move(e), colunasExecucao()});
     r.labels.emplace_back("PP_VAAT_ARRECADADO", formataValorBR(vaat));

@@ -28,18 +28,7 @@ ResultadoQuadro calculaQuadro51(db::Connection& conexao, const PedidoQuadro& ped
     TEnsinoQ51::GeraQuadroC(conexao, *c);
 
     r.conjuntos.push_back({"cdsQ51A", std::move(a), colunasValor()});
-    r.conjuntos.push_back({"cdsQ51B", std::move(b),
-                           {{"GRUPO", "Grupo"},
-                            {"SUBGRUPO", "Subgrupo"},
-                            {"TITULO", "Discriminação"},
-                            {"DOTACAO", "Dotação Atualizada"},
-                            {"DOTACAO_PER", "%"},
-                            {"EMPENHADO", "Despesa Empenhada"},
-                            {"EMPENHADO_PER", "%"},
-                            {"LIQUIDADO", "Despesa Liquidada"},
-                            {"LIQUIDADO_PER", "%"},
-                            {"PAGO", "Despesa Paga"},
-                            {"PAGO_PER", "%"}}});
+    r.conjuntos.push_back({"cdsQ51B", std::move(b), colunasAplicacao()});
     r.conjuntos.push_back({"cdsQ51C", std::move(c), colunasValor()});
     return r;
 }

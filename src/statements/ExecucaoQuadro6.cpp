@@ -23,24 +23,8 @@ ResultadoQuadro calculaQuadro6(db::Connection& conexao, const PedidoQuadro& pedi
                             {"TITULO", "Receitas"},
                             {"VALOR1", "Previsão Atualizada"},
                             {"VALOR2", "Arrecadação até o Período"}}});
-    r.conjuntos.push_back({"cdsQ6B", std::move(b),
-                           {{"GRUPO", "Grupo"},
-                            {"COLUNA1", "Coluna 1"},
-                            {"VALOR1", "Valor 1"},
-                            {"COLUNA2", "Coluna 2"},
-                            {"VALOR2", "Valor 2"}}});
-    r.conjuntos.push_back({"cdsQ6C", std::move(c),
-                           {{"GRUPO", "Grupo"},
-                            {"SUBGRUPO", "Subgrupo"},
-                            {"TITULO", "Discriminação"},
-                            {"DOTACAO", "Dotação Atualizada"},
-                            {"DOTACAO_PER", "%"},
-                            {"EMPENHADO", "Despesa Empenhada"},
-                            {"EMPENHADO_PER", "%"},
-                            {"LIQUIDADO", "Despesa Liquidada"},
-                            {"LIQUIDADO_PER", "%"},
-                            {"PAGO", "Despesa Paga"},
-                            {"PAGO_PER", "%"}}});
+    r.conjuntos.push_back({"cdsQ6B", std::move(b), colunasResultado()});
+    r.conjuntos.push_back({"cdsQ6C", std::move(c), colunasAplicacao()});
     return r;
 }
 
