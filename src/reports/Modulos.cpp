@@ -24,7 +24,7 @@ std::unique_ptr<ModuloRelatorio> constroi(const std::string& dataBase,
     return std::make_unique<Modulo>(dataBase, ambiente);
 }
 
-// List entry -> module; entries whose report is not built yet are absent.
+// List entry -> module.
 const std::map<std::string, Construtor>& construtores() {
     static const std::map<std::string, Construtor> tabela = {
         {"1", &constroi<TdmQuadroEnsino1>},
@@ -41,8 +41,6 @@ const std::map<std::string, Construtor>& construtores() {
 }
 
 }  // namespace
-
-bool moduloDisponivel(const std::string& entrada) { return construtores().count(entrada) > 0; }
 
 std::unique_ptr<ModuloRelatorio> criaModulo(const std::string& entrada, const std::string& dataBase,
                                             const core::Ambiente& ambiente) {

@@ -9,12 +9,9 @@
 namespace edumetra::reports {
 
 // Creates the module of list entry "1", "2", ..., "5.1", ..., "8" on the database `dataBase`;
-// nullptr for an entry whose report is not built yet.
+// nullptr for an entry that is not on the list.
 std::unique_ptr<ModuloRelatorio> criaModulo(
     const std::string& entrada, const std::string& dataBase,
     const core::Ambiente& ambiente = core::AmbienteDoProcesso());
-
-// Whether the entry's report module is built.
-bool moduloDisponivel(const std::string& entrada);
 
 }  // namespace edumetra::reports

@@ -5,8 +5,6 @@
 
 namespace edumetra::ui {
 
-bool moduloDisponivel(int numero) { return reports::moduloDisponivel(entradaDoNumero(numero)); }
-
 std::unique_ptr<reports::ModuloRelatorio> criaModulo(int numero, const std::string& DataBase,
                                                      const core::Ambiente& ambiente) {
     return reports::criaModulo(entradaDoNumero(numero), DataBase, ambiente);

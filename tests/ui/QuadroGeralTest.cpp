@@ -102,7 +102,7 @@ TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caso.caption));
         EXPECT_EQ(d->lbTitulo->text(), QString::fromUtf8(caso.titulo));
         EXPECT_EQ(d->ClienteExercicio(), 2024);
-        EXPECT_EQ(d->DMQuadroReferencia() != nullptr, moduloDisponivel(caso.numero));
+        EXPECT_NE(d->DMQuadroReferencia(), nullptr);  // every entry has its report
         if (caso.numero == 0 || caso.numero == 6) {
             EXPECT_EQ(statements::TEnsinoQ1::Periodo.Exercicio, "2024");
         }
@@ -222,8 +222,14 @@ TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {
     EXPECT_EQ(gravada.saida->impressoes(), 1);
 }
 
+// A factory without a module for the number (every entry of the program has one).
 TEST_F(QuadroGeral, QuadroSemModuloAvisaEContinuaUsavel) {
-    const auto d = abre(4);
+    FabricaModulo semModulos = [](int, const std::string&) {
+        return std::unique_ptr<reports::ModuloRelatorio>();
+    };
+    const auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, semModulos);
+    d->Tag = 4;
+    d->show();
     EXPECT_EQ(d->DMQuadroReferencia(), nullptr);
     d->cbMesRef->setCurrentIndex(0);
     d->BtnImprimir->click();
