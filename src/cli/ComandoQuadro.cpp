@@ -46,8 +46,6 @@ void validaOpcoes(const OpcoesQuadro& o) {
             throw ErroUsuario("A data inicial " + o.de + " é posterior à data final " + o.ate +
                               ".");
     }
-    if (!statements::entradaDisponivel(o.entrada))
-        throw ErroUsuario("O QUADRO " + o.entrada + " ainda não está disponível nesta versão.");
 }
 
 std::string formata(const statements::ResultadoQuadro& r, const std::string& formato) {

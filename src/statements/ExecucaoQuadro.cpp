@@ -30,11 +30,6 @@ bool entradaConhecida(const std::string& entrada) {
     return std::find(e.begin(), e.end(), entrada) != e.end();
 }
 
-bool entradaDisponivel(const std::string& entrada) {
-    static const std::vector<std::string> prontas = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
-    return std::find(prontas.begin(), prontas.end(), entrada) != prontas.end();
-}
-
 void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
     db::Transaction tr = conexao.begin();
     db::Statement st(tr, "SELECT MAX(DATAE) AS DATA FROM CONDIA_TCE");
@@ -56,9 +51,8 @@ ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedid
         {"6", calculaQuadro6}, {"7", calculaQuadro7}, {"8", calculaQuadro8}};
     const auto it = std::find_if(calculos.begin(), calculos.end(),
                                  [&](const auto& c) { return c.first == pedido.entrada; });
-    if (it == calculos.end() || !entradaDisponivel(pedido.entrada))
-        throw core::ErroUsuario("O QUADRO " + pedido.entrada +
-                                " ainda não está disponível nesta versão.");
+    if (it == calculos.end())
+        throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     ResultadoQuadro r = it->second(conexao, pedido);
     r.de = pedido.de;
     r.ate = pedido.ate;

@@ -21,13 +21,12 @@ struct PedidoQuadro {
 // The entries of the statement list, in list order ("1", "2", "3", "4", "5", "5.1", ...).
 const std::vector<std::string>& entradasQuadros();
 bool entradaConhecida(const std::string& entrada);
-bool entradaDisponivel(const std::string& entrada);
 
 // Ledger date check: the month of the ledger's last entry must not be smaller than the
 // month of the period end. Throws core::ErroUsuario with the ledger's message otherwise.
 void VerificaDiario(db::Connection& conexao, const db::Date& dataFim);
 
-// Computes the statement; throws core::ErroUsuario for an entry not available yet, and lets
+// Computes the statement; throws core::ErroUsuario for an entry not on the list, and lets
 // database errors through.
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido);
 
