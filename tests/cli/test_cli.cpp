@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +125,28 @@ TEST_F(LinhaDeComando, TodasAsEntradasRespondemEmJson) {
         EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.saida;
         for (const auto& nome : nomes)
             EXPECT_NE(r.saida.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
+    }
+}
+
+// Output to a pipe (as to /dev/null or /dev/stdout) goes into the pipe; renaming a temporary
+// file over it would replace the pipe with a regular file.
+TEST_F(LinhaDeComando, SaidaParaPipeNaoSubstituiOPipe) {
+    const auto fifo = pasta / "saida.fifo";
+    for (const std::string formato : {"json", "pdf"}) {
+        std::filesystem::remove(fifo);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // Held open for reading and writing, the pipe never blocks the program's open.
+        const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                       "--formato", formato, "--saida", fifo.string()});
+        std::string lido;
+        char buf[4096];
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) lido.append(buf, static_cast<std::size_t>(n));
+        close(fd);
+        EXPECT_EQ(r.status, 0) << r.erros;
+        EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo) << formato;
+        EXPECT_EQ(lido.rfind(formato == "pdf" ? "%PDF" : "{\"quadro\"", 0), 0u) << formato;
     }
 }
 

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "platform/report/Layout.h"
@@ -46,13 +49,31 @@ std::runtime_error pdfError(const QString& path, const QString& reason) {
         QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2").arg(path, reason).toStdString());
 }
 
+// Writes the bytes to the file: a regular file (or a new one) through a temporary file renamed
+// over it, so a failure never leaves half a file; a device or pipe (/dev/null, /dev/stdout)
+// is written in place, never replaced by a file.
+void writeFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        QFile device(path);
+        if (!device.open(QIODevice::WriteOnly) || device.write(bytes) != bytes.size())
+            throw pdfError(path, device.errorString());
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw pdfError(path, file.errorString());
+    if (!file.commit()) throw pdfError(path, file.errorString());
+}
+
 }  // namespace
 
 void writePdf(const Document& document, const QString& path, const PdfOptions& options) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw pdfError(path, file.errorString());
+    QByteArray bytes;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(options.resolution);
         writer.setPageLayout(pageLayout(document.page));
         writer.setCreator(options.creator);
@@ -64,7 +85,7 @@ void writePdf(const Document& document, const QString& path, const PdfOptions& o
         drawDocument(document, canvas);
         painter.end();
     }
-    if (!file.commit()) throw pdfError(path, file.errorString());
+    writeFile(path, bytes);
 }
 
 void writePdf(Report& report, const QString& path, const PdfOptions& options) {
