@@ -8,6 +8,7 @@
 #include "platform/db/Statement.h"
 #include "reports/JanelaVisualizacao.h"
 #include "statements/ExecucaoQuadro.h"
+#include "statements/ReusoQuadros.h"
 
 namespace edumetra::reports {
 
@@ -78,6 +79,8 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
         periodo.DataIni = statements::literalData(dataIniDate);
         periodo.DataFim = statements::literalData(dataFimDate);
         periodo.Divisor = grUnidIndex != 0 ? 1000 : 1;
+        // One print runs each embedded Quadro 3 and 4 once, however many statements use it.
+        statements::ReusoQuadros reuso;
         GeraQuadros();
     }
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);

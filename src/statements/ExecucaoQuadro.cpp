@@ -6,6 +6,7 @@
 #include "core/ErroUsuario.h"
 #include "platform/db/Statement.h"
 #include "statements/CalculosQuadros.h"
+#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -53,7 +54,12 @@ ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedid
                                  [&](const auto& c) { return c.first == pedido.entrada; });
     if (it == calculos.end())
         throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
-    ResultadoQuadro r = it->second(conexao, pedido);
+    // One computation runs each embedded Quadro 3 and 4 once, however many statements use it.
+    ResultadoQuadro r;
+    {
+        ReusoQuadros reuso;
+        r = it->second(conexao, pedido);
+    }
     r.de = pedido.de;
     r.ate = pedido.ate;
     r.unidade = pedido.unidade;

@@ -7,6 +7,7 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/CellConvert.h"
+#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -160,6 +161,8 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
 
 void TEnsinoQ3::GeraQuadro(db::Connection& Conexao, RowSet& CDS, const std::string& QUADRO) {
     FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3() : std::string();
+    const std::string chave = ReusoQuadros::chave("3", QUADRO, Periodo, Conexao);
+    if (ReusoQuadros::reusa(chave, CDS)) return;
 
     CDS.close();
     if (!CDS.hasFieldDefs()) {
@@ -177,6 +180,7 @@ void TEnsinoQ3::GeraQuadro(db::Connection& Conexao, RowSet& CDS, const std::stri
 
     CDS.setIndexFieldNames(kCamposChave);
     if (!CDS.active()) CDS.open();
+    ReusoQuadros::guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

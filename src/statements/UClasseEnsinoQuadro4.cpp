@@ -5,6 +5,7 @@
 
 #include "core/funcoes.h"
 #include "statements/FiltrosQuadro4.h"
+#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -127,6 +128,8 @@ void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const
 }
 
 void TEnsinoQ4::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
+    const std::string chave = ReusoQuadros::chave("4", "", Periodo, Conexao);
+    if (ReusoQuadros::reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -144,6 +147,7 @@ void TEnsinoQ4::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
 
     CDS.setIndexFieldNames("UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO");
     if (!CDS.active()) CDS.open();
+    ReusoQuadros::guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

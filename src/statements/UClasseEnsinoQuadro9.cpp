@@ -8,6 +8,7 @@
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
 #include "statements/Exportacao.h"
+#include "statements/ReusoQuadros.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "statements/UClasseEnsinoQuadro51.h"
@@ -199,6 +200,7 @@ void TEnsinoQ9::DefineCamposB(RowSet& CDS) {
 }
 
 void TEnsinoQ9::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
+    ReusoQuadros reuso;  // Quadros 3 and 4 run once for all the statements below
     preparaConjunto(CDS, DefineCamposA);
     BasesA bases;
     leQuadro1(Conexao, bases);
@@ -250,6 +252,7 @@ void TEnsinoQ9::FundefAnteriores(db::Connection& Conexao, RowSet& CDS) {
 }
 
 void TEnsinoQ9::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
+    ReusoQuadros reuso;  // Quadro 3 runs once for Quadros 6, 5 and 5.1
     preparaConjunto(CDS, DefineCamposB);
     CDS.setIndexFieldNames("");
     RecursosProprios(Conexao, CDS);

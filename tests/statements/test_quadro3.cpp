@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "statements/CalculosQuadros.h"
+#include "statements/ReusoQuadros.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
@@ -273,6 +274,32 @@ TEST_F(Quadro3, CalculoDaListaEmMilharesReusaOsCampos) {
     TEnsinoQ3::GeraQuadro(banco.connection(), q3, "");
     EXPECT_EQ(q3.fieldDefs().size(), 18u);
     EXPECT_EQ(q3.recordCount(), 2u);
+}
+
+// Within a reuse scope a second run on the same period copies the first run's rows (a ledger
+// change in between does not show); another period, another unit or a run after the scope
+// query the ledger again.
+TEST_F(Quadro3, EscopoDeReusoRepeteAPrimeiraExecucao) {
+    lanca({despesa("622130100", "300.00", "361")});
+    {
+        statements::ReusoQuadros reuso;
+        gera();
+        espera(linha(1, "361"), {0, 0, 300, 0, 0}, "primeira execução");
+        lanca({despesa("622130100", "50.00", "361")});
+        gera();
+        espera(linha(1, "361"), {0, 0, 300, 0, 0}, "reusada no escopo");
+        statements::ReusoQuadros interno;  // a nested scope shares the rows
+        gera();
+        espera(linha(1, "361"), {0, 0, 300, 0, 0}, "escopo interno");
+        TEnsinoQ3::Periodo.Divisor = 1000;
+        gera();
+        espera(linha(1, "361"), {0, 0, 0.35, 0, 0}, "outra unidade");
+        TEnsinoQ3::Periodo.Divisor = 1;
+        gera("3");
+        espera(linha(1, "361"), {0, 0, 350, 0, 0}, "outro modo");
+    }
+    gera();
+    espera(linha(1, "361"), {0, 0, 350, 0, 0}, "fora do escopo");
 }
 
 }  // namespace
