@@ -91,20 +91,10 @@ void Instalacao::assinaturas(const std::vector<Assinatura>& linhas) {
     std::ofstream(banco.folder() / "ARQ2024" / core::kArquivoAssinaturas, std::ios::binary) << rowset::toXml(cds);
 }
 
-ImpressaoQuadro1::ImpressaoQuadro1(Instalacao& instalacao)
-    : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-    core::definirDm(&tdm);
-    auto gravacao = std::make_unique<SaidaGravacao>();
-    saida = gravacao.get();
-    modulo.DefineSaida(std::move(gravacao));
-}
-
-ImpressaoQuadro1::~ImpressaoQuadro1() { core::definirDm(nullptr); }
-
-bool ImpressaoQuadro1::imprime(const db::Date& fim) {
+std::string textoData(const db::Date& data) {
     char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", fim.day, fim.month, fim.year);
-    return modulo.imprime("01/01/2024", texto, {2024, 1, 1}, fim, true, "");
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data.day, data.month, data.year);
+    return texto;
 }
 
 }  // namespace edumetra::reports::teste

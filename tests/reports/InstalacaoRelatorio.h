@@ -10,7 +10,9 @@
 #include "core/Ambiente.h"
 #include "core/BaseDados.h"
 #include "core/Interacao.h"
+#include "reports/SaidaRelatorio.h"
 #include "reports/uDm_QuadroEnsino1.h"
+#include "statements/ExercicioQuadros.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
 
@@ -59,19 +61,37 @@ public:
     core::Ambiente ambiente;
 };
 
-// The main data module and the Quadro 1 module over an installation, printing to a recording.
-class ImpressaoQuadro1 {
-public:
-    explicit ImpressaoQuadro1(Instalacao& instalacao);
-    ~ImpressaoQuadro1();
+// "dd/mm/yyyy" for a date.
+std::string textoData(const db::Date& data);
 
-    // imprime for the first quarter of 2024 (or up to `fim`).
-    bool imprime(const db::Date& fim = {2024, 3, 31});
+// The main data module and a report module over an installation, printing to a recording.
+// `entrada` names the list entry whose fiscal-year settings the period dialog would set.
+template <class Modulo>
+class Impressao {
+public:
+    explicit Impressao(Instalacao& instalacao, const std::string& entrada = "")
+        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
+        core::definirDm(&tdm);
+        if (!entrada.empty()) statements::defineExercicio(entrada, "2024");
+        auto gravacao = std::make_unique<SaidaGravacao>();
+        saida = gravacao.get();
+        modulo.DefineSaida(std::move(gravacao));
+    }
+    ~Impressao() { core::definirDm(nullptr); }
+    Impressao(const Impressao&) = delete;
+    Impressao& operator=(const Impressao&) = delete;
+
+    // imprime from 1 January 2024 to the end of the first quarter (or to `fim`).
+    bool imprime(const db::Date& fim = {2024, 3, 31}) {
+        return modulo.imprime("01/01/2024", textoData(fim), {2024, 1, 1}, fim, true, "");
+    }
     const report::RecordingCanvas& canvas() const { return saida->canvas(); }
 
     core::Tdm tdm;
-    TdmQuadroEnsino1 modulo;
+    Modulo modulo;
     SaidaGravacao* saida = nullptr;
 };
+
+using ImpressaoQuadro1 = Impressao<TdmQuadroEnsino1>;
 
 }  // namespace edumetra::reports::teste

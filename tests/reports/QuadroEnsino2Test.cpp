@@ -59,25 +59,7 @@ void quadroDois(Instalacao& inst, bool comSecao1 = true) {
     inst.lanca(rec("621210101", "13210011", "02", "263", "003", "0", "250.00", {2024, 3, 20}));
 }
 
-// The main data module and the Quadro 2 module over an installation, printing to a recording.
-class ImpressaoQuadro2 {
-public:
-    explicit ImpressaoQuadro2(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro2() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino2 modulo;
-    SaidaGravacao* saida = nullptr;
-};
+using ImpressaoQuadro2 = Impressao<TdmQuadroEnsino2>;
 
 // Every text item of the document equal to `texto`, in page and drawing order.
 std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, const QString& texto) {

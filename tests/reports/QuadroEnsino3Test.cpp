@@ -74,24 +74,7 @@ void quadro3Pequeno(Instalacao& instalacao, bool tipicas = true) {
     instalacao.lanca(despesa("522110100", "500.00", "122", "01", "220", "3.3.90.39.00"));
 }
 
-// The main data module and the Quadro 3 module over an installation, printing to a recording.
-struct ImpressaoQuadro3 {
-    explicit ImpressaoQuadro3(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro3() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino3 modulo;
-    SaidaGravacao* saida = nullptr;
-};
+using ImpressaoQuadro3 = Impressao<TdmQuadroEnsino3>;
 
 // The texts printed on the line of the first item reading `texto`, left to right.
 QStringList linha(const RecordingCanvas& c, int pagina, const QString& texto) {

@@ -66,25 +66,7 @@ void duasEntidades(Instalacao& instalacao, bool secaoBDaPrefeitura = true) {
     for (const Lancamento& l : lancamentos) instalacao.lanca(l);
 }
 
-// The main data module and the Quadro 4 module over an installation, printing to a recording.
-class ImpressaoQuadro4 {
-public:
-    explicit ImpressaoQuadro4(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro4() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino4 modulo;
-    SaidaGravacao* saida = nullptr;
-};
+using ImpressaoQuadro4 = Impressao<TdmQuadroEnsino4>;
 
 std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const char* texto) {
     std::vector<const RecordedItem*> encontrados;

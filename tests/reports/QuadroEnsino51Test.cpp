@@ -72,29 +72,8 @@ void quadroCincoUm(Instalacao& inst, bool comRecursos) {
         inst.lanca(l);
 }
 
-// The main data module and the Quadro 5.1 module over an installation, printing to a recording.
-class ImpressaoQuadro51 {
-public:
-    explicit ImpressaoQuadro51(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        statements::defineExercicio("5.1", "2024");
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro51() { core::definirDm(nullptr); }
-
-    bool imprime(const db::Date& fim = {2024, 3, 31}) {
-        char texto[16];
-        std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", fim.day, fim.month, fim.year);
-        return modulo.imprime("01/01/2024", texto, {2024, 1, 1}, fim, true, "");
-    }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino51 modulo;
-    SaidaGravacao* saida = nullptr;
+struct ImpressaoQuadro51 : Impressao<TdmQuadroEnsino51> {
+    explicit ImpressaoQuadro51(Instalacao& instalacao) : Impressao(instalacao, "5.1") {}
 };
 
 // Every text item of the document equal to `texto`, in page and drawing order.

@@ -63,24 +63,8 @@ void quadroCinco(Instalacao& inst, bool comVAAT = true) {
     inst.lanca(despesa("622130400", "400.00", "4.4.90.52.00", "262", "002", "365"));
 }
 
-class ImpressaoQuadro5 {
-public:
-    explicit ImpressaoQuadro5(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        statements::defineExercicio("5", "2024");
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro5() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino5 modulo;
-    SaidaGravacao* saida = nullptr;
+struct ImpressaoQuadro5 : Impressao<TdmQuadroEnsino5> {
+    explicit ImpressaoQuadro5(Instalacao& instalacao) : Impressao(instalacao, "5") {}
 };
 
 // A drawn text with its page, so that positions compare across pages.

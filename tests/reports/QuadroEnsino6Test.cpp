@@ -61,24 +61,8 @@ void quadro6Pequeno(Instalacao& instalacao) {
         instalacao.lanca(l);
 }
 
-// The main data module and the Quadro 6 module over an installation, printing to a recording.
-struct ImpressaoQuadro6 {
-    explicit ImpressaoQuadro6(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        statements::defineExercicio("6", "2024");
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro6() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino6 modulo;
-    SaidaGravacao* saida = nullptr;
+struct ImpressaoQuadro6 : Impressao<TdmQuadroEnsino6> {
+    explicit ImpressaoQuadro6(Instalacao& instalacao) : Impressao(instalacao, "6") {}
 };
 
 constexpr double kMargem = 6.35;

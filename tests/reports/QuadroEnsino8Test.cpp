@@ -21,25 +21,7 @@ using report::RecordingCanvas;
 constexpr double kMargem = 6.35;
 const char* const kTitulo = "Cálculo Estimado do Repasse Decendial no Trimestre";
 
-// The main data module and the module over an installation; prints to a recording unless
-// another output is set.
-struct ImpressaoQuadro8 {
-    explicit ImpressaoQuadro8(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro8() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    TdmQuadroEnsino8 modulo;
-    SaidaGravacao* saida = nullptr;
-};
+using ImpressaoQuadro8 = Impressao<TdmQuadroEnsino8>;
 
 class RelatorioQuadro8 : public ::testing::Test {
 protected:

@@ -129,25 +129,8 @@ private:
     }
 };
 
-// The main data module and a module over an installation, printing to a recording.
 template <class Modulo>
-struct ImpressaoQuadro9 {
-    explicit ImpressaoQuadro9(Instalacao& instalacao)
-        : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
-        core::definirDm(&tdm);
-        auto gravacao = std::make_unique<SaidaGravacao>();
-        saida = gravacao.get();
-        modulo.DefineSaida(std::move(gravacao));
-    }
-    ~ImpressaoQuadro9() { core::definirDm(nullptr); }
-
-    bool imprime() { return modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""); }
-    const RecordingCanvas& canvas() const { return saida->canvas(); }
-
-    core::Tdm tdm;
-    Modulo modulo;
-    SaidaGravacao* saida = nullptr;
-};
+using ImpressaoQuadro9 = Impressao<Modulo>;
 
 std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const QString& texto) {
     std::vector<const RecordedItem*> encontrados;
