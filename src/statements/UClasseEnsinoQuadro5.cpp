@@ -8,7 +8,7 @@
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro5.h"
-#include "statements/SomasQuadro5.h"
+#include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"

@@ -9,6 +9,7 @@
 #include "statements/CamposQuadros.h"
 #include "statements/Exportacao.h"
 #include "statements/ReusoQuadros.h"
+#include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "statements/UClasseEnsinoQuadro51.h"
@@ -24,23 +25,8 @@ using rowset::RowSet;
 namespace {
 
 // A column of the first row that passes the filter; 0 when no row passes.
-double valorLinha(RowSet& q, const std::string& filtro, const char* campo) {
-    q.setFilter(filtro);
-    q.setFiltered(true);
-    q.first();
-    const double valor = q.value(campo).asDouble();
-    q.setFiltered(false);
-    return valor;
-}
-
-// A column summed over the rows that pass the filter (null counts as 0).
-double somaLinhas(RowSet& q, const std::string& filtro, const char* campo) {
-    q.setFilter(filtro);
-    q.setFiltered(true);
-    double total = 0;
-    for (q.first(); !q.eof(); q.next()) total += q.value(campo).asDouble();
-    q.setFiltered(false);
-    return total;
+double valorLinha(RowSet& q, const std::string& filtro, const std::string& campo) {
+    return valoresPrimeiraLinha(q, filtro, {campo}).value_or(std::vector<double>{0})[0];
 }
 
 // ---- part A ---------------------------------------------------------------------------
@@ -134,8 +120,8 @@ void leQuadro7(db::Connection& conexao, BasesA& b) {
     TEnsinoQ7::Periodo = TEnsinoQ9::Periodo;
     RowSet q("cdsQ7");
     TEnsinoQ7::GeraQuadro(conexao, q);
-    const double r = somaLinhas(q, "SEQ = 1", "ARRECADADO");
-    const double s = somaLinhas(q, "SEQ = 1", "SALDO_ANT");
+    const auto somas = somaFiltrada(q, "SEQ = 1", {"ARRECADADO", "SALDO_ANT"});
+    const double r = somas[0], s = somas[1];
     b.recebidos = r < 0 ? -r : r;
     b.saldoAnterior = s < 0 ? -s : s;
 }
@@ -152,20 +138,17 @@ void gravaLinhaA(const LinhaA& linha, RowSet& cds) {
 
 // ---- part B ---------------------------------------------------------------------------
 
-const char* const kColunasB[] = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
-                                 "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
-using ExecucaoB = std::array<double, 6>;  // in the order of kColunasB
+// The six columns, in the order of the row set.
+const std::vector<std::string> kColunasB = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
+                                            "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
+using ExecucaoB = std::vector<double>;  // in the order of kColunasB
 
 ExecucaoB linhaExecucao(RowSet& q, const std::string& filtro) {
-    ExecucaoB v{};
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = valorLinha(q, filtro, kColunasB[i]);
-    return v;
+    return valoresPrimeiraLinha(q, filtro, kColunasB).value_or(ExecucaoB(kColunasB.size(), 0));
 }
 
 ExecucaoB somaExecucao(RowSet& q, const std::string& filtro) {
-    ExecucaoB v{};
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = somaLinhas(q, filtro, kColunasB[i]);
-    return v;
+    return somaFiltrada(q, filtro, kColunasB);
 }
 
 // Appends a row; without percentages their three fields stay empty.
@@ -196,7 +179,7 @@ void TEnsinoQ9::DefineCamposB(RowSet& CDS) {
     CDS.addField("ORDEM", FieldType::Integer);
     CDS.addField("GRUPO", FieldType::Text, 255);
     CDS.addField("TITULO", FieldType::Text, 255);
-    for (const char* campo : kColunasB) CDS.addField(campo, FieldType::Double);
+    for (const auto& campo : kColunasB) CDS.addField(campo, FieldType::Double);
 }
 
 void TEnsinoQ9::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {

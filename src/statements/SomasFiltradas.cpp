@@ -1,4 +1,4 @@
-#include "statements/SomasQuadro5.h"
+#include "statements/SomasFiltradas.h"
 
 namespace edumetra::statements {
 
