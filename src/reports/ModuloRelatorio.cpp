@@ -79,7 +79,7 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
         periodo.DataIni = statements::literalData(dataIniDate);
         periodo.DataFim = statements::literalData(dataFimDate);
         periodo.Divisor = grUnidIndex != 0 ? 1000 : 1;
-        // One print runs each embedded Quadro 3 and 4 once, however many statements use it.
+        // One print runs each embedded Quadro 1 to 4 once, however many statements use it.
         statements::ReusoQuadros reuso;
         GeraQuadros();
     }

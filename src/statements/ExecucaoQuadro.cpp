@@ -54,7 +54,7 @@ ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedid
                                  [&](const auto& c) { return c.first == pedido.entrada; });
     if (it == calculos.end())
         throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
-    // One computation runs each embedded Quadro 3 and 4 once, however many statements use it.
+    // One computation runs each embedded Quadro 1 to 4 once, however many statements use it.
     ResultadoQuadro r;
     {
         ReusoQuadros reuso;

@@ -1,9 +1,9 @@
 #pragma once
 // Reuse of a statement's rows within one computation that runs the same statement several
-// times on the same period (the summary runs Quadro 3 five times and Quadro 4 twice). While a
-// scope is open, the first run of a statement stores its rows and later runs with the same
-// period, unit and database copy them instead of querying the ledger again. Outside a scope
-// every run queries the ledger, as before.
+// times on the same period (the summary runs Quadros 1, 2 and 3 five times or more, Quadro 4
+// twice). While a scope is open, the first run of Quadro 1, 2, 3 or 4 stores its rows and
+// later runs with the same mode, period, unit and database copy them instead of querying the
+// ledger again. Outside a scope every run queries the ledger.
 
 #include <map>
 #include <memory>

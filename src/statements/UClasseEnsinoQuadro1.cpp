@@ -6,6 +6,7 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "statements/FiltrosQuadro1.h"
+#include "statements/ReusoQuadros.h"
 #include "statements/Totalizacao.h"
 
 namespace edumetra::statements {
@@ -148,6 +149,8 @@ void TEnsinoQ1::TotalizaLinha(int Seq, const std::string& Formula, RowSet& CDS) 
 }
 
 void TEnsinoQ1::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
+    const std::string chave = ReusoQuadros::chave("1", "", Periodo, Conexao);
+    if (ReusoQuadros::reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -202,6 +205,7 @@ void TEnsinoQ1::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
 
     CDS.setIndexFieldNames("QUADRO;SEQ;RECEITA");
     if (!CDS.active()) CDS.open();
+    ReusoQuadros::guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

@@ -5,6 +5,7 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
+#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -240,6 +241,8 @@ void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
 
 void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS,
                            [[maybe_unused]] const std::string& tipo) {
+    const std::string chave = ReusoQuadros::chave("2", tipo, Periodo, Conexao);
+    if (ReusoQuadros::reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -259,9 +262,12 @@ void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS,
 
     CDS.setIndexFieldNames("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
     if (!CDS.active()) CDS.open();
+    ReusoQuadros::guarda(chave, CDS);
 }
 
 void TEnsinoQ2::GeraQuadro2(db::Connection& Conexao, RowSet& CDS) {
+    const std::string chave = ReusoQuadros::chave("2", "complementação", Periodo, Conexao);
+    if (ReusoQuadros::reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCamposComplementacao(CDS);
@@ -280,6 +286,7 @@ void TEnsinoQ2::GeraQuadro2(db::Connection& Conexao, RowSet& CDS) {
 
     CDS.setIndexFieldNames("QUADRO;SEQ");
     if (!CDS.active()) CDS.open();
+    ReusoQuadros::guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

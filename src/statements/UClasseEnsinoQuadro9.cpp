@@ -183,7 +183,7 @@ void TEnsinoQ9::DefineCamposB(RowSet& CDS) {
 }
 
 void TEnsinoQ9::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
-    ReusoQuadros reuso;  // Quadros 3 and 4 run once for all the statements below
+    ReusoQuadros reuso;  // Quadros 1 to 4 run once for all the statements below
     preparaConjunto(CDS, DefineCamposA);
     BasesA bases;
     leQuadro1(Conexao, bases);
@@ -235,7 +235,7 @@ void TEnsinoQ9::FundefAnteriores(db::Connection& Conexao, RowSet& CDS) {
 }
 
 void TEnsinoQ9::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
-    ReusoQuadros reuso;  // Quadro 3 runs once for Quadros 6, 5 and 5.1
+    ReusoQuadros reuso;  // Quadros 1 to 3 run once for Quadros 6, 5 and 5.1
     preparaConjunto(CDS, DefineCamposB);
     CDS.setIndexFieldNames("");
     RecursosProprios(Conexao, CDS);
