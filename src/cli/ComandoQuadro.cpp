@@ -1,13 +1,16 @@
 #include "cli/ComandoQuadro.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <sstream>
 
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -17,10 +20,16 @@ using core::ErroUsuario;
 
 namespace {
 
-void validaOpcoes(const OpcoesQuadro& o) {
-    if (!statements::entradaConhecida(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + o.entrada +
-                          " (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).");
+// The dates of --de/--ate, read once.
+struct DatasInformadas {
+    db::Date de, ate;
+};
+
+// Checks the options; answers the dates when the period is given by dates.
+std::optional<DatasInformadas> validaOpcoes(const OpcoesQuadro& o) {
+    if (!statements::quadroCatalogo(o.entrada))
+        throw ErroUsuario("Quadro desconhecido: " + o.entrada + " (use " +
+                          statements::entradasPorExtenso() + ").");
     if (o.formato != "texto" && o.formato != "json" && o.formato != "csv" && o.formato != "pdf")
         throw ErroUsuario("Formato desconhecido: " + o.formato + " (use texto, json, csv ou pdf).");
     if (o.formato == "pdf" && o.saida.empty())
@@ -36,16 +45,24 @@ void validaOpcoes(const OpcoesQuadro& o) {
     if (o.trimestre != 0 && (o.trimestre < 1 || o.trimestre > 4))
         throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) +
                           " (use 1, 2, 3 ou 4).");
-    if (porDatas) {
-        if (o.de.empty() || o.ate.empty())
-            throw ErroUsuario("É Necessário Informar um intervalo Válido!");
-        for (const auto& texto : {o.de, o.ate})
-            if (!lerData(texto))
-                throw ErroUsuario("Data inválida: " + texto + " (use DD/MM/AAAA).");
-        if (*lerData(o.ate) < *lerData(o.de))
-            throw ErroUsuario("A data inicial " + o.de + " é posterior à data final " + o.ate +
-                              ".");
-    }
+    if (!porDatas) return std::nullopt;
+    if (o.de.empty() || o.ate.empty())
+        throw ErroUsuario("É Necessário Informar um intervalo Válido!");
+    auto data = [](const std::string& texto) {
+        const auto lida = lerData(texto);
+        if (!lida) throw ErroUsuario("Data inválida: " + texto + " (use DD/MM/AAAA).");
+        return *lida;
+    };
+    const DatasInformadas datas{data(o.de), data(o.ate)};
+    if (datas.ate < datas.de)
+        throw ErroUsuario("A data inicial " + o.de + " é posterior à data final " + o.ate + ".");
+    return datas;
+}
+
+// Quadro 2's forecast source as the desktop program reads it ([EDUMETRA] QUADRO2).
+std::string tipoQuadro2() {
+    const std::string tipo = core::LerConfiguracao().read("EDUMETRA", "QUADRO2");
+    return tipo.empty() ? "O" : tipo;
 }
 
 std::string formata(const statements::ResultadoQuadro& r, const std::string& formato) {
@@ -60,7 +77,7 @@ std::string formata(const statements::ResultadoQuadro& r, const std::string& for
 
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
-    cmd->add_option("N", o.entrada, "Quadro da lista: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    cmd->add_option("N", o.entrada, "Quadro da lista: " + statements::entradasPorExtenso())->required();
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)");
     cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
@@ -72,27 +89,22 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
 }
 
 void executaComandoQuadro(const OpcoesQuadro& o) {
-    validaOpcoes(o);
+    const auto datas = validaOpcoes(o);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     const int exercicio = exercicioDaEntidade(conexao);
 
     statements::PedidoQuadro pedido;
-    pedido.entrada = o.entrada;
-    pedido.exercicio = std::to_string(exercicio);
+    pedido.entrada = statements::quadroCatalogo(o.entrada)->entrada;
+    pedido.exercicio = exercicio;
     pedido.unidade = o.unidade;
-    if (o.trimestre != 0) {
-        pedido.de = inicioTrimestre(exercicio, o.trimestre);
-        pedido.ate = fimTrimestre(exercicio, o.trimestre);
-    } else {
-        pedido.de = *lerData(o.de);
-        pedido.ate = *lerData(o.ate);
-    }
+    pedido.de = datas ? datas->de : inicioTrimestre(exercicio, o.trimestre);
+    pedido.ate = datas ? datas->ate : fimTrimestre(exercicio, o.trimestre);
+    pedido.tipoQuadro2 = tipoQuadro2();
     if (o.formato == "pdf") {
         conexao.close();
         geraPdfQuadro(pedido, o.saida);
         return;
     }
-    statements::VerificaDiario(conexao, pedido.ate);
     const auto resultado = statements::executaQuadro(conexao, pedido);
     gravaSaida(o.saida, formata(resultado, o.formato));
 }

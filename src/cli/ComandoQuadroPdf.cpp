@@ -9,7 +9,6 @@
 #include "core/BaseDados.h"
 #include "core/ErroUsuario.h"
 #include "reports/Modulos.h"
-#include "statements/ExercicioQuadros.h"
 
 namespace edumetra::cli {
 
@@ -50,12 +49,13 @@ private:
 void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& arquivo) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
-    statements::defineExercicio(pedido.entrada, pedido.exercicio);
+    principal.tdm().TIPOQ2 = pedido.tipoQuadro2;
     auto modulo = reports::criaModulo(pedido.entrada, principal.tdm().DataBase());
     if (!modulo)
         throw core::ErroUsuario("O relatório do QUADRO " + pedido.entrada +
                                 " ainda não está disponível nesta versão.");
-    modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + pedido.exercicio);
+    modulo->Exercicio = pedido.exercicio;
+    modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + std::to_string(pedido.exercicio));
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
     modulo->DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});

@@ -8,7 +8,7 @@
 #include "platform/db/Statement.h"
 #include "reports/JanelaVisualizacao.h"
 #include "statements/ExecucaoQuadro.h"
-#include "statements/ReusoQuadros.h"
+#include "statements/CatalogoQuadros.h"
 
 namespace edumetra::reports {
 
@@ -73,15 +73,16 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
                               const std::string& MesRef) {
     {
         const auto espera = core::interacao().mostraEspera();
-        statements::VerificaDiario(_Conn, dataFimDate);
-        PreparaQuadro();
-        statements::PeriodoEnsino& periodo = Periodo();
-        periodo.DataIni = statements::literalData(dataIniDate);
-        periodo.DataFim = statements::literalData(dataFimDate);
-        periodo.Divisor = grUnidIndex != 0 ? 1000 : 1;
-        // One print runs each embedded Quadro 1 to 4 once, however many statements use it.
-        statements::ReusoQuadros reuso;
-        GeraQuadros();
+        statements::PedidoQuadro pedido;
+        pedido.entrada = statements::quadroCatalogo(Chaves().entrada)->entrada;
+        pedido.exercicio = Exercicio;
+        pedido.de = dataIniDate;
+        pedido.ate = dataFimDate;
+        pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
+        const core::Tdm* principal = core::dm();
+        pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
+        Resultado_ = statements::executaQuadro(_Conn, pedido);
+        VinculaResultado(Resultado_);
     }
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) Saida().imprime(Relatorio_, Chaves().Titulo);
@@ -89,6 +90,14 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     // preview once the portal's routine exists; nothing is published yet.
     (void)MesRef;
     return true;
+}
+
+void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& resultado) {
+    for (const auto& [nome, cds] : Conjuntos()) {
+        const rowset::RowSet* calculado = resultado.conjunto(nome);
+        if (!calculado) throw std::logic_error("O resultado do " + resultado.quadro + " não tem " + nome);
+        cds->copyFrom(*calculado);
+    }
 }
 
 void ModuloRelatorio::RelatorioBeforePrint() {

@@ -7,13 +7,15 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Ambiente.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
 #include "reports/SaidaRelatorio.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::reports {
 
@@ -47,11 +49,15 @@ public:
 
     // Unit chosen in the period dialog: 0 for "R$1", 1 for "R$1000".
     int grUnidIndex = 0;
+    // Fiscal year the period dialog gives the statement (the entity's); 0: the year of the
+    // period end.
+    int Exercicio = 0;
     const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
 
-    // Checks the ledger's last date, computes the statement for the period and, when
-    // `imprimir`, prints the report on the output device. Answers true when complete;
-    // failures leave by exceptions (core::ErroUsuario for the ledger date).
+    // Checks the ledger's last date, computes the statement for the period (the computation
+    // the command line runs) and, when `imprimir`, prints the report on the output device.
+    // Answers true when complete; failures leave by exceptions (core::ErroUsuario for the
+    // ledger date).
     bool imprime(const std::string& dataIniText, const std::string& dataFimText,
                  const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                  const std::string& MesRef);
@@ -66,6 +72,9 @@ public:
 
     virtual const ChavesPublicacao& Chaves() const = 0;
 
+    // The result of the last computation, as the report prints it.
+    const statements::ResultadoQuadro& Resultado() const { return Resultado_; }
+
     report::Report& Relatorio() { return Relatorio_; }
     db::Connection& Conexao() { return _Conn; }
 
@@ -74,12 +83,11 @@ public:
     virtual void RelatorioBeforePrint();
 
 protected:
-    // Statement-specific preparation before the period settings are set (default: none).
-    virtual void PreparaQuadro() {}
-    // The period settings of the statement's unit, written by imprime.
-    virtual statements::PeriodoEnsino& Periodo() = 0;
-    // Empties the module's open row sets and runs the statement's computation(s).
-    virtual void GeraQuadros() = 0;
+    // The module's row sets, each under the name of the result's row set it prints.
+    virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
+    // Points the report at a computed result: copies each result row set into the module's
+    // row set of that name. A module that prints more of the result adds its steps.
+    virtual void VinculaResultado(const statements::ResultadoQuadro& resultado);
 
     // Shared layout parts, added to the given bands.
     void MontaPagina();
@@ -104,6 +112,7 @@ private:
 
     db::Connection _Conn;
     std::string NUVA_EMPRESA_;
+    statements::ResultadoQuadro Resultado_;
     std::unique_ptr<SaidaRelatorio> saida_;
     // The entity and emblem rows and the entity's signature row, copied from the main data
     // module each time the report starts.

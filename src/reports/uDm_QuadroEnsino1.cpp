@@ -1,8 +1,6 @@
 #include "reports/uDm_QuadroEnsino1.h"
 
 #include "reports/Fontes.h"
-#include "statements/PreparacaoQuadro1.h"
-#include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::reports {
 
@@ -88,13 +86,8 @@ void TdmQuadroEnsino1::ppDetailBand1BeforePrint() {
     for (report::DataField* campo : valores_) campo->setBold(negrito);
 }
 
-void TdmQuadroEnsino1::PreparaQuadro() { statements::PreparaCodigosReceita(Conexao()); }
-
-statements::PeriodoEnsino& TdmQuadroEnsino1::Periodo() { return statements::TEnsinoQ1::Periodo; }
-
-void TdmQuadroEnsino1::GeraQuadros() {
-    if (cdsQ1.active()) cdsQ1.emptyDataSet();
-    statements::TEnsinoQ1::GeraQuadro(Conexao(), cdsQ1);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino1::Conjuntos() {
+    return {{"cdsQ1", &cdsQ1}};
 }
 
 }  // namespace edumetra::reports

@@ -21,9 +21,7 @@ public:
     void ppDetailBand1BeforePrint();
 
 protected:
-    void PreparaQuadro() override;
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

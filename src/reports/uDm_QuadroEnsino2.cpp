@@ -2,7 +2,6 @@
 
 #include "core/BaseDados.h"
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro2.h"
 
 namespace edumetra::reports {
 
@@ -223,16 +222,9 @@ void TdmQuadroEnsino2::ppGroupHeaderBand1BeforePrint() {
     ppLblTitulo->setText(vinculadas ? "RECEITAS VINCULADAS (EXCETO FUNDEB)" : "FUNDEB");
 }
 
-statements::PeriodoEnsino& TdmQuadroEnsino2::Periodo() { return statements::TEnsinoQ2::Periodo; }
-
-void TdmQuadroEnsino2::GeraQuadros() {
-    // The forecast source kept by the main data module ([EDUMETRA] "QUADRO2"); "O" without one.
-    const core::Tdm* principal = core::dm();
-    const std::string tipo = principal ? principal->TIPOQ2 : "O";
-    if (cdsQ2.active()) cdsQ2.emptyDataSet();
-    statements::TEnsinoQ2::GeraQuadro(Conexao(), cdsQ2, tipo);
-    if (cdsFundeb.active()) cdsFundeb.emptyDataSet();
-    statements::TEnsinoQ2::GeraQuadro2(Conexao(), cdsFundeb);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino2::Conjuntos() {
+    return {{"cdsQ2", &cdsQ2},
+            {"cdsFundeb", &cdsFundeb}};
 }
 
 }  // namespace edumetra::reports

@@ -25,8 +25,7 @@ public:
     void ppGroupHeaderBand1BeforePrint();
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

@@ -1,7 +1,6 @@
 #include "reports/uDm_QuadroEnsino3.h"
 
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro3.h"
 
 namespace edumetra::reports {
 
@@ -191,12 +190,8 @@ void TdmQuadroEnsino3::montaResumo() {
 
 void TdmQuadroEnsino3::ppDetailBand1BeforePrint() { ppShape2->setVisible(!ppShape2->visible()); }
 
-statements::PeriodoEnsino& TdmQuadroEnsino3::Periodo() { return statements::TEnsinoQ3::Periodo; }
-
-void TdmQuadroEnsino3::GeraQuadros() {
-    if (cdsQ3.active()) cdsQ3.emptyDataSet();
-    // The statement's own report: the Quadro 3 exclusions apply.
-    statements::TEnsinoQ3::GeraQuadro(Conexao(), cdsQ3, "3");
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino3::Conjuntos() {
+    return {{"cdsQ3", &cdsQ3}};
 }
 
 }  // namespace edumetra::reports

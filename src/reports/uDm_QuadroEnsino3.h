@@ -23,8 +23,7 @@ public:
     void ppDetailBand1BeforePrint();
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

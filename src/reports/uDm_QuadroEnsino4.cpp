@@ -1,7 +1,6 @@
 #include "reports/uDm_QuadroEnsino4.h"
 
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro4.h"
 
 namespace edumetra::reports {
 
@@ -221,11 +220,8 @@ void TdmQuadroEnsino4::ppGroupHeaderBand4BeforePrint() { cabecalhoGrupo_->setVis
 
 void TdmQuadroEnsino4::ppGroupHeaderBand5BeforePrint() { cabecalhoTitulo_->setVisible(quadroAtual() != "2"); }
 
-statements::PeriodoEnsino& TdmQuadroEnsino4::Periodo() { return statements::TEnsinoQ4::Periodo; }
-
-void TdmQuadroEnsino4::GeraQuadros() {
-    if (cdsQ4.active()) cdsQ4.emptyDataSet();
-    statements::TEnsinoQ4::GeraQuadro(Conexao(), cdsQ4);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino4::Conjuntos() {
+    return {{"cdsQ4", &cdsQ4}};
 }
 
 }  // namespace edumetra::reports

@@ -29,8 +29,7 @@ public:
     void ppGroupHeaderBand5BeforePrint();  // TITULO: not in section B
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     std::string quadroAtual() const;

@@ -195,19 +195,19 @@ void TdmQuadroEnsino5::ppGroupHeaderBand5BeforePrint() {
     cabecalhoSubgrupo_->setVisible(!QString::fromStdString(campoTexto(cdsQ5C, "SUBGRUPO")).trimmed().isEmpty());
 }
 
-statements::PeriodoEnsino& TdmQuadroEnsino5::Periodo() { return statements::TEnsinoQ5::Periodo; }
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino5::Conjuntos() {
+    return {{"cdsQ5A", &cdsQ5A},
+            {"cdsQ5B", &cdsQ5B},
+            {"cdsQ5C", &cdsQ5C},
+            {"cdsQ5D", &cdsQ5D},
+            {"cdsQ5E", &cdsQ5E}};
+}
 
-// Part A before part C: C measures its percentages against A's receipt totals.
-void TdmQuadroEnsino5::GeraQuadros() {
-    using statements::TEnsinoQ5;
-    for (rowset::RowSet* cds : {&cdsQ5A, &cdsQ5B, &cdsQ5C, &cdsQ5D, &cdsQ5E})
-        if (cds->active()) cds->emptyDataSet();
-    TEnsinoQ5::GeraQuadroA(Conexao(), cdsQ5A);
-    TEnsinoQ5::GeraQuadroB(Conexao(), cdsQ5B);
-    TEnsinoQ5::GeraQuadroC(Conexao(), cdsQ5C);
-    TEnsinoQ5::GeraQuadroD(Conexao(), cdsQ5D);
-    TEnsinoQ5::GeraQuadroE(Conexao(), cdsQ5E);
-    PP_VAAT_ARRECADADO->setText(report::formatNumber(TEnsinoQ5::ARRECADADO_VAAT(Conexao()), QStringLiteral("#,0.00")));
+void TdmQuadroEnsino5::VinculaResultado(const statements::ResultadoQuadro& resultado) {
+    ModuloRelatorio::VinculaResultado(resultado);
+    const auto vaat = resultado.totais.find("ARRECADADO_VAAT");
+    PP_VAAT_ARRECADADO->setText(report::formatNumber(vaat == resultado.totais.end() ? 0.0 : vaat->second,
+                                                     QStringLiteral("#,0.00")));
 }
 
 }  // namespace edumetra::reports

@@ -35,8 +35,8 @@ public:
     void ppGroupHeaderBand5BeforePrint();  // SUBGRUPO header: only for a sub-group caption
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    void VinculaResultado(const statements::ResultadoQuadro& resultado) override;
 
 private:
     void montaCabecalho();

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro51.h"
 
 namespace edumetra::reports {
 
@@ -179,15 +178,10 @@ void TdmQuadroEnsino51::montaResumo() {
     for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR}) regiao->setShiftRelativeTo(&saldo);
 }
 
-statements::PeriodoEnsino& TdmQuadroEnsino51::Periodo() { return statements::TEnsinoQ51::Periodo; }
-
-// Part A first: the percentages of B and the balance of C use its total.
-void TdmQuadroEnsino51::GeraQuadros() {
-    for (rowset::RowSet* cds : {&cdsQ51A, &cdsQ51B, &cdsQ51C})
-        if (cds->active()) cds->emptyDataSet();
-    statements::TEnsinoQ51::GeraQuadroA(Conexao(), cdsQ51A);
-    statements::TEnsinoQ51::GeraQuadroB(Conexao(), cdsQ51B);
-    statements::TEnsinoQ51::GeraQuadroC(Conexao(), cdsQ51C);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino51::Conjuntos() {
+    return {{"cdsQ51A", &cdsQ51A},
+            {"cdsQ51B", &cdsQ51B},
+            {"cdsQ51C", &cdsQ51C}};
 }
 
 }  // namespace edumetra::reports

@@ -26,8 +26,7 @@ public:
     rowset::RowSet cdsQ51C{"cdsQ51C"};
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

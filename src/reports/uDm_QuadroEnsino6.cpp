@@ -5,7 +5,6 @@
 
 #include "platform/rowset/TextForm.h"
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro6.h"
 
 namespace edumetra::reports {
 
@@ -281,14 +280,10 @@ void TdmQuadroEnsino6::ppGroupHeaderBand5BeforePrint() {
                                    !aparado(cdsQ6C, "SUBGRUPO").empty());
 }
 
-statements::PeriodoEnsino& TdmQuadroEnsino6::Periodo() { return statements::TEnsinoQ6::Periodo; }
-
-void TdmQuadroEnsino6::GeraQuadros() {
-    for (rowset::RowSet* cds : {&cdsQ6A, &cdsQ6B, &cdsQ6C})
-        if (cds->active()) cds->emptyDataSet();
-    statements::TEnsinoQ6::GeraQuadroA(Conexao(), cdsQ6A);
-    statements::TEnsinoQ6::GeraQuadroB(Conexao(), cdsQ6B);
-    statements::TEnsinoQ6::GeraQuadroC(Conexao(), cdsQ6C);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino6::Conjuntos() {
+    return {{"cdsQ6A", &cdsQ6A},
+            {"cdsQ6B", &cdsQ6B},
+            {"cdsQ6C", &cdsQ6C}};
 }
 
 }  // namespace edumetra::reports

@@ -35,8 +35,7 @@ public:
     void ppGroupHeaderBand5BeforePrint();  // SUBGRUPO header: the deduction sub-groups only
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

@@ -1,7 +1,6 @@
 #include "reports/uDm_QuadroEnsino8.h"
 
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro8.h"
 
 namespace edumetra::reports {
 
@@ -93,11 +92,8 @@ void TdmQuadroEnsino8::montaRodape() {
     rodape.addPageNumber({kMedidas.paginaEsq, 6.3, 189.1 - kMedidas.paginaEsq, 3.5}, roman(8), Align::Right);
 }
 
-statements::PeriodoEnsino& TdmQuadroEnsino8::Periodo() { return statements::TEnsinoQ8::Periodo; }
-
-void TdmQuadroEnsino8::GeraQuadros() {
-    if (cdsQ8.active()) cdsQ8.emptyDataSet();
-    statements::TEnsinoQ8::GeraQuadro(Conexao(), cdsQ8);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino8::Conjuntos() {
+    return {{"cdsQ8", &cdsQ8}};
 }
 
 }  // namespace edumetra::reports

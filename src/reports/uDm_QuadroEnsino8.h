@@ -20,8 +20,7 @@ public:
     rowset::RowSet cdsQ8{"cdsQ8"};
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    void GeraQuadros() override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

@@ -1,7 +1,6 @@
 #include "reports/uDm_QuadroEnsino9.h"
 
 #include "reports/Fontes.h"
-#include "statements/UClasseEnsinoQuadro9.h"
 
 namespace edumetra::reports {
 
@@ -171,26 +170,10 @@ void TdmQuadroEnsino9::ajustaResumo() {
     ppSummaryBand1().setVisible(algumaVisivel);
 }
 
-statements::PeriodoEnsino& TdmQuadroEnsino9::Periodo() { return statements::TEnsinoQ9::Periodo; }
-
-void TdmQuadroEnsino9::GeraQuadros() {
-    for (rowset::RowSet* cds : {&cdsQ9A1, &cdsQ9A2, &cdsQ9B})
-        if (cds->active()) cds->emptyDataSet();
-    cdsQ9A1.setFiltered(false);
-    statements::TEnsinoQ9::GeraQuadroA(Conexao(), cdsQ9A1);
-    statements::TEnsinoQ9::GeraQuadroB(Conexao(), cdsQ9B);
-    DivideQuadroA();
-}
-
-void TdmQuadroEnsino9::DivideQuadroA() {
-    cdsQ9A1.setFiltered(false);
-    cdsQ9A2.copyFrom(cdsQ9A1);
-    cdsQ9A1.setFilter(" (SEQ  <= 21) ");
-    cdsQ9A1.setIndexFieldNames("SEQ");
-    cdsQ9A1.setFiltered(true);
-    cdsQ9A2.setFilter(" (SEQ  > 21) ");
-    cdsQ9A2.setIndexFieldNames("SEQ");
-    cdsQ9A2.setFiltered(true);
+std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino9::Conjuntos() {
+    return {{"cdsQ9A1", &cdsQ9A1},
+            {"cdsQ9A2", &cdsQ9A2},
+            {"cdsQ9B", &cdsQ9B}};
 }
 
 }  // namespace edumetra::reports

@@ -16,9 +16,9 @@ public:
 
     const ChavesPublicacao& Chaves() const override;
 
-    // Part A as computed, shown filtered to lines SEQ <= 21 ("DadosA1", the left column).
+    // Part A's lines SEQ <= 21 ("DadosA1", the left column).
     rowset::RowSet cdsQ9A1{"cdsQ9A1"};
-    // A copy of part A shown filtered to lines SEQ > 21 ("DadosA2", the right column).
+    // Part A's lines SEQ > 21 ("DadosA2", the right column).
     rowset::RowSet cdsQ9A2{"cdsQ9A2"};
     // Part B ("DadosB"), the rows the report itself runs over.
     rowset::RowSet cdsQ9B{"cdsQ9B"};
@@ -27,12 +27,7 @@ public:
     report::Band& ppSummaryBand1() { return Relatorio_.summary(); }
 
 protected:
-    statements::PeriodoEnsino& Periodo() override;
-    // Empties the row sets, computes both parts and splits part A between the columns.
-    void GeraQuadros() override;
-    // Copies part A, fields and rows, from cdsQ9A1 into cdsQ9A2 and sets both columns'
-    // filters and order.
-    void DivideQuadroA();
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

@@ -75,13 +75,12 @@ const LinhaC& linhaC(int ordem) {
     throw std::out_of_range("Linha do QUADRO 5 inexistente: " + std::to_string(ordem));
 }
 
-double valorBase(Base base, bool prevista) {
+double valorBase(const TEnsinoQ5::Receitas& r, Base base, bool prevista) {
     switch (base) {
         case Base::Receita:
-            return prevista ? TEnsinoQ5::ReceitaPrevista : TEnsinoQ5::ReceitaArrecadada;
+            return prevista ? r.ReceitaPrevista : r.ReceitaArrecadada;
         case Base::ReceitaSemVAAR:
-            return prevista ? TEnsinoQ5::ReceitaPrevistaSemVAAR
-                            : TEnsinoQ5::ReceitaArrecadadaSemVAAR;
+            return prevista ? r.ReceitaPrevistaSemVAAR : r.ReceitaArrecadadaSemVAAR;
         case Base::Nenhuma: break;
     }
     return 0;
@@ -104,22 +103,22 @@ void iniciaLinha(RowSet& cds, const LinhaC& l) {
 
 }  // namespace
 
-void TEnsinoQ5::MontaLinhaC(int Ordem, RowSet& S, RowSet& CDS) {
+void TEnsinoQ5::MontaLinhaC(int Ordem, RowSet& S, const Receitas& receitas, RowSet& CDS) {
     const LinhaC& l = linhaC(Ordem);
     const CondicoesLinhaQ5 condicoes = condicoesDespesaQ5(Ordem);
     iniciaLinha(CDS, l);
     if (!condicoes.dotacao.empty()) {
         const double dotacao = somaFiltrada(S, condicoes.dotacao, {"ATUALIZADO"})[0];
-        gravaMontante(CDS, "DOTACAO", dotacao, valorBase(l.baseDotacao, true));
+        gravaMontante(CDS, "DOTACAO", dotacao, valorBase(receitas, l.baseDotacao, true));
     }
     const auto somas = somaFiltrada(S, condicoes.execucao, kExecucao);
     for (std::size_t i = 0; i < kExecucao.size(); ++i)
-        gravaMontante(CDS, kExecucao[i], somas[i], valorBase(l.baseExecucao, false));
+        gravaMontante(CDS, kExecucao[i], somas[i], valorBase(receitas, l.baseExecucao, false));
     CDS.post();
 }
 
 void TEnsinoQ5::MontaLiquidaC(int Ordem, const std::string& Minuendo, const std::string& Deducoes,
-                              RowSet& CDS) {
+                              const Receitas& receitas, RowSet& CDS) {
     // The stored (rounded) amounts of the lines appended so far.
     RowSet copia("cdsQ5CLinhas");
     copia.copyFrom(CDS);
@@ -130,24 +129,24 @@ void TEnsinoQ5::MontaLiquidaC(int Ordem, const std::string& Minuendo, const std:
     iniciaLinha(CDS, l);
     for (std::size_t i = 0; i < kExecucao.size(); ++i)
         gravaMontante(CDS, kExecucao[i], bruto[i] - deduzido[i],
-                      valorBase(l.baseExecucao, false));
+                      valorBase(receitas, l.baseExecucao, false));
     CDS.post();
 }
 
-void TEnsinoQ5::GeraQuadroC(db::Connection& Conexao, RowSet& CDS) {
+void TEnsinoQ5::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receitas& receitas) {
     preparaConjunto(CDS, defineCamposAplicacao);
-    CopiaPeriodo();
     RowSet S("cdsQ5Despesas");
-    TEnsinoQ3::GeraQuadro(Conexao, S, "");
+    TEnsinoQ3::GeraQuadro(Contexto, S, "");
 
-    for (int ordem : {1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32}) MontaLinhaC(ordem, S, CDS);
+    for (int ordem : {1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32})
+        MontaLinhaC(ordem, S, receitas, CDS);
     MontaLiquidaC(40, " (ORDEM = 1)",
                   "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12 OR ORDEM = 20 OR ORDEM = 21 OR "
                   "ORDEM = 22 OR ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)",
-                  CDS);
-    MontaLiquidaC(41, " (ORDEM = 2)", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)", CDS);
-    MontaLiquidaC(42, " (ORDEM = 3)", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)", CDS);
-    MontaLiquidaC(43, " (ORDEM = 4)", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)", CDS);
+                  receitas, CDS);
+    MontaLiquidaC(41, " (ORDEM = 2)", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)", receitas, CDS);
+    MontaLiquidaC(42, " (ORDEM = 3)", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)", receitas, CDS);
+    MontaLiquidaC(43, " (ORDEM = 4)", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)", receitas, CDS);
 }
 
 }  // namespace edumetra::statements

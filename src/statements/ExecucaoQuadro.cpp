@@ -1,12 +1,10 @@
 #include "statements/ExecucaoQuadro.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "core/ErroUsuario.h"
 #include "platform/db/Statement.h"
-#include "statements/CalculosQuadros.h"
-#include "statements/ReusoQuadros.h"
+#include "statements/CatalogoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -19,17 +17,6 @@ std::string textoData(const db::Date& d) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& entradasQuadros() {
-    static const std::vector<std::string> entradas = {"1", "2", "3", "4", "5",
-                                                      "5.1", "6", "7", "8"};
-    return entradas;
-}
-
-bool entradaConhecida(const std::string& entrada) {
-    const auto& e = entradasQuadros();
-    return std::find(e.begin(), e.end(), entrada) != e.end();
-}
 
 void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
     db::Transaction tr = conexao.begin();
@@ -45,25 +32,14 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
 }
 
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido) {
-    using Calculo = ResultadoQuadro (*)(db::Connection&, const PedidoQuadro&);
-    static const std::vector<std::pair<std::string, Calculo>> calculos = {
-        {"1", calculaQuadro1}, {"2", calculaQuadro2}, {"3", calculaQuadro3},
-        {"4", calculaQuadro4}, {"5", calculaQuadro5}, {"5.1", calculaQuadro51},
-        {"6", calculaQuadro6}, {"7", calculaQuadro7}, {"8", calculaQuadro8}};
-    const auto it = std::find_if(calculos.begin(), calculos.end(),
-                                 [&](const auto& c) { return c.first == pedido.entrada; });
-    if (it == calculos.end())
-        throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
-    // One computation runs each embedded Quadro 1 to 4 once, however many statements use it.
-    ResultadoQuadro r;
-    {
-        ReusoQuadros reuso;
-        r = it->second(conexao, pedido);
-    }
-    r.de = pedido.de;
-    r.ate = pedido.ate;
-    r.unidade = pedido.unidade;
-    return r;
+    const QuadroCatalogo* quadro = quadroCatalogo(pedido.entrada);
+    if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
+    VerificaDiario(conexao, pedido.ate);
+    if (quadro->prepara) quadro->prepara(conexao);
+    ContextoCalculo contexto(conexao,
+                             periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
+                             pedido.tipoQuadro2);
+    return calculaQuadro(*quadro, contexto);
 }
 
 }  // namespace edumetra::statements

@@ -1,9 +1,8 @@
 #pragma once
-// Runs a statement of the list the way its report module does, without showing anything:
-// ledger date check, preparation, period settings and computation.
+// Runs one entry of the statement list the way its report module and the command line both
+// do: ledger date check, the entry's preparation, then its computation in one context.
 
 #include <string>
-#include <vector>
 
 #include "platform/db/Connection.h"
 #include "statements/ResultadoQuadro.h"
@@ -12,22 +11,19 @@ namespace edumetra::statements {
 
 struct PedidoQuadro {
     std::string entrada;  // list entry number: "1", "2", ..., "5.1", ..., "8"
-    std::string exercicio;
+    int exercicio = 0;    // fiscal year; 0: the year of the period end
     db::Date de;
     db::Date ate;
     int unidade = 1;      // 1 or 1000
+    std::string tipoQuadro2 = "O";  // Quadro 2's forecast source ([EDUMETRA] QUADRO2)
 };
-
-// The entries of the statement list, in list order ("1", "2", "3", "4", "5", "5.1", ...).
-const std::vector<std::string>& entradasQuadros();
-bool entradaConhecida(const std::string& entrada);
 
 // Ledger date check: the month of the ledger's last entry must not be smaller than the
 // month of the period end. Throws core::ErroUsuario with the ledger's message otherwise.
 void VerificaDiario(db::Connection& conexao, const db::Date& dataFim);
 
-// Computes the statement; throws core::ErroUsuario for an entry not on the list, and lets
-// database errors through.
+// Date check, preparation and computation of the entry; throws core::ErroUsuario for an
+// entry not on the list or a ledger not posted far enough, and lets database errors through.
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido);
 
 }  // namespace edumetra::statements

@@ -4,24 +4,13 @@
 
 namespace edumetra::statements {
 
-namespace {
-
-// Forecast source of Quadro 2 when the caller has none from the configuration ([EDUMETRA]
-// "QUADRO2"): "O", by budget. The computation gives the same rows for "O" and "C".
-const char* const kTipoQ2Padrao = "O";
-
-}  // namespace
-
-ResultadoQuadro calculaQuadro2(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro2(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 2";
-    r.titulo = "Relatório das Receitas Vinculadas de Educação";
-    definePeriodo(TEnsinoQ2::Periodo, pedido);
 
     auto q2 = std::make_unique<rowset::RowSet>("cdsQ2");
-    TEnsinoQ2::GeraQuadro(conexao, *q2, kTipoQ2Padrao);
+    TEnsinoQ2::GeraQuadro(contexto, *q2, contexto.TipoQuadro2());
     auto fundeb = std::make_unique<rowset::RowSet>("cdsFundeb");
-    TEnsinoQ2::GeraQuadro2(conexao, *fundeb);
+    TEnsinoQ2::GeraQuadro2(contexto, *fundeb);
 
     r.conjuntos.push_back({"cdsQ2", std::move(q2),
                            {{"QUADRO", "Quadro"},

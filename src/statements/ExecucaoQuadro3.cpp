@@ -4,14 +4,11 @@
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro3(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro3(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 3";
-    r.titulo = "Despesas com Educação";
-    definePeriodo(TEnsinoQ3::Periodo, pedido);
     auto cds = std::make_unique<rowset::RowSet>("cdsQ3");
     // The statement's own report: the Quadro 3 exclusions apply.
-    TEnsinoQ3::GeraQuadro(conexao, *cds, "3");
+    TEnsinoQ3::GeraQuadro(contexto, *cds, "3");
     r.conjuntos.push_back({"cdsQ3", std::move(cds),
                            {{"SUBFUNCAO", "Sub Função"},
                             {"FONGRUPO", "Fonte Recurso"},

@@ -4,13 +4,10 @@
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro4(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro4(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 4";
-    r.titulo = "Movimentação Financeira da Educação";
-    definePeriodo(TEnsinoQ4::Periodo, pedido);
     auto cds = std::make_unique<rowset::RowSet>("cdsQ4");
-    TEnsinoQ4::GeraQuadro(conexao, *cds);
+    TEnsinoQ4::GeraQuadro(contexto, *cds);
     r.conjuntos.push_back({"cdsQ4", std::move(cds),
                            {{"UG", "Órgão"},
                             {"FONGRUPO", "Fonte"},

@@ -5,11 +5,8 @@
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro5(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 5";
-    r.titulo = "Aplicações com Recursos do FUNDEB";
-    definePeriodo(TEnsinoQ5::Periodo, pedido);
 
     auto a = std::make_unique<rowset::RowSet>("cdsQ5A");
     auto b = std::make_unique<rowset::RowSet>("cdsQ5B");
@@ -17,12 +14,12 @@ ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedi
     auto d = std::make_unique<rowset::RowSet>("cdsQ5D");
     auto e = std::make_unique<rowset::RowSet>("cdsQ5E");
     // Part A first: part C measures its percentages against A's receipt totals.
-    TEnsinoQ5::GeraQuadroA(conexao, *a);
-    TEnsinoQ5::GeraQuadroB(conexao, *b);
-    TEnsinoQ5::GeraQuadroC(conexao, *c);
-    TEnsinoQ5::GeraQuadroD(conexao, *d);
-    TEnsinoQ5::GeraQuadroE(conexao, *e);
-    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(conexao);
+    const TEnsinoQ5::Receitas receitas = TEnsinoQ5::GeraQuadroA(contexto, *a);
+    TEnsinoQ5::GeraQuadroB(contexto, *b);
+    TEnsinoQ5::GeraQuadroC(contexto, *c, receitas);
+    TEnsinoQ5::GeraQuadroD(contexto, *d);
+    TEnsinoQ5::GeraQuadroE(contexto, *e);
+    const double vaat = TEnsinoQ5::ARRECADADO_VAAT(contexto);
 
     r.conjuntos.push_back({"cdsQ5A", std::move(a),
                            {{"GRUPO", "Grupo"},
@@ -34,6 +31,7 @@ ResultadoQuadro calculaQuadro5(db::Connection& conexao, const PedidoQuadro& pedi
     r.conjuntos.push_back({"cdsQ5D", std::move(d), colunasExecucao()});
     r.conjuntos.push_back({"cdsQ5E", std::move(e), colunasExecucao()});
     r.labels.emplace_back("PP_VAAT_ARRECADADO", formataValorBR(vaat));
+    r.totais["ARRECADADO_VAAT"] = vaat;
     return r;
 }
 

@@ -4,19 +4,16 @@
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro6(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro6(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 6";
-    r.titulo = "Aplicação dos Recursos Próprios em Ensino";
-    definePeriodo(TEnsinoQ6::Periodo, pedido);
 
     auto a = std::make_unique<rowset::RowSet>("cdsQ6A");
     auto b = std::make_unique<rowset::RowSet>("cdsQ6B");
     auto c = std::make_unique<rowset::RowSet>("cdsQ6C");
     // Part A first: parts B and C read the tax revenue totals it leaves.
-    TEnsinoQ6::GeraQuadroA(conexao, *a);
-    TEnsinoQ6::GeraQuadroB(conexao, *b);
-    TEnsinoQ6::GeraQuadroC(conexao, *c);
+    const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(contexto, *a);
+    TEnsinoQ6::GeraQuadroB(contexto, *b, receitas);
+    TEnsinoQ6::GeraQuadroC(contexto, *c, receitas);
 
     r.conjuntos.push_back({"cdsQ6A", std::move(a),
                            {{"SUBGRUPO", "Subgrupo"},

@@ -4,13 +4,10 @@
 
 namespace edumetra::statements {
 
-ResultadoQuadro calculaQuadro7(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro7(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 7";
-    r.titulo = "Cálculo Estimado do Repasse Decendial no Trimestre";
-    definePeriodo(TEnsinoQ8::Periodo, pedido);
     auto cds = std::make_unique<rowset::RowSet>("cdsQ8");
-    TEnsinoQ8::GeraQuadro(conexao, *cds);
+    TEnsinoQ8::GeraQuadro(contexto, *cds);
     r.conjuntos.push_back({"cdsQ8", std::move(cds),
                            {{"TITULO", "Cálculo Estimado do Repasse Decendial no Trimestre"},
                             {"VALOR", "Valor"}}});

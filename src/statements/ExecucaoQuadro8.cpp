@@ -28,18 +28,13 @@ std::vector<ColunaTexto> colunasA() {
 
 }  // namespace
 
-ResultadoQuadro calculaQuadro8(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro calculaQuadro8(ContextoCalculo& contexto) {
     ResultadoQuadro r;
-    r.quadro = "QUADRO 8";
-    r.titulo = "Quadro Resumo da Aplicação em Educação";
-    definePeriodo(TEnsinoQ9::Periodo, pedido);
-    // Without a fiscal year in the request, the year of the period (one database per year).
-    if (pedido.exercicio.empty()) TEnsinoQ9::Periodo.Exercicio = std::to_string(pedido.ate.year);
 
     rowset::RowSet a("cdsQ9A");
-    TEnsinoQ9::GeraQuadroA(conexao, a);
+    TEnsinoQ9::GeraQuadroA(contexto, a);
     auto b = std::make_unique<rowset::RowSet>("cdsQ9B");
-    TEnsinoQ9::GeraQuadroB(conexao, *b);
+    TEnsinoQ9::GeraQuadroB(contexto, *b);
 
     r.conjuntos.push_back({"cdsQ9A1", copiaParteA(a, "cdsQ9A1", " (SEQ  <= 21) "), colunasA()});
     r.conjuntos.push_back({"cdsQ9A2", copiaParteA(a, "cdsQ9A2", " (SEQ  > 21) "), colunasA()});

@@ -1,24 +1,21 @@
 #pragma once
-// The period settings every statement class carries: fiscal year, start and end of the
-// period (as quoted "dd.mm.yyyy" date literals) and the unit divisor.
-
-#include <string>
+// The period a statement is computed for: fiscal year, start and end dates and the unit
+// divisor. Statement queries bind the end date as a parameter; the start date only reaches
+// the printed period caption.
 
 #include "platform/db/Value.h"
 
 namespace edumetra::statements {
 
 struct PeriodoEnsino {
-    std::string Exercicio;  // fiscal year, four digits
-    std::string DataIni;    // e.g. '01.01.2024' (with the quotes)
-    std::string DataFim;
-    int Divisor = 1;        // 1 or 1000
+    int Exercicio = 0;    // fiscal year, e.g. 2024
+    db::Date DataIni;
+    db::Date DataFim;
+    int Divisor = 1;      // 1 (R$ 1) or 1000 (R$ 1000)
 };
 
-// '31.03.2024' (with the single quotes) for a date.
-std::string literalData(const db::Date& data);
-// The date a literal names; throws std::invalid_argument with a Portuguese message when it
-// is not a "dd.mm.yyyy" literal of a real date.
-db::Date dataDoLiteral(const std::string& literal);
+// The period for a request: `exercicio` 0 takes the year of the period end (one database per
+// fiscal year); a unit other than 1000 means R$ 1.
+PeriodoEnsino periodoEnsino(int exercicio, const db::Date& inicio, const db::Date& fim, int unidade);
 
 }  // namespace edumetra::statements

@@ -1,6 +1,7 @@
 #pragma once
 // A computed statement: its row sets under the names its report gives them, and labels.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,15 @@ struct ResultadoQuadro {
     int unidade = 1;      // 1 or 1000
     std::vector<ConjuntoQuadro> conjuntos;
     std::vector<std::pair<std::string, std::string>> labels;
+    // Amounts a report prints outside its row sets (e.g. "ARRECADADO_VAAT").
+    std::map<std::string, double> totais;
+
+    // The row set of that name; nullptr when the statement has none.
+    const rowset::RowSet* conjunto(const std::string& nome) const {
+        for (const ConjuntoQuadro& c : conjuntos)
+            if (c.nome == nome) return c.dados.get();
+        return nullptr;
+    }
 };
 
 }  // namespace edumetra::statements

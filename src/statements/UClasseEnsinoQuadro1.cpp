@@ -6,7 +6,6 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "statements/FiltrosQuadro1.h"
-#include "statements/ReusoQuadros.h"
 #include "statements/Totalizacao.h"
 
 namespace edumetra::statements {
@@ -90,17 +89,17 @@ void TEnsinoQ1::Legenda(int Quadro, int Seq, const std::string& Titulo, RowSet& 
 }
 
 void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
-                            const FiltrosLinha& filtros, RowSet& CDS, db::Transaction& Conexao) {
+                            const FiltrosLinha& filtros, RowSet& CDS, ContextoCalculo& Contexto) {
     if (Quadro != 1 && Quadro != 2) return;
     if (!CDS.active()) CDS.open();
     if (filtros.Filtro1.empty()) {
         Legenda(Quadro, Seq, Titulo, CDS);
         return;
     }
-    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
-    const double divisor = Periodo.Divisor;
+    const db::Date dataFim = Contexto.Periodo().DataFim;
+    const double divisor = Contexto.Periodo().Divisor;
 
-    for (const auto& l : consulta(Conexao,
+    for (const auto& l : consulta(Contexto.Transacao(),
                                   consultaAgrupada("SUM(P.DEBIT)-SUM(P.CREDI)", "PREVISAO",
                                                    filtros.Filtro1),
                                   dataFim))
@@ -110,7 +109,7 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     auto gravaColuna = [&](const std::string& filtro, const std::string& montante,
                            const std::string& alias, const char* coluna) {
         if (filtro.empty()) return;
-        for (const auto& l : consulta(Conexao, consultaAgrupada(montante, alias, filtro), dataFim)) {
+        for (const auto& l : consulta(Contexto.Transacao(), consultaAgrupada(montante, alias, filtro), dataFim)) {
             const double v = round2(l.valor / divisor);
             if (localiza(CDS, Quadro, l.codre)) {
                 CDS.edit();
@@ -129,7 +128,7 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     if (!filtros.Filtro4.empty()) {
         // Deductions lower the realised revenue by their absolute value, whatever their sign.
         for (const auto& l :
-             consulta(Conexao, consultaAgrupada(realizada, "ACUMULADO", filtros.Filtro4), dataFim)) {
+             consulta(Contexto.Transacao(), consultaAgrupada(realizada, "ACUMULADO", filtros.Filtro4), dataFim)) {
             const double d = round2(l.valor / divisor);
             if (!localiza(CDS, Quadro, l.codre)) {
                 appendConta(CDS, Quadro, Seq, Titulo, l, 0, 0,
@@ -148,9 +147,9 @@ void TEnsinoQ1::TotalizaLinha(int Seq, const std::string& Formula, RowSet& CDS) 
     totalizaLinha(CDS, "SEQ", Seq, Formula, {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"});
 }
 
-void TEnsinoQ1::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
-    const std::string chave = ReusoQuadros::chave("1", "", Periodo, Conexao);
-    if (ReusoQuadros::reusa(chave, CDS)) return;
+void TEnsinoQ1::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
+    const std::string chave = "1";
+    if (Contexto.Reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -158,15 +157,14 @@ void TEnsinoQ1::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
     }
     CDS.open();
 
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
     auto receita = [&](int seq, CodigosQ1 codigos, bool semContas29113 = false) {
-        MontaLinhas(1, seq, kPrefixo, filtrosReceita(codigos, semContas29113), CDS, tr);
+        MontaLinhas(1, seq, kPrefixo, filtrosReceita(codigos, semContas29113), CDS, Contexto);
     };
     auto fundeb = [&](int seq, CodigosQ1 codigos) {
-        MontaLinhas(2, seq, kPrefixo, filtrosFundeb(codigos), CDS, tr);
+        MontaLinhas(2, seq, kPrefixo, filtrosFundeb(codigos), CDS, Contexto);
     };
     auto legenda = [&](int quadro, int seq, const std::string& titulo) {
-        MontaLinhas(quadro, seq, titulo, {}, CDS, tr);
+        MontaLinhas(quadro, seq, titulo, {}, CDS, Contexto);
     };
 
     legenda(1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS");
@@ -201,11 +199,10 @@ void TEnsinoQ1::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
     fundeb(71, CodigosQ1::Estaduais);
     TotalizaLinha(70, "71+", CDS);
     TotalizaLinha(61, "62+70+", CDS);
-    tr.commit();
 
     CDS.setIndexFieldNames("QUADRO;SEQ;RECEITA");
     if (!CDS.active()) CDS.open();
-    ReusoQuadros::guarda(chave, CDS);
+    Contexto.Guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

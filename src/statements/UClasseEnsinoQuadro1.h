@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro1.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -15,16 +15,14 @@ class TEnsinoQ1 {
 public:
     TEnsinoQ1() = delete;
 
-    // Period settings of this statement; only DataFim and Divisor are used.
-    static inline PeriodoEnsino Periodo;
 
     // Fills CDS with the lines of the statement, index order "QUADRO;SEQ;RECEITA".
-    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
     static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo, const FiltrosLinha& filtros,
-                            rowset::RowSet& CDS, db::Transaction& Conexao);
+                            rowset::RowSet& CDS, ContextoCalculo& Contexto);
     static void TotalizaLinha(int Seq, const std::string& Formula, rowset::RowSet& CDS);
     static void Legenda(int Quadro, int Seq, const std::string& Titulo, rowset::RowSet& CDS);
 };

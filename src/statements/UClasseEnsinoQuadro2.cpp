@@ -5,7 +5,6 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
-#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -68,7 +67,7 @@ double consultaValor(db::Transaction& tr, const std::string& montante, const std
     return v;
 }
 
-double naUnidade(double v) { return round2(v / TEnsinoQ2::Periodo.Divisor); }
+double naUnidade(double v, int divisor) { return round2(v / divisor); }
 
 // A key text as the row set stores it (cut to the field's size), so that a lookup compares
 // like with like.
@@ -149,28 +148,29 @@ void TEnsinoQ2::DefineCamposComplementacao(RowSet& CDS) {
 }
 
 void TEnsinoQ2::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
-                            const FiltrosLinhaQ2& filtros, RowSet& CDS, db::Transaction& Conexao) {
+                            const FiltrosLinhaQ2& filtros, RowSet& CDS, ContextoCalculo& Contexto) {
     if (filtros.Filtro1.empty()) return;
     if (!CDS.active()) CDS.open();
     if (Quadro == 1 || Quadro == 2)
-        MontaDetalhe(Quadro, Seq, Titulo, filtros, CDS, Conexao);
+        MontaDetalhe(Quadro, Seq, Titulo, filtros, CDS, Contexto);
     else if (Quadro == 3)
-        MontaComplementacao(Seq, Titulo, filtros, CDS, Conexao);
+        MontaComplementacao(Seq, Titulo, filtros, CDS, Contexto);
 }
 
 void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
-                             const FiltrosLinhaQ2& filtros, RowSet& CDS, db::Transaction& Conexao) {
-    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
+                             const FiltrosLinhaQ2& filtros, RowSet& CDS, ContextoCalculo& Contexto) {
+    const db::Date dataFim = Contexto.Periodo().DataFim;
+    const int divisor = Contexto.Periodo().Divisor;
     auto grupos = [&](const std::string& filtro, const char* montante, const char* alias) {
         if (filtro.empty()) return std::vector<GrupoQ2>();
-        return consultaGrupos(Conexao, consultaDetalhe(montante, alias, filtro), dataFim);
+        return consultaGrupos(Contexto.Transacao(), consultaDetalhe(montante, alias, filtro), dataFim);
     };
 
     for (const auto& g : grupos(filtros.Filtro1, kDebitoMenosCredito, "PREVISAO"))
-        appendGrupo(CDS, Quadro, Seq, Titulo, g, naUnidade(g.valor), 0, 0);
+        appendGrupo(CDS, Quadro, Seq, Titulo, g, naUnidade(g.valor, divisor), 0, 0);
 
     for (const auto& g : grupos(filtros.Filtro2, kDebitoMenosCredito, "ATUALIZAD0")) {
-        const double v = naUnidade(g.valor);
+        const double v = naUnidade(g.valor, divisor);
         if (localiza(CDS, Quadro, g, true))
             gravaCampo(CDS, "PREV_ATUAL", v);
         else
@@ -180,7 +180,7 @@ void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
     // The collection is matched without the category. Groups of one revenue that differ only
     // in category land on the same row and are added up there.
     for (const auto& g : grupos(filtros.Filtro3, kCreditoMenosDebito, "ACUMULADO")) {
-        const double v = naUnidade(g.valor);
+        const double v = naUnidade(g.valor, divisor);
         if (localiza(CDS, Quadro, g, false))
             gravaCampo(CDS, "ACUMULADO", CDS.value("ACUMULADO").asDouble() + v);
         else
@@ -190,7 +190,7 @@ void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
     // Deductions are subtracted as queried; one without a row of its own becomes a row
     // holding 0 less the deduction, as a matched one would leave a row without collection.
     for (const auto& g : grupos(filtros.Filtro4, kCreditoMenosDebito, "ACUMULADO")) {
-        const double d = naUnidade(g.valor);
+        const double d = naUnidade(g.valor, divisor);
         if (localiza(CDS, Quadro, g, true))
             gravaCampo(CDS, "ACUMULADO", CDS.value("ACUMULADO").asDouble() - d);
         else
@@ -200,15 +200,16 @@ void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
 
 void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
                                     const FiltrosLinhaQ2& filtros, RowSet& CDS,
-                                    db::Transaction& Conexao) {
-    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
+                                    ContextoCalculo& Contexto) {
+    const db::Date dataFim = Contexto.Periodo().DataFim;
+    const int divisor = Contexto.Periodo().Divisor;
     const std::string credito = "COALESCE(SUM(P.CREDI),0)-COALESCE(SUM(P.DEBIT),0)";
     const std::string debito = "COALESCE(SUM(P.DEBIT),0)-COALESCE(SUM(P.CREDI),0)";
     // VAAT and VAAR take the updated forecast as debit less credit and subtract the transfers
     // queried that way too; every other line the other way round.
     const bool invertido = Seq == 23 || Seq == 24;
     auto soma = [&](const std::string& filtro, const std::string& montante) {
-        return naUnidade(consultaValor(Conexao, montante, filtro, dataFim));
+        return naUnidade(consultaValor(Contexto.Transacao(), montante, filtro, dataFim), divisor);
     };
 
     CDS.append();
@@ -239,10 +240,10 @@ void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
     grava(filtros.Filtro5, "ACUMULADOF", credito, Modo::Soma);
 }
 
-void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS,
+void TEnsinoQ2::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS,
                            [[maybe_unused]] const std::string& tipo) {
-    const std::string chave = ReusoQuadros::chave("2", tipo, Periodo, Conexao);
-    if (ReusoQuadros::reusa(chave, CDS)) return;
+    const std::string chave = std::string("2|") + tipo;
+    if (Contexto.Reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -250,24 +251,22 @@ void TEnsinoQ2::GeraQuadro(db::Connection& Conexao, RowSet& CDS,
     }
     if (!CDS.active()) CDS.open();
 
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
     auto linha = [&](int quadro, int seq, const std::string& titulo, LinhaQ2 qual) {
-        MontaLinhas(quadro, seq, titulo, filtrosQuadro2(qual), CDS, tr);
+        MontaLinhas(quadro, seq, titulo, filtrosQuadro2(qual), CDS, Contexto);
     };
     linha(1, 1, "TRANSFERÊNCIAS", LinhaQ2::TransferenciasVinculadas);
     linha(1, 2, "APLICAÇÕES FINANCEIRAS", LinhaQ2::AplicacoesVinculadas);
     linha(2, 3, "TRANSFERÊNCIAS", LinhaQ2::TransferenciasFundeb);
     linha(2, 4, "APLICAÇÕES FINANCEIRAS", LinhaQ2::AplicacoesFundeb);
-    tr.commit();
 
     CDS.setIndexFieldNames("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
     if (!CDS.active()) CDS.open();
-    ReusoQuadros::guarda(chave, CDS);
+    Contexto.Guarda(chave, CDS);
 }
 
-void TEnsinoQ2::GeraQuadro2(db::Connection& Conexao, RowSet& CDS) {
-    const std::string chave = ReusoQuadros::chave("2", "complementação", Periodo, Conexao);
-    if (ReusoQuadros::reusa(chave, CDS)) return;
+void TEnsinoQ2::GeraQuadro2(ContextoCalculo& Contexto, RowSet& CDS) {
+    const std::string chave = std::string("2|") + "complementação";
+    if (Contexto.Reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCamposComplementacao(CDS);
@@ -275,18 +274,16 @@ void TEnsinoQ2::GeraQuadro2(db::Connection& Conexao, RowSet& CDS) {
     }
     if (!CDS.active()) CDS.open();
 
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
     auto linha = [&](int seq, const std::string& titulo, ComplementacaoQ2 qual) {
-        MontaLinhas(3, seq, titulo, filtrosComplementacao(qual), CDS, tr);
+        MontaLinhas(3, seq, titulo, filtrosComplementacao(qual), CDS, Contexto);
     };
     linha(22, "Complementação da União VAAF", ComplementacaoQ2::VAAF);
     linha(23, "Complementação da União VAAT", ComplementacaoQ2::VAAT);
     linha(24, "Complementação da União VAAR", ComplementacaoQ2::VAAR);
-    tr.commit();
 
     CDS.setIndexFieldNames("QUADRO;SEQ");
     if (!CDS.active()) CDS.open();
-    ReusoQuadros::guarda(chave, CDS);
+    Contexto.Guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

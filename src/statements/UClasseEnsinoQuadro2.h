@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro2.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -15,18 +15,16 @@ class TEnsinoQ2 {
 public:
     TEnsinoQ2() = delete;
 
-    // Period settings of this statement; only DataFim and Divisor are used.
-    static inline PeriodoEnsino Periodo;
 
     // Fills CDS with the detail rows of the four lines (QUADRO 1: SEQ 1 and 2; QUADRO 2:
     // SEQ 3 and 4), index order "QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE".
     // tipo is the forecast-source setting ("O" budget, "C" collection schedule); both give
     // the forecasts of the budget accounts, so it does not change the result.
-    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS, const std::string& tipo);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS, const std::string& tipo);
 
     // Fills CDS with one row per complementation (QUADRO 3, SEQ 22 VAAF, 23 VAAT, 24 VAAR),
     // zeros included, index order "QUADRO;SEQ".
-    static void GeraQuadro2(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadro2(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
@@ -35,13 +33,13 @@ private:
     // Quadro 3: the single row of a complementation line.
     static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
                             const FiltrosLinhaQ2& filtros, rowset::RowSet& CDS,
-                            db::Transaction& Conexao);
+                            ContextoCalculo& Contexto);
     static void MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
                              const FiltrosLinhaQ2& filtros, rowset::RowSet& CDS,
-                             db::Transaction& Conexao);
+                             ContextoCalculo& Contexto);
     static void MontaComplementacao(int Seq, const std::string& Titulo,
                                     const FiltrosLinhaQ2& filtros, rowset::RowSet& CDS,
-                                    db::Transaction& Conexao);
+                                    ContextoCalculo& Contexto);
 };
 
 }  // namespace edumetra::statements

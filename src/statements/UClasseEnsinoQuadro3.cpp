@@ -7,7 +7,6 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/CellConvert.h"
-#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -125,11 +124,11 @@ void TEnsinoQ3::DefineCampos(RowSet& CDS) {
 }
 
 void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
-                            const FiltrosSecaoQ3& filtros, RowSet& CDS, db::Transaction& Conexao) {
+                            const FiltrosSecaoQ3& filtros, RowSet& CDS, ContextoCalculo& Contexto) {
     if (Quadro < 1 || Quadro > 4) return;
     if (!CDS.active()) CDS.open();
-    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
-    const double divisor = Periodo.Divisor;
+    const db::Date dataFim = Contexto.Periodo().DataFim;
+    const double divisor = Contexto.Periodo().Divisor;
 
     struct Passo {
         const std::string& filtro;
@@ -146,7 +145,7 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     for (std::size_t p = 0; p < passos.size(); ++p) {
         if (passos[p].filtro.empty()) continue;
         const char* coluna = kMontantes[p];
-        db::Statement st(Conexao, consultaSecao(passos[p].diferenca, coluna, passos[p].filtro));
+        db::Statement st(Contexto.Transacao(), consultaSecao(passos[p].diferenca, coluna, passos[p].filtro));
         for (const auto& l : consulta(st, dataFim)) {
             const double valor = round2(l.valor / divisor);
             // Each column fills the row of the same key, or makes a row of its own.
@@ -159,10 +158,10 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     }
 }
 
-void TEnsinoQ3::GeraQuadro(db::Connection& Conexao, RowSet& CDS, const std::string& QUADRO) {
-    FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3() : std::string();
-    const std::string chave = ReusoQuadros::chave("3", QUADRO, Periodo, Conexao);
-    if (ReusoQuadros::reusa(chave, CDS)) return;
+void TEnsinoQ3::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS, const std::string& QUADRO) {
+    const std::string FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3() : std::string();
+    const std::string chave = std::string("3|") + QUADRO;
+    if (Contexto.Reusa(chave, CDS)) return;
 
     CDS.close();
     if (!CDS.hasFieldDefs()) {
@@ -171,16 +170,14 @@ void TEnsinoQ3::GeraQuadro(db::Connection& Conexao, RowSet& CDS, const std::stri
     }
     CDS.open();
 
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
     MontaLinhas(1, 1, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO",
-                filtrosSecao(SecaoQ3::Tipicas, FiltroExclusao), CDS, tr);
+                filtrosSecao(SecaoQ3::Tipicas, FiltroExclusao), CDS, Contexto);
     MontaLinhas(2, 3, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO",
-                filtrosSecao(SecaoQ3::Atipicas, FiltroExclusao), CDS, tr);
-    tr.commit();
+                filtrosSecao(SecaoQ3::Atipicas, FiltroExclusao), CDS, Contexto);
 
     CDS.setIndexFieldNames(kCamposChave);
     if (!CDS.active()) CDS.open();
-    ReusoQuadros::guarda(chave, CDS);
+    Contexto.Guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

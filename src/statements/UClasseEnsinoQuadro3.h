@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro3.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -16,22 +16,17 @@ class TEnsinoQ3 {
 public:
     TEnsinoQ3() = delete;
 
-    // Period settings of this statement; only DataFim and Divisor are used.
-    static inline PeriodoEnsino Periodo;
-    // Condition appended to the three execution filters; set by GeraQuadro at each call.
-    static inline std::string FiltroExclusao;
-
     // Appends the rows of both sections to CDS, index order
     // "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC". QUADRO "3" (the statement's
     // own report) leaves out category 3.3.90.47.12 and the budget lines of modalities 71, 73
     // and 74 from the execution columns; any other value (other statements pass "") keeps them.
-    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS, const std::string& QUADRO);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS, const std::string& QUADRO);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
     static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
                             const FiltrosSecaoQ3& filtros, rowset::RowSet& CDS,
-                            db::Transaction& Conexao);
+                            ContextoCalculo& Contexto);
 };
 
 }  // namespace edumetra::statements

@@ -5,7 +5,6 @@
 
 #include "core/funcoes.h"
 #include "statements/FiltrosQuadro4.h"
-#include "statements/ReusoQuadros.h"
 
 namespace edumetra::statements {
 
@@ -96,21 +95,21 @@ void TEnsinoQ4::CalculaSaldos(RowSet& CDS) {
 
 void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,
                             const std::string& FiltroSaldoAnt, const std::string& FiltroMov,
-                            RowSet& CDS, db::Transaction& Conexao) {
+                            RowSet& CDS, ContextoCalculo& Contexto) {
     if (Quadro != 1 && Quadro != 2) return;
     if (Quadro == 2 && FiltroSaldoAnt.empty()) return;
     if (!CDS.active()) CDS.open();
-    const db::Date dataFim = dataDoLiteral(Periodo.DataFim);
-    const double divisor = Periodo.Divisor;
+    const db::Date dataFim = Contexto.Periodo().DataFim;
+    const double divisor = Contexto.Periodo().Divisor;
 
-    for (const auto& m : consultaQuadro4(Conexao, Quadro, MontanteQ4::SaldoAnterior, FiltroSaldoAnt,
+    for (const auto& m : consultaQuadro4(Contexto.Transacao(), Quadro, MontanteQ4::SaldoAnterior, FiltroSaldoAnt,
                                          dataFim))
         IncluiLinha(Quadro, Seq, Grupo, Titulo, m, round2(m.valor / divisor), 0, 0,
                     m.valor > 0 ? "D" : "C", CDS);
 
     // Entries and exits land on the row of their key, or make a row of their own.
     auto movimento = [&](MontanteQ4 montante, const char* campo) {
-        for (const auto& m : consultaQuadro4(Conexao, Quadro, montante, FiltroMov, dataFim)) {
+        for (const auto& m : consultaQuadro4(Contexto.Transacao(), Quadro, montante, FiltroMov, dataFim)) {
             const double v = round2(m.valor / divisor);
             if (Localiza(Quadro, Grupo, Titulo, m, CDS)) {
                 CDS.edit();
@@ -127,9 +126,9 @@ void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const
     CalculaSaldos(CDS);
 }
 
-void TEnsinoQ4::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
-    const std::string chave = ReusoQuadros::chave("4", "", Periodo, Conexao);
-    if (ReusoQuadros::reusa(chave, CDS)) return;
+void TEnsinoQ4::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
+    const std::string chave = "4";
+    if (Contexto.Reusa(chave, CDS)) return;
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -137,17 +136,15 @@ void TEnsinoQ4::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
     }
     if (!CDS.active()) CDS.open();
 
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
     for (const auto& linha : linhasQuadro4()) {
         const FiltrosLinhaQ4 f = filtrosQuadro4(linha);
         MontaLinhas(linha.Quadro, linha.Seq, linha.Grupo, linha.Titulo, f.FiltroSaldoAnt, f.FiltroMov,
-                    CDS, tr);
+                    CDS, Contexto);
     }
-    tr.commit();
 
     CDS.setIndexFieldNames("UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO");
     if (!CDS.active()) CDS.open();
-    ReusoQuadros::guarda(chave, CDS);
+    Contexto.Guarda(chave, CDS);
 }
 
 }  // namespace edumetra::statements

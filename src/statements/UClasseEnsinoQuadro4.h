@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/ConsultasQuadro4.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -16,18 +16,16 @@ class TEnsinoQ4 {
 public:
     TEnsinoQ4() = delete;
 
-    // Period settings of this statement; only DataFim and Divisor are used.
-    static inline PeriodoEnsino Periodo;
 
     // Appends the seven lines to CDS (fields defined when it has none), index order
     // "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO".
-    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
     static void MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,
                             const std::string& FiltroSaldoAnt, const std::string& FiltroMov,
-                            rowset::RowSet& CDS, db::Transaction& Conexao);
+                            rowset::RowSet& CDS, ContextoCalculo& Contexto);
     static bool Localiza(int Quadro, const std::string& Grupo, const std::string& Titulo,
                          const MovimentoQ4& m, rowset::RowSet& CDS);
     static void IncluiLinha(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,

@@ -21,12 +21,6 @@ using rowset::RowSet;
 
 namespace {
 
-// Forecast source of Quadro 2: the data module's setting, "O" without one.
-std::string tipoQuadro2() {
-    const core::Tdm* modulo = core::dm();
-    return modulo ? modulo->TIPOQ2 : "O";
-}
-
 // A currency amount: four decimal places.
 double moeda(double valor) { return std::round(valor * 10000.0) / 10000.0; }
 
@@ -56,12 +50,6 @@ const char* const kAplicacaoMinima = "APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDU
 
 }  // namespace
 
-void TEnsinoQ5::CopiaPeriodo() {
-    TEnsinoQ1::Periodo = Periodo;
-    TEnsinoQ2::Periodo = Periodo;
-    TEnsinoQ3::Periodo = Periodo;
-}
-
 void TEnsinoQ5::DefineCamposVAAT(RowSet& CDS) {
     CDS.addField("QUADRO", FieldType::Integer);
     CDS.addField("ORDEM", FieldType::Integer);
@@ -72,23 +60,21 @@ void TEnsinoQ5::DefineCamposVAAT(RowSet& CDS) {
     }
 }
 
-void TEnsinoQ5::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
+TEnsinoQ5::Receitas TEnsinoQ5::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CDS) {
     preparaConjunto(CDS, defineCamposReceitas);
-    CopiaPeriodo();
     RowSet M("cdsQ5Receitas"), K("cdsQ5Complementacao");
-    TEnsinoQ2::GeraQuadro(Conexao, M, tipoQuadro2());
-    TEnsinoQ2::GeraQuadro2(Conexao, K);
+    TEnsinoQ2::GeraQuadro(Contexto, M, Contexto.TipoQuadro2());
+    TEnsinoQ2::GeraQuadro2(Contexto, K);
 
-    ReceitaPrevista = ReceitaArrecadada = 0;
-    ReceitaPrevistaSemVAAR = ReceitaArrecadadaSemVAAR = 0;
+    Receitas t;
     // Lines 1 and 2 add their sums to the totals before rounding, lines 3 to 8 their stored
     // values; lines 7 and 8 (VAAR) count only in the totals with VAAR.
-    auto acumula = [](int ordem, double previsto, double arrecadado) {
-        ReceitaPrevista += previsto;
-        ReceitaArrecadada += arrecadado;
+    auto acumula = [&t](int ordem, double previsto, double arrecadado) {
+        t.ReceitaPrevista += previsto;
+        t.ReceitaArrecadada += arrecadado;
         if (ordem > 6) return;
-        ReceitaPrevistaSemVAAR += previsto;
-        ReceitaArrecadadaSemVAAR += arrecadado;
+        t.ReceitaPrevistaSemVAAR += previsto;
+        t.ReceitaArrecadadaSemVAAR += arrecadado;
     };
     auto receita = [&](int ordem, const std::string& titulo, double previsto, double arrecadado) {
         linhaA(CDS, ordem, kReceitasFundeb, "RECEITAS", titulo, previsto, arrecadado);
@@ -126,27 +112,26 @@ void TEnsinoQ5::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
     }
 
     linhaA(CDS, 9, kAplicacaoMinima, "APLICAÇÕES", "Receitas FUNDEB, exceto VAAR (I+II+III+IV+V+VI)",
-           ReceitaPrevistaSemVAAR, ReceitaArrecadadaSemVAAR);
+           t.ReceitaPrevistaSemVAAR, t.ReceitaArrecadadaSemVAAR);
     linhaA(CDS, 10, kAplicacaoMinima, "APLICAÇÕES", "PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)",
-           ReceitaPrevistaSemVAAR * 70 / 100, ReceitaArrecadadaSemVAAR * 70 / 100);
+           t.ReceitaPrevistaSemVAAR * 70 / 100, t.ReceitaArrecadadaSemVAAR * 70 / 100);
+    return t;
 }
 
-double TEnsinoQ5::ARRECADADO_VAAT(db::Connection& Conexao) {
-    CopiaPeriodo();
+double TEnsinoQ5::ARRECADADO_VAAT(ContextoCalculo& Contexto) {
     RowSet K("cdsQ5VAAT");
-    TEnsinoQ2::GeraQuadro2(Conexao, K);
+    TEnsinoQ2::GeraQuadro2(Contexto, K);
     const auto v = valoresPrimeiraLinha(K, "SEQ = 23", {"ACUMULADO", "ACUMULADOF"});
     K.close();
     if (!v) return 0;
     return moeda(moeda((*v)[0]) + moeda((*v)[1]));
 }
 
-void TEnsinoQ5::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
+void TEnsinoQ5::GeraQuadroB(ContextoCalculo& Contexto, RowSet& CDS) {
     preparaConjunto(CDS, defineCamposResultado);
-    CopiaPeriodo();
     RowSet Q("cdsQ5Quadro1"), M("cdsQ5Receitas");
-    TEnsinoQ1::GeraQuadro(Conexao, Q);
-    TEnsinoQ2::GeraQuadro(Conexao, M, tipoQuadro2());
+    TEnsinoQ1::GeraQuadro(Contexto, Q);
+    TEnsinoQ2::GeraQuadro(Contexto, M, Contexto.TipoQuadro2());
 
     const auto retido = somaFiltrada(Q, kQ5Retencoes, {"PREV_ATUAL", "ACUMULADO"});
     const double Rp = retido[0], Ra = retido[1];
@@ -169,13 +154,12 @@ void TEnsinoQ5::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
     CDS.post();
 }
 
-void TEnsinoQ5::GeraAplicacaoVAAT(db::Connection& Conexao, RowSet& CDS, const std::string& Titulo,
+void TEnsinoQ5::GeraAplicacaoVAAT(ContextoCalculo& Contexto, RowSet& CDS, const std::string& Titulo,
                                   const std::string& Condicao) {
     preparaConjunto(CDS, &TEnsinoQ5::DefineCamposVAAT);
-    const double VAAT = ARRECADADO_VAAT(Conexao);
-    CopiaPeriodo();
+    const double VAAT = ARRECADADO_VAAT(Contexto);
     RowSet S("cdsQ5Despesas");
-    TEnsinoQ3::GeraQuadro(Conexao, S, "");
+    TEnsinoQ3::GeraQuadro(Contexto, S, "");
     const std::vector<std::string> campos = {"EMPENHADO", "LIQUIDADO", "PAGO"};
     const auto somas = somaFiltrada(S, Condicao, campos);
 
@@ -190,13 +174,13 @@ void TEnsinoQ5::GeraAplicacaoVAAT(db::Connection& Conexao, RowSet& CDS, const st
     CDS.post();
 }
 
-void TEnsinoQ5::GeraQuadroD(db::Connection& Conexao, RowSet& CDS) {
-    GeraAplicacaoVAAT(Conexao, CDS, "Complementação da União VAAT - Despesas de Capital",
+void TEnsinoQ5::GeraQuadroD(ContextoCalculo& Contexto, RowSet& CDS) {
+    GeraAplicacaoVAAT(Contexto, CDS, "Complementação da União VAAT - Despesas de Capital",
                       filtroVAATCapital());
 }
 
-void TEnsinoQ5::GeraQuadroE(db::Connection& Conexao, RowSet& CDS) {
-    GeraAplicacaoVAAT(Conexao, CDS, "Complementação da União VAAT", filtroVAATInfantil());
+void TEnsinoQ5::GeraQuadroE(ContextoCalculo& Contexto, RowSet& CDS) {
+    GeraAplicacaoVAAT(Contexto, CDS, "Complementação da União VAAT", filtroVAATInfantil());
 }
 
 }  // namespace edumetra::statements

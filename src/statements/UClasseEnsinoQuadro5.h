@@ -8,7 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -16,41 +16,42 @@ class TEnsinoQ5 {
 public:
     TEnsinoQ5() = delete;
 
-    // Period settings of this statement, handed on to the statements it runs.
-    static inline PeriodoEnsino Periodo;
 
-    // Receipt totals of the latest part A run (0 before the first): lines I to VIII and
-    // lines I to VI (without VAAR). Part C measures its percentages against them.
-    static inline double ReceitaPrevista = 0;
-    static inline double ReceitaArrecadada = 0;
-    static inline double ReceitaPrevistaSemVAAR = 0;
-    static inline double ReceitaArrecadadaSemVAAR = 0;
+    // Receipt totals of part A: lines I to VIII and lines I to VI (without VAAR). Part C
+    // measures its percentages against them (all 0: no percentages).
+    struct Receitas {
+        double ReceitaPrevista = 0;
+        double ReceitaArrecadada = 0;
+        double ReceitaPrevistaSemVAAR = 0;
+        double ReceitaArrecadadaSemVAAR = 0;
+    };
 
-    // Part A: FUNDEB receipts, lines 1 to 10 (ORDEM); sets the four receipt totals.
-    static void GeraQuadroA(db::Connection& Conexao, rowset::RowSet& CDS);
+    // Part A: FUNDEB receipts, lines 1 to 10 (ORDEM); answers the four receipt totals.
+    static Receitas GeraQuadroA(ContextoCalculo& Contexto, rowset::RowSet& CDS);
     // Part B: retention to the fund, transfers received and the difference, lines 1 to 3.
-    static void GeraQuadroB(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadroB(ContextoCalculo& Contexto, rowset::RowSet& CDS);
     // Part C: the seventeen expenditure lines (ORDEM 1-4, 10-12, 20-22, 30-32, 40-43).
-    static void GeraQuadroC(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadroC(ContextoCalculo& Contexto, rowset::RowSet& CDS,
+                            const Receitas& receitas);
     // Parts D and E: one row each, the VAAT complementation applied.
-    static void GeraQuadroD(db::Connection& Conexao, rowset::RowSet& CDS);
-    static void GeraQuadroE(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadroD(ContextoCalculo& Contexto, rowset::RowSet& CDS);
+    static void GeraQuadroE(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
     // VAAT complementation collected up to the period end (transfers plus financial income),
     // as a currency amount with four decimal places.
-    static double ARRECADADO_VAAT(db::Connection& Conexao);
+    static double ARRECADADO_VAAT(ContextoCalculo& Contexto);
 
 private:
     static void DefineCamposVAAT(rowset::RowSet& CDS);
     // Parts D and E: one row over the Quadro 3 rows passing the condition.
-    static void GeraAplicacaoVAAT(db::Connection& Conexao, rowset::RowSet& CDS,
+    static void GeraAplicacaoVAAT(ContextoCalculo& Contexto, rowset::RowSet& CDS,
                                   const std::string& Titulo, const std::string& Condicao);
     // Part C's deduction and net lines.
-    static void MontaLinhaC(int Ordem, rowset::RowSet& S, rowset::RowSet& CDS);
+    static void MontaLinhaC(int Ordem, rowset::RowSet& S, const Receitas& receitas,
+                            rowset::RowSet& CDS);
     static void MontaLiquidaC(int Ordem, const std::string& Minuendo,
-                              const std::string& Deducoes, rowset::RowSet& CDS);
-    // Copies the period settings into the embedded statements' settings.
-    static void CopiaPeriodo();
+                              const std::string& Deducoes, const Receitas& receitas,
+                              rowset::RowSet& CDS);
 };
 
 }  // namespace edumetra::statements

@@ -1,6 +1,5 @@
 #include "statements/UClasseEnsinoQuadro51.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "core/funcoes.h"
@@ -22,11 +21,10 @@ namespace {
 const char* const kTipoQ2 = "O";
 
 // 31 January of the fiscal year; a year that is not four digits is refused.
-db::Date trintaEUmDeJaneiro(const std::string& exercicio) {
-    bool digitos = exercicio.size() == 4;
-    for (char c : exercicio) digitos = digitos && std::isdigit(static_cast<unsigned char>(c));
-    if (!digitos) throw std::invalid_argument("Exercício inválido: '" + exercicio + "'");
-    return {std::stoi(exercicio), 1, 31};
+db::Date trintaEUmDeJaneiro(int exercicio) {
+    if (exercicio < 1000 || exercicio > 9999)
+        throw std::invalid_argument("Exercício inválido: '" + std::to_string(exercicio) + "'");
+    return {exercicio, 1, 31};
 }
 
 // Sum of a column over the rows that pass the filter (null counts as 0).
@@ -40,22 +38,21 @@ double soma(RowSet& q, const std::string& filtro, const char* campo) {
 }
 
 // The share of the resources to apply; left empty when there is nothing to apply.
-void percentual(RowSet& cds, const char* campo, double valor) {
-    if (TEnsinoQ51::TotalAplicar != 0)
-        cds.setValue(campo, round2(valor / TEnsinoQ51::TotalAplicar * 100));
+void percentual(RowSet& cds, const char* campo, double valor, double totalAplicar) {
+    if (totalAplicar != 0) cds.setValue(campo, round2(valor / totalAplicar * 100));
 }
 
 struct Execucao {
     double empenhado = 0, liquidado = 0, pago = 0;
 };
 
-void gravaExecucao(RowSet& cds, const Execucao& v) {
+void gravaExecucao(RowSet& cds, const Execucao& v, double totalAplicar) {
     cds.setValue("EMPENHADO", round2(v.empenhado));
-    percentual(cds, "EMPENHADO_PER", v.empenhado);
+    percentual(cds, "EMPENHADO_PER", v.empenhado, totalAplicar);
     cds.setValue("LIQUIDADO", round2(v.liquidado));
-    percentual(cds, "LIQUIDADO_PER", v.liquidado);
+    percentual(cds, "LIQUIDADO_PER", v.liquidado, totalAplicar);
     cds.setValue("PAGO", round2(v.pago));
-    percentual(cds, "PAGO_PER", v.pago);
+    percentual(cds, "PAGO_PER", v.pago, totalAplicar);
 }
 
 Execucao somaExecucao(RowSet& q, const std::string& filtro) {
@@ -88,9 +85,9 @@ void TEnsinoQ51::LinhaValor(int Ordem, const std::string& Titulo, double Valor, 
     CDS.post();
 }
 
-double TEnsinoQ51::SaldoAnterior(db::Connection& Conexao) {
-    const db::Date limite = trintaEUmDeJaneiro(Periodo.Exercicio);
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+double TEnsinoQ51::SaldoAnterior(ContextoCalculo& Contexto) {
+    const db::Date limite = trintaEUmDeJaneiro(Contexto.Periodo().Exercicio);
+    db::Transaction& tr = Contexto.Transacao();
     double saldo = 0;
     {
         db::Statement st(tr, consultaSaldoFundef());
@@ -99,66 +96,68 @@ double TEnsinoQ51::SaldoAnterior(db::Connection& Conexao) {
         if (st.next() && !st[0].isNull()) saldo = st[0].asDouble();
         st.closeCursor();
     }
-    tr.commit();
-    return round2(saldo / Periodo.Divisor);
+    return round2(saldo / Contexto.Periodo().Divisor);
 }
 
-void TEnsinoQ51::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
+TEnsinoQ51::Totais TEnsinoQ51::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CDS) {
     preparaConjunto(CDS, DefineCamposValor);
-    const double S = SaldoAnterior(Conexao);
+    const double S = SaldoAnterior(Contexto);
 
-    TEnsinoQ2::Periodo = Periodo;
     RowSet q2("cdsQ2");
-    TEnsinoQ2::GeraQuadro(Conexao, q2, kTipoQ2);
+    TEnsinoQ2::GeraQuadro(Contexto, q2, kTipoQ2);
     const double R = soma(q2, kRendimentoFundefQ2, "ACUMULADO");
 
     LinhaValor(1, "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", S, CDS);
     LinhaValor(2, "RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", round2(R), CDS);
     LinhaValor(3, "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", round2(R + S), CDS);
-    TotalAplicar = R + S;
     CDS.setIndexFieldNames("ORDEM");
+    return {R + S, 0};
 }
 
-void TEnsinoQ51::MontaLinha(const LinhaQ51B& linha, RowSet& Q, RowSet& CDS) {
+void TEnsinoQ51::MontaLinha(const LinhaQ51B& linha, RowSet& Q, double TotalAplicar, RowSet& CDS) {
     const Execucao v = somaExecucao(Q, linha.execucao);
     iniciaLinha(CDS, linha.ordem, linha.grupo, linha.subgrupo, linha.titulo);
     if (!linha.dotacao.empty()) {
         const double dotacao = soma(Q, linha.dotacao, "ATUALIZADO");
         CDS.setValue("DOTACAO", round2(dotacao));
-        percentual(CDS, "DOTACAO_PER", dotacao);
+        percentual(CDS, "DOTACAO_PER", dotacao, TotalAplicar);
     }
-    gravaExecucao(CDS, v);
+    gravaExecucao(CDS, v, TotalAplicar);
     CDS.post();
 }
 
-void TEnsinoQ51::MontaLinhaLiquida(const LinhaLiquidaQ51& linha, RowSet& Q, RowSet& CDS) {
+double TEnsinoQ51::MontaLinhaLiquida(const LinhaLiquidaQ51& linha, RowSet& Q, double TotalAplicar,
+                                     RowSet& CDS) {
     const Execucao minuendo = somaExecucao(Q, linha.minuendo);
     const Execucao deducoes = somaExecucao(Q, linha.deducoes);
     const Execucao liquido{minuendo.empenhado - deducoes.empenhado,
                            minuendo.liquidado - deducoes.liquidado, minuendo.pago - deducoes.pago};
-    if (linha.ordem == 30) TotalEmpenhadoLiquido = liquido.empenhado;
     iniciaLinha(CDS, linha.ordem, kGrupoLiquidasQ51, "", linha.titulo);
-    gravaExecucao(CDS, liquido);
+    gravaExecucao(CDS, liquido, TotalAplicar);
     CDS.post();
+    return liquido.empenhado;
 }
 
-void TEnsinoQ51::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
+void TEnsinoQ51::GeraQuadroB(ContextoCalculo& Contexto, RowSet& CDS, Totais& totais) {
     preparaConjunto(CDS, defineCamposAplicacao);
     CDS.setIndexFieldNames("");
 
-    TEnsinoQ3::Periodo = Periodo;
     RowSet q3("cdsQ3");
-    TEnsinoQ3::GeraQuadro(Conexao, q3, "");
-    for (const auto& linha : linhasAplicacaoQ51()) MontaLinha(linha, q3, CDS);
+    TEnsinoQ3::GeraQuadro(Contexto, q3, "");
+    for (const auto& linha : linhasAplicacaoQ51()) MontaLinha(linha, q3, totais.TotalAplicar, CDS);
 
     RowSet aplicadas("cdsAplicadas");
     aplicadas.copyFrom(CDS);
-    for (const auto& linha : linhasLiquidasQ51()) MontaLinhaLiquida(linha, aplicadas, CDS);
+    for (const auto& linha : linhasLiquidasQ51()) {
+        const double empenhado = MontaLinhaLiquida(linha, aplicadas, totais.TotalAplicar, CDS);
+        if (linha.ordem == 30) totais.TotalEmpenhadoLiquido = empenhado;
+    }
 }
 
-void TEnsinoQ51::GeraQuadroC(db::Connection& /*Conexao*/, RowSet& CDS) {
+void TEnsinoQ51::GeraQuadroC(ContextoCalculo& /*Contexto*/, RowSet& CDS, const Totais& totais) {
     preparaConjunto(CDS, DefineCamposValor);
-    LinhaValor(1, "SALDO PENDENTE DE APLICAÇÃO", round2(TotalAplicar - TotalEmpenhadoLiquido), CDS);
+    LinhaValor(1, "SALDO PENDENTE DE APLICAÇÃO",
+               round2(totais.TotalAplicar - totais.TotalEmpenhadoLiquido), CDS);
 }
 
 }  // namespace edumetra::statements

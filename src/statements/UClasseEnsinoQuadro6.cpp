@@ -31,12 +31,6 @@ const char* const kFundebRetido = "FUNDEB RETIDO E NÃO APLICADO NO RETORNO";
 
 const std::vector<std::string> kExecucao = {"EMPENHADO", "LIQUIDADO", "PAGO"};
 
-// Forecast source of Quadro 2: the data module's setting, "O" without one.
-std::string tipoQuadro2() {
-    const core::Tdm* modulo = core::dm();
-    return modulo ? modulo->TIPOQ2 : "O";
-}
-
 // The amount and, when the base is not 0, its percentage of the base (from the unrounded
 // amount).
 void gravaMontante(RowSet& cds, const std::string& campo, double valor, double base) {
@@ -44,14 +38,14 @@ void gravaMontante(RowSet& cds, const std::string& campo, double valor, double b
     if (base != 0) cds.setValue(campo + "_PER", round2(valor / base * 100));
 }
 
-void gravaDotacao(RowSet& cds, double valor) {
-    gravaMontante(cds, "DOTACAO", valor, TEnsinoQ6::ReceitaImpostosPrevista);
+void gravaDotacao(RowSet& cds, double valor, const TEnsinoQ6::Receitas& r) {
+    gravaMontante(cds, "DOTACAO", valor, r.ReceitaImpostosPrevista);
 }
 
 // The three execution amounts, with their percentages of the collected tax revenue.
-void gravaExecucao(RowSet& cds, const std::vector<double>& valores) {
+void gravaExecucao(RowSet& cds, const std::vector<double>& valores, const TEnsinoQ6::Receitas& r) {
     for (std::size_t i = 0; i < kExecucao.size(); ++i)
-        gravaMontante(cds, kExecucao[i], valores[i], TEnsinoQ6::ReceitaImpostosArrecadada);
+        gravaMontante(cds, kExecucao[i], valores[i], r.ReceitaImpostosArrecadada);
 }
 
 void iniciaLinha(RowSet& cds, int ordem, const std::string& grupo, const std::string& subgrupo,
@@ -69,11 +63,10 @@ double naoAplicado(double base, double despesa) { return despesa < base ? base -
 
 }  // namespace
 
-void TEnsinoQ6::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
+TEnsinoQ6::Receitas TEnsinoQ6::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CDS) {
     preparaConjunto(CDS, defineCamposReceitas);
-    TEnsinoQ1::Periodo = Periodo;
     RowSet Q("cdsQ6Quadro1");
-    TEnsinoQ1::GeraQuadro(Conexao, Q);
+    TEnsinoQ1::GeraQuadro(Contexto, Q);
 
     struct LinhaA {
         int ordem;
@@ -88,7 +81,7 @@ void TEnsinoQ6::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
         {2, "RECEITAS", "Transferências do Estado", kQ6TransferenciasEstado, true},
         {2, "RETENÇÃO", "Retenções ao FUNDEB", kQ6RetencoesFundeb, false},
     };
-    ReceitaImpostosPrevista = ReceitaImpostosArrecadada = 0;
+    Receitas r;
     for (const auto& l : linhas) {
         const auto s = somaFiltrada(Q, l.condicao, {"PREV_ATUAL", "ACUMULADO"});
         CDS.append();
@@ -100,61 +93,61 @@ void TEnsinoQ6::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
         CDS.setValue("VALOR2", round2(s[1]));
         CDS.post();
         if (!l.base) continue;
-        ReceitaImpostosPrevista += s[0];
-        ReceitaImpostosArrecadada += s[1];
+        r.ReceitaImpostosPrevista += s[0];
+        r.ReceitaImpostosArrecadada += s[1];
     }
+    return r;
 }
 
-void TEnsinoQ6::GeraQuadroB(db::Connection& /*Conexao*/, RowSet& CDS) {
+void TEnsinoQ6::GeraQuadroB(ContextoCalculo& /*Contexto*/, RowSet& CDS, const Receitas& r) {
     preparaConjunto(CDS, defineCamposResultado);
     CDS.append();
     CDS.setValue("ORDEM", 1);
     CDS.setValue("GRUPO", "APLICAÇÃO MÍNIMA CONSTITUCIONAL");
     CDS.setValue("COLUNA1", "Prev. Atualizada (no Exer)");
     CDS.setValue("COLUNA2", "Até Período (Arrec.)");
-    CDS.setValue("VALOR1", round2(ReceitaImpostosPrevista * 25 / 100));
-    CDS.setValue("VALOR2", round2(ReceitaImpostosArrecadada * 25 / 100));
+    CDS.setValue("VALOR1", round2(r.ReceitaImpostosPrevista * 25 / 100));
+    CDS.setValue("VALOR2", round2(r.ReceitaImpostosArrecadada * 25 / 100));
     CDS.post();
 }
 
 void TEnsinoQ6::LinhaDespesa(int Ordem, const std::string& Titulo, const std::string& Dotacao,
-                             const std::string& Execucao, RowSet& D, RowSet& CDS) {
+                             const std::string& Execucao, RowSet& D, const Receitas& r,
+                             RowSet& CDS) {
     const double dotacao = somaFiltrada(D, Dotacao, {"ATUALIZADO"})[0];
     const auto execucao = somaFiltrada(D, Execucao, kExecucao);
     iniciaLinha(CDS, Ordem, kDespesasTotais, "TOTAL", Titulo);
-    gravaDotacao(CDS, dotacao);
-    gravaExecucao(CDS, execucao);
+    gravaDotacao(CDS, dotacao, r);
+    gravaExecucao(CDS, execucao, r);
     CDS.post();
 }
 
-void TEnsinoQ6::LinhaRetencao(db::Connection& Conexao, RowSet& CDS) {
-    TEnsinoQ1::Periodo = Periodo;
+void TEnsinoQ6::LinhaRetencao(ContextoCalculo& Contexto, const Receitas& r, RowSet& CDS) {
     RowSet Q("cdsQ6Quadro1");
-    TEnsinoQ1::GeraQuadro(Conexao, Q);
+    TEnsinoQ1::GeraQuadro(Contexto, Q);
     const auto s = somaFiltrada(Q, kQ6RetencoesFundeb, {"PREV_ATUAL", "ACUMULADO"});
     const double retido = std::fabs(s[1]);
 
     iniciaLinha(CDS, 3, kDespesasTotais, "TOTAL", "RETENÇÃO AO FUNDEB");
-    gravaDotacao(CDS, std::fabs(s[0]));
-    gravaExecucao(CDS, {retido, retido, retido});
+    gravaDotacao(CDS, std::fabs(s[0]), r);
+    gravaExecucao(CDS, {retido, retido, retido}, r);
     CDS.post();
 }
 
 void TEnsinoQ6::LinhaGanhos(int Ordem, const std::string& Subgrupo, const std::string& Condicao,
-                            RowSet& M, RowSet& CDS) {
+                            RowSet& M, const Receitas& r, RowSet& CDS) {
     const double ganhos = somaFiltrada(M, Condicao, {"ACUMULADO"})[0];
     iniciaLinha(CDS, Ordem, kDeducoes, Subgrupo, kGanhos);
-    gravaExecucao(CDS, {ganhos, ganhos, ganhos});
+    gravaExecucao(CDS, {ganhos, ganhos, ganhos}, r);
     CDS.post();
 }
 
-void TEnsinoQ6::LinhaFundebRetido(db::Connection& Conexao, RowSet& CDS) {
-    // Only Quadro 5's parts B and C: its receipt totals (part A) are left as they are, and
-    // part C's percentages are not read.
-    TEnsinoQ5::Periodo = Periodo;
+void TEnsinoQ6::LinhaFundebRetido(ContextoCalculo& Contexto, const Receitas& r, RowSet& CDS) {
+    // Only Quadro 5's parts B and C: without part A's receipt totals part C has no
+    // percentages, and they are not read here.
     RowSet B("cdsQ6FundebB"), C("cdsQ6FundebC");
-    TEnsinoQ5::GeraQuadroB(Conexao, B);
-    TEnsinoQ5::GeraQuadroC(Conexao, C);
+    TEnsinoQ5::GeraQuadroB(Contexto, B);
+    TEnsinoQ5::GeraQuadroC(Contexto, C, TEnsinoQ5::Receitas{});
 
     // Transfers received (R) and retentions (T), both positive; received less retained (G).
     const auto RT = valoresPrimeiraLinha(B, "ORDEM = 2", {"VALOR1", "VALOR2"})
@@ -169,43 +162,42 @@ void TEnsinoQ6::LinhaFundebRetido(db::Connection& Conexao, RowSet& CDS) {
     std::vector<double> valores;
     for (double despesa : X) valores.push_back(naoAplicado(base, despesa));
     iniciaLinha(CDS, 25, kDeducoes, kFundebRetido, kFundebRetido);
-    gravaExecucao(CDS, valores);
+    gravaExecucao(CDS, valores, r);
     CDS.post();
 }
 
 void TEnsinoQ6::LinhaLiquida(int Ordem, const std::string& Titulo, const std::string& Minuendo,
-                             const std::string& Deducao, RowSet& Linhas, RowSet& CDS) {
+                             const std::string& Deducao, RowSet& Linhas, const Receitas& r,
+                             RowSet& CDS) {
     const auto bruto = somaFiltrada(Linhas, Minuendo, kExecucao);
     const auto deduzido = somaFiltrada(Linhas, Deducao, kExecucao);
     std::vector<double> liquido;
     for (std::size_t i = 0; i < kExecucao.size(); ++i) liquido.push_back(bruto[i] - deduzido[i]);
     iniciaLinha(CDS, Ordem, kDespesasLiquidas, "TOTAL", Titulo);
-    gravaExecucao(CDS, liquido);
+    gravaExecucao(CDS, liquido, r);
     CDS.post();
 }
 
-void TEnsinoQ6::GeraQuadroC(db::Connection& Conexao, RowSet& CDS) {
+void TEnsinoQ6::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receitas& r) {
     preparaConjunto(CDS, defineCamposAplicacao);
-    TEnsinoQ3::Periodo = Periodo;
     RowSet D("cdsQ6Despesas");
-    TEnsinoQ3::GeraQuadro(Conexao, D, "");
-    LinhaDespesa(2, "EDUCAÇÃO INFANTIL", dotacaoInfantilQ6(), execucaoInfantilQ6(), D, CDS);
-    LinhaDespesa(1, "ENSINO FUNDAMENTAL", dotacaoFundamentalQ6(), execucaoFundamentalQ6(), D, CDS);
-    LinhaRetencao(Conexao, CDS);
+    TEnsinoQ3::GeraQuadro(Contexto, D, "");
+    LinhaDespesa(2, "EDUCAÇÃO INFANTIL", dotacaoInfantilQ6(), execucaoInfantilQ6(), D, r, CDS);
+    LinhaDespesa(1, "ENSINO FUNDAMENTAL", dotacaoFundamentalQ6(), execucaoFundamentalQ6(), D, r, CDS);
+    LinhaRetencao(Contexto, r, CDS);
 
-    TEnsinoQ2::Periodo = Periodo;
     RowSet M("cdsQ6Receitas");
-    TEnsinoQ2::GeraQuadro(Conexao, M, tipoQuadro2());
-    LinhaGanhos(20, "ENSINO INFANTIL", kQ6GanhosInfantil, M, CDS);
-    LinhaGanhos(10, "ENSINO FUNDAMENTAL", kQ6GanhosFundamental, M, CDS);
-    LinhaFundebRetido(Conexao, CDS);
+    TEnsinoQ2::GeraQuadro(Contexto, M, Contexto.TipoQuadro2());
+    LinhaGanhos(20, "ENSINO INFANTIL", kQ6GanhosInfantil, M, r, CDS);
+    LinhaGanhos(10, "ENSINO FUNDAMENTAL", kQ6GanhosFundamental, M, r, CDS);
+    LinhaFundebRetido(Contexto, r, CDS);
 
     // The net lines read the stored (rounded) amounts of the six lines above.
     RowSet linhas("cdsQ6Linhas");
     linhas.copyFrom(CDS);
-    LinhaLiquida(31, "EDUCAÇÃO INFANTIL", "(ORDEM = 2)", " (ORDEM = 20)", linhas, CDS);
-    LinhaLiquida(30, "ENSINO FUNDAMENTAL", " (ORDEM = 1)", " (ORDEM = 10)", linhas, CDS);
-    LinhaLiquida(32, "RETENÇÃO AO FUNDEB", " (ORDEM = 3)", "(ORDEM = 25)", linhas, CDS);
+    LinhaLiquida(31, "EDUCAÇÃO INFANTIL", "(ORDEM = 2)", " (ORDEM = 20)", linhas, r, CDS);
+    LinhaLiquida(30, "ENSINO FUNDAMENTAL", " (ORDEM = 1)", " (ORDEM = 10)", linhas, r, CDS);
+    LinhaLiquida(32, "RETENÇÃO AO FUNDEB", " (ORDEM = 3)", "(ORDEM = 25)", linhas, r, CDS);
 }
 
 }  // namespace edumetra::statements

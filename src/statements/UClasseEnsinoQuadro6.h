@@ -8,7 +8,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -16,34 +16,35 @@ class TEnsinoQ6 {
 public:
     TEnsinoQ6() = delete;
 
-    // Period settings of this statement, handed on to the statements it runs.
-    static inline PeriodoEnsino Periodo;
+    // Tax revenue base of part A (own taxes and both transfer lines, without the FUNDEB
+    // retention), unrounded: updated forecast and collection up to the period end.
+    struct Receitas {
+        double ReceitaImpostosPrevista = 0;
+        double ReceitaImpostosArrecadada = 0;
+    };
 
-    // Tax revenue base of the latest part A run (own taxes and both transfer lines, without
-    // the FUNDEB retention), unrounded: updated forecast and collection up to the period end.
-    static inline double ReceitaImpostosPrevista = 0;
-    static inline double ReceitaImpostosArrecadada = 0;
-
-    // Part A: the four revenue lines (ORDEM 1, 2, 2, 2); sets the two totals.
-    static void GeraQuadroA(db::Connection& Conexao, rowset::RowSet& CDS);
+    // Part A: the four revenue lines (ORDEM 1, 2, 2, 2); answers the two totals.
+    static Receitas GeraQuadroA(ContextoCalculo& Contexto, rowset::RowSet& CDS);
     // Part B: one line, 25 % of the two totals; runs no computation.
-    static void GeraQuadroB(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadroB(ContextoCalculo& Contexto, rowset::RowSet& CDS, const Receitas& receitas);
     // Part C: expenditure (ORDEM 2, 1, 3), deductions (20, 10, 25) and net lines (31, 30, 32),
-    // in that order; percentages against the totals of part A, which must run first.
-    static void GeraQuadroC(db::Connection& Conexao, rowset::RowSet& CDS);
+    // in that order; percentages against the totals of part A.
+    static void GeraQuadroC(ContextoCalculo& Contexto, rowset::RowSet& CDS, const Receitas& receitas);
 
 private:
     // Lines of part C: expenditure of Quadro 3 over two conditions, the FUNDEB retention of
     // Quadro 1, the financial income of Quadro 2, the FUNDEB retained and not applied
     // (Quadro 5 parts B and C), and a net line from the lines appended before.
+    // Each line measures its percentages against `r`.
     static void LinhaDespesa(int Ordem, const std::string& Titulo, const std::string& Dotacao,
-                             const std::string& Execucao, rowset::RowSet& D, rowset::RowSet& CDS);
-    static void LinhaRetencao(db::Connection& Conexao, rowset::RowSet& CDS);
+                             const std::string& Execucao, rowset::RowSet& D, const Receitas& r,
+                             rowset::RowSet& CDS);
+    static void LinhaRetencao(ContextoCalculo& Contexto, const Receitas& r, rowset::RowSet& CDS);
     static void LinhaGanhos(int Ordem, const std::string& Subgrupo, const std::string& Condicao,
-                            rowset::RowSet& M, rowset::RowSet& CDS);
-    static void LinhaFundebRetido(db::Connection& Conexao, rowset::RowSet& CDS);
+                            rowset::RowSet& M, const Receitas& r, rowset::RowSet& CDS);
+    static void LinhaFundebRetido(ContextoCalculo& Contexto, const Receitas& r, rowset::RowSet& CDS);
     static void LinhaLiquida(int Ordem, const std::string& Titulo, const std::string& Minuendo,
-                             const std::string& Deducao, rowset::RowSet& Linhas,
+                             const std::string& Deducao, rowset::RowSet& Linhas, const Receitas& r,
                              rowset::RowSet& CDS);
 };
 

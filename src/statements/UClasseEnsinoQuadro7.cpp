@@ -23,12 +23,6 @@ const char* const kMontantes[] = {"ARRECADADO", "SALDO_ANT", "EMPENHADO",
 const char* const kIdentidade[] = {"FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO",
                                    "VINCODIGONOME"};
 
-// Forecast source of Quadro 2: the data module's setting, "O" without one.
-std::string tipoQuadro2() {
-    const core::Tdm* modulo = core::dm();
-    return modulo ? modulo->TIPOQ2 : "O";
-}
-
 // Visits the rows of the source that pass the filter, in its index order.
 template <typename Visita>
 void percorre(RowSet& origem, const std::string& filtro, Visita visita) {
@@ -111,7 +105,7 @@ void TEnsinoQ7::Disponivel(RowSet& Q4, RowSet& CDS) {
     });
 }
 
-void TEnsinoQ7::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
+void TEnsinoQ7::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -120,24 +114,20 @@ void TEnsinoQ7::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
     if (!CDS.active()) CDS.open();
     CDS.setIndexFieldNames("");
 
-    TEnsinoQ2::Periodo = Periodo;
     RowSet q2("cdsQ2");
-    TEnsinoQ2::GeraQuadro(Conexao, q2, tipoQuadro2());
+    TEnsinoQ2::GeraQuadro(Contexto, q2, Contexto.TipoQuadro2());
     Receitas(q2, CDS);
 
-    TEnsinoQ4::Periodo = Periodo;
     RowSet saldos("cdsQ4");
-    TEnsinoQ4::GeraQuadro(Conexao, saldos);
+    TEnsinoQ4::GeraQuadro(Contexto, saldos);
     SaldoAnterior(saldos, CDS);
 
-    TEnsinoQ3::Periodo = Periodo;
     RowSet q3("cdsQ3");
-    TEnsinoQ3::GeraQuadro(Conexao, q3, "");
+    TEnsinoQ3::GeraQuadro(Contexto, q3, "");
     Despesas(q3, CDS);
 
-    TEnsinoQ4::Periodo = Periodo;
     RowSet disponivel("cdsQ4");
-    TEnsinoQ4::GeraQuadro(Conexao, disponivel);
+    TEnsinoQ4::GeraQuadro(Contexto, disponivel);
     Disponivel(disponivel, CDS);
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -15,14 +15,12 @@ class TEnsinoQ7 {
 public:
     TEnsinoQ7() = delete;
 
-    // Period settings of this statement; all four are copied into each statement it runs.
-    static inline PeriodoEnsino Periodo;
 
     // Fills CDS (fields defined when it has none) with one row per receipt of Quadro 2, then
     // merges the balances and the expenditure by FONGRUPO;VINGRUPO;VINCODIGO into the first
     // row of the key, appending a row for a key not yet present. Rows stay in the order
     // appended (no index).
-    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);

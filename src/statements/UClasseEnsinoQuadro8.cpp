@@ -49,24 +49,22 @@ void TEnsinoQ8::DefineCampos(RowSet& CDS) {
     CDS.addField("VALOR", FieldType::Text, 25);
 }
 
-double TEnsinoQ8::ReceitaArrecadada(db::Connection& Conexao) {
-    TEnsinoQ1::Periodo = Periodo;
+double TEnsinoQ8::ReceitaArrecadada(ContextoCalculo& Contexto) {
     RowSet quadro1("cdsQ1");
-    TEnsinoQ1::GeraQuadro(Conexao, quadro1);
+    TEnsinoQ1::GeraQuadro(Contexto, quadro1);
     if (!quadro1.locate("SEQ", {Cell(static_cast<std::int32_t>(kLinhaTotalReceitas))})) return 0;
     const Cell& acumulado = quadro1.value("ACUMULADO");
     return acumulado.isNull() ? 0 : acumulado.asDouble();
 }
 
-double TEnsinoQ8::ValorRepasses(db::Connection& Conexao) {
-    db::Transaction tr = Conexao.begin(db::Isolation::Snapshot);
+double TEnsinoQ8::ValorRepasses(ContextoCalculo& Contexto) {
+    db::Transaction& tr = Contexto.Transacao();
     db::Statement st(tr, kConsultaRepasses);
-    st.bind("DATAFIM", dataDoLiteral(Periodo.DataFim));
+    st.bind("DATAFIM", Contexto.Periodo().DataFim);
     st.execute();
     double entradas = 0;
     if (st.next() && !st[0].isNull()) entradas = st[0].asDouble();
-    tr.commit();
-    return round2(entradas / Periodo.Divisor);
+    return round2(entradas / Contexto.Periodo().Divisor);
 }
 
 void TEnsinoQ8::AdicionaLinha(int Seq, const std::string& Titulo, const std::string& Valor,
@@ -79,7 +77,7 @@ void TEnsinoQ8::AdicionaLinha(int Seq, const std::string& Titulo, const std::str
     CDS.post();
 }
 
-void TEnsinoQ8::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
+void TEnsinoQ8::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     CDS.close();
     if (!CDS.hasFieldDefs()) {
         DefineCampos(CDS);
@@ -87,8 +85,8 @@ void TEnsinoQ8::GeraQuadro(db::Connection& Conexao, RowSet& CDS) {
     }
     if (!CDS.active()) CDS.open();
 
-    const double receita = ReceitaArrecadada(Conexao);
-    const double repasses = ValorRepasses(Conexao);
+    const double receita = ReceitaArrecadada(Contexto);
+    const double repasses = ValorRepasses(Contexto);
     const bool calculavel = receita != 0 && repasses != 0;
     const double percentual = calculavel ? round2(repasses / receita * 100) : 0;
     // Negative revenue and negative transfers (returns exceeding transfers) give a positive

@@ -7,7 +7,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -15,20 +15,17 @@ class TEnsinoQ8 {
 public:
     TEnsinoQ8() = delete;
 
-    // Period settings of this statement; all four are copied into Quadro 1's before the
-    // revenue is computed.
-    static inline PeriodoEnsino Periodo;
 
     // Fills CDS (QUADRO, SEQ, TITULO, VALOR) with the revenue, the transfers, the percentage
     // and the conclusion, in that order; fields are defined only when CDS has none.
-    static void GeraQuadro(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
     // Line 50 ("TOTAL DE RECEITAS") of Quadro 1, column ACUMULADO; 0 without that line.
-    static double ReceitaArrecadada(db::Connection& Conexao);
+    static double ReceitaArrecadada(ContextoCalculo& Contexto);
     // Transfers to education up to the period end, divided by Divisor and rounded.
-    static double ValorRepasses(db::Connection& Conexao);
+    static double ValorRepasses(ContextoCalculo& Contexto);
     static void AdicionaLinha(int Seq, const std::string& Titulo, const std::string& Valor,
                               rowset::RowSet& CDS);
 };

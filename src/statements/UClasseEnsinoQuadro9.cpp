@@ -8,7 +8,6 @@
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
 #include "statements/Exportacao.h"
-#include "statements/ReusoQuadros.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
@@ -88,38 +87,34 @@ std::vector<LinhaA> linhasA(const BasesA& b) {
 }
 
 // Quadro 1's lines 2, 30 and 50, column ACUMULADO.
-void leQuadro1(db::Connection& conexao, BasesA& b) {
-    TEnsinoQ1::Periodo = TEnsinoQ9::Periodo;
+void leQuadro1(ContextoCalculo& contexto, BasesA& b) {
     RowSet q("cdsQ1");
-    TEnsinoQ1::GeraQuadro(conexao, q);
+    TEnsinoQ1::GeraQuadro(contexto, q);
     b.proprios = valorLinha(q, " (SEQ = 0002) ", "ACUMULADO");
     b.transferencias = valorLinha(q, " (SEQ = 0030) ", "ACUMULADO");
     b.impostos = valorLinha(q, " (SEQ = 0050) ", "ACUMULADO");
 }
 
 // Quadro 5 part A, lines 1 to 8, column VALOR2.
-void leQuadro5A(db::Connection& conexao, BasesA& b) {
-    TEnsinoQ5::Periodo = TEnsinoQ9::Periodo;
+void leQuadro5A(ContextoCalculo& contexto, BasesA& b) {
     RowSet q("cdsQ5A");
-    TEnsinoQ5::GeraQuadroA(conexao, q);
+    TEnsinoQ5::GeraQuadroA(contexto, q);
     for (int ordem = 1; ordem <= 8; ++ordem)
         b.fundeb[ordem - 1] = valorLinha(q, " ORDEM = " + std::to_string(ordem), "VALOR2");
 }
 
 // Quadro 5.1 part A, lines 1 to 3, column VALOR.
-void leQuadro51A(db::Connection& conexao, BasesA& b) {
-    TEnsinoQ51::Periodo = TEnsinoQ9::Periodo;
+void leQuadro51A(ContextoCalculo& contexto, BasesA& b) {
     RowSet q("cdsQ51A");
-    TEnsinoQ51::GeraQuadroA(conexao, q);
+    TEnsinoQ51::GeraQuadroA(contexto, q);
     for (int ordem = 1; ordem <= 3; ++ordem)
         b.fundef[ordem - 1] = valorLinha(q, " ORDEM = " + std::to_string(ordem), "VALOR");
 }
 
 // Quadro 7's receipts and earlier-years balances over all its rows, printed positive.
-void leQuadro7(db::Connection& conexao, BasesA& b) {
-    TEnsinoQ7::Periodo = TEnsinoQ9::Periodo;
+void leQuadro7(ContextoCalculo& contexto, BasesA& b) {
     RowSet q("cdsQ7");
-    TEnsinoQ7::GeraQuadro(conexao, q);
+    TEnsinoQ7::GeraQuadro(contexto, q);
     const auto somas = somaFiltrada(q, "SEQ = 1", {"ARRECADADO", "SALDO_ANT"});
     const double r = somas[0], s = somas[1];
     b.recebidos = r < 0 ? -r : r;
@@ -182,38 +177,35 @@ void TEnsinoQ9::DefineCamposB(RowSet& CDS) {
     for (const auto& campo : kColunasB) CDS.addField(campo, FieldType::Double);
 }
 
-void TEnsinoQ9::GeraQuadroA(db::Connection& Conexao, RowSet& CDS) {
-    ReusoQuadros reuso;  // Quadros 1 to 4 run once for all the statements below
+void TEnsinoQ9::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CDS) {
     preparaConjunto(CDS, DefineCamposA);
     BasesA bases;
-    leQuadro1(Conexao, bases);
-    leQuadro5A(Conexao, bases);
-    leQuadro51A(Conexao, bases);
-    leQuadro7(Conexao, bases);
+    leQuadro1(Contexto, bases);
+    leQuadro5A(Contexto, bases);
+    leQuadro51A(Contexto, bases);
+    leQuadro7(Contexto, bases);
     for (const LinhaA& linha : linhasA(bases)) gravaLinhaA(linha, CDS);
     CDS.setIndexFieldNames("SEQ");
 }
 
 // Quadro 6 part C's net lines 30 to 32 (elementary, early-childhood, FUNDEB retention),
 // percentages included.
-void TEnsinoQ9::RecursosProprios(db::Connection& Conexao, RowSet& CDS) {
-    TEnsinoQ6::Periodo = Periodo;
+void TEnsinoQ9::RecursosProprios(ContextoCalculo& Contexto, RowSet& CDS) {
     RowSet a("cdsQ6A"), b("cdsQ6B"), c("cdsQ6C");
-    TEnsinoQ6::GeraQuadroA(Conexao, a);
-    TEnsinoQ6::GeraQuadroB(Conexao, b);
-    TEnsinoQ6::GeraQuadroC(Conexao, c);
+    const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(Contexto, a);
+    TEnsinoQ6::GeraQuadroB(Contexto, b, receitas);
+    TEnsinoQ6::GeraQuadroC(Contexto, c, receitas);
     const char* const kProprios = "Recursos Próprios - Ed. Básica";
     gravaLinhaB(1, kProprios, kProprios, somaExecucao(c, "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"),
                 true, CDS);
 }
 
 // Quadro 5 part C's net lines 41, 42, 43 and 40.
-void TEnsinoQ9::Fundeb(db::Connection& Conexao, RowSet& CDS) {
-    TEnsinoQ5::Periodo = Periodo;
+void TEnsinoQ9::Fundeb(ContextoCalculo& Contexto, RowSet& CDS) {
     RowSet a("cdsQ5A"), b("cdsQ5B"), c("cdsQ5C");
-    TEnsinoQ5::GeraQuadroA(Conexao, a);
-    TEnsinoQ5::GeraQuadroB(Conexao, b);
-    TEnsinoQ5::GeraQuadroC(Conexao, c);
+    const TEnsinoQ5::Receitas receitas = TEnsinoQ5::GeraQuadroA(Contexto, a);
+    TEnsinoQ5::GeraQuadroB(Contexto, b);
+    TEnsinoQ5::GeraQuadroC(Contexto, c, receitas);
     gravaLinhaB(2, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)",
                 linhaExecucao(c, " ORDEM = 41 "), true, CDS);
     gravaLinhaB(3, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR",
@@ -224,23 +216,21 @@ void TEnsinoQ9::Fundeb(db::Connection& Conexao, RowSet& CDS) {
 
 // Quadro 5.1 part B's net lines 31 (teaching staff) and 30 (total); part A runs first, since
 // part B's percentages are of its total.
-void TEnsinoQ9::FundefAnteriores(db::Connection& Conexao, RowSet& CDS) {
-    TEnsinoQ51::Periodo = Periodo;
+void TEnsinoQ9::FundefAnteriores(ContextoCalculo& Contexto, RowSet& CDS) {
     RowSet a("cdsQ51A"), b("cdsQ51B");
-    TEnsinoQ51::GeraQuadroA(Conexao, a);
-    TEnsinoQ51::GeraQuadroB(Conexao, b);
+    TEnsinoQ51::Totais totais = TEnsinoQ51::GeraQuadroA(Contexto, a);
+    TEnsinoQ51::GeraQuadroB(Contexto, b, totais);
     const char* const kFundef = "FUNDEF EXERC.ANTERIORES";
     gravaLinhaB(5, kFundef, "Magistério", linhaExecucao(b, " ORDEM = 31 "), true, CDS);
     gravaLinhaB(6, kFundef, "Total", linhaExecucao(b, " ORDEM = 30 "), true, CDS);
 }
 
-void TEnsinoQ9::GeraQuadroB(db::Connection& Conexao, RowSet& CDS) {
-    ReusoQuadros reuso;  // Quadros 1 to 3 run once for Quadros 6, 5 and 5.1
+void TEnsinoQ9::GeraQuadroB(ContextoCalculo& Contexto, RowSet& CDS) {
     preparaConjunto(CDS, DefineCamposB);
     CDS.setIndexFieldNames("");
-    RecursosProprios(Conexao, CDS);
-    Fundeb(Conexao, CDS);
-    FundefAnteriores(Conexao, CDS);
+    RecursosProprios(Contexto, CDS);
+    Fundeb(Contexto, CDS);
+    FundefAnteriores(Contexto, CDS);
 }
 
 }  // namespace edumetra::statements

@@ -5,7 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/PeriodoEnsino.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -13,24 +13,22 @@ class TEnsinoQ9 {
 public:
     TEnsinoQ9() = delete;
 
-    // Period settings; copied into every statement this one runs. Quadro 5.1 needs Exercicio.
-    static inline PeriodoEnsino Periodo;
 
     // Part A: QUADRO, SEQ, GRUPO, TITULO, VALOR (the amount as formatted text, or empty),
     // index order "SEQ".
-    static void GeraQuadroA(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadroA(ContextoCalculo& Contexto, rowset::RowSet& CDS);
     // Part B: QUADRO, ORDEM, GRUPO, TITULO and the six columns EMPENHADO, EMPENHADO_PER,
     // LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER, in the order appended.
-    static void GeraQuadroB(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void GeraQuadroB(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCamposA(rowset::RowSet& CDS);
     static void DefineCamposB(rowset::RowSet& CDS);
     // Part B's rows from Quadro 6 part C (own resources), Quadro 5 part C (FUNDEB) and
     // Quadro 5.1 part B (FUNDEF of earlier years).
-    static void RecursosProprios(db::Connection& Conexao, rowset::RowSet& CDS);
-    static void Fundeb(db::Connection& Conexao, rowset::RowSet& CDS);
-    static void FundefAnteriores(db::Connection& Conexao, rowset::RowSet& CDS);
+    static void RecursosProprios(ContextoCalculo& Contexto, rowset::RowSet& CDS);
+    static void Fundeb(ContextoCalculo& Contexto, rowset::RowSet& CDS);
+    static void FundefAnteriores(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 };
 
 }  // namespace edumetra::statements

@@ -14,6 +14,7 @@
 #include "core/funcoes.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/ProgramaEnsino.h"
+#include "statements/CatalogoQuadros.h"
 #include "ui/UQuadroGeral.h"
 
 namespace edumetra::ui {
@@ -21,24 +22,6 @@ namespace edumetra::ui {
 TFrmImprime* FrmImprime = nullptr;
 
 namespace {
-
-struct Linha {
-    const char* numero;
-    const char* quadro;
-    const char* demonstrativo;
-};
-
-constexpr Linha kLinhas[] = {
-    {"01", "QUADRO 1", "RECEITAS DE IMPOSTOS"},
-    {"02", "QUADRO 2", "RECEITAS VINCULADAS"},
-    {"03", "QUADRO 3", "DESPESAS ORÇAMENTÁRIAS"},
-    {"04", "QUADRO 4", "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO"},
-    {"05", "QUADRO 5", "APLICAÇÕES COM RECURSOS DO FUNDEB"},
-    {"05.1", "QUADRO 5.1", "DESPESAS COM RECURSOS DO FUNDEF"},
-    {"06", "QUADRO 6", "APLICAÇÕES COM RECURSOS PRÓPRIOS"},
-    {"07", "QUADRO 7", "CÁLCULO ESTIMADO DO REPASSE DECENDIAL"},
-    {"08", "QUADRO 8", "RESUMO DA APLICAÇÃO EM EDUCAÇÃO"},
-};
 
 QString textoLink() {
     return QStringLiteral("Clique aqui para abrir página de download da Planilha disponibilizada no site da "
@@ -104,9 +87,9 @@ void TFrmImprime::montaLista() {
     ListView1->header()->setStretchLastSection(false);
     const int larguras[] = {70, 100, 520};
     for (int i = 0; i < 3; ++i) ListView1->setColumnWidth(i, larguras[i]);
-    for (const Linha& linha : kLinhas) {
-        auto* item = new QTreeWidgetItem(ListView1, {QString::fromUtf8(linha.numero), QString::fromUtf8(linha.quadro),
-                                                     QString::fromUtf8(linha.demonstrativo)});
+    for (const statements::QuadroCatalogo& linha : statements::CatalogoQuadros()) {
+        auto* item = new QTreeWidgetItem(ListView1, {QString::fromStdString(linha.numero), QString::fromStdString(linha.quadro),
+                                                     QString::fromStdString(linha.demonstrativo)});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }

@@ -13,6 +13,7 @@
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
+#include "statements/CatalogoQuadros.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/EditData.h"
 #include "ui/IdentidadeVisual.h"
@@ -172,14 +173,15 @@ void TFrmQuadroGeral::FormShow() {
 }
 
 void TFrmQuadroGeral::preparaModulo(int numero) {
-    const QuadroEnsino* quadro = quadroEnsino(numero);
+    const statements::QuadroCatalogo* quadro = quadroEnsino(numero);
     if (!quadro) return;
-    lbTitulo->setText(QString::fromUtf8(quadro->titulo));
-    setWindowTitle(QString::fromUtf8(quadro->caption));
-    defineExercicio(numero, FClienteExercicio);
+    lbTitulo->setText(QString::fromStdString(quadro->tituloDialogo));
+    setWindowTitle(QString::fromStdString(quadro->quadro));
     FDMQuadroReferencia = fabrica_(numero, dm_.DataBase());
     semModulo_ = !FDMQuadroReferencia;
-    if (FDMQuadroReferencia) FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());
+    if (!FDMQuadroReferencia) return;
+    FDMQuadroReferencia->Exercicio = FClienteExercicio;
+    FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());
 }
 
 void TFrmQuadroGeral::cbMesRefChange() {
@@ -212,8 +214,8 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         return;
     }
     if (!FDMQuadroReferencia) {
-        const QuadroEnsino* quadro = quadroEnsino(Tag);
-        core::Mensagem(quadro && semModulo_ ? mensagemSemRelatorio(quadro->caption) : kMensagemModuloNaoInstanciado,
+        const statements::QuadroCatalogo* quadro = quadroEnsino(Tag);
+        core::Mensagem(quadro && semModulo_ ? mensagemSemRelatorio(quadro->quadro) : kMensagemModuloNaoInstanciado,
                        core::TipoMensagem::Aviso, core::Botao::OK);
         return;
     }

@@ -12,7 +12,6 @@
 #include "core/Interacao.h"
 #include "reports/SaidaRelatorio.h"
 #include "reports/uDm_QuadroEnsino1.h"
-#include "statements/ExercicioQuadros.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
 
@@ -72,7 +71,7 @@ public:
     explicit Impressao(Instalacao& instalacao, const std::string& entrada = "")
         : tdm(instalacao.ambiente), modulo(tdm.DataBase(), instalacao.ambiente) {
         core::definirDm(&tdm);
-        if (!entrada.empty()) statements::defineExercicio(entrada, "2024");
+        if (!entrada.empty()) modulo.Exercicio = 2024;
         auto gravacao = std::make_unique<SaidaGravacao>();
         saida = gravacao.get();
         modulo.DefineSaida(std::move(gravacao));

@@ -126,7 +126,7 @@ TEST_F(RelatorioQuadro1, UnidadeMilDivideOsValores) {
     EXPECT_NE(c.findText(0, "1.234,57"), nullptr);
     EXPECT_NE(c.findText(0, "1.000,00"), nullptr);
     EXPECT_EQ(c.findText(0, "1.234.567,89"), nullptr);
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.Divisor, 1000);
+    EXPECT_EQ(impressao.modulo.Resultado().unidade, 1000);
 
     // A second print from the same module recomputes in the other unit.
     impressao.modulo.grUnidIndex = 0;

@@ -196,7 +196,7 @@ TEST_F(RelatorioQuadro2, SecaoSemLinhasNaoImprimeETotalIgualAoSubtotal) {
     EXPECT_NE(c.findText(0, "R$ 1000"), nullptr);
     // 800,000.00 in thousands, initial and updated: detail, code and source headers, subtotal, total.
     EXPECT_EQ(itens(c, "800,00").size(), 10u);
-    EXPECT_EQ(statements::TEnsinoQ2::Periodo.Divisor, 1000);
+    EXPECT_EQ(impressao.modulo.Resultado().unidade, 1000);
 
     // A second print recomputes: the complementation keeps its three lines.
     impressao.modulo.grUnidIndex = 0;

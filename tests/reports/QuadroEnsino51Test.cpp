@@ -12,7 +12,6 @@
 #include "InstalacaoRelatorio.h"
 #include "core/ErroUsuario.h"
 #include "reports/uDm_QuadroEnsino51.h"
-#include "statements/ExercicioQuadros.h"
 
 namespace edumetra::reports::teste {
 namespace {

@@ -13,7 +13,6 @@
 #include "InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino5.h"
-#include "statements/ExercicioQuadros.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -289,7 +288,6 @@ TEST_F(RelatorioQuadro5, PdfDoModuloDaLista) {
     const std::filesystem::path pdf = instalacao.pasta() / "q5.pdf";
     core::Tdm tdm(instalacao.ambiente);
     core::definirDm(&tdm);
-    statements::defineExercicio("5", "2024");
     auto modulo = criaModulo("5", tdm.DataBase());
     ASSERT_NE(modulo, nullptr);
     EXPECT_EQ(modulo->Chaves().SIGLA, "QUADRO 5_ENSINO");

@@ -12,7 +12,6 @@
 #include "InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino6.h"
-#include "statements/ExercicioQuadros.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -281,7 +280,6 @@ TEST_F(RelatorioQuadro6, PdfDoModuloDaLista) {
     const std::filesystem::path pdf = instalacao.pasta() / "q6.pdf";
     core::Tdm tdm(instalacao.ambiente);
     core::definirDm(&tdm);
-    statements::defineExercicio("6", "2024");
     auto modulo = criaModulo("6", tdm.DataBase(), instalacao.ambiente);
     ASSERT_NE(modulo, nullptr);
     EXPECT_EQ(modulo->Chaves().SIGLA, "QUADRO 6_ENSINO");

@@ -96,8 +96,7 @@ TEST_F(RelatorioQuadro8, UnidadeMilEReimpressao) {
     const RecordingCanvas& c = impressao.canvas();
     for (const char* texto : {"R$ 1000", "1.000,00", "260,00", "26,00 %"})
         EXPECT_NE(c.findText(0, QString::fromUtf8(texto)), nullptr) << texto;
-    EXPECT_EQ(statements::TEnsinoQ8::Periodo.Divisor, 1000);
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.Divisor, 1000);
+    EXPECT_EQ(impressao.modulo.Resultado().unidade, 1000);
 
     // A second print from the same module empties the lines and recomputes in R$ 1.
     impressao.modulo.grUnidIndex = 0;

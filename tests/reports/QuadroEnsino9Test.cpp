@@ -11,7 +11,6 @@
 #include "InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino9.h"
-#include "statements/ExercicioQuadros.h"
 #include "statements/UClasseEnsinoQuadro9.h"
 
 namespace edumetra::reports::teste {
@@ -88,7 +87,7 @@ public:
     using TdmQuadroEnsino9::TdmQuadroEnsino9;
 
 protected:
-    void GeraQuadros() override {
+    void VinculaResultado(const statements::ResultadoQuadro&) override {
         preenche(cdsQ9A1, {{"QUADRO", FieldType::Integer}, {"SEQ", FieldType::Integer},
                            {"GRUPO", FieldType::Text}, {"TITULO", FieldType::Text}, {"VALOR", FieldType::Text}});
         for (auto l = std::rbegin(kLinhasA); l != std::rend(kLinhasA); ++l) {
@@ -329,14 +328,13 @@ TEST_F(RelatorioQuadro9, BandaDeResumoSegueAsAssinaturas) {
 // The module's own computation on a small database: the tax revenue of 1.000.000,00.
 TEST_F(RelatorioQuadro9, CalculadoNaBaseEmMilEReimpresso) {
     instalacao.assinaturas({{"1", false, false, false}});
-    statements::defineExercicio("8", "2024");
     ImpressaoQuadro9<TdmQuadroEnsino9> impressao(instalacao);
     impressao.modulo.grUnidIndex = 1;
     ASSERT_TRUE(impressao.imprime());
     {
         const RecordingCanvas& c = impressao.canvas();
         ASSERT_EQ(c.pageCount(), 1);
-        EXPECT_EQ(statements::TEnsinoQ9::Periodo.Divisor, 1000);
+        EXPECT_EQ(impressao.modulo.Resultado().unidade, 1000);
         EXPECT_NE(c.findText(0, "R$ 1000"), nullptr);
         const std::pair<const char*, const char*> linhas[] = {
             {"Total da Receita de Impostos", "1.000,00"}, {"Aplicação mímima de 25% das Receitas de", "250,00"}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/Statement.h"
+#include "Contextos.h"
 
 #include "BaseQuadros.h"
 #include "core/ErroUsuario.h"
@@ -63,16 +64,17 @@ protected:
         base.lanca({"621310100", "17115101", "500.00", "0"});
         base.receita("1112.01.11", "111201110000", "IPTU");
 
-        TEnsinoQ1::Periodo.DataFim = "'31.03.2024'";
-        TEnsinoQ1::Periodo.Divisor = 1;
+        ctx.periodo.DataFim = {2024, 3, 31};
+        ctx.periodo.Divisor = 1;
     }
 
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
     rowset::RowSet cds{"cdsQ1"};
 };
 
 TEST_F(Quadro1, LinhasDeReceitaEDeducoesComTotais) {
-    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ1::GeraQuadro(ctx.novo(), cds);
 
     esperaValores(cds, 4, {1000, 1200, 650}, "11120111");  // deduction +150 subtracted
     esperaValores(cds, 4, {0, 0, 350}, "11130311");        // deduction -150 subtracted too
@@ -98,7 +100,7 @@ TEST_F(Quadro1, LinhasDeReceitaEDeducoesComTotais) {
 }
 
 TEST_F(Quadro1, LegendasTitulosEOrdem) {
-    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ1::GeraQuadro(ctx.novo(), cds);
     EXPECT_EQ(cds.indexFieldNames(), "QUADRO;SEQ;RECEITA");
 
     for (int seq : {1, 60}) {
@@ -127,8 +129,8 @@ TEST_F(Quadro1, LegendasTitulosEOrdem) {
 }
 
 TEST_F(Quadro1, DivisorMilArredondaCadaValor) {
-    TEnsinoQ1::Periodo.Divisor = 1000;
-    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    ctx.periodo.Divisor = 1000;
+    TEnsinoQ1::GeraQuadro(ctx.novo(), cds);
     esperaValores(cds, 4, {0, 0, 1234.57}, "11130321");
     esperaValores(cds, 4, {1, 1.2, 0.65}, "11120111");
     esperaValores(cds, 21, {0, 0, 0.08}, "11120112");  // 75.50 / 1000 = 0.0755
@@ -136,23 +138,24 @@ TEST_F(Quadro1, DivisorMilArredondaCadaValor) {
 }
 
 TEST_F(Quadro1, SegundoCalculoReaproveitaCampos) {
-    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ1::GeraQuadro(ctx.novo(), cds);
     const auto linhas = cds.recordCount();
     const auto campos = cds.fieldDefs().size();
-    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ1::GeraQuadro(ctx.novo(), cds);
     EXPECT_EQ(cds.recordCount(), linhas);
     EXPECT_EQ(cds.fieldDefs().size(), campos);
     esperaValores(cds, 50, {4000, 4200, 1237993.39});
 }
 
 TEST_F(Quadro1, DataFimLimitaOsLancamentos) {
-    TEnsinoQ1::Periodo.DataFim = "'30.04.2024'";
-    TEnsinoQ1::GeraQuadro(base.conexao(), cds);
+    ctx.periodo.DataFim = {2024, 4, 30};
+    TEnsinoQ1::GeraQuadro(ctx.novo(), cds);
     esperaValores(cds, 4, {1000, 1200, 5650}, "11120111");
 }
 
 TEST(VerificaDiario, ComparaSoOsMeses) {
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
     // Empty ledger: the message carries two empty dates.
     try {
         statements::VerificaDiario(base.conexao(), {2024, 3, 31});
@@ -175,10 +178,11 @@ TEST(VerificaDiario, ComparaSoOsMeses) {
 
 TEST(PreparaCodigosReceita, RefazOCodigoNumericoEJuntaOsNomes) {
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
     base.receita("1112.50.01.00", "", "ISS");             // the short form: 10 digits
     base.receita("1112.01.11.00.00", "X", "IPTU");         // ledger code 11120111 + "0000"
     base.lanca({"621210101", "11120111", "0", "1.00", {2024, 3, 2}});
-    statements::PedidoQuadro pedido{"1", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
+    statements::PedidoQuadro pedido{"1", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
     const auto r = statements::executaQuadro(base.conexao(), pedido);
 
     db::Transaction tr = base.conexao().begin();

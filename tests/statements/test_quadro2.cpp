@@ -11,6 +11,7 @@
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "support/Fixtures.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -40,8 +41,8 @@ struct Valores {
 class Quadro2 : public ::testing::Test {
 protected:
     void SetUp() override {
-        TEnsinoQ2::Periodo.DataFim = "'31.03.2024'";
-        TEnsinoQ2::Periodo.Divisor = 1;
+        ctx.periodo.DataFim = {2024, 3, 31};
+        ctx.periodo.Divisor = 1;
     }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
@@ -83,6 +84,7 @@ protected:
     }
 
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
     rowset::RowSet cds{"cdsQ2"};
 };
 
@@ -113,7 +115,7 @@ TEST_F(Quadro2, PrevisaoArrecadacaoEDeducoesPorLinha) {
         rec("621200000", "17515001", "0", "1500.00", "02", "261", "000"),
         rec("621200000", "17155001", "0", "400.00", "05", "263", "002"),
     });
-    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "O");
+    TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
 
     espera(1, "17145001", {1000, 1100, 775});  // 800 + 25 (entity 2) less 50
     espera(1, "17145201", {500, 500, 0});
@@ -163,7 +165,7 @@ TEST_F(Quadro2, CategoriaSeparaPrevisaoMasNaoArrecadacao) {
         // A category unknown to TABCATEC resolves to none.
         rec("521210100", "17145201", "10.00", "0", "05", "233", "000", "9.9.9"),
     });
-    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "O");
+    TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
 
     espera(1, "17145001", {1000, 1000, 860});
     espera(1, "17145001", {0, 40, 0}, kCategoria);
@@ -180,7 +182,7 @@ TEST_F(Quadro2, DeducaoSemArrecadacaoGuardaZeroMenosODeduzido) {
         rec("621200000", "17145301", "0", "100.00", "05", "232", "000"),
         rec("621390100", "17145301", "15.00", "0", "05", "232", "000"),   // matched: 100 - (-15)
     });
-    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "O");
+    TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
     espera(1, "17145001", {0, 0, -30});
     espera(1, "17145201", {0, 0, 20});
     espera(1, "17145301", {0, 0, 115});
@@ -191,14 +193,14 @@ TEST_F(Quadro2, TipoNaoMudaOResultadoERecalculoReaproveitaCampos) {
     lanca({rec("521110100", "17145001", "1234567.89", "0", "05", "212", "000"),
            rec("621200000", "17145001", "0", "1000.00", "05", "212", "000"),
            rec("621200000", "13210011", "0", "90.00", "02", "261", "000")});
-    TEnsinoQ2::Periodo.Divisor = 1000;
-    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "O");
+    ctx.periodo.Divisor = 1000;
+    TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
     espera(1, "17145001", {1234.57, 1234.57, 1});
     espera(4, "13210011", {0, 0, 0.09});
     const auto porOrcamento = cds.visibleRows();
     const auto campos = cds.fieldDefs().size();
 
-    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "C");
+    TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "C");
     EXPECT_EQ(cds.fieldDefs().size(), campos);
     EXPECT_EQ(cds.visibleRows(), porOrcamento);
 }
@@ -221,7 +223,7 @@ std::vector<Complementacao> complementacoes(rowset::RowSet& fundeb) {
 
 TEST_F(Quadro2, ComplementacaoTemTresLinhasMesmoSemLancamentos) {
     rowset::RowSet fundeb("cdsFundeb");
-    TEnsinoQ2::GeraQuadro2(base.conexao(), fundeb);
+    TEnsinoQ2::GeraQuadro2(ctx.novo(), fundeb);
     EXPECT_EQ(fundeb.indexFieldNames(), "QUADRO;SEQ");
     EXPECT_EQ(complementacoes(fundeb), (std::vector<Complementacao>{{22, 0, 0, 0, 0, 0},
                                                                     {23, 0, 0, 0, 0, 0},
@@ -234,7 +236,7 @@ TEST_F(Quadro2, ComplementacaoTemTresLinhasMesmoSemLancamentos) {
     for (fundeb.first(); !fundeb.eof(); fundeb.next())
         EXPECT_FALSE(std::signbit(fundeb.value("ACUMULADO").asDouble()));
 
-    TEnsinoQ2::GeraQuadro2(base.conexao(), fundeb);  // a second run starts over
+    TEnsinoQ2::GeraQuadro2(ctx.novo(), fundeb);  // a second run starts over
     EXPECT_EQ(fundeb.recordCount(), 3u);
 }
 
@@ -259,7 +261,7 @@ TEST_F(Quadro2, ComplementacaoSinaisPorLinha) {
         rec("621200000", "17155201", "0", "2.00", "05", "261", "003", {}, {2024, 4, 1}),
     });
     rowset::RowSet fundeb("cdsFundeb");
-    TEnsinoQ2::GeraQuadro2(base.conexao(), fundeb);
+    TEnsinoQ2::GeraQuadro2(ctx.novo(), fundeb);
     EXPECT_EQ(complementacoes(fundeb), (std::vector<Complementacao>{
                                            {22, -100, -110, -5, -700, 11},
                                            {23, -200, 200, 0, 860, 12},
@@ -268,14 +270,15 @@ TEST_F(Quadro2, ComplementacaoSinaisPorLinha) {
 
 TEST(CalculaQuadro2, DevolveOsDoisConjuntosNaUnidadePedida) {
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
     {
         db::Transaction tr = base.conexao().begin();
         fixtures::insertLancamento(tr, rec("621200000", "17145001", "0", "2500.00", "05", "212", "000"));
         fixtures::insertLancamento(tr, rec("621200000", "17155001", "0", "1500.00", "05", "262", "002"));
         tr.commit();
     }
-    const statements::PedidoQuadro pedido{"2", "2024", {2024, 1, 1}, {2024, 3, 31}, 1000};
-    const auto r = statements::calculaQuadro2(base.conexao(), pedido);
+    const statements::PedidoQuadro pedido{"2", 2024, {2024, 1, 1}, {2024, 3, 31}, 1000};
+    const auto r = edumetra::testes::calculaPedido(base.conexao(), pedido);
     ASSERT_EQ(r.conjuntos.size(), 2u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ2");
     EXPECT_EQ(r.conjuntos[1].nome, "cdsFundeb");
@@ -285,7 +288,8 @@ TEST(CalculaQuadro2, DevolveOsDoisConjuntosNaUnidadePedida) {
     auto& fundeb = *r.conjuntos[1].dados;
     ASSERT_TRUE(fundeb.locate("SEQ", {Cell(23)}));
     EXPECT_DOUBLE_EQ(fundeb.value("ACUMULADO").asDouble(), 1.5);
-    EXPECT_EQ(TEnsinoQ2::Periodo.DataFim, "'31.03.2024'");
+    EXPECT_EQ(r.ate, (db::Date{2024, 3, 31}));
+    EXPECT_EQ(r.unidade, 1000);
 }
 
 }  // namespace

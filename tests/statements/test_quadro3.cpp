@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "statements/CalculosQuadros.h"
-#include "statements/ReusoQuadros.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -41,8 +41,8 @@ Lancamento despesa(std::string balco, const char* valor, std::string subfuncao,
 class Quadro3 : public ::testing::Test {
 protected:
     void SetUp() override {
-        TEnsinoQ3::Periodo.DataFim = "'31.03.2024'";
-        TEnsinoQ3::Periodo.Divisor = 1;
+        ctx.periodo.DataFim = {2024, 3, 31};
+        ctx.periodo.Divisor = 1;
         db::Transaction tr = banco.connection().begin();
         fixtures::insertSubfuncao(tr, "361", "ENSINO FUNDAMENTAL");
         fixtures::insertSubfuncao(tr, "365", "EDUCAÇÃO INFANTIL");
@@ -59,7 +59,7 @@ protected:
         tr.commit();
     }
 
-    void gera(const std::string& quadro = "") { TEnsinoQ3::GeraQuadro(banco.connection(), cds, quadro); }
+    void gera(const std::string& quadro = "") { TEnsinoQ3::GeraQuadro(ctx.novo(), cds, quadro); }
 
     std::optional<Montantes> linha(int quadro, const std::string& subfuncao,
                                    const std::string& catec = "3.3.90.39.00",
@@ -84,6 +84,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     rowset::RowSet cds{"cdsQ3"};
 };
 
@@ -242,7 +243,6 @@ TEST_F(Quadro3, ExclusoesSoNoProprioQuadro) {
 
     for (const std::string quadro : {"3", "", "5"}) {
         gera(quadro);
-        EXPECT_EQ(TEnsinoQ3::FiltroExclusao.empty(), quadro != "3");
         for (const auto& c : casos) {
             const double execucao = quadro == "3" && c.excluido ? 0 : 100;
             espera(linha(1, "361", c.catec), {100, 100, execucao, execucao, execucao},
@@ -259,7 +259,7 @@ TEST_F(Quadro3, CalculoDaListaEmMilharesReusaOsCampos) {
     pedido.de = {2024, 1, 1};
     pedido.ate = {2024, 3, 31};
     pedido.unidade = 1000;
-    auto r = statements::calculaQuadro3(banco.connection(), pedido);
+    auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ3");
@@ -271,35 +271,27 @@ TEST_F(Quadro3, CalculoDaListaEmMilharesReusaOsCampos) {
     EXPECT_DOUBLE_EQ(q3.value("PAGO").asDouble(), 2.5);
 
     // A second run into the same row set keeps its fields and starts from an empty table.
-    TEnsinoQ3::GeraQuadro(banco.connection(), q3, "");
+    TEnsinoQ3::GeraQuadro(ctx.novo(), q3, "");
     EXPECT_EQ(q3.fieldDefs().size(), 18u);
     EXPECT_EQ(q3.recordCount(), 2u);
 }
 
-// Within a reuse scope a second run on the same period copies the first run's rows (a ledger
-// change in between does not show); another period, another unit or a run after the scope
-// query the ledger again.
-TEST_F(Quadro3, EscopoDeReusoRepeteAPrimeiraExecucao) {
+// Within one context a second run of the same statement copies the first run's rows, and
+// every query reads one snapshot: a ledger change after the first query shows in neither a
+// repeated run nor another mode. A new context sees it.
+TEST_F(Quadro3, ContextoRepeteAPrimeiraExecucaoNoMesmoInstantaneo) {
     lanca({despesa("622130100", "300.00", "361")});
-    {
-        statements::ReusoQuadros reuso;
-        gera();
-        espera(linha(1, "361"), {0, 0, 300, 0, 0}, "primeira execução");
-        lanca({despesa("622130100", "50.00", "361")});
-        gera();
-        espera(linha(1, "361"), {0, 0, 300, 0, 0}, "reusada no escopo");
-        statements::ReusoQuadros interno;  // a nested scope shares the rows
-        gera();
-        espera(linha(1, "361"), {0, 0, 300, 0, 0}, "escopo interno");
-        TEnsinoQ3::Periodo.Divisor = 1000;
-        gera();
-        espera(linha(1, "361"), {0, 0, 0.35, 0, 0}, "outra unidade");
-        TEnsinoQ3::Periodo.Divisor = 1;
-        gera("3");
-        espera(linha(1, "361"), {0, 0, 350, 0, 0}, "outro modo");
-    }
+    statements::ContextoCalculo& contexto = ctx.novo();
+    TEnsinoQ3::GeraQuadro(contexto, cds, "");
+    espera(linha(1, "361"), {0, 0, 300, 0, 0}, "primeira execução");
+    lanca({despesa("622130100", "50.00", "361")});
+    TEnsinoQ3::GeraQuadro(contexto, cds, "");
+    espera(linha(1, "361"), {0, 0, 300, 0, 0}, "reusada no contexto");
+    TEnsinoQ3::GeraQuadro(contexto, cds, "3");
+    espera(linha(1, "361"), {0, 0, 300, 0, 0}, "outro modo, mesmo instantâneo");
+    ctx.periodo.Divisor = 1000;
     gera();
-    espera(linha(1, "361"), {0, 0, 350, 0, 0}, "fora do escopo");
+    espera(linha(1, "361"), {0, 0, 0.35, 0, 0}, "novo contexto, em milhares");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro4.h"
 #include "support/Fixtures.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -54,8 +55,8 @@ protected:
         fixtures::insertContaBancaria(tr, {.conta = "30", .vingrupo = "210", .vincodigo = "000"});
         for (const auto& l : lancamentos()) fixtures::insertLancamento(tr, l);
         tr.commit();
-        TEnsinoQ4::Periodo.DataFim = "'31.03.2024'";
-        TEnsinoQ4::Periodo.Divisor = 1;
+        ctx.periodo.DataFim = {2024, 3, 31};
+        ctx.periodo.Divisor = 1;
     }
 
     static std::vector<Lancamento> lancamentos() {
@@ -108,11 +109,12 @@ protected:
     }
 
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
     rowset::RowSet cds{"cdsQ4"};
 };
 
 TEST_F(Quadro4, SaldosEntradasSaidasPorLinha) {
-    TEnsinoQ4::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ4::GeraQuadro(ctx.novo(), cds);
 
     const std::vector<Esperado> esperados = {
         {"abertura sem movimento", 1, 1, "", "220", "000", "", 500, 0, 0, 500, "D", "D"},
@@ -146,7 +148,7 @@ TEST_F(Quadro4, SaldosEntradasSaidasPorLinha) {
 }
 
 TEST_F(Quadro4, ColunasDescritivasDasDuasSecoes) {
-    TEnsinoQ4::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ4::GeraQuadro(ctx.novo(), cds);
 
     EXPECT_EQ(cds.indexFieldNames(), "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO");
     cds.first();
@@ -186,8 +188,8 @@ TEST_F(Quadro4, CalculoEmMilharesPelaListaDeQuadros) {
         fixtures::insertLancamento(tr, mov("111115004", 10, "0", "0.40", 1, "11"));
         tr.commit();
     }
-    statements::PedidoQuadro pedido{"4", "2024", {2024, 1, 1}, {2024, 3, 31}, 1000};
-    statements::ResultadoQuadro r = statements::calculaQuadro4(base.conexao(), pedido);
+    statements::PedidoQuadro pedido{"4", 2024, {2024, 1, 1}, {2024, 3, 31}, 1000};
+    statements::ResultadoQuadro r = edumetra::testes::calculaPedido(base.conexao(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ4");

@@ -9,6 +9,7 @@
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -56,17 +57,17 @@ Lancamento despesa(std::string balco, const char* valor, std::string catec, std:
 class Quadro5 : public ::testing::Test {
 protected:
     void SetUp() override {
-        periodo("'31.03.2024'");
+        periodo({2024, 3, 31});
         db::Transaction tr = banco.connection().begin();
         fixtures::insertDotacao(tr, {.ficha = 1, .modalidade = 90});
         tr.commit();
     }
 
-    static void periodo(const std::string& dataFim) {
-        TEnsinoQ5::Periodo.Exercicio = "2024";
-        TEnsinoQ5::Periodo.DataIni = "'01.01.2024'";
-        TEnsinoQ5::Periodo.DataFim = dataFim;
-        TEnsinoQ5::Periodo.Divisor = 1;
+    void periodo(const db::Date& dataFim) {
+        ctx.periodo.Exercicio = 2024;
+        ctx.periodo.DataIni = {2024, 1, 1};
+        ctx.periodo.DataFim = dataFim;
+        ctx.periodo.Divisor = 1;
     }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
@@ -94,22 +95,24 @@ protected:
     }
 
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     RowSet a{"cdsQ5A"}, b{"cdsQ5B"}, c{"cdsQ5C"}, d{"cdsQ5D"}, e{"cdsQ5E"};
 };
 
 TEST_F(Quadro5, SemLancamentosDoFundebTodasAsLinhasComZero) {
-    TEnsinoQ5::GeraQuadroA(banco.connection(), a);
-    TEnsinoQ5::GeraQuadroB(banco.connection(), b);
-    TEnsinoQ5::GeraQuadroC(banco.connection(), c);
-    TEnsinoQ5::GeraQuadroD(banco.connection(), d);
-    TEnsinoQ5::GeraQuadroE(banco.connection(), e);
+    statements::ContextoCalculo& contexto = ctx.novo();
+    const TEnsinoQ5::Receitas receitas = TEnsinoQ5::GeraQuadroA(contexto, a);
+    TEnsinoQ5::GeraQuadroB(contexto, b);
+    TEnsinoQ5::GeraQuadroC(contexto, c, receitas);
+    TEnsinoQ5::GeraQuadroD(contexto, d);
+    TEnsinoQ5::GeraQuadroE(contexto, e);
 
     EXPECT_EQ(ordens(a), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (int o = 1; o <= 10; ++o) {
         EXPECT_EQ(campo(a, o, "VALOR1"), 0.0) << o;
         EXPECT_EQ(campo(a, o, "VALOR2"), 0.0) << o;
     }
-    EXPECT_EQ(TEnsinoQ5::ReceitaArrecadada, 0.0);
+    EXPECT_EQ(receitas.ReceitaArrecadada, 0.0);
     EXPECT_EQ(ordens(b), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(campo(b, 3, "VALOR2"), 0.0);
     EXPECT_EQ(b.value("COLUNA2").asString(), "Recebido - Retido: (PERDA)");
@@ -130,7 +133,7 @@ TEST_F(Quadro5, SemLancamentosDoFundebTodasAsLinhasComZero) {
         EXPECT_FALSE(campo(*r, 1, "PAGO_PER").has_value());
         EXPECT_EQ(r->value("QUADRO").asInteger(), 5);
     }
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(banco.connection()), 0.0);
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(ctx.novo()), 0.0);
 }
 
 TEST_F(Quadro5, ReceitasDaParteAETotais) {
@@ -147,7 +150,7 @@ TEST_F(Quadro5, ReceitasDaParteAETotais) {
         receita("621200000", "17155001", "0", "200.00", "262", "002"),
         receita("621200000", "17155201", "0", "100.00", "262", "003"),
     });
-    TEnsinoQ5::GeraQuadroA(banco.connection(), a);
+    const TEnsinoQ5::Receitas receitas = TEnsinoQ5::GeraQuadroA(ctx.novo(), a);
 
     EXPECT_EQ(campo(a, 1, "VALOR1"), 2000.0);
     EXPECT_EQ(campo(a, 1, "VALOR2"), 1000.01);
@@ -157,9 +160,9 @@ TEST_F(Quadro5, ReceitasDaParteAETotais) {
     EXPECT_EQ(campo(a, 5, "VALOR2"), 200.0);
     EXPECT_EQ(campo(a, 6, "VALOR2"), 0.0);
     EXPECT_EQ(campo(a, 7, "VALOR2"), 100.0);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadada, 1345.01);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaArrecadadaSemVAAR, 1245.01);
-    EXPECT_DOUBLE_EQ(TEnsinoQ5::ReceitaPrevistaSemVAAR, 2000.0);
+    EXPECT_DOUBLE_EQ(receitas.ReceitaArrecadada, 1345.01);
+    EXPECT_DOUBLE_EQ(receitas.ReceitaArrecadadaSemVAAR, 1245.01);
+    EXPECT_DOUBLE_EQ(receitas.ReceitaPrevistaSemVAAR, 2000.0);
     EXPECT_EQ(campo(a, 9, "VALOR2"), 1245.01);
     EXPECT_EQ(campo(a, 10, "VALOR2"), 871.51);  // 871.507
     EXPECT_EQ(campo(a, 10, "VALOR1"), 1400.0);
@@ -172,7 +175,7 @@ TEST_F(Quadro5, ReceitasDaParteAETotais) {
 
 TEST_F(Quadro5, MinimoDeSetentaPorCentoArredondaUmaVez) {
     lanca({receita("621200000", "17515001", "0", "1000.01")});
-    TEnsinoQ5::GeraQuadroA(banco.connection(), a);
+    TEnsinoQ5::GeraQuadroA(ctx.novo(), a);
     EXPECT_EQ(campo(a, 9, "VALOR2"), 1000.01);
     EXPECT_EQ(campo(a, 10, "VALOR2"), 700.01);
 }
@@ -189,6 +192,7 @@ TEST_F(Quadro5, RetencaoResultadoESinais) {
                                      {"300.00", "300.00", 0, "Recebido - Retido: (PERDA)"}};
     for (const auto& caso : casos) {
         fixtures::TempDatabase base;
+        edumetra::testes::Contextos ctx{base.connection()};
         db::Transaction tr = base.connection().begin();
         // Federal transfer withheld for FUNDEB (Quadro 1 line 63): forecast and retention
         // booked as credits of 521120101 and debits of 621310100, so both are negative.
@@ -199,7 +203,7 @@ TEST_F(Quadro5, RetencaoResultadoESinais) {
         fixtures::insertLancamento(tr, receita("621200000", "17155201", "0", "500.00", "261", "003"));
         tr.commit();
         RowSet q5b("cdsQ5B");
-        TEnsinoQ5::GeraQuadroB(base.connection(), q5b);
+        TEnsinoQ5::GeraQuadroB(ctx.novo(), q5b);
 
         EXPECT_EQ(campo(q5b, 1, "VALOR1"), 50.0) << caso.recebido;
         EXPECT_EQ(campo(q5b, 1, "VALOR2"), std::stod(caso.retido));
@@ -210,7 +214,7 @@ TEST_F(Quadro5, RetencaoResultadoESinais) {
 
         // Line 1 is Quadro 1's line 61 without its sign.
         RowSet q1("cdsQ1");
-        statements::TEnsinoQ1::GeraQuadro(base.connection(), q1);
+        statements::TEnsinoQ1::GeraQuadro(ctx.novo(), q1);
         ASSERT_TRUE(q1.locate("SEQ", {Cell(61)}));
         EXPECT_LT(q1.value("ACUMULADO").asDouble(), 0);
         EXPECT_EQ(campo(q5b, 1, "VALOR2"), -q1.value("ACUMULADO").asDouble());
@@ -243,8 +247,8 @@ protected:
 };
 
 TEST_F(Quadro5Despesas, LinhasDaParteC) {
-    TEnsinoQ5::GeraQuadroA(banco.connection(), a);
-    TEnsinoQ5::GeraQuadroC(banco.connection(), c);
+    statements::ContextoCalculo& contexto = ctx.novo();
+    TEnsinoQ5::GeraQuadroC(contexto, c, TEnsinoQ5::GeraQuadroA(contexto, a));
 
     struct Esperado {
         int ordem;
@@ -286,25 +290,23 @@ TEST_F(Quadro5Despesas, LinhasDaParteC) {
     EXPECT_EQ(c.value("QUADRO").asInteger(), 5);
 }
 
-TEST_F(Quadro5Despesas, PercentuaisSeguemAUltimaParteA) {
-    // No part A yet in the program: amounts without percentages.
-    TEnsinoQ5::ReceitaPrevista = TEnsinoQ5::ReceitaArrecadada = 0;
-    TEnsinoQ5::ReceitaPrevistaSemVAAR = TEnsinoQ5::ReceitaArrecadadaSemVAAR = 0;
-    TEnsinoQ5::GeraQuadroC(banco.connection(), c);
+TEST_F(Quadro5Despesas, PercentuaisContraAsReceitasDadas) {
+    // Without receipts: amounts without percentages.
+    TEnsinoQ5::GeraQuadroC(ctx.novo(), c, TEnsinoQ5::Receitas{});
     EXPECT_EQ(campo(c, 2, "PAGO"), 800.0);
     EXPECT_FALSE(campo(c, 2, "PAGO_PER").has_value());
     EXPECT_FALSE(campo(c, 1, "DOTACAO_PER").has_value());
 
     // Receipts of January: 1000 more; March: 2000 + 1000.
     lanca({receita("621200000", "17515001", "0", "1000.00", "261", "000", {2024, 1, 20})});
-    periodo("'31.01.2024'");
-    TEnsinoQ5::GeraQuadroA(banco.connection(), a);
-    periodo("'31.03.2024'");
-    TEnsinoQ5::GeraQuadroC(banco.connection(), c);
+    periodo({2024, 1, 31});
+    const TEnsinoQ5::Receitas janeiro = TEnsinoQ5::GeraQuadroA(ctx.novo(), a);
+    periodo({2024, 3, 31});
+    TEnsinoQ5::GeraQuadroC(ctx.novo(), c, janeiro);
     EXPECT_EQ(campo(c, 2, "PAGO_PER"), 80.0);  // 800 against January's 1000
 
-    TEnsinoQ5::GeraQuadroA(banco.connection(), a);
-    TEnsinoQ5::GeraQuadroC(banco.connection(), c);
+    statements::ContextoCalculo& marco = ctx.novo();
+    TEnsinoQ5::GeraQuadroC(marco, c, TEnsinoQ5::GeraQuadroA(marco, a));
     EXPECT_EQ(campo(c, 2, "PAGO_PER"), 26.67);  // against 3000
     EXPECT_EQ(c.recordCount(), 17u);            // a second run starts from an empty set
 }
@@ -323,9 +325,9 @@ TEST_F(Quadro5, ComplementacaoVAATAplicada) {
         // Not a VAAT earmark.
         despesa("622130400", "90.00", "4.4.90.52.00", "262", "001", "365"),
     });
-    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(banco.connection()), 2000.0);
-    TEnsinoQ5::GeraQuadroD(banco.connection(), d);
-    TEnsinoQ5::GeraQuadroE(banco.connection(), e);
+    EXPECT_EQ(TEnsinoQ5::ARRECADADO_VAAT(ctx.novo()), 2000.0);
+    TEnsinoQ5::GeraQuadroD(ctx.novo(), d);
+    TEnsinoQ5::GeraQuadroE(ctx.novo(), e);
 
     EXPECT_EQ(campo(d, 1, "EMPENHADO"), 430.0);
     EXPECT_EQ(campo(d, 1, "PAGO"), 430.0);
@@ -339,9 +341,9 @@ TEST_F(Quadro5, ComplementacaoVAATAplicada) {
 
 TEST_F(Quadro5, RotinaDaLinhaDeComandoDevolveAsCincoPartes) {
     lanca({receita("621200000", "17155001", "0", "1234.50", "262", "002")});
-    statements::PedidoQuadro pedido{.entrada = "5", .exercicio = "2024", .de = {2024, 1, 1},
+    statements::PedidoQuadro pedido{.entrada = "5", .exercicio = 2024, .de = {2024, 1, 1},
                                     .ate = {2024, 3, 31}, .unidade = 1};
-    const auto r = statements::calculaQuadro5(banco.connection(), pedido);
+    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
     std::vector<std::string> nomes;
     for (const auto& conjunto : r.conjuntos) nomes.push_back(conjunto.nome);
     EXPECT_EQ(nomes, (std::vector<std::string>{"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}));

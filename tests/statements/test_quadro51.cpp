@@ -7,6 +7,7 @@
 #include "statements/UClasseEnsinoQuadro51.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -84,11 +85,7 @@ std::vector<double> valores(rowset::RowSet& cds) {
 
 class Quadro51 : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TEnsinoQ51::Periodo = {"2024", "'01.01.2024'", "'29.02.2024'", 1};
-        TEnsinoQ51::TotalAplicar = 0;
-        TEnsinoQ51::TotalEmpenhadoLiquido = 0;
-    }
+    void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 2, 29}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
         db::Transaction tr = banco.connection().begin();
@@ -114,6 +111,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     rowset::RowSet a{"cdsQ51A"}, b{"cdsQ51B"}, c{"cdsQ51C"};
 };
 
@@ -128,31 +126,31 @@ TEST_F(Quadro51, SaldoAte31DeJaneiroDoExercicioMaisRendimentos) {
     outraFuncao.cdfuncao = "10";
     lanca({outraFuncao});
 
-    TEnsinoQ51::GeraQuadroA(banco.connection(), a);
+    const TEnsinoQ51::Totais totais = TEnsinoQ51::GeraQuadroA(ctx.novo(), a);
     EXPECT_EQ(valores(a), (std::vector<double>{1100, 50.25, 1150.25}));
-    EXPECT_DOUBLE_EQ(TEnsinoQ51::TotalAplicar, 1150.25);
+    EXPECT_DOUBLE_EQ(totais.TotalAplicar, 1150.25);
     a.first();
     EXPECT_EQ(a.value("TITULO").asString(), "SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES");
     EXPECT_EQ(a.indexFieldNames(), "ORDEM");
 
     // The bound follows the fiscal year, whatever the period; the unit divides every line.
-    TEnsinoQ51::Periodo.DataFim = "'31.12.2024'";
-    TEnsinoQ51::Periodo.Divisor = 1000;
-    TEnsinoQ51::GeraQuadroA(banco.connection(), a);
+    ctx.periodo.DataFim = {2024, 12, 31};
+    ctx.periodo.Divisor = 1000;
+    TEnsinoQ51::GeraQuadroA(ctx.novo(), a);
     EXPECT_EQ(valores(a), (std::vector<double>{1.1, 0.05, 1.15}));
 
-    TEnsinoQ51::Periodo.Exercicio = "2023";
-    TEnsinoQ51::GeraQuadroA(banco.connection(), a);
+    ctx.periodo.Exercicio = 2023;
+    TEnsinoQ51::GeraQuadroA(ctx.novo(), a);
     EXPECT_DOUBLE_EQ(valores(a).front(), 0);
 
-    TEnsinoQ51::Periodo.Exercicio = "";
-    EXPECT_THROW(TEnsinoQ51::GeraQuadroA(banco.connection(), a), std::invalid_argument);
+    ctx.periodo.Exercicio = 0;
+    EXPECT_THROW(TEnsinoQ51::GeraQuadroA(ctx.novo(), a), std::invalid_argument);
 }
 
 TEST_F(Quadro51, AplicacaoDeducoesELiquidas) {
     lancaDespesas();
-    TEnsinoQ51::TotalAplicar = 2000;
-    TEnsinoQ51::GeraQuadroB(banco.connection(), b);
+    TEnsinoQ51::Totais totais{2000, 0};
+    TEnsinoQ51::GeraQuadroB(ctx.novo(), b, totais);
     const auto linhas = linhasB(b);
 
     struct Esperado {
@@ -199,9 +197,9 @@ TEST_F(Quadro51, AplicacaoDeducoesELiquidas) {
     EXPECT_DOUBLE_EQ(linhas[0].dotacaoPer.asDouble(), 75);
     EXPECT_DOUBLE_EQ(linhas[1].dotacao.asDouble(), 1000);
     EXPECT_DOUBLE_EQ(linhas[2].dotacao.asDouble(), 500);
-    EXPECT_DOUBLE_EQ(TEnsinoQ51::TotalEmpenhadoLiquido, 660);
+    EXPECT_DOUBLE_EQ(totais.TotalEmpenhadoLiquido, 660);
 
-    TEnsinoQ51::GeraQuadroC(banco.connection(), c);
+    TEnsinoQ51::GeraQuadroC(ctx.novo(), c, totais);
     EXPECT_EQ(valores(c), std::vector<double>{1340});
     c.first();
     EXPECT_EQ(c.value("TITULO").asString(), "SALDO PENDENTE DE APLICAÇÃO");
@@ -214,13 +212,12 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
     pedido.entrada = "5.1";
     pedido.de = {2024, 1, 1};
     pedido.ate = {2024, 3, 31};
-    const auto r = statements::calculaQuadro51(banco.connection(), pedido);
+    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 3u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ51A");
     EXPECT_EQ(r.conjuntos[1].nome, "cdsQ51B");
     EXPECT_EQ(r.conjuntos[2].nome, "cdsQ51C");
-    EXPECT_EQ(TEnsinoQ51::Periodo.Exercicio, "2024");
     EXPECT_EQ(valores(*r.conjuntos[0].dados), (std::vector<double>{0, 0, 0}));
     for (const auto& l : linhasB(*r.conjuntos[1].dados)) {
         SCOPED_TRACE(l.ordem);

@@ -10,11 +10,11 @@
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
 #include "statements/CalculosQuadros.h"
-#include "statements/ExercicioQuadros.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro6.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -70,11 +70,11 @@ Lancamento fundebRecebido(const char* valor) {
     return receita("621200000", "17515001", "0", valor, "02", "261");
 }
 
-void periodo(const std::string& dataFim) {
-    TEnsinoQ6::Periodo.Exercicio = "2024";
-    TEnsinoQ6::Periodo.DataIni = "'01.01.2024'";
-    TEnsinoQ6::Periodo.DataFim = dataFim;
-    TEnsinoQ6::Periodo.Divisor = 1;
+void periodo(edumetra::testes::Contextos& ctx, const db::Date& dataFim) {
+    ctx.periodo.Exercicio = 2024;
+    ctx.periodo.DataIni = {2024, 1, 1};
+    ctx.periodo.DataFim = dataFim;
+    ctx.periodo.Divisor = 1;
 }
 
 // Replaces the ledger by the entries (budget line 1 is registered once).
@@ -110,16 +110,18 @@ std::vector<int> ordens(RowSet& cds) {
 
 class Quadro6 : public ::testing::Test {
 protected:
-    void SetUp() override { periodo("'31.03.2024'"); }
+    void SetUp() override { periodo(ctx, {2024, 3, 31}); }
 
     // Parts A, B and C in the report's order.
     void gera() {
-        TEnsinoQ6::GeraQuadroA(banco.connection(), a);
-        TEnsinoQ6::GeraQuadroB(banco.connection(), b);
-        TEnsinoQ6::GeraQuadroC(banco.connection(), c);
+        statements::ContextoCalculo& contexto = ctx.novo();
+        const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(contexto, a);
+        TEnsinoQ6::GeraQuadroB(contexto, b, receitas);
+        TEnsinoQ6::GeraQuadroC(contexto, c, receitas);
     }
 
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     RowSet a{"cdsQ6A"}, b{"cdsQ6B"}, c{"cdsQ6C"};
 };
 
@@ -136,8 +138,8 @@ TEST_F(Quadro6, BaseDaReceitaEMinimoConstitucional) {
         retencaoPrevista("60.00"),
         retencao("40.00"),
     });
-    TEnsinoQ6::GeraQuadroA(banco.connection(), a);
-    TEnsinoQ6::GeraQuadroB(banco.connection(), b);
+    const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(ctx.novo(), a);
+    TEnsinoQ6::GeraQuadroB(ctx.novo(), b, receitas);
 
     // The three ORDEM 2 lines keep their order; the retention keeps Quadro 1's sign.
     EXPECT_EQ(ordens(a), (std::vector<int>{1, 2, 2, 2}));
@@ -156,8 +158,8 @@ TEST_F(Quadro6, BaseDaReceitaEMinimoConstitucional) {
         a.next();
     }
     // The retention is not part of the 25 % base.
-    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosPrevista, 1000.0);
-    EXPECT_DOUBLE_EQ(TEnsinoQ6::ReceitaImpostosArrecadada, 800.0);
+    EXPECT_DOUBLE_EQ(receitas.ReceitaImpostosPrevista, 1000.0);
+    EXPECT_DOUBLE_EQ(receitas.ReceitaImpostosArrecadada, 800.0);
 
     ASSERT_EQ(b.recordCount(), 1u);
     EXPECT_EQ(campo(b, 1, "VALOR1"), 250.0);
@@ -246,12 +248,14 @@ TEST_F(Quadro6, DespesasDeducoesELiquidasDaParteC) {
                                         "RETENÇÃO AO FUNDEB"}));
 }
 
-// The period dialog's fiscal year reaches Quadro 6 and the Quadro 1 it embeds.
-TEST(Quadro6Exercicio, DialogoDefineQuadro6EQuadro1) {
-    TEnsinoQ6::Periodo.Exercicio = TEnsinoQ1::Periodo.Exercicio = "";
-    statements::defineExercicio("6", "2031");
-    EXPECT_EQ(TEnsinoQ6::Periodo.Exercicio, "2031");
-    EXPECT_EQ(TEnsinoQ1::Periodo.Exercicio, "2031");
+// The request's fiscal year and unit become the period every embedded statement reads.
+TEST(Quadro6Exercicio, PeriodoDoPedidoComAnoDoEnte) {
+    const auto periodo = statements::periodoEnsino(2031, {2031, 1, 1}, {2031, 3, 31}, 1000);
+    EXPECT_EQ(periodo.Exercicio, 2031);
+    EXPECT_EQ(periodo.Divisor, 1000);
+    // Without the entity's year, the year of the period end (one database per year).
+    EXPECT_EQ(statements::periodoEnsino(0, {2030, 1, 1}, {2030, 6, 30}, 1).Exercicio, 2030);
+    EXPECT_EQ(statements::periodoEnsino(0, {2030, 1, 1}, {2030, 6, 30}, 7).Divisor, 1);
 }
 
 // Line 25: with a gain (received more than retained) the retention is the FUNDEB base,
@@ -277,17 +281,18 @@ TEST(Quadro6FundebRetido, GanhoEPerda) {
         {"400.00", "400.00", "350.00", "0", 50, 50},
     };
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string("recebido ") + caso.recebido + " retido " + caso.retido +
                      " pago " + caso.pago + " empenhado " + caso.empenhado);
-        periodo("'31.03.2024'");
+        periodo(ctx, {2024, 3, 31});
         lanca(banco, {retencaoPrevista(caso.retido), retencao(caso.retido),
                       fundebRecebido(caso.recebido),
                       despesa("622130400", caso.pago, "3.1.90.11.00", "261", "361", "02"),
                       despesa("622130100", caso.empenhado, "3.1.90.11.00", "261", "361", "02")});
         RowSet a("cdsQ6A"), c("cdsQ6C");
-        TEnsinoQ6::GeraQuadroA(banco.connection(), a);
-        TEnsinoQ6::GeraQuadroC(banco.connection(), c);
+        statements::ContextoCalculo& contexto = ctx.novo();
+        TEnsinoQ6::GeraQuadroC(contexto, c, TEnsinoQ6::GeraQuadroA(contexto, a));
 
         EXPECT_EQ(campo(c, 25, "EMPENHADO"), caso.naoAplicadoEmpenhado);
         EXPECT_EQ(campo(c, 25, "LIQUIDADO"), caso.naoAplicadoPago);
@@ -320,9 +325,9 @@ TEST(Quadro6Demo, ConfereComQuadro1EPercentuais) {
         params.database = resumo.databasePath.string();
         db::Connection conexao = db::Connection::open(params);
 
-        statements::PedidoQuadro pedido{.entrada = "6", .exercicio = "2024", .de = {2024, 1, 1},
+        statements::PedidoQuadro pedido{.entrada = "6", .exercicio = 2024, .de = {2024, 1, 1},
                                         .ate = {2024, 12, 31}, .unidade = 1};
-        auto r = statements::calculaQuadro6(conexao, pedido);
+        auto r = edumetra::testes::calculaPedido(conexao, pedido);
         ASSERT_EQ(r.conjuntos.size(), 3u);
         EXPECT_EQ(r.quadro, "QUADRO 6");
         EXPECT_EQ(r.titulo, "Aplicação dos Recursos Próprios em Ensino");
@@ -333,9 +338,11 @@ TEST(Quadro6Demo, ConfereComQuadro1EPercentuais) {
         RowSet& b = *r.conjuntos[1].dados;
         RowSet& c = *r.conjuntos[2].dados;
 
-        TEnsinoQ1::Periodo = TEnsinoQ6::Periodo;
-        RowSet q1("cdsQ1");
-        TEnsinoQ1::GeraQuadro(conexao, q1);
+        statements::ContextoCalculo contexto(
+            conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1));
+        RowSet q1("cdsQ1"), receitasA("cdsQ6A");
+        TEnsinoQ1::GeraQuadro(contexto, q1);
+        const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(contexto, receitasA);
         const int linhasQ1[] = {2, 31, 40, 61};
         a.first();
         for (int seq : linhasQ1) {
@@ -344,8 +351,8 @@ TEST(Quadro6Demo, ConfereComQuadro1EPercentuais) {
             EXPECT_EQ(a.value("VALOR2").asDouble(), q1.value("ACUMULADO").asDouble()) << seq;
             a.next();
         }
-        const double prevista = TEnsinoQ6::ReceitaImpostosPrevista;
-        const double arrecadada = TEnsinoQ6::ReceitaImpostosArrecadada;
+        const double prevista = receitas.ReceitaImpostosPrevista;
+        const double arrecadada = receitas.ReceitaImpostosArrecadada;
         ASSERT_GT(arrecadada, 0);
         EXPECT_EQ(campo(b, 1, "VALOR2"), core::round2(arrecadada / 4));
 

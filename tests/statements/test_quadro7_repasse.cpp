@@ -12,6 +12,7 @@
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro8.h"
 #include "support/Fixtures.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -64,10 +65,7 @@ Lancamento repasse(const char* credi, const char* debit = "0", std::optional<std
 
 class RepasseDecendial : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TEnsinoQ8::Periodo = {"2024", "'01.01.2024'", "'31.03.2024'", 1};
-        TEnsinoQ1::Periodo = {};
-    }
+    void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 3, 31}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
         db::Transaction tr = base.conexao().begin();
@@ -77,11 +75,12 @@ protected:
 
     std::vector<Linha> gera() {
         rowset::RowSet cds("cdsQ8");
-        TEnsinoQ8::GeraQuadro(base.conexao(), cds);
+        TEnsinoQ8::GeraQuadro(ctx.novo(), cds);
         return linhas(cds);
     }
 
     BaseQuadros base;
+    edumetra::testes::Contextos ctx{base.conexao()};
 };
 
 TEST_F(RepasseDecendial, SoContamRepassesDaFonte01ComAplicacaoDoGrupo2) {
@@ -111,12 +110,6 @@ TEST_F(RepasseDecendial, SoContamRepassesDaFonte01ComAplicacaoDoGrupo2) {
            repasse("300.00", "0", {}, "220", "01", 10, {2024, 3, 10}, "899110101")});  // other account
 
     EXPECT_EQ(gera(), esperado("10.000,00", "2.610,00", "26,10 %", kAtendeu));
-
-    // Quadro 1 ran with this statement's four period settings, which it keeps.
-    EXPECT_EQ(TEnsinoQ1::Periodo.Exercicio, "2024");
-    EXPECT_EQ(TEnsinoQ1::Periodo.DataIni, "'01.01.2024'");
-    EXPECT_EQ(TEnsinoQ1::Periodo.DataFim, "'31.03.2024'");
-    EXPECT_EQ(TEnsinoQ1::Periodo.Divisor, 1);
 }
 
 TEST_F(RepasseDecendial, PercentualEConclusao) {
@@ -152,23 +145,22 @@ TEST_F(RepasseDecendial, UnidadeMilDaOMesmoPercentual) {
     lanca({imposto("1234567.89"), repasse("308641.97")});
     EXPECT_EQ(gera(), esperado("1.234.567,89", "308.641,97", "25,00 %", kAtendeu));
 
-    TEnsinoQ8::Periodo.Divisor = 1000;
+    ctx.periodo.Divisor = 1000;
     EXPECT_EQ(gera(), esperado("1.234,57", "308,64", "25,00 %", kAtendeu));
-    EXPECT_EQ(TEnsinoQ1::Periodo.Divisor, 1000);
 }
 
 TEST_F(RepasseDecendial, RotinaDaListaDevolveCdsQ8EmConjuntoReaproveitado) {
     lanca({imposto("8000.00"), repasse("1000.00")});
-    statements::PedidoQuadro pedido{.entrada = "7", .exercicio = "2024", .de = {2024, 1, 1},
+    statements::PedidoQuadro pedido{.entrada = "7", .exercicio = 2024, .de = {2024, 1, 1},
                                     .ate = {2024, 3, 31}, .unidade = 1};
-    const statements::ResultadoQuadro r = statements::calculaQuadro7(base.conexao(), pedido);
+    const statements::ResultadoQuadro r = edumetra::testes::calculaPedido(base.conexao(), pedido);
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ8");
     rowset::RowSet& cds = *r.conjuntos[0].dados;
     EXPECT_EQ(linhas(cds), esperado("8.000,00", "1.000,00", "12,50 %", kNaoAtendeu));
 
     // A row set with its fields already defined is reused: the second run replaces the lines.
-    TEnsinoQ8::GeraQuadro(base.conexao(), cds);
+    TEnsinoQ8::GeraQuadro(ctx.novo(), cds);
     EXPECT_EQ(cds.recordCount(), 4u);
     EXPECT_EQ(cds.fieldDefs().size(), 4u);
     EXPECT_EQ(cds.fieldDefs()[3].size, 25);

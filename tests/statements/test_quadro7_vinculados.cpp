@@ -11,6 +11,7 @@
 #include "statements/UClasseEnsinoQuadro7.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -79,7 +80,7 @@ Lancamento caixa(const char* valor, int ug, std::string grupo, std::string codig
 
 class Quadro7Vinculados : public ::testing::Test {
 protected:
-    void SetUp() override { TEnsinoQ7::Periodo = {"2024", "'01.01.2024'", "'31.03.2024'", 1}; }
+    void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 3, 31}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
         db::Transaction tr = banco.connection().begin();
@@ -88,11 +89,12 @@ protected:
     }
 
     std::vector<Linha> gera() {
-        TEnsinoQ7::GeraQuadro(banco.connection(), cds);
+        TEnsinoQ7::GeraQuadro(ctx.novo(), cds);
         return linhas(cds);
     }
 
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     RowSet cds{"cdsQ7"};
 };
 
@@ -135,7 +137,7 @@ TEST_F(Quadro7Vinculados, SemLancamentosConjuntoVazioEMesmasDefinicoes) {
     EXPECT_TRUE(gera().empty());
     const auto definicoes = cds.fieldDefs();
     lanca({receita("17145001", "1234567.89", "05", "200", "001")});
-    TEnsinoQ7::Periodo.Divisor = 1000;
+    ctx.periodo.Divisor = 1000;
     EXPECT_EQ(gera(), (std::vector<Linha>{{"05", "200", "001", 1234.57, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(cds.fieldDefs().size(), definicoes.size());
 }

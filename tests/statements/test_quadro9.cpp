@@ -19,6 +19,7 @@
 #include "statements/UClasseEnsinoQuadro9.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "Contextos.h"
 
 namespace edumetra::testes {
 namespace {
@@ -48,7 +49,7 @@ Lancamento lancamento(std::string balco, std::string codre, const char* debit, c
 class Quadro9 : public ::testing::Test {
 protected:
     void SetUp() override {
-        TEnsinoQ9::Periodo = {"2024", "'01.01.2024'", "'31.03.2024'", 1};
+        ctx.periodo = {2024, {2024, 1, 1}, {2024, 3, 31}, 1};
         db::Transaction tr = banco.connection().begin();
         for (const Lancamento& l : {
                  // Quadro 1: own tax (line 2) and a federal transfer (line 30).
@@ -71,11 +72,12 @@ protected:
     }
 
     fixtures::TempDatabase banco;
+    edumetra::testes::Contextos ctx{banco.connection()};
     RowSet a{"cdsQ9A"}, b{"cdsQ9B"};
 };
 
 TEST_F(Quadro9, ParteALinhasEValoresFormatados) {
-    TEnsinoQ9::GeraQuadroA(banco.connection(), a);
+    TEnsinoQ9::GeraQuadroA(ctx.novo(), a);
     const std::map<int, std::string> esperado = {
         {1, "1.000,10"}, {2, "333,33"}, {3, "1.333,43"},
         {4, "333,36"},  // 25 % of 1333.43 = 333.3575, rounded once
@@ -97,8 +99,8 @@ TEST_F(Quadro9, ParteALinhasEValoresFormatados) {
 }
 
 TEST_F(Quadro9, UnidadeMilReaisVemDosQuadrosExecutados) {
-    TEnsinoQ9::Periodo.Divisor = 1000;
-    TEnsinoQ9::GeraQuadroA(banco.connection(), a);
+    ctx.periodo.Divisor = 1000;
+    TEnsinoQ9::GeraQuadroA(ctx.novo(), a);
     const auto v = valores(a);
     EXPECT_EQ(v.at(3), "1,33");
     EXPECT_EQ(v.at(4), "0,33");
@@ -108,7 +110,7 @@ TEST_F(Quadro9, UnidadeMilReaisVemDosQuadrosExecutados) {
 }
 
 TEST_F(Quadro9, ParteBLinhasEOutrasSemPercentuais) {
-    TEnsinoQ9::GeraQuadroB(banco.connection(), b);
+    TEnsinoQ9::GeraQuadroB(ctx.novo(), b);
     struct Linha {
         int ordem;
         std::string grupo, titulo;
@@ -142,8 +144,9 @@ TEST_F(Quadro9, ParteBLinhasEOutrasSemPercentuais) {
 
 TEST(Quadro9SemLancamentos, LinhasComZeroEEntradaDaLista) {
     fixtures::TempDatabase banco;
-    statements::PedidoQuadro pedido{"8", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
-    const auto r = statements::calculaQuadro8(banco.connection(), pedido);
+    edumetra::testes::Contextos ctx{banco.connection()};
+    statements::PedidoQuadro pedido{"8", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
+    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
     EXPECT_EQ(r.quadro, "QUADRO 8");
     EXPECT_EQ(r.titulo, "Quadro Resumo da Aplicação em Educação");
     ASSERT_EQ(r.conjuntos.size(), 3u);
@@ -182,7 +185,7 @@ protected:
         std::filesystem::remove_all(*pasta, ignorado);
         delete pasta;
     }
-    void SetUp() override { TEnsinoQ9::Periodo = {"2024", "'01.01.2024'", "'31.12.2024'", 1}; }
+    void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 12, 31}, 1}; }
 
     static double valor(RowSet& q, const std::string& filtro, const char* campo) {
         q.setFilter(filtro);
@@ -195,22 +198,23 @@ protected:
 
     static inline std::filesystem::path* pasta = nullptr;
     static inline db::Connection* conexao = nullptr;
+    edumetra::testes::Contextos ctx{*conexao};
 };
 
 TEST_F(Quadro9Demo, ParteAIgualAosQuadrosDeOrigem) {
     RowSet a("cdsQ9A");
-    TEnsinoQ9::GeraQuadroA(*conexao, a);
+    TEnsinoQ9::GeraQuadroA(ctx.novo(), a);
     const auto v = valores(a);
 
     RowSet q1("cdsQ1");
-    statements::TEnsinoQ1::GeraQuadro(*conexao, q1);
+    statements::TEnsinoQ1::GeraQuadro(ctx.novo(), q1);
     EXPECT_EQ(v.at(1), statements::formataValorBR(valor(q1, "SEQ = 2", "ACUMULADO")));
     EXPECT_EQ(v.at(2), statements::formataValorBR(valor(q1, "SEQ = 30", "ACUMULADO")));
     EXPECT_EQ(v.at(3), statements::formataValorBR(valor(q1, "SEQ = 50", "ACUMULADO")));
     EXPECT_GT(valor(q1, "SEQ = 50", "ACUMULADO"), 0);
 
     RowSet q5("cdsQ5A");
-    statements::TEnsinoQ5::GeraQuadroA(*conexao, q5);
+    statements::TEnsinoQ5::GeraQuadroA(ctx.novo(), q5);
     for (int ordem = 1; ordem <= 8; ++ordem)
         EXPECT_EQ(v.at(9 + ordem), statements::formataValorBR(valor(
                                        q5, "ORDEM = " + std::to_string(ordem), "VALOR2")))
@@ -223,7 +227,7 @@ TEST_F(Quadro9Demo, ParteAIgualAosQuadrosDeOrigem) {
 
 TEST_F(Quadro9Demo, ParteBIgualAosQuadrosDeOrigem) {
     RowSet b("cdsQ9B");
-    TEnsinoQ9::GeraQuadroB(*conexao, b);
+    TEnsinoQ9::GeraQuadroB(ctx.novo(), b);
     std::vector<std::vector<double>> linhas;
     for (b.first(); !b.eof(); b.next()) {
         linhas.emplace_back();
@@ -231,14 +235,15 @@ TEST_F(Quadro9Demo, ParteBIgualAosQuadrosDeOrigem) {
     }
     ASSERT_EQ(linhas.size(), 7u);
 
-    // The embedded classes now hold the summary's period.
+    // The same statements computed on their own for the summary's period.
+    statements::ContextoCalculo& contexto = ctx.novo();
     RowSet a6("a6"), b6("b6"), c6("c6");
-    statements::TEnsinoQ6::GeraQuadroA(*conexao, a6);
-    statements::TEnsinoQ6::GeraQuadroB(*conexao, b6);
-    statements::TEnsinoQ6::GeraQuadroC(*conexao, c6);
+    const auto receitas = statements::TEnsinoQ6::GeraQuadroA(contexto, a6);
+    statements::TEnsinoQ6::GeraQuadroB(contexto, b6, receitas);
+    statements::TEnsinoQ6::GeraQuadroC(contexto, c6, receitas);
     RowSet a51("a51"), b51("b51");
-    statements::TEnsinoQ51::GeraQuadroA(*conexao, a51);
-    statements::TEnsinoQ51::GeraQuadroB(*conexao, b51);
+    auto totais = statements::TEnsinoQ51::GeraQuadroA(contexto, a51);
+    statements::TEnsinoQ51::GeraQuadroB(contexto, b51, totais);
     for (std::size_t i = 0; i < 6; ++i) {
         const char* campo = kColunas[i];
         double proprios = 0;

@@ -97,15 +97,12 @@ TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.caption);
-        statements::TEnsinoQ1::Periodo.Exercicio.clear();
         const auto d = abre(caso.numero);
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caso.caption));
         EXPECT_EQ(d->lbTitulo->text(), QString::fromUtf8(caso.titulo));
         EXPECT_EQ(d->ClienteExercicio(), 2024);
         EXPECT_NE(d->DMQuadroReferencia(), nullptr);  // every entry has its report
-        if (caso.numero == 0 || caso.numero == 6) {
-            EXPECT_EQ(statements::TEnsinoQ1::Periodo.Exercicio, "2024");
-        }
+        EXPECT_EQ(d->DMQuadroReferencia()->Exercicio, 2024);
     }
     // The module gets the layout suffix of the main window.
     const auto d = abre(0);
@@ -189,9 +186,10 @@ TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
     d->BtnImprimir->click();
     ASSERT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
     EXPECT_EQ(d->DMQuadroReferencia()->grUnidIndex, 1);
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.DataIni, "'01.02.2024'");
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.DataFim, "'15.11.2024'");
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.Divisor, 1000);
+    const statements::ResultadoQuadro& r = d->DMQuadroReferencia()->Resultado();
+    EXPECT_EQ(r.de, (db::Date{2024, 2, 1}));
+    EXPECT_EQ(r.ate, (db::Date{2024, 11, 15}));
+    EXPECT_EQ(r.unidade, 1000);
     ASSERT_NE(gravada.saida, nullptr);
     EXPECT_EQ(gravada.saida->impressoes(), 1);
     EXPECT_NE(gravada.saida->canvas().findText(0, "Período: 01/02/2024  até  15/11/2024"), nullptr);
@@ -202,8 +200,8 @@ TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
     d->rbUnidade->setChecked(true);
     d->BtnImprimir->click();
     EXPECT_EQ(gravada.saida->impressoes(), 2);
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.DataFim, "'31.12.2024'");
-    EXPECT_EQ(statements::TEnsinoQ1::Periodo.Divisor, 1);
+    EXPECT_EQ(d->DMQuadroReferencia()->Resultado().ate, (db::Date{2024, 12, 31}));
+    EXPECT_EQ(d->DMQuadroReferencia()->Resultado().unidade, 1);
 }
 
 TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {

@@ -1,0 +1,39 @@
+#pragma once
+// The statement list: every entry with its texts, its preparation and its computation. The
+// command line, the report modules, the statement list window and the help read it; adding a
+// statement means adding its line here (and its report module to the module factory).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
+
+namespace edumetra::statements {
+
+struct QuadroCatalogo {
+    std::string entrada;        // "5.1": the statement's number on the command line
+    std::string numero;         // "05.1": first column of the statement list
+    std::string quadro;         // "QUADRO 5.1": the list entry
+    std::string demonstrativo;  // "DESPESAS COM RECURSOS DO FUNDEF": second column of the list
+    std::string titulo;         // heading of the computed statement (text and JSON exports)
+    std::string tituloDialogo;  // title of the period dialog, lines separated by "\n"
+    std::vector<std::string> conjuntos;  // row sets of the result, in order
+    // Run on the connection before the computation's snapshot begins (it writes), or none.
+    void (*prepara)(db::Connection& conexao) = nullptr;
+    ResultadoQuadro (*calcula)(ContextoCalculo& contexto) = nullptr;
+};
+
+// The entries in list order.
+const std::vector<QuadroCatalogo>& CatalogoQuadros();
+// The entry of a number ("5.1") or of a list text ("QUADRO 5.1"); nullptr when none.
+const QuadroCatalogo* quadroCatalogo(std::string_view entradaOuQuadro);
+// "1, 2, 3, 4, 5, 5.1, 6, 7 ou 8", for messages and help.
+std::string entradasPorExtenso();
+
+// Computes the entry in the context; the result carries the entry's list text and title.
+ResultadoQuadro calculaQuadro(const QuadroCatalogo& quadro, ContextoCalculo& contexto);
+
+}  // namespace edumetra::statements

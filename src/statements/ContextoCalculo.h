@@ -1,0 +1,45 @@
+#pragma once
+// Everything one computation shares: the period, the Quadro 2 forecast setting, one snapshot
+// transaction for every query (all statements of a print or batch read the same ledger state)
+// and the rows of embedded statements, so that a statement embedded several times is computed
+// once. A statement that embeds another passes it the same context.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/rowset/RowSet.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::statements {
+
+class ContextoCalculo {
+public:
+    // `tipoQuadro2`: "O" (budget) or "C" (collection schedule) forecasts in Quadro 2.
+    ContextoCalculo(db::Connection& conexao, const PeriodoEnsino& periodo,
+                    std::string tipoQuadro2 = "O");
+    ContextoCalculo(const ContextoCalculo&) = delete;
+    ContextoCalculo& operator=(const ContextoCalculo&) = delete;
+
+    const PeriodoEnsino& Periodo() const { return periodo_; }
+    const std::string& TipoQuadro2() const { return tipoQuadro2_; }
+
+    // The snapshot transaction every query of this computation runs in; begun on first use.
+    db::Transaction& Transacao();
+
+    // Copies into CDS the rows stored under `chave`; false when nothing is stored there.
+    bool Reusa(const std::string& chave, rowset::RowSet& CDS) const;
+    // Stores a copy of CDS's rows under `chave`.
+    void Guarda(const std::string& chave, const rowset::RowSet& CDS);
+
+private:
+    db::Connection& conexao_;
+    PeriodoEnsino periodo_;
+    std::string tipoQuadro2_;
+    std::optional<db::Transaction> transacao_;
+    std::map<std::string, std::unique_ptr<rowset::RowSet>> guardados_;
+};
+
+}  // namespace edumetra::statements
