@@ -23,12 +23,14 @@ std::size_t descarta(char*, std::size_t tamanho, std::size_t n, void*) { return 
 std::optional<Destino> AnalisaEndereco(const std::string& endereco) {
     CURLU* url = curl_url();
     if (!url) return std::nullopt;
-    std::optional<Destino> destino;
-    if (curl_url_set(url, CURLUPART_URL, endereco.c_str(), 0) == CURLUE_OK)
-        destino = Destino{parte(url, CURLUPART_SCHEME), parte(url, CURLUPART_HOST)};
+    std::string esquema, host;
+    if (curl_url_set(url, CURLUPART_URL, endereco.c_str(), 0) == CURLUE_OK) {
+        esquema = parte(url, CURLUPART_SCHEME);
+        host = parte(url, CURLUPART_HOST);
+    }
     curl_url_cleanup(url);
-    if (destino && (destino->esquema.empty() || destino->host.empty())) destino.reset();
-    return destino;
+    if (esquema.empty() || host.empty()) return std::nullopt;
+    return Destino{std::move(esquema), std::move(host)};
 }
 
 bool EnderecoPermitido(const std::string& url) {
