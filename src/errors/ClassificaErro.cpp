@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/ErroUsuario.h"
 #include "platform/db/Error.h"
 #include "platform/rowset/DataPacket.h"
 #include "platform/rowset/Provider.h"
@@ -38,6 +39,8 @@ ErroTraduzivel ClassificaErro(std::exception_ptr erro) {
         return {OrigemErro::BancoDados, e.what()};
     } catch (const rowset::ApplyError& e) {
         return {OrigemErro::BancoDados, e.what()};
+    } catch (const core::ErroUsuario& e) {
+        return {OrigemErro::Usuario, e.what()};
     } catch (const std::invalid_argument& e) {  // std::stoi, std::stod and the like
         return {OrigemErro::Conversao, e.what()};
     } catch (const std::out_of_range& e) {

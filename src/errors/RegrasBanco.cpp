@@ -92,10 +92,13 @@ CaixaErro caixaFaixa(std::string_view m) {
                  ">  deve estar entre  <" + menor + ">  e  <" + maior + "%>");
 }
 
-// The part of M from the line that names the unknown object (M itself when absent).
-std::string_view desde(std::string_view m, std::string_view marca) {
+// The part of M from the line that names the unknown object (M itself when absent), without
+// the "-" with which Firebird begins each line after the first.
+std::string desde(std::string_view m, std::string_view marca) {
     const auto p = pos(marca, maiusculas(m));
-    return p ? m.substr(p - 1) : m;
+    std::string r(p ? m.substr(p - 1) : m);
+    for (std::size_t i = 0; (i = r.find("\n-", i)) != std::string::npos; ++i) r.erase(i + 1, 1);
+    return r;
 }
 
 std::optional<CaixaErro> porCondicao(std::string_view m, CondicaoBanco condicao, bool acessoDados) {

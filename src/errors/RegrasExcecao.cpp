@@ -24,6 +24,10 @@ CaixaErro TraduzErro(const ErroTraduzivel& erro) {
                       "Erro interno da aplicação.Anote o módulo que você está operando" + CR +
                       " e contate seu representante..." + CR + CR + m;
         return caixa;
+    case OrigemErro::Usuario:
+        caixa.texto = m;
+        caixa.mostra = !m.empty();
+        return caixa;
     case OrigemErro::Outro: break;
     }
     return regras::regraGenerica(m);

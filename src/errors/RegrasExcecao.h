@@ -13,6 +13,7 @@ enum class OrigemErro {
     BancoDados,     // any other database or record-set error
     Conversao,      // text that is not a valid number or date
     AcessoMemoria,  // invalid memory access
+    Usuario,        // the program's own message for the user, shown as it stands
     Outro,
 };
 

@@ -38,6 +38,7 @@ void RelataPaginaFormulario(const std::string& nomeClasse,
         const auto contexto = obterContexto();
         const auto config = LerConfiguracaoAnalytics(core::IniFile::load(contexto.arquivoIni));
         if (!config.ligada()) return;
+        if (!TGoogleAnalytics::Existe() && contexto.aoCriarCliente) contexto.aoCriarCliente();
         auto cliente = TGoogleAnalytics::Existe()
                            ? TGoogleAnalytics::New(config.idPropriedade, "")
                            : TGoogleAnalytics::New(config.idPropriedade, "", dadosDeCriacao(contexto, config));

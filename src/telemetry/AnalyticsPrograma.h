@@ -18,6 +18,7 @@ struct ContextoPrograma {
     std::string resolucao;             // "1920x1080"
     std::string profundidade;          // "24-bits"
     FonteEntidade entidade;            // the entity's city and state
+    std::function<void()> aoCriarCliente;  // runs once reporting is on, before the client exists
 };
 
 // Forms whose page views are never sent (the wait window).

@@ -31,6 +31,9 @@ private:
 }  // namespace
 
 void InstalaConectividadeQt() {
+    static bool instalada = false;
+    if (instalada) return;
+    instalada = true;
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) return;
     QNetworkInformation* informacao = QNetworkInformation::instance();
     if (!informacao) return;

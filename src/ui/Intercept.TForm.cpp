@@ -42,6 +42,7 @@ telemetry::ContextoPrograma contextoAtual() {
                                      : core::DiretorioIni("NUVA.INI");
     contexto.arquivoIni = pasta + "NUVA.INI";
     contexto.versao = core::VersaoExe();
+    contexto.aoCriarCliente = InstalaConectividadeQt;
     if (modulo) {
         contexto.login = modulo->getNUVA_Login();
         contexto.entidade = [modulo] {
@@ -77,7 +78,6 @@ bool InterceptaFormularios::eventFilter(QObject* objeto, QEvent* evento) {
 
 void InstalaInterceptacaoFormularios(QObject& aplicacao) {
     aplicacao.installEventFilter(new InterceptaFormularios(&aplicacao));
-    InstalaConectividadeQt();
 }
 
 }  // namespace edumetra::ui

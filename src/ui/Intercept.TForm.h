@@ -21,7 +21,8 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
-// Installs the filter and the connectivity test on the application.
+// Installs the filter on the application (the connectivity test follows once reporting is
+// on and the first form is reported).
 void InstalaInterceptacaoFormularios(QObject& aplicacao);
 
 }  // namespace edumetra::ui

@@ -93,7 +93,7 @@ protected:
         pasta = fixtures::makeTempFolder();
         std::filesystem::permissions(pasta, std::filesystem::perms::all);  // the server writes here
         db::ConnectParams direto{std::string(servidor) + ":" + (pasta / "remoto.fdb").string(), usuarioBanco,
-                                 senhaBanco};
+                                 senhaBanco, {}};
         db::Connection::create(direto).close();
         relay = std::make_unique<fixtures::RelayTcp>(host, porta);
         db::ConnectParams viaRelay = direto;
