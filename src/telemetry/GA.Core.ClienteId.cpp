@@ -7,8 +7,13 @@ namespace edumetra::telemetry {
 std::int64_t SegundosLocais() {
     const std::time_t agora = std::time(nullptr);
     std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &agora);
+    return static_cast<std::int64_t>(_mkgmtime(&local));
+#else
     localtime_r(&agora, &local);
-    return static_cast<std::int64_t>(agora) + local.tm_gmtoff;
+    return static_cast<std::int64_t>(timegm(&local));
+#endif
 }
 
 std::string GeraClienteId(std::int64_t segundos, std::mt19937_64& aleatorio) {

@@ -1,6 +1,8 @@
 #include "ui/Intercept.TForm.h"
 
+#if !defined(_MSC_VER)
 #include <cxxabi.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -24,11 +26,18 @@ namespace {
 
 constexpr std::string_view kPrefixoPrograma = "edumetra::";
 
+// "edumetra::ui::TFrmImprime" for the dynamic type.
 std::string nomeDoTipo(const std::type_info& tipo) {
+#if defined(_MSC_VER)
+    std::string nome = tipo.name();  // "class edumetra::ui::TFrmImprime"
+    if (const auto espaco = nome.find(' '); espaco != std::string::npos) nome.erase(0, espaco + 1);
+    return nome;
+#else
     int estado = 0;
     std::unique_ptr<char, void (*)(void*)> nome(abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado),
                                                 std::free);
     return estado == 0 && nome ? std::string(nome.get()) : std::string(tipo.name());
+#endif
 }
 
 bool eFormulario(const QWidget& janela) {

@@ -58,9 +58,9 @@ void RelayTcp::abreEscuta() {
 }
 
 // Requests are applied by the relay's own thread; the caller waits (bounded) for them.
-void RelayTcp::corta() {
+void RelayTcp::pede(int pedido) {
     std::unique_lock trava(mutex_);
-    pedido_ = 1;
+    pedido_ = pedido;
     const int meu = ++feitos_;
     trava.unlock();
     for (int i = 0; i < 500; ++i) {
@@ -70,23 +70,11 @@ void RelayTcp::corta() {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(kPassoMs));
     }
-    throw std::runtime_error("relay: o corte não foi aplicado");
+    throw std::runtime_error("relay: o pedido não foi aplicado");
 }
 
-void RelayTcp::restaura() {
-    std::unique_lock trava(mutex_);
-    pedido_ = 2;
-    const int meu = ++feitos_;
-    trava.unlock();
-    for (int i = 0; i < 500; ++i) {
-        {
-            std::lock_guard t(mutex_);
-            if (aplicados_ >= meu) return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPassoMs));
-    }
-    throw std::runtime_error("relay: a restauração não foi aplicada");
-}
+void RelayTcp::corta() { pede(1); }
+void RelayTcp::restaura() { pede(2); }
 
 void RelayTcp::aplicaPedidos() {
     std::lock_guard trava(mutex_);

@@ -25,6 +25,7 @@ public:
     void restaura();
 
 private:
+    void pede(int pedido);
     void executa();
     void abreEscuta();
     void aplicaPedidos();
