@@ -119,11 +119,7 @@ std::optional<CaixaErro> porCondicao(std::string_view m, CondicaoBanco condicao,
 CaixaErro regraBanco(std::string_view m, CondicaoBanco condicao, bool acessoDados) {
     if (auto c = porCondicao(m, condicao, acessoDados)) return *c;
     const auto maior = maiusculas(m);
-    const auto minusc = [&] {
-        std::string r(m);
-        for (auto& ch : r) if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        return r;
-    }();
+    const auto minusc = minusculas(m);
     if (acessoDados && contem(minusc, "cannot load vendor library") && contem(minusc, "architecture"))
         return caixa("DLL de conexão “FBCLIENT.DLL” do Firebird instalado no servidor deve ser de mesma "
                      "versão e 32 bits (x86)." + std::string(CR) + CR + std::string(m),

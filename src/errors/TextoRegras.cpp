@@ -23,6 +23,13 @@ std::string maiusculas(std::string_view s) {
     return r;
 }
 
+std::string minusculas(std::string_view s) {
+    std::string r(s);
+    std::transform(r.begin(), r.end(), r.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return r;
+}
+
 std::string apara(std::string_view s) {
     constexpr std::string_view brancos = " \t\r\n";
     const auto inicio = s.find_first_not_of(brancos);

@@ -15,6 +15,7 @@ inline constexpr const char* Q = "\"";
 std::size_t pos(std::string_view parte, std::string_view s, std::size_t desde = 1);
 std::string copia(std::string_view s, long long inicio, long long n);
 std::string maiusculas(std::string_view s);  // ASCII letters only
+std::string minusculas(std::string_view s);  // ASCII letters only
 std::string apara(std::string_view s);       // blanks and line breaks at both ends
 bool contem(std::string_view s, std::string_view parte);
 
