@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "core/DiretorioIni.h"
 #include "core/Interacao.h"
+#include "errors/uAppException.h"
+#include "telemetry/GA.Core.GoogleAnalytics.h"
+#include "ui/Intercept.TForm.h"
 
 namespace edumetra::ui {
 
@@ -40,9 +44,18 @@ void trataExcecao(std::exception_ptr erro) {
         mostraErro(erro);
 }
 
+void instalaTratadorAplicacao() {
+    static errors::TfrmAppException tratador;
+    definirTratadorExcecao([](std::exception_ptr erro) { tratador.AppException(erro); });
+}
+
 AplicacaoEnsino::AplicacaoEnsino(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("edumetra"));
+    core::DefinirInstaladorTratadorErros(&instalaTratadorAplicacao);
+    InstalaInterceptacaoFormularios(*this);
 }
+
+AplicacaoEnsino::~AplicacaoEnsino() { telemetry::TGoogleAnalytics::Libera(); }
 
 bool AplicacaoEnsino::notify(QObject* receptor, QEvent* evento) {
     try {

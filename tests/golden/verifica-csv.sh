@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Computes one list entry on the seeded demo municipality, as CSV, for the first quarter in
+# R$ 1 and for the whole year in R$ 1000, and compares each output with its checked-in copy.
+#
+#   verifica-csv.sh CLI ENTRADA PASTA_GOLDEN
+#
+# With EDUMETRA_ATUALIZA_GOLDEN=1 the checked-in copies are rewritten instead; review their
+# diff like code before committing it.
+set -euo pipefail
+cli="$1"
+entrada="$2"
+golden="$3"
+
+tmp="$(mktemp -d /tmp/edumetra-golden-XXXXXX)"
+trap 'rm -rf "$tmp"' EXIT
+"$cli" demo "$tmp/demo" --semente 1 >/dev/null
+
+status=0
+compara() {
+    local nome="$1"
+    shift
+    "$cli" quadro "$entrada" --ini "$tmp/demo" --formato csv --saida "$tmp/$nome" "$@"
+    if [[ "${EDUMETRA_ATUALIZA_GOLDEN:-}" == 1 ]]; then
+        cp "$tmp/$nome" "$golden/$nome"
+        echo "atualizado: $golden/$nome"
+    elif ! diff -u "$golden/$nome" "$tmp/$nome"; then
+        echo "DIFERENTE: $nome (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
+        status=1
+    fi
+}
+compara "quadro-$entrada-trimestre1-unidade1.csv" --trimestre 1 --unidade 1
+compara "quadro-$entrada-ano-unidade1000.csv" --de 01/01/2024 --ate 31/12/2024 --unidade 1000
+exit "$status"
