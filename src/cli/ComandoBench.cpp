@@ -42,7 +42,7 @@ void executaBench(const OpcoesBench& o) {
     if (o.repeticoes < 1) throw core::ErroUsuario("Número de repetições inválido.");
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     const int ano = exercicioDaEntidade(conexao);
-    statements::PedidoQuadro pedido{"1", std::to_string(ano), {ano, 1, 1}, {ano, 12, 31}, 1};
+    statements::PedidoQuadro pedido{"1", ano, {ano, 1, 1}, {ano, 12, 31}, 1};
 
     std::uint64_t linhas = 0;
     {

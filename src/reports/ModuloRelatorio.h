@@ -74,6 +74,8 @@ public:
 
     // The result of the last computation, as the report prints it.
     const statements::ResultadoQuadro& Resultado() const { return Resultado_; }
+    // The module's row sets, each under the name of the result's row set it prints.
+    virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
 
     report::Report& Relatorio() { return Relatorio_; }
     db::Connection& Conexao() { return _Conn; }
@@ -83,8 +85,6 @@ public:
     virtual void RelatorioBeforePrint();
 
 protected:
-    // The module's row sets, each under the name of the result's row set it prints.
-    virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
     // Points the report at a computed result: copies each result row set into the module's
     // row set of that name. A module that prints more of the result adds its steps.
     virtual void VinculaResultado(const statements::ResultadoQuadro& resultado);

@@ -13,15 +13,13 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
     rowset::RowSet cdsQ1{"cdsQ1"};
 
     // Caption and total rows (a caption within its first ten characters) print bold.
     void ppDetailBand1BeforePrint();
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

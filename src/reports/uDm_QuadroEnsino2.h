@@ -15,6 +15,7 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
     rowset::RowSet cdsQ2{"cdsQ2"};
@@ -23,9 +24,6 @@ public:
 
     // Section title of the first group header, from the current row's QUADRO.
     void ppGroupHeaderBand1BeforePrint();
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

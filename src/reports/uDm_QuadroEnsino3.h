@@ -15,15 +15,13 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
     rowset::RowSet cdsQ3{"cdsQ3"};
 
     // Inverts the shading behind the detail line, so shaded and plain lines alternate.
     void ppDetailBand1BeforePrint();
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

@@ -16,6 +16,7 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
     rowset::RowSet cdsQ4{"cdsQ4"};
@@ -27,9 +28,6 @@ public:
     void ppGroupHeaderBand3BeforePrint();  // FONGRUPO: not in section A
     void ppGroupHeaderBand4BeforePrint();  // GRUPO: not in section B
     void ppGroupHeaderBand5BeforePrint();  // TITULO: not in section B
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     std::string quadroAtual() const;

@@ -16,6 +16,7 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The five parts as the last computation left them: receipts (sub-report A), retention
     // and result (sub-report B), expenditure (the report's own data), VAAT applied in capital
@@ -35,7 +36,6 @@ public:
     void ppGroupHeaderBand5BeforePrint();  // SUBGRUPO header: only for a sub-group caption
 
 protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
     void VinculaResultado(const statements::ResultadoQuadro& resultado) override;
 
 private:

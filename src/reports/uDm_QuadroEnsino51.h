@@ -18,15 +18,13 @@ public:
                                const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The three parts as the last computation left them: A ("ppQ51A", sub-report atop the
     // statement), B ("ppQ51B", the report's data) and C ("ppQ51C", sub-report of the summary).
     rowset::RowSet cdsQ51A{"cdsQ51A"};
     rowset::RowSet cdsQ51B{"cdsQ51B"};
     rowset::RowSet cdsQ51C{"cdsQ51C"};
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

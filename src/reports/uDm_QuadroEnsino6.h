@@ -17,6 +17,7 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The three parts as the last computation left them.
     rowset::RowSet cdsQ6A{"cdsQ6A"};  // tax revenue base (sub-report at the top left)
@@ -33,9 +34,6 @@ public:
     void ppGroupHeaderBand4BeforePrint();  // GRUPO header: appropriation columns per group
     void ppGroupFooterBand4BeforePrint();  // GRUPO footer: never printed
     void ppGroupHeaderBand5BeforePrint();  // SUBGRUPO header: the deduction sub-groups only
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

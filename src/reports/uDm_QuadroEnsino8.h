@@ -14,13 +14,11 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // The statement's lines as the last computation left them ("Dados" of the report); its
     // four fields QUADRO, SEQ, TITULO and VALOR are defined with the module.
     rowset::RowSet cdsQ8{"cdsQ8"};
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

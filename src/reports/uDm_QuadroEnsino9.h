@@ -15,6 +15,7 @@ public:
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
     const ChavesPublicacao& Chaves() const override;
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
     // Part A's lines SEQ <= 21 ("DadosA1", the left column).
     rowset::RowSet cdsQ9A1{"cdsQ9A1"};
@@ -25,9 +26,6 @@ public:
 
     // The summary band with the signature regions; hidden when none of them shows.
     report::Band& ppSummaryBand1() { return Relatorio_.summary(); }
-
-protected:
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
 
 private:
     void montaCabecalho();

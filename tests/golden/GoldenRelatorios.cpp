@@ -15,7 +15,10 @@
 #include "db/demo/Demo.h"
 #include "reports/Modulos.h"
 #include "reports/SaidaRelatorio.h"
-#include "statements/ExercicioQuadros.h"
+#include "platform/rowset/RowSet.h"
+#include "statements/CatalogoQuadros.h"
+#include "statements/ExecucaoQuadro.h"
+#include "statements/Exportacao.h"
 
 namespace edumetra::golden {
 namespace {
@@ -91,7 +94,7 @@ TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
 
     auto modulo = reports::criaModulo(entrada, tdm.DataBase(), ambiente);
     ASSERT_NE(modulo, nullptr);
-    statements::defineExercicio(entrada, "2024");
+    modulo->Exercicio = 2024;
     auto gravacao = std::make_unique<reports::SaidaGravacao>();
     reports::SaidaGravacao* saida = gravacao.get();
     modulo->DefineSaida(std::move(gravacao));
@@ -112,6 +115,57 @@ TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
     }
     EXPECT_EQ(obtido, leArquivo(copia)) << "primeira página do QUADRO " << entrada
                                         << " difere de " << copia;
+}
+
+std::string json(const statements::ResultadoQuadro& r) {
+    std::ostringstream out;
+    statements::escreveJson(out, r);
+    return out.str();
+}
+
+// The report prints the rows of the same computation the command line runs: for one period
+// the module's result equals the command line's, and every row set the report reads holds
+// the result's rows.
+TEST_P(RelatorioGolden, RelatorioELinhaDeComandoDaoAsMesmasLinhas) {
+    const std::string entrada = GetParam();
+    core::InteracaoConsole console;
+    core::definirInteracao(&console);
+    core::Ambiente ambiente;
+    ambiente.pastaPrograma = pasta_.string() + "/";
+    core::Tdm tdm(ambiente);
+    core::definirDm(&tdm);
+    auto modulo = reports::criaModulo(entrada, tdm.DataBase(), ambiente);
+    ASSERT_NE(modulo, nullptr);
+    modulo->Exercicio = 2024;
+    modulo->grUnidIndex = 1;
+    modulo->DefineSaida(std::make_unique<reports::SaidaGravacao>());
+    const db::Date de{2024, 4, 1}, ate{2024, 6, 30};
+    const bool impresso = modulo->imprime("01/04/2024", "30/06/2024", de, ate, true, "");
+
+    statements::PedidoQuadro pedido{entrada, 2024, de, ate, 1000, tdm.TIPOQ2};
+    const statements::ResultadoQuadro linhaDeComando = statements::executaQuadro(tdm.Conexao(), pedido);
+    std::vector<std::pair<std::string, std::string>> vinculados;
+    for (const auto& [nome, cds] : modulo->Conjuntos()) {
+        statements::ResultadoQuadro so;
+        so.quadro = nome;
+        so.conjuntos.push_back({nome, std::make_unique<rowset::RowSet>(nome), {}});
+        so.conjuntos.back().dados->copyFrom(*cds);
+        const rowset::RowSet* calculado = modulo->Resultado().conjunto(nome);
+        statements::ResultadoQuadro doResultado;
+        doResultado.quadro = nome;
+        doResultado.conjuntos.push_back({nome, std::make_unique<rowset::RowSet>(nome), {}});
+        if (calculado) doResultado.conjuntos.back().dados->copyFrom(*calculado);
+        vinculados.emplace_back(json(so), json(doResultado));
+    }
+    const std::string doRelatorio = json(modulo->Resultado());
+    modulo.reset();
+    core::definirDm(nullptr);
+    core::definirInteracao(nullptr);
+
+    ASSERT_TRUE(impresso);
+    EXPECT_EQ(doRelatorio, json(linhaDeComando));
+    EXPECT_EQ(vinculados.size(), statements::quadroCatalogo(entrada)->conjuntos.size());
+    for (const auto& [impresso, calculado] : vinculados) EXPECT_EQ(impresso, calculado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadros, RelatorioGolden,

@@ -116,7 +116,13 @@ protected:
                 if (l.valores[i] >= 0) cdsQ9B.setValue(colunas[i], Cell(l.valores[i]));
             cdsQ9B.post();
         }
-        DivideQuadroA();
+        // Part A's lines split between the two columns, as the computation returns them.
+        cdsQ9A2.copyFrom(cdsQ9A1);
+        for (auto [cds, filtro] : {std::pair{&cdsQ9A1, " (SEQ  <= 21) "}, std::pair{&cdsQ9A2, " (SEQ  > 21) "}}) {
+            cds->setFilter(filtro);
+            cds->setIndexFieldNames("SEQ");
+            cds->setFiltered(true);
+        }
     }
 
 private:
