@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
+#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/SaidaArquivo.h"
 #include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -18,22 +20,24 @@ using core::ErroUsuario;
 namespace {
 
 void validaOpcoes(const OpcoesQuadro& o) {
+    using core::TextoResumido;
     if (!statements::entradaConhecida(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + o.entrada +
+        throw ErroUsuario("Quadro desconhecido: " + TextoResumido(o.entrada) +
                           " (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).");
     if (o.formato != "texto" && o.formato != "json" && o.formato != "csv" && o.formato != "pdf")
-        throw ErroUsuario("Formato desconhecido: " + o.formato + " (use texto, json, csv ou pdf).");
+        throw ErroUsuario("Formato desconhecido: " + TextoResumido(o.formato) +
+                          " (use texto, json, csv ou pdf).");
     if (o.formato == "pdf" && o.saida.empty())
         throw ErroUsuario("O formato pdf exige o arquivo de saída (--saida ARQUIVO).");
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");
     const bool porDatas = !o.de.empty() || !o.ate.empty();
-    if (o.trimestre != 0 && porDatas)
+    if (o.trimestreInformado && porDatas)
         throw ErroUsuario("Informe o trimestre ou o período (--de e --ate), não os dois.");
-    if (o.trimestre == 0 && !porDatas)
+    if (!o.trimestreInformado && !porDatas)
         throw ErroUsuario("É Necessário Informar um intervalo Válido!");
-    if (o.trimestre != 0 && (o.trimestre < 1 || o.trimestre > 4))
+    if (o.trimestreInformado && (o.trimestre < 1 || o.trimestre > 4))
         throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) +
                           " (use 1, 2, 3 ou 4).");
     if (porDatas) {
@@ -41,7 +45,7 @@ void validaOpcoes(const OpcoesQuadro& o) {
             throw ErroUsuario("É Necessário Informar um intervalo Válido!");
         for (const auto& texto : {o.de, o.ate})
             if (!lerData(texto))
-                throw ErroUsuario("Data inválida: " + texto + " (use DD/MM/AAAA).");
+                throw ErroUsuario("Data inválida: " + TextoResumido(texto) + " (use DD/MM/AAAA).");
         if (*lerData(o.ate) < *lerData(o.de))
             throw ErroUsuario("A data inicial " + o.de + " é posterior à data final " + o.ate +
                               ".");
@@ -68,19 +72,23 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
     cmd->add_option("--formato", o.formato, "texto, json, csv ou pdf");
     cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
-    cmd->callback([&o] { executaComandoQuadro(o); });
+    cmd->callback([&o, cmd] {
+        o.trimestreInformado = cmd->count("--trimestre") > 0;
+        executaComandoQuadro(o);
+    });
 }
 
 void executaComandoQuadro(const OpcoesQuadro& o) {
     validaOpcoes(o);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
+    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
     const int exercicio = exercicioDaEntidade(conexao);
 
     statements::PedidoQuadro pedido;
     pedido.entrada = o.entrada;
     pedido.exercicio = std::to_string(exercicio);
     pedido.unidade = o.unidade;
-    if (o.trimestre != 0) {
+    if (o.trimestreInformado) {
         pedido.de = inicioTrimestre(exercicio, o.trimestre);
         pedido.ate = fimTrimestre(exercicio, o.trimestre);
     } else {

@@ -35,8 +35,8 @@ struct LinhaComando {
 std::unique_ptr<core::Tdm> criaDm() {
     try {
         return std::make_unique<core::Tdm>();
-    } catch (const core::ErroBancoNaoEncontrado&) {
-        core::interacao().mensagem(core::kMensagemBancoNaoEncontrado, core::TipoMensagem::Erro,
+    } catch (const core::ErroBancoNaoEncontrado& erro) {
+        core::interacao().mensagem(erro.what(), core::TipoMensagem::Erro,
                                    core::Botao::OK, core::kTituloErroBanco);
     } catch (...) {
         trataExcecao(std::current_exception());

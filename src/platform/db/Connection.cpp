@@ -3,7 +3,16 @@
 #include <ibase.h>
 
 #include <cctype>
+#include <clocale>
+#include <mutex>
+#include <string_view>
+
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/FbApi.h"
@@ -26,8 +35,24 @@ unsigned charsetIdOf(const std::string& charset) {
     return 53;  // WIN1252 and every single-byte set we convert as Windows-1252
 }
 
+// The client turns a file name into the system's character set before using it, so a name
+// such as ".../educação/..." needs a UTF-8 character type; a process left in the "C" locale
+// (the command line never sets one) gets "C.UTF-8" for LC_CTYPE only, once.
+void useUtf8FileNames() {
+#ifndef _WIN32
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const char* codeset = nl_langinfo(CODESET);
+        if (codeset && std::string_view(codeset) == "UTF-8") return;
+        if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
+    });
+#endif
+}
+
 // The DPB shared by attach and create.
 void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
+    useUtf8FileNames();
+    dpb.addTag(isc_dpb_utf8_filename);  // our paths are UTF-8 text
     if (!params.user.empty()) dpb.addString(isc_dpb_user_name, params.user);
     if (!params.password.empty()) dpb.addString(isc_dpb_password, params.password);
     if (!params.role.empty()) dpb.addString(isc_dpb_sql_role_name, params.role);
@@ -151,13 +176,21 @@ void Connection::close() {
 
 const ConnectParams& Connection::params() const { return impl_->params; }
 
-Transaction Connection::begin(Isolation isolation) {
+Transaction Connection::begin(Isolation isolation) { return begin(isolation, 0); }
+
+Transaction Connection::begin(Isolation isolation, int lockTimeoutSeconds) {
     auto* attachment = impl_->requireAttachment();
     const bool snapshot = isolation == Isolation::Snapshot;
+    std::vector<unsigned char> tpb(snapshot ? std::begin(kSnapshotTpb) : std::begin(kReadCommittedTpb),
+                                   snapshot ? std::end(kSnapshotTpb) : std::end(kReadCommittedTpb));
+    if (lockTimeoutSeconds > 0) {
+        tpb.insert(tpb.end(), {static_cast<unsigned char>(isc_tpb_lock_timeout), 4});
+        for (int shift = 0; shift < 32; shift += 8)
+            tpb.push_back(static_cast<unsigned char>((static_cast<unsigned>(lockTimeoutSeconds) >> shift) & 0xFF));
+    }
     fb::Status status;
-    Firebird::ITransaction* tx = attachment->startTransaction(
-        status.get(), snapshot ? sizeof kSnapshotTpb : sizeof kReadCommittedTpb,
-        snapshot ? kSnapshotTpb : kReadCommittedTpb);
+    Firebird::ITransaction* tx =
+        attachment->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data());
     status.check();
     auto impl = std::make_unique<Transaction::Impl>();
     impl->connection = impl_.get();
