@@ -9,19 +9,21 @@
 #include "core/DiretorioIni.h"
 #include "core/ErroUsuario.h"
 #include "core/ExercicioPlausivel.h"
+#include "core/TextoResumido.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::cli {
 
 db::Connection abreBancoAtual(const std::string& pastaIni) {
-    if (!pastaIni.empty() && !std::filesystem::is_directory(core::caminhoFs(pastaIni)))
-        throw core::ErroUsuario("Pasta de configuração não encontrada: " + pastaIni);
+    std::error_code erro;
+    if (!pastaIni.empty() && !std::filesystem::is_directory(core::caminhoFs(pastaIni), erro))
+        throw core::ErroUsuario("Pasta de configuração não encontrada: " + core::TextoResumido(pastaIni));
     core::DefinirPastaIni(pastaIni);
     const core::Ambiente ambiente = core::AmbienteDoProcesso();
     const std::string pasta = core::DiretorioIni(core::kArquivoConfiguracao, ambiente);
     const auto arquivo = core::localizarArquivo(core::caminhoFs(pasta), core::kArquivoConfiguracao);
-    if (!std::filesystem::is_regular_file(arquivo))
-        throw core::ErroUsuario("Arquivo de configuração NUVA.INI não encontrado em " + pasta);
+    if (!std::filesystem::exists(arquivo, erro))  // not a plain file: LerConfiguracao says so
+        throw core::ErroUsuario("Arquivo de configuração NUVA.INI não encontrado em " + core::TextoResumido(pasta));
 
     const core::IniFile nuva = core::LerConfiguracao(ambiente);
     const std::string nome = core::NomeBanco(core::AnoAtual(nuva));

@@ -10,6 +10,7 @@
 #include "core/Interacao.h"
 #include "core/funcoes.h"
 #include "platform/db/Error.h"
+#include "platform/db/LockTimeout.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::core {
@@ -124,7 +125,7 @@ std::uint64_t acertaNaTransacao(db::Transaction& tr, const std::vector<ChaveCont
 
 std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves) {
     const auto espera = interacao().mostraEspera();
-    db::Transaction tr = conexao.begin(db::Isolation::ReadCommitted, kEsperaTravaSegundos);
+    db::Transaction tr = db::beginWithLockTimeout(conexao, kEsperaTravaSegundos);
     try {
         return acertaNaTransacao(tr, chaves);
     } catch (const db::Error& erro) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Ambiente.h"
+#include "core/BaseDados.h"
 
 namespace edumetra::core {
 
@@ -30,5 +31,16 @@ bool BancoExiste(std::string_view nomeArquivo, std::string_view codigo,
 // The start-up message for a database that does not open, followed by the path it
 // looked at and the cause.
 std::string MensagemBancoNaoEncontrado(const DiagnosticoBanco& diagnostico);
+
+// ErroBancoNaoEncontrado whose what() also names the path and the cause.
+class ErroBancoInacessivel : public ErroBancoNaoEncontrado {
+public:
+    explicit ErroBancoInacessivel(const DiagnosticoBanco& diagnostico)
+        : mensagem_(MensagemBancoNaoEncontrado(diagnostico)) {}
+    const char* what() const noexcept override { return mensagem_.c_str(); }
+
+private:
+    std::string mensagem_;
+};
 
 }  // namespace edumetra::core

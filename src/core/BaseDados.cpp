@@ -18,12 +18,12 @@ Tdm* moduloAtual = nullptr;
 db::Connection abreBancoAtual(const Ambiente& ambiente, std::string& caminho) {
     const auto nuva = LerConfiguracao(ambiente);
     const auto diagnostico = VerificaBanco(NomeBanco(AnoAtual(nuva)), "D", ambiente);
-    if (!diagnostico.abre) throw ErroBancoNaoEncontrado(MensagemBancoNaoEncontrado(diagnostico));
+    if (!diagnostico.abre) throw ErroBancoInacessivel(diagnostico);
     caminho = CaminhoBancoAtual(ambiente);
     try {
         return db::Connection::open(ParametrosConexao(caminho, ambiente));
     } catch (const db::Error& erro) {
-        throw ErroBancoNaoEncontrado(MensagemBancoNaoEncontrado({false, caminho, erro.what()}));
+        throw ErroBancoInacessivel({false, caminho, erro.what()});
     }
 }
 

@@ -21,12 +21,10 @@ inline constexpr const char* kMensagemBancoNaoEncontrado =
 inline constexpr const char* kTituloErroBanco = "Erro na Base de Dados";
 inline constexpr const char* kArquivoAssinaturas = "ASSINATURA_RELATORIO_ENSINO.XML";
 
-// The current year's database is missing or does not open. what() is the start-up message,
-// followed by the path looked at and the cause when they are known.
+// The current year's database is missing or does not open.
 class ErroBancoNaoEncontrado : public std::runtime_error {
 public:
     ErroBancoNaoEncontrado() : std::runtime_error(kMensagemBancoNaoEncontrado) {}
-    explicit ErroBancoNaoEncontrado(const std::string& mensagem) : std::runtime_error(mensagem) {}
 };
 
 class Tdm {

@@ -51,6 +51,9 @@ void exigirSoDono(const fs::path& arquivo) {
 
 Credenciais lerArquivo(const fs::path& arquivo) {
     exigirSoDono(arquivo);
+    if (!fs::is_regular_file(arquivo))  // a pipe would block the program, a folder fail mid-read
+        throw ErroConfiguracao("O arquivo de credenciais \"" + nomeParaMensagem(arquivo) +
+                               "\" não é um arquivo comum.");
     std::ifstream entrada(arquivo, std::ios::binary);
     if (!entrada)
         throw ErroConfiguracao("Não foi possível ler o arquivo de credenciais \"" +

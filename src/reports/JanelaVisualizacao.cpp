@@ -18,7 +18,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/report/PainterCanvas.h"
-#include "reports/SaidaRelatorio.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::reports {
 

@@ -26,11 +26,6 @@ public:
 };
 
 // Writes the report to a PDF file (replaced only once complete).
-// Writes a PDF document to a file the way every output of the program is written (a device
-// or pipe in place, a file replaced only once complete, a new file honouring the umask).
-// Throws std::runtime_error with a Portuguese message naming the file and the cause.
-void gravaPdf(const report::Document& documento, const QString& caminho, const report::PdfOptions& opcoes);
-
 class SaidaPdf : public SaidaRelatorio {
 public:
     explicit SaidaPdf(QString caminho) : caminho_(std::move(caminho)) {}

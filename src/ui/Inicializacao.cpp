@@ -11,6 +11,7 @@
 #include "core/Interacao.h"
 #include "core/Sessao.h"
 #include "ui/AplicacaoEnsino.h"
+#include "ui/EncerramentoPorSinal.h"
 #include "ui/InteracaoQt.h"
 #include "ui/PrincipalEnsino.h"
 
@@ -82,6 +83,7 @@ int executaPrograma(int argc, char** argv) {
     dm = criaDm();
     if (!dm) return kSaidaFalhaInicio;
     core::definirDm(dm.get());
+    EncerramentoPorSinal sinais;  // after the first connection: replaces the client's handlers
     assumeSessao(*dm, linha);
 
     TFrmPrincipalEnsino janela(*dm);

@@ -10,9 +10,7 @@
 #ifndef _WIN32
 #include <langinfo.h>
 #endif
-#include <iterator>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/FbApi.h"
@@ -176,21 +174,13 @@ void Connection::close() {
 
 const ConnectParams& Connection::params() const { return impl_->params; }
 
-Transaction Connection::begin(Isolation isolation) { return begin(isolation, 0); }
-
-Transaction Connection::begin(Isolation isolation, int lockTimeoutSeconds) {
+Transaction Connection::begin(Isolation isolation) {
     auto* attachment = impl_->requireAttachment();
     const bool snapshot = isolation == Isolation::Snapshot;
-    std::vector<unsigned char> tpb(snapshot ? std::begin(kSnapshotTpb) : std::begin(kReadCommittedTpb),
-                                   snapshot ? std::end(kSnapshotTpb) : std::end(kReadCommittedTpb));
-    if (lockTimeoutSeconds > 0) {
-        tpb.insert(tpb.end(), {static_cast<unsigned char>(isc_tpb_lock_timeout), 4});
-        for (int shift = 0; shift < 32; shift += 8)
-            tpb.push_back(static_cast<unsigned char>((static_cast<unsigned>(lockTimeoutSeconds) >> shift) & 0xFF));
-    }
     fb::Status status;
-    Firebird::ITransaction* tx =
-        attachment->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data());
+    Firebird::ITransaction* tx = attachment->startTransaction(
+        status.get(), snapshot ? sizeof kSnapshotTpb : sizeof kReadCommittedTpb,
+        snapshot ? kSnapshotTpb : kReadCommittedTpb);
     status.check();
     auto impl = std::make_unique<Transaction::Impl>();
     impl->connection = impl_.get();

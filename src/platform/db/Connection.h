@@ -43,9 +43,6 @@ public:
     const ConnectParams& params() const;
 
     Transaction begin(Isolation isolation = Isolation::ReadCommitted);
-    // As begin, but a statement that waits for a row another transaction holds gives up after
-    // that many seconds (isc_lock_timeout in the error) instead of waiting for ever.
-    Transaction begin(Isolation isolation, int lockTimeoutSeconds);
 
     // Runs an isql-style script: statements end with ';' or with the terminator set by
     // "SET TERM x ;"; "--" and "/* */" comments are skipped; each statement is

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include "platform/report/Layout.h"
+#include "platform/report/PdfBytes.h"
 #include "platform/report/PainterCanvas.h"
 #include "platform/report/Report.h"
 

@@ -18,9 +18,6 @@ struct PdfOptions {
     int resolution = 1200;
 };
 
-// The PDF file's bytes (nothing is written). Throws std::runtime_error when it cannot be drawn.
-QByteArray pdfBytes(const Document& document, const PdfOptions& options = {});
-
 // Writes the pages to `path` through a temporary file renamed over it once complete, so an
 // existing file is never left half-written. Throws std::runtime_error (Portuguese message)
 // when the file cannot be written.
