@@ -65,6 +65,7 @@ int executaCli(int argc, char** argv) {
     registraComandoQuadro(app, quadro);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
+    traduzAjudaDosComandos(app);
     try {
         return executa(app, argc, argv);
     } catch (const core::ErroUsuario& e) {

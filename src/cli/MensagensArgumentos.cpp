@@ -59,6 +59,11 @@ void traduzAjuda(CLI::App& app) {
     formato->label("Excludes", "Exclui");
 }
 
+void traduzAjudaDosComandos(CLI::App& app) {
+    for (CLI::App* comando : app.get_subcommands([](CLI::App*) { return true; }))
+        if (CLI::Option* ajuda = comando->get_help_ptr()) ajuda->group("Opções");
+}
+
 std::string mensagemArgumentos(const CLI::ParseError& erro) {
     const std::string texto = erro.what();
     std::string mensagem;

@@ -14,6 +14,9 @@ namespace edumetra::cli {
 // subcommands are added: they copy the help flag and option defaults of their parent.
 void traduzAjuda(CLI::App& app);
 
+// The help flag of every subcommand among the Portuguese options (call once they are added).
+void traduzAjudaDosComandos(CLI::App& app);
+
 // One Portuguese line for a parser error, with the values it names cut to a readable length.
 std::string mensagemArgumentos(const CLI::ParseError& erro);
 

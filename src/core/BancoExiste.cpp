@@ -53,7 +53,9 @@ std::string causaDoErro(const db::Error& erro, const std::string& caminho) {
     if (erro.hasCode(isc_login)) return "o usuário ou a senha da base de dados não foram aceitos";
     if (erro.hasCode(isc_network_error) || erro.hasCode(isc_net_connect_err))
         return "o servidor de banco de dados não respondeu (conexão recusada ou inacessível)";
-    if (erro.hasCode(isc_bad_db_format)) return "o arquivo não é uma base de dados Firebird";
+    // A short file fails its first page read before its format can be told apart.
+    if (erro.hasCode(isc_bad_db_format) || erro.hasCode(isc_io_read_err))
+        return "o arquivo não é uma base de dados Firebird";
     if (erro.hasCode(isc_read_only_database))
         return "a base de dados está no modo somente leitura";
     if (erro.hasCode(isc_shutdown)) return "a base de dados está desligada (shutdown)";

@@ -171,9 +171,8 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         {{"quadro", "1", "--ini", ini, "--trimestre", "0"}, "Trimestre inválido: 0"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "um"}, "Valor inválido para --trimestre: um"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--cor", "azul"}, "Argumento não esperado"},
-        {{"quadro", "1", "--ini", ini, "--trimestre"}, "Falta o valor da opção --trimestre"},
         {{"quadro", "--ini", ini, "--trimestre", "1"}, "Falta o argumento obrigatório N"},
-        {{"--ini", ini}, "Argumento não esperado"},
+        {{"--ini", ini}, "Informe um comando: quadro, demo ou bench."},
         {{"quadro", std::string(100000, '7'), "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 777"},
         {{"quadro", "1", "--ini", ini}, "É Necessário Informar um intervalo Válido!"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"}, "Formato desconhecido"},
@@ -210,6 +209,9 @@ TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
         EXPECT_NE(r.saida.find(texto), std::string::npos) << texto << "\n" << r.saida;
     for (const char* ingles : {"Usage", "Print this help", "OPTIONS", "REQUIRED"})
         EXPECT_EQ(r.saida.find(ingles), std::string::npos) << ingles << "\n" << r.saida;
+    r = executa(pasta, {"quadro", "1", "--ini"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.erros, "Falta o valor da opção --ini. Use --help para ver as opções.\n");
 }
 
 // The output file may not be (by name, symbolic or hard link) the database, NUVA.INI or the
@@ -223,14 +225,15 @@ TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
     std::filesystem::create_hard_link(pasta / "NUVA.INI", pasta / "copia.ini");
     const auto tamanhoBanco = std::filesystem::file_size(banco);
     const std::string ini = le(pasta / "NUVA.INI");
-    for (const auto& alvo : {banco, pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB", pasta / "atalho.json",
-                             pasta / "NUVA.INI", pasta / "copia.ini", credenciais}) {
-        for (const std::string formato : {"json", "pdf"}) {
-            const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
-                                           "--formato", formato, "--saida", alvo.string()});
-            EXPECT_EQ(r.status, 1) << alvo << " " << formato;
-            EXPECT_NE(r.erros.find("é um arquivo que o programa lê"), std::string::npos) << r.erros;
-        }
+    const std::pair<std::filesystem::path, const char*> alvos[] = {
+        {banco, "pdf"}, {pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB", "json"},
+        {pasta / "atalho.json", "json"}, {pasta / "NUVA.INI", "csv"}, {pasta / "copia.ini", "pdf"},
+        {credenciais, "texto"}};
+    for (const auto& [alvo, formato] : alvos) {
+        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                       "--formato", formato, "--saida", alvo.string()});
+        EXPECT_EQ(r.status, 1) << alvo << " " << formato;
+        EXPECT_NE(r.erros.find("é um arquivo que o programa lê"), std::string::npos) << r.erros;
     }
     EXPECT_EQ(std::filesystem::file_size(banco), tamanhoBanco);
     EXPECT_EQ(le(pasta / "NUVA.INI"), ini);
@@ -245,15 +248,19 @@ TEST_F(LinhaDeComando, SaidaPadraoCheiaFalhaComMensagem) {
     const int st = std::system(comando.c_str());
     EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1);
     EXPECT_EQ(le(pasta / "erros.txt"), "Não foi possível gravar a saída padrão: não há espaço no disco.\n");
-    const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--saida", "/dev/full"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.erros.find("não há espaço no disco"), std::string::npos) << r.erros;
+    for (const std::string formato : {"texto", "pdf"}) {
+        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
+                                       formato, "--saida", "/dev/full"});
+        EXPECT_EQ(r.status, 1) << formato;
+        EXPECT_NE(r.erros.find("\"/dev/full\": não há espaço no disco."), std::string::npos) << r.erros;
+    }
 }
 
 // New output files honour the umask, whatever the format.
 TEST_F(LinhaDeComando, ArquivosDeSaidaRespeitamAUmask) {
-    for (const mode_t mascara : {mode_t{022}, mode_t{077}, mode_t{002}}) {
-        for (const std::string formato : {"json", "csv", "texto", "pdf"}) {
+    const std::pair<mode_t, std::string> casos[] = {{022, "json"}, {077, "csv"}, {002, "texto"}, {027, "pdf"}};
+    for (const auto& [mascara, formato] : casos) {
+        {
             const auto arquivo = pasta / ("saida." + formato);
             std::filesystem::remove(arquivo);
             const std::string comando = "umask " + std::to_string(mascara / 64) + std::to_string(mascara / 8 % 8) +

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <clocale>
-#include <mutex>
 #include <string_view>
 
 #ifndef _WIN32
@@ -34,16 +33,14 @@ unsigned charsetIdOf(const std::string& charset) {
 }
 
 // The client turns a file name into the system's character set before using it, so a name
-// such as ".../educação/..." needs a UTF-8 character type; a process left in the "C" locale
-// (the command line never sets one) gets "C.UTF-8" for LC_CTYPE only, once.
+// such as ".../educação/..." needs a UTF-8 character type. A process in the "C" locale (the
+// command line never sets one; Qt resets it from the environment when it starts) gets
+// "C.UTF-8" for LC_CTYPE only, checked before every attachment.
 void useUtf8FileNames() {
 #ifndef _WIN32
-    static std::once_flag once;
-    std::call_once(once, [] {
-        const char* codeset = nl_langinfo(CODESET);
-        if (codeset && std::string_view(codeset) == "UTF-8") return;
-        if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
-    });
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset && std::string_view(codeset) == "UTF-8") return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
 #endif
 }
 
