@@ -38,6 +38,8 @@ std::string causaDoArquivoLocal(const std::string& caminho) {
     const auto arquivo = caminhoFs(caminho);
     if (!std::filesystem::exists(arquivo, erro)) return "o arquivo não existe";
     if (!std::filesystem::is_regular_file(arquivo, erro)) return "o caminho não é um arquivo";
+    // Smaller than the smallest database page: the engine fails reading it, not on its format.
+    if (std::filesystem::file_size(arquivo, erro) < 1024 && !erro) return "o arquivo não é uma base de dados Firebird";
     return {};
 }
 
@@ -53,9 +55,7 @@ std::string causaDoErro(const db::Error& erro, const std::string& caminho) {
     if (erro.hasCode(isc_login)) return "o usuário ou a senha da base de dados não foram aceitos";
     if (erro.hasCode(isc_network_error) || erro.hasCode(isc_net_connect_err))
         return "o servidor de banco de dados não respondeu (conexão recusada ou inacessível)";
-    // A short file fails its first page read before its format can be told apart.
-    if (erro.hasCode(isc_bad_db_format) || erro.hasCode(isc_io_read_err))
-        return "o arquivo não é uma base de dados Firebird";
+    if (erro.hasCode(isc_bad_db_format)) return "o arquivo não é uma base de dados Firebird";
     if (erro.hasCode(isc_read_only_database))
         return "a base de dados está no modo somente leitura";
     if (erro.hasCode(isc_shutdown)) return "a base de dados está desligada (shutdown)";
