@@ -8,30 +8,27 @@
 #include "core/Credenciais.h"
 #include "core/DiretorioIni.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioPlausivel.h"
+#include "core/TextoResumido.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::cli {
 
-namespace {
-
-const char* const kBancoNaoEncontrado =
-    "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.";
-
-}  // namespace
-
 db::Connection abreBancoAtual(const std::string& pastaIni) {
-    if (!pastaIni.empty() && !std::filesystem::is_directory(core::caminhoFs(pastaIni)))
-        throw core::ErroUsuario("Pasta de configuração não encontrada: " + pastaIni);
+    std::error_code erro;
+    if (!pastaIni.empty() && !std::filesystem::is_directory(core::caminhoFs(pastaIni), erro))
+        throw core::ErroUsuario("Pasta de configuração não encontrada: " + core::TextoResumido(pastaIni));
     core::DefinirPastaIni(pastaIni);
     const core::Ambiente ambiente = core::AmbienteDoProcesso();
     const std::string pasta = core::DiretorioIni(core::kArquivoConfiguracao, ambiente);
     const auto arquivo = core::localizarArquivo(core::caminhoFs(pasta), core::kArquivoConfiguracao);
-    if (!std::filesystem::is_regular_file(arquivo))
-        throw core::ErroUsuario("Arquivo de configuração NUVA.INI não encontrado em " + pasta);
+    if (!std::filesystem::exists(arquivo, erro))  // not a plain file: LerConfiguracao says so
+        throw core::ErroUsuario("Arquivo de configuração NUVA.INI não encontrado em " + core::TextoResumido(pasta));
 
     const core::IniFile nuva = core::LerConfiguracao(ambiente);
     const std::string nome = core::NomeBanco(core::AnoAtual(nuva));
-    if (!core::BancoExiste(nome, "D", ambiente)) throw core::ErroUsuario(kBancoNaoEncontrado);
+    const auto diagnostico = core::VerificaBanco(nome, "D", ambiente);
+    if (!diagnostico.abre) throw core::ErroUsuario(core::MensagemBancoNaoEncontrado(diagnostico));
     return db::Connection::open(
         core::ParametrosConexao(core::CaminhoBancoAtual(ambiente), ambiente));
 }
@@ -43,23 +40,12 @@ int exercicioDaEntidade(db::Connection& conexao) {
         st.execute();
         if (st.next() && !st[0].isNull()) {
             const db::Value& mexer = st[0];
-            if (mexer.kind() == db::Value::Kind::Text) {
-                try {
-                    return std::stoi(mexer.asText());
-                } catch (const std::exception&) {
-                    throw core::ErroUsuario("Exercício da entidade inválido em CADCLI.MEXER: " +
-                                            mexer.asText());
-                }
-            }
-            return static_cast<int>(mexer.asInt());
+            const std::string texto =
+                mexer.kind() == db::Value::Kind::Text ? mexer.asText() : std::to_string(mexer.asInt());
+            return core::LerExercicio(texto, "CADCLI.MEXER");
         }
     }
-    const std::string ano = core::AnoAtual(core::LerConfiguracao());
-    try {
-        return std::stoi(ano);
-    } catch (const std::exception&) {
-        throw core::ErroUsuario("Exercício inválido no NUVA.INI: " + ano);
-    }
+    return core::LerExercicio(core::AnoAtual(core::LerConfiguracao()), "NUVA.INI ([NUVA] Ano)");
 }
 
 }  // namespace edumetra::cli

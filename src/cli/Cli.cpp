@@ -1,28 +1,63 @@
 #include "cli/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "cli/ComandoBench.h"
 #include "cli/ComandoDemo.h"
 #include "cli/ComandoQuadro.h"
+#include "cli/MensagensArgumentos.h"
+#include "cli/SaidaArquivo.h"
 #include "core/ErroConfiguracao.h"
+#include "core/ErroSistema.h"
 #include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
 #include "platform/db/Error.h"
 
 namespace edumetra::cli {
 
 namespace {
 
-std::string primeiraLinha(const std::string& texto) {
-    const auto fim = texto.find('\n');
-    return fim == std::string::npos ? texto : texto.substr(0, fim);
+// The database's message on one line: every line of its status (the cause follows
+// "Dynamic SQL Error"), cut to a readable length.
+std::string mensagemBanco(const std::string& texto) {
+    std::string linha;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        auto fim = texto.find('\n', inicio);
+        if (fim == std::string::npos) fim = texto.size();
+        const auto parte = texto.substr(inicio, fim - inicio);
+        if (!parte.empty()) linha += (linha.empty() ? "" : "; ") + parte;
+        inicio = fim + 1;
+    }
+    return core::TextoResumido(linha, 300);
+}
+
+int executa(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+        confirmaSaidaPadrao();
+        return 0;
+    } catch (const CLI::CallForHelp& e) {
+        const int status = app.exit(e);
+        confirmaSaidaPadrao();
+        return status;
+    } catch (const CLI::CallForAllHelp& e) {
+        const int status = app.exit(e);
+        confirmaSaidaPadrao();
+        return status;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << mensagemArgumentos(e) << '\n';
+        return 2;
+    }
 }
 
 }  // namespace
 
 int executaCli(int argc, char** argv) {
     CLI::App app{"Edumetra - demonstrativos do ensino (Audesp)", "edumetra-cli"};
+    traduzAjuda(app);
     app.require_subcommand(1);
     OpcoesQuadro quadro;
     OpcoesDemo demo;
@@ -30,16 +65,9 @@ int executaCli(int argc, char** argv) {
     registraComandoQuadro(app, quadro);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
+    traduzAjudaDosComandos(app);
     try {
-        app.parse(argc, argv);
-        return 0;
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "Argumentos inválidos: " << e.what() << " (use --help)\n";
-        return 2;
+        return executa(app, argc, argv);
     } catch (const core::ErroUsuario& e) {
         std::cerr << e.what() << '\n';
         return 1;
@@ -47,10 +75,14 @@ int executaCli(int argc, char** argv) {
         std::cerr << e.what() << '\n';
         return 1;
     } catch (const db::Error& e) {
-        std::cerr << "Erro na Base de Dados: " << primeiraLinha(e.what()) << '\n';
+        std::cerr << "Erro na Base de Dados: " << mensagemBanco(e.what()) << '\n';
+        return 1;
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "Erro de arquivo: " << core::TextoResumido(e.path1().string()) << ": "
+                  << core::DescricaoErroSistema(e.code().value()) << '\n';
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "Erro: " << primeiraLinha(e.what()) << '\n';
+        std::cerr << "Erro: " << mensagemBanco(e.what()) << '\n';
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
@@ -11,6 +12,7 @@
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "statements/CatalogoQuadros.h"
+#include "core/TextoResumido.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -28,21 +30,22 @@ struct DatasInformadas {
 // Checks the options; answers the dates when the period is given by dates.
 std::optional<DatasInformadas> validaOpcoes(const OpcoesQuadro& o) {
     if (!statements::quadroCatalogo(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + o.entrada + " (use " +
+        throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(o.entrada) + " (use " +
                           statements::entradasPorExtenso() + ").");
     if (o.formato != "texto" && o.formato != "json" && o.formato != "csv" && o.formato != "pdf")
-        throw ErroUsuario("Formato desconhecido: " + o.formato + " (use texto, json, csv ou pdf).");
+        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(o.formato) +
+                          " (use texto, json, csv ou pdf).");
     if (o.formato == "pdf" && o.saida.empty())
         throw ErroUsuario("O formato pdf exige o arquivo de saída (--saida ARQUIVO).");
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");
     const bool porDatas = !o.de.empty() || !o.ate.empty();
-    if (o.trimestre != 0 && porDatas)
+    if (o.trimestreInformado && porDatas)
         throw ErroUsuario("Informe o trimestre ou o período (--de e --ate), não os dois.");
-    if (o.trimestre == 0 && !porDatas)
+    if (!o.trimestreInformado && !porDatas)
         throw ErroUsuario("É Necessário Informar um intervalo Válido!");
-    if (o.trimestre != 0 && (o.trimestre < 1 || o.trimestre > 4))
+    if (o.trimestreInformado && (o.trimestre < 1 || o.trimestre > 4))
         throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) +
                           " (use 1, 2, 3 ou 4).");
     if (!porDatas) return std::nullopt;
@@ -85,12 +88,16 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
     cmd->add_option("--formato", o.formato, "texto, json, csv ou pdf");
     cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
-    cmd->callback([&o] { executaComandoQuadro(o); });
+    cmd->callback([&o, cmd] {
+        o.trimestreInformado = cmd->count("--trimestre") > 0;
+        executaComandoQuadro(o);
+    });
 }
 
 void executaComandoQuadro(const OpcoesQuadro& o) {
     const auto datas = validaOpcoes(o);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
+    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
     const int exercicio = exercicioDaEntidade(conexao);
 
     statements::PedidoQuadro pedido;

@@ -11,6 +11,7 @@ struct OpcoesQuadro {
     std::string entrada;
     std::string pastaIni;
     int trimestre = 0;
+    bool trimestreInformado = false;  // --trimestre given (0 included)
     std::string de, ate;
     int unidade = 1;
     std::string formato = "texto";

@@ -1,11 +1,16 @@
 #include "cli/SaidaArquivo.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "core/Arquivos.h"
+#include "core/ErroSistema.h"
 #include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
 
 namespace edumetra::cli {
 
@@ -13,32 +18,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A device or pipe (/dev/null, /dev/stdout, a FIFO) is written in place: renaming a file over
-// it would replace it.
-bool gravaNoDispositivo(const fs::path& caminho, const std::string& conteudo) {
-    std::error_code erro;
-    const auto estado = fs::status(caminho, erro);
-    if (erro || !fs::exists(estado) || fs::is_regular_file(estado) || fs::is_directory(estado))
-        return false;
-    std::ofstream saida(caminho, std::ios::binary);
-    saida << conteudo << std::flush;
-    if (!saida) throw std::filesystem::filesystem_error("gravação", caminho, std::error_code());
-    return true;
+[[noreturn]] void falhaGravacao(const std::string& destino, int numero) {
+    throw core::ErroUsuario("Não foi possível gravar " + destino + ": " + core::DescricaoErroSistema(numero) + ".");
 }
 
 }  // namespace
 
 void gravaSaida(const std::string& caminho, const std::string& conteudo) {
     if (caminho.empty()) {
+        errno = 0;
         std::cout << conteudo << std::flush;
+        if (!std::cout) falhaGravacao("a saída padrão", errno);
         return;
     }
+    const std::string destino = "o arquivo de saída \"" + core::TextoResumido(caminho) + "\"";
     try {
         const auto arquivo = core::caminhoFs(caminho);
-        if (!gravaNoDispositivo(arquivo, conteudo)) core::gravarAtomico(arquivo, conteudo);
-    } catch (const std::filesystem::filesystem_error&) {
-        throw core::ErroUsuario("Não foi possível gravar o arquivo de saída: " + caminho);
+        core::gravarSaida(arquivo, conteudo);
+    } catch (const fs::filesystem_error& e) {
+        falhaGravacao(destino, e.code().value());
     }
+}
+
+void confirmaSaidaPadrao() {
+    errno = 0;
+    std::cout.flush();
+    const bool falhou = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (falhou) falhaGravacao("a saída padrão", errno);
 }
 
 }  // namespace edumetra::cli

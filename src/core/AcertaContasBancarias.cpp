@@ -4,8 +4,13 @@
 #include <cctype>
 #include <functional>
 
+#include <ibase.h>
+
+#include "core/ErroUsuario.h"
 #include "core/Interacao.h"
 #include "core/funcoes.h"
+#include "platform/db/Error.h"
+#include "platform/db/LockTimeout.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::core {
@@ -85,9 +90,18 @@ ChaveConta ChaveDaConta(const ContaRegistrada& conta) {
     return {SoNumeros(codigo.substr(0, codigo.size() - 1)), emBranco(ultimo) ? std::string() : ultimo};
 }
 
-std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves) {
-    const auto espera = interacao().mostraEspera();
-    db::Transaction tr = conexao.begin();
+namespace {
+
+// Another workstation repairing the same rows holds them until it commits; the wait is
+// bounded so that the user hears why instead of a frozen window.
+constexpr int kEsperaTravaSegundos = 15;
+
+bool conflitoDeTrava(const db::Error& erro) {
+    return erro.hasCode(isc_lock_timeout) || erro.hasCode(isc_lock_conflict) ||
+           erro.hasCode(isc_update_conflict) || erro.hasCode(isc_deadlock);
+}
+
+std::uint64_t acertaNaTransacao(db::Transaction& tr, const std::vector<ChaveConta>& chaves) {
     db::execute(tr, kSqlGuardaTravas);
     db::execute(tr, kSqlLiberaTravas);
     const std::vector<ContaRegistrada> contas = ContasRegistradas(tr);
@@ -105,6 +119,19 @@ std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<
     db::execute(tr, kSqlRestauraTravas);
     tr.commit();
     return acertados;
+}
+
+}  // namespace
+
+std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves) {
+    const auto espera = interacao().mostraEspera();
+    db::Transaction tr = db::beginWithLockTimeout(conexao, kEsperaTravaSegundos);
+    try {
+        return acertaNaTransacao(tr, chaves);
+    } catch (const db::Error& erro) {
+        if (!conflitoDeTrava(erro)) throw;  // the transaction rolls back as it goes
+        throw ErroUsuario(kMensagemAcertoConcorrente);
+    }
 }
 
 std::uint64_t AcertaContasSeNecessario(db::Connection& conexao) {

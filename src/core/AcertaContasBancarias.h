@@ -49,9 +49,15 @@ std::optional<ContaRegistrada> LocalizaConta(const std::vector<ContaRegistrada>&
 // character, with that last character in upper case as check digit.
 ChaveConta ChaveDaConta(const ContaRegistrada& conta);
 
+inline constexpr const char* kMensagemAcertoConcorrente =
+    "Outra estação está acertando os códigos das contas bancárias neste momento. "
+    "Aguarde alguns instantes e tente novamente.";
+
 // Repairs the entries of the keys (one transaction; see above) with the wait window shown.
 // Answers the number of ledger entries that received their code. Database errors leave it
-// after the transaction was rolled back and the wait window closed.
+// after the transaction was rolled back and the wait window closed; rows another
+// workstation is repairing are waited for a few seconds at most, then ErroUsuario
+// (kMensagemAcertoConcorrente) says so and nothing is written.
 std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves);
 
 // The fix-up when needed: nothing is written when no entry lacks its code. Answers the

@@ -71,7 +71,57 @@ void gravarTemporario(const fs::path& temporario, std::string_view bytes, fs::pe
 }
 #endif
 
+// A device or pipe (/dev/null, /dev/stdout, a FIFO) is written in place: renaming a file over
+// it would replace it.
+bool gravarNoDispositivo(const fs::path& caminho, std::string_view bytes) {
+    std::error_code erro;
+    const auto estado = fs::status(caminho, erro);
+    if (erro || !fs::exists(estado) || fs::is_regular_file(estado) || fs::is_directory(estado))
+        return false;
+#ifndef _WIN32
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) throw fs::filesystem_error("open", caminho, std::error_code(errno, std::generic_category()));
+    try {
+        escreverTudo(fd, bytes, caminho);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0)
+        throw fs::filesystem_error("close", caminho, std::error_code(errno, std::generic_category()));
+#else
+    std::ofstream saida(caminho, std::ios::binary);
+    saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    saida.flush();
+    if (!saida) throw fs::filesystem_error("write", caminho, std::make_error_code(std::errc::io_error));
+#endif
+    return true;
+}
+
 }  // namespace
+
+fs::perms permissoesNovoArquivo() {
+    const auto leituraEscrita = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+#ifndef _WIN32
+    // Read without changing it: umask(2) would set it process-wide for a moment, while the
+    // database engine's threads may be creating files.
+    std::ifstream estado("/proc/self/status");
+    std::string linha;
+    while (std::getline(estado, linha)) {
+        if (linha.rfind("Umask:", 0) != 0) continue;
+        const auto mascara = static_cast<fs::perms>(std::stoul(linha.substr(6), nullptr, 8));
+        return leituraEscrita & ~mascara;
+    }
+    return leituraEscrita & ~(fs::perms::group_write | fs::perms::others_write);  // the usual 022
+#else
+    return leituraEscrita;
+#endif
+}
+
+void gravarSaida(const fs::path& arquivo, std::string_view bytes) {
+    if (!gravarNoDispositivo(arquivo, bytes)) gravarAtomico(arquivo, bytes);
+}
 
 fs::path caminhoFs(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -92,9 +142,7 @@ fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
 void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
     std::error_code erro;
     auto permissoes = fs::status(arquivo, erro).permissions();
-    if (erro || permissoes == fs::perms::unknown)
-        permissoes = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                     fs::perms::others_read;
+    if (erro || permissoes == fs::perms::unknown) permissoes = permissoesNovoArquivo();
     const auto temporario = nomeTemporario(arquivo);
     try {
         gravarTemporario(temporario, bytes, permissoes);

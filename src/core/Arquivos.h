@@ -22,6 +22,15 @@ std::filesystem::path localizarArquivo(const std::filesystem::path& pasta, std::
 // permissions are kept. Throws std::filesystem::filesystem_error on failure.
 void gravarAtomico(const std::filesystem::path& arquivo, std::string_view bytes);
 
+// The permissions a program creating a new file would give it: read and write for all,
+// less the process's umask.
+std::filesystem::perms permissoesNovoArquivo();
+
+// Writes an output file: a device or pipe (/dev/null, /dev/stdout, a FIFO) in place, any
+// other path through gravarAtomico (a new file honours the umask; an existing one keeps its
+// permissions). Throws std::filesystem::filesystem_error carrying the system's error code.
+void gravarSaida(const std::filesystem::path& arquivo, std::string_view bytes);
+
 // Copies the file to a destination that must not exist yet, never overwriting it
 // and never leaving a partial copy under the destination name. Answers false when
 // the destination exists or the copy fails.

@@ -17,12 +17,13 @@ Tdm* moduloAtual = nullptr;
 // Opens the current year's database; a database that does not open is reported as missing.
 db::Connection abreBancoAtual(const Ambiente& ambiente, std::string& caminho) {
     const auto nuva = LerConfiguracao(ambiente);
-    if (!BancoExiste(NomeBanco(AnoAtual(nuva)), "D", ambiente)) throw ErroBancoNaoEncontrado();
+    const auto diagnostico = VerificaBanco(NomeBanco(AnoAtual(nuva)), "D", ambiente);
+    if (!diagnostico.abre) throw ErroBancoInacessivel(diagnostico);
     caminho = CaminhoBancoAtual(ambiente);
     try {
         return db::Connection::open(ParametrosConexao(caminho, ambiente));
-    } catch (const db::Error&) {
-        throw ErroBancoNaoEncontrado();
+    } catch (const db::Error& erro) {
+        throw ErroBancoInacessivel({false, caminho, erro.what()});
     }
 }
 

@@ -33,10 +33,16 @@ std::string nomeParaMensagem(const fs::path& arquivo) {
 void exigirSoDono(const fs::path& arquivo) {
 #ifndef _WIN32
     const auto permissoes = fs::status(arquivo).permissions();
-    const auto outros = fs::perms::group_read | fs::perms::others_read;
-    if ((permissoes & outros) != fs::perms::none)
+    const auto leitura = fs::perms::group_read | fs::perms::others_read;
+    if ((permissoes & leitura) != fs::perms::none)
         throw ErroConfiguracao("O arquivo de credenciais \"" + nomeParaMensagem(arquivo) +
                                "\" pode ser lido por outros usuários. Restrinja a leitura ao "
+                               "dono do arquivo (por exemplo: chmod 600) e tente novamente.");
+    // Whoever may write the file chooses the login every connection of the program uses.
+    const auto escrita = fs::perms::group_write | fs::perms::others_write;
+    if ((permissoes & escrita) != fs::perms::none)
+        throw ErroConfiguracao("O arquivo de credenciais \"" + nomeParaMensagem(arquivo) +
+                               "\" pode ser alterado por outros usuários. Restrinja a gravação ao "
                                "dono do arquivo (por exemplo: chmod 600) e tente novamente.");
 #else
     (void)arquivo;  // access is governed by the folder's access lists on Windows
@@ -45,6 +51,9 @@ void exigirSoDono(const fs::path& arquivo) {
 
 Credenciais lerArquivo(const fs::path& arquivo) {
     exigirSoDono(arquivo);
+    if (!fs::is_regular_file(arquivo))  // a pipe would block the program, a folder fail mid-read
+        throw ErroConfiguracao("O arquivo de credenciais \"" + nomeParaMensagem(arquivo) +
+                               "\" não é um arquivo comum.");
     std::ifstream entrada(arquivo, std::ios::binary);
     if (!entrada)
         throw ErroConfiguracao("Não foi possível ler o arquivo de credenciais \"" +

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "core/Arquivos.h"
+#include "core/ErroConfiguracao.h"
+#include "core/TextoResumido.h"
 #include "platform/db/Win1252.h"
 
 namespace edumetra::core {
@@ -91,12 +93,24 @@ void exigirLinhaUnica(std::string_view texto, std::string_view oque) {
 
 IniFile IniFile::load(const fs::path& arquivo) {
     std::error_code erro;
-    if (!fs::exists(arquivo, erro)) return fromBytes(arquivo, {});
+    const auto estado = fs::status(arquivo, erro);
+    if (!fs::exists(estado)) return fromBytes(arquivo, {});
+    // A folder would fail half-way through the read, and a pipe or device would block the
+    // program waiting for a writer.
+    if (!fs::is_regular_file(estado))
+        throw ErroConfiguracao("O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
+                               "\" não é um arquivo comum (é uma pasta, um dispositivo ou um pipe).");
     std::ifstream entrada(arquivo, std::ios::binary);
     if (!entrada)
         throw fs::filesystem_error("Não foi possível ler o arquivo de configuração", arquivo,
                                    std::make_error_code(std::errc::permission_denied));
-    std::string bytes{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        throw ErroConfiguracao("Não foi possível ler o arquivo de configuração \"" +
+                               TextoResumido(arquivo.string(), 200) + "\".");
+    }
     return fromBytes(arquivo, std::move(bytes));
 }
 

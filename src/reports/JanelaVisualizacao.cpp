@@ -18,6 +18,7 @@
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
 #include "platform/report/PainterCanvas.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::reports {
 
@@ -123,7 +124,7 @@ void JanelaVisualizacao::salvaPdf() {
     report::PdfOptions opcoes;
     opcoes.title = titulo_;
     try {
-        report::writePdf(documento_, caminho, opcoes);
+        gravaPdf(documento_, caminho, opcoes);
     } catch (const std::exception& e) {
         QMessageBox::warning(this, titulo_, QString::fromUtf8(e.what()));
     }

@@ -3,13 +3,14 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::reports {
 
 void SaidaPdf::imprime(report::Report& relatorio, const std::string& titulo) {
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(titulo);
-    report::writePdf(relatorio, caminho_, opcoes);
+    gravaPdf(report::layoutReport(relatorio), caminho_, opcoes);
 }
 
 void SaidaGravacao::imprime(report::Report& relatorio, const std::string&) {

@@ -5,6 +5,7 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
+#include "statements/ChaveLocalizacao.h"
 
 namespace edumetra::statements {
 
@@ -69,23 +70,15 @@ double consultaValor(db::Transaction& tr, const std::string& montante, const std
 
 double naUnidade(double v, int divisor) { return round2(v / divisor); }
 
-// A key text as the row set stores it (cut to the field's size), so that a lookup compares
-// like with like.
-Cell chave(const RowSet& cds, std::string_view campo, const std::string& valor) {
-    const auto& def = cds.fieldDefs()[static_cast<std::size_t>(cds.fieldIndex(campo))];
-    return Cell(valor.size() > static_cast<std::size_t>(def.size) ? valor.substr(0, def.size)
-                                                                  : valor);
-}
-
 // Finds the row of the group: by section, source, application, code and, when comCategoria,
 // category.
 bool localiza(RowSet& cds, int quadro, const GrupoQ2& g, bool comCategoria) {
     std::vector<Cell> valores = {Cell(static_cast<std::int32_t>(quadro)),
-                                 chave(cds, "FONGRUPO", g.fongrupo),
-                                 chave(cds, "VINGRUPO", g.vingrupo),
-                                 chave(cds, "VINCODIGO", g.vincodigo), chave(cds, "CODRE", g.codre)};
+                                 chaveInteira(cds, "FONGRUPO", g.fongrupo),
+                                 chaveInteira(cds, "VINGRUPO", g.vingrupo),
+                                 chaveInteira(cds, "VINCODIGO", g.vincodigo), chaveInteira(cds, "CODRE", g.codre)};
     if (!comCategoria) return cds.locate("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE", valores);
-    valores.push_back(chave(cds, "CATEC", g.catec));
+    valores.push_back(chaveInteira(cds, "CATEC", g.catec));
     return cds.locate("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE;CATEC", valores);
 }
 
@@ -125,9 +118,9 @@ void TEnsinoQ2::DefineCampos(RowSet& CDS) {
     CDS.addField("FONGRUPO", FieldType::Text, 3);
     CDS.addField("FONGRUPODESC", FieldType::Text, 70);
     CDS.addField("VINGRUPO", FieldType::Text, 3);
-    CDS.addField("VINCODIGO", FieldType::Text, 3);
+    CDS.addField("VINCODIGO", FieldType::Text, 4);  // the ledger's width: codes differ in the 4th character
     CDS.addField("VINCODIGONOME", FieldType::Text, 70);
-    CDS.addField("CODRE", FieldType::Text, 13);
+    CDS.addField("CODRE", FieldType::Text, 20);  // the widest revenue code of the suite (RECTAB.CODRE)
     CDS.addField("CATEC", FieldType::Text, 13);
     CDS.addField("NOMRE", FieldType::Text, 60);
     CDS.addField("PREV_INICIAL", FieldType::Double);

@@ -7,6 +7,7 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/CellConvert.h"
+#include "statements/ChaveLocalizacao.h"
 
 namespace edumetra::statements {
 
@@ -78,16 +79,10 @@ void appendLinha(RowSet& cds, int quadro, int seq, const std::string& titulo,
     cds.post();
 }
 
-// The key values as the row set stores them (cut to the field sizes), so that a code longer
-// than its field finds the row it was stored in.
+// The key values whole: a code longer than its field is refused, never cut into another's key.
 bool localiza(RowSet& cds, int quadro, const LinhaSecao& l) {
     std::vector<Cell> chave{Cell(static_cast<std::int32_t>(quadro))};
-    for (std::size_t i : kChave) {
-        Cell valor(l.textos[i]);
-        rowset::cutToFieldSize(valor, cds.fieldDefs()[static_cast<std::size_t>(
-                                          cds.fieldIndex(kColunas[i]))]);
-        chave.push_back(std::move(valor));
-    }
+    for (std::size_t i : kChave) chave.push_back(chaveInteira(cds, kColunas[i], l.textos[i]));
     return cds.locate(kCamposChave, chave);
 }
 
@@ -116,7 +111,7 @@ void TEnsinoQ3::DefineCampos(RowSet& CDS) {
     CDS.addField("FONGRUPO", FieldType::Text, 3);
     CDS.addField("FONGRUPODESC", FieldType::Text, 70);
     CDS.addField("VINGRUPO", FieldType::Text, 3);
-    CDS.addField("VINCODIGO", FieldType::Text, 3);
+    CDS.addField("VINCODIGO", FieldType::Text, 4);  // the ledger's width
     CDS.addField("VINCODIGONOME", FieldType::Text, 70);
     CDS.addField("CATEC", FieldType::Text, 13);
     CDS.addField("NOME", FieldType::Text, 60);

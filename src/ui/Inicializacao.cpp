@@ -11,6 +11,7 @@
 #include "core/Interacao.h"
 #include "core/Sessao.h"
 #include "ui/AplicacaoEnsino.h"
+#include "ui/EncerramentoPorSinal.h"
 #include "ui/InteracaoQt.h"
 #include "ui/PrincipalEnsino.h"
 
@@ -35,8 +36,8 @@ struct LinhaComando {
 std::unique_ptr<core::Tdm> criaDm() {
     try {
         return std::make_unique<core::Tdm>();
-    } catch (const core::ErroBancoNaoEncontrado&) {
-        core::interacao().mensagem(core::kMensagemBancoNaoEncontrado, core::TipoMensagem::Erro,
+    } catch (const core::ErroBancoNaoEncontrado& erro) {
+        core::interacao().mensagem(erro.what(), core::TipoMensagem::Erro,
                                    core::Botao::OK, core::kTituloErroBanco);
     } catch (...) {
         trataExcecao(std::current_exception());
@@ -82,6 +83,7 @@ int executaPrograma(int argc, char** argv) {
     dm = criaDm();
     if (!dm) return kSaidaFalhaInicio;
     core::definirDm(dm.get());
+    EncerramentoPorSinal sinais;  // after the first connection: replaces the client's handlers
     assumeSessao(*dm, linha);
 
     TFrmPrincipalEnsino janela(*dm);

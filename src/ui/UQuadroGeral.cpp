@@ -12,6 +12,7 @@
 
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
+#include "core/ExercicioPlausivel.h"
 #include "core/funcoes.h"
 #include "statements/CatalogoQuadros.h"
 #include "ui/AplicacaoEnsino.h"
@@ -161,14 +162,15 @@ void TFrmQuadroGeral::FormShow() {
     dm_.reabreCliente();
     rowset::RowSet& cliente = dm_.cdsCliente();
     FClienteExercicio = 0;
-    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0)
-        FClienteExercicio = cliente.value("MEXER").asInteger();
+    FDMQuadroReferencia.reset();
+    semModulo_ = false;
+    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0 &&
+        !cliente.value("MEXER").isNull())
+        FClienteExercicio = core::LerExercicio(cliente.value("MEXER").asString(), "CADCLI.MEXER");
 
     const std::string tipo = core::LerConfiguracao(dm_.ambiente()).read("EDUMETRA", "QUADRO2");
     dm_.TIPOQ2 = tipo.empty() ? "O" : tipo;
 
-    FDMQuadroReferencia.reset();
-    semModulo_ = false;
     preparaModulo(Tag);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 
 #include "../statements/BaseQuadros.h"
 #include "platform/db/Statement.h"
@@ -155,6 +156,8 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
     std::filesystem::create_directories(pasta / "vazia");
     std::filesystem::create_directories(pasta / "semBanco");
     std::ofstream(pasta / "semBanco" / "NUVA.INI") << "[NUVA]\nAno=2023\nCaminho_Base_Dados=" << ini << "/\n";
+    std::filesystem::create_directories(pasta / "pipe");
+    ASSERT_EQ(mkfifo((pasta / "pipe" / "NUVA.INI").c_str(), 0600), 0);  // must not block the program
     struct Caso {
         std::vector<std::string> args;
         std::string mensagem;
@@ -165,10 +168,17 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"}, "posterior à data final"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--unidade", "10"}, "Unidade inválida"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "5"}, "Trimestre inválido"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "0"}, "Trimestre inválido: 0"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "um"}, "Valor inválido para --trimestre: um"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--cor", "azul"}, "Argumento não esperado"},
+        {{"quadro", "--ini", ini, "--trimestre", "1"}, "Falta o argumento obrigatório N"},
+        {{"--ini", ini}, "Informe um comando: quadro, demo ou bench."},
+        {{"quadro", std::string(100000, '7'), "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 777"},
         {{"quadro", "1", "--ini", ini}, "É Necessário Informar um intervalo Válido!"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"}, "Formato desconhecido"},
         {{"quadro", "1", "--ini", (pasta / "naoexiste").string(), "--trimestre", "1"}, "não encontrada"},
         {{"quadro", "1", "--ini", (pasta / "vazia").string(), "--trimestre", "1"}, "NUVA.INI não encontrado"},
+        {{"quadro", "1", "--ini", (pasta / "pipe").string(), "--trimestre", "1"}, "não é um arquivo comum"},
         {{"quadro", "1", "--ini", (pasta / "semBanco").string(), "--trimestre", "1"},
          "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."},
         {{"quadro", "1", "--ini", ini, "--trimestre", "2"},
@@ -182,9 +192,145 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         EXPECT_NE(r.status, 0) << c.mensagem;
         EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << r.erros;
         EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), 1) << r.erros;
+        EXPECT_LT(r.erros.size(), 400u) << c.mensagem;  // long values are cut for the message
         EXPECT_TRUE(r.saida.empty()) << c.mensagem;
         EXPECT_FALSE(std::filesystem::exists(arquivo)) << c.mensagem;
     }
+}
+
+// Without any subcommand, and with --help, the parser speaks Portuguese.
+TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
+    auto r = executa(pasta, {});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.erros, "Informe um comando: quadro, demo ou bench. Use --help para ver as opções.\n");
+    r = executa(pasta, {"quadro", "--help"});
+    EXPECT_EQ(r.status, 0) << r.erros;
+    for (const char* texto : {"Uso:", "Mostra esta ajuda e termina", "--trimestre", "Opções"})
+        EXPECT_NE(r.saida.find(texto), std::string::npos) << texto << "\n" << r.saida;
+    for (const char* ingles : {"Usage", "Print this help", "OPTIONS", "REQUIRED"})
+        EXPECT_EQ(r.saida.find(ingles), std::string::npos) << ingles << "\n" << r.saida;
+    r = executa(pasta, {"quadro", "1", "--ini"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.erros, "Falta o valor da opção --ini. Use --help para ver as opções.\n");
+}
+
+// The output file may not be (by name, symbolic or hard link) the database, NUVA.INI or the
+// credentials file: they stay as they were and the run fails.
+TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
+    const auto banco = pasta / "ARQ2024" / "NUVA2024.FDB";
+    const auto credenciais = pasta / "edumetra.credenciais";
+    std::ofstream(credenciais) << "# vazio\n";
+    std::filesystem::permissions(credenciais, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(banco, pasta / "atalho.json");
+    std::filesystem::create_hard_link(pasta / "NUVA.INI", pasta / "copia.ini");
+    const auto tamanhoBanco = std::filesystem::file_size(banco);
+    const std::string ini = le(pasta / "NUVA.INI");
+    const std::pair<std::filesystem::path, const char*> alvos[] = {
+        {banco, "pdf"}, {pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB", "json"},
+        {pasta / "atalho.json", "json"}, {pasta / "NUVA.INI", "csv"}, {pasta / "copia.ini", "pdf"},
+        {credenciais, "texto"}};
+    for (const auto& [alvo, formato] : alvos) {
+        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                       "--formato", formato, "--saida", alvo.string()});
+        EXPECT_EQ(r.status, 1) << alvo << " " << formato;
+        EXPECT_NE(r.erros.find("é um arquivo que o programa lê"), std::string::npos) << r.erros;
+    }
+    EXPECT_EQ(std::filesystem::file_size(banco), tamanhoBanco);
+    EXPECT_EQ(le(pasta / "NUVA.INI"), ini);
+    EXPECT_EQ(le(credenciais), "# vazio\n");
+}
+
+// Standard output on a full device: the lost text is reported and the run fails.
+TEST_F(LinhaDeComando, SaidaPadraoCheiaFalhaComMensagem) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
+    const std::string comando = aspas(EDUMETRA_CLI) + " quadro 1 --ini " + aspas(pasta.string()) +
+                                " --trimestre 1 --formato json > /dev/full 2> " + aspas((pasta / "erros.txt").string());
+    const int st = std::system(comando.c_str());
+    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1);
+    EXPECT_EQ(le(pasta / "erros.txt"), "Não foi possível gravar a saída padrão: não há espaço no disco.\n");
+    for (const std::string formato : {"texto", "pdf"}) {
+        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
+                                       formato, "--saida", "/dev/full"});
+        EXPECT_EQ(r.status, 1) << formato;
+        EXPECT_NE(r.erros.find("\"/dev/full\": não há espaço no disco."), std::string::npos) << r.erros;
+    }
+}
+
+// New output files honour the umask, whatever the format.
+TEST_F(LinhaDeComando, ArquivosDeSaidaRespeitamAUmask) {
+    const std::pair<mode_t, std::string> casos[] = {{022, "json"}, {077, "csv"}, {002, "texto"}, {027, "pdf"}};
+    for (const auto& [mascara, formato] : casos) {
+        {
+            const auto arquivo = pasta / ("saida." + formato);
+            std::filesystem::remove(arquivo);
+            const std::string comando = "umask " + std::to_string(mascara / 64) + std::to_string(mascara / 8 % 8) +
+                                        std::to_string(mascara % 8) + " && " + aspas(EDUMETRA_CLI) +
+                                        " quadro 1 --ini " + aspas(pasta.string()) +
+                                        " --trimestre 1 --formato " + formato + " --saida " + aspas(arquivo.string());
+            ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+            struct stat info {};
+            ASSERT_EQ(stat(arquivo.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0666 & ~mascara) << formato << " umask " << mascara;
+        }
+    }
+}
+
+// The entity's fiscal year must be a plausible year: " 24" would date the statement 0024.
+TEST_F(LinhaDeComando, ExercicioImplausivelERecusado) {
+    const auto banco = pasta / "ARQ2024" / "NUVA2024.FDB";
+    for (const std::string mexer : {" 24", "0024", "3024"}) {
+        {
+            db::ConnectParams p;
+            p.database = banco.string();
+            auto conexao = db::Connection::open(p);
+            auto tr = conexao.begin();
+            db::Statement st(tr, "UPDATE CADCLI SET MEXER = ?");
+            st.bind(0, mexer);
+            st.execute();
+            tr.commit();
+        }
+        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+        EXPECT_EQ(r.status, 1) << mexer;
+        EXPECT_NE(r.erros.find("Exercício inválido em CADCLI.MEXER: \"" + mexer + "\""), std::string::npos) << r.erros;
+        EXPECT_TRUE(r.saida.empty());
+    }
+}
+
+// A database folder named with accents opens (the client receives the UTF-8 file name).
+TEST_F(LinhaDeComando, PastaComAcentoAbre) {
+    const auto acentuada = base.pasta() / "educação";
+    std::filesystem::create_directories(acentuada / "ARQ2024");
+    std::filesystem::copy_file(pasta / "ARQ2024" / "NUVA2024.FDB", acentuada / "ARQ2024" / "NUVA2024.FDB");
+    std::ofstream(acentuada / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados=" << acentuada.string() << "/\r\n";
+    const auto r = executa(pasta, {"quadro", "1", "--ini", acentuada.string(), "--trimestre", "1", "--formato", "csv"});
+    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_NE(r.saida.find("1234567,89"), std::string::npos);
+}
+
+// A database another process holds (embedded access locks the file) is named with its
+// cause and path; once it is free the same run succeeds.
+TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
+    const auto banco = pasta / "ARQ2024" / "NUVA2024.FDB";
+    // isql-fb on the plain path attaches embedded and holds the file while its input is open.
+    const std::string segurador = "isql-fb -q " + aspas(banco.string()) + " > /dev/null 2>&1";
+    FILE* isql = popen(segurador.c_str(), "w");
+    ASSERT_NE(isql, nullptr);
+    Execucao r;
+    for (int tentativa = 0; tentativa < 50; ++tentativa) {  // until isql has attached
+        r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+        if (r.status != 0) break;
+        usleep(100000);
+    }
+    std::fputs("quit;\n", isql);
+    pclose(isql);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.erros.find("Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " +
+                           banco.string()),
+              std::string::npos)
+        << r.erros;
+    EXPECT_NE(r.erros.find("aberta por outro programa"), std::string::npos) << r.erros;
+    r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+    EXPECT_EQ(r.status, 0) << r.erros;
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <optional>
 
+#include "core/ErroUsuario.h"
 #include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
@@ -199,6 +202,31 @@ TEST_F(AcertoNoBanco, FalhaNoMeioNaoAlteraLancamentosNemTravas) {
     EXPECT_EQ(travas(), antes);  // locks and their backup as they were
     // The connection stays usable.
     EXPECT_EQ(ContasSemCodigo(banco.connection()).size(), 2u);
+}
+
+// Another workstation repairing at the same moment holds the entities' rows: the second
+// fix-up waits a bounded time, writes nothing and says why in Portuguese (not the raw
+// "deadlock - update conflicts").
+TEST_F(AcertoNoBanco, OutraEstacaoAcertandoAoMesmoTempoEAvisada) {
+    lanca("exata", "12345", "6");
+    const auto contasAntes = contas();
+    db::Connection outra = db::Connection::open(banco.connection().params());
+    db::Transaction daOutra = outra.begin();
+    db::execute(daOutra, "UPDATE TABEMPRESA SET BKP_TRAVADIARIO = TRAVADIARIO");
+    std::thread termina([&daOutra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        daOutra.commit();
+    });
+    try {
+        ACERTA_CONTAS_BANCARIA(banco.connection(), {{"12345", "6"}});
+        ADD_FAILURE() << "the fix-up ran over rows another transaction held";
+    } catch (const ErroUsuario& erro) {
+        EXPECT_STREQ(erro.what(), kMensagemAcertoConcorrente);
+    }
+    termina.join();
+    EXPECT_EQ(contas(), contasAntes);
+    // Once the other is done, the fix-up goes through.
+    EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 1u);
 }
 
 }  // namespace

@@ -56,6 +56,45 @@ TEST_F(BancoExisteTeste, FalseForAFileThatIsNotADatabaseOrAnInvalidYear) {
     EXPECT_FALSE(BancoExiste("NUVA2024.FDB", "DA", ambiente));
 }
 
+// What stopped the database is named with the path looked at, after the start-up text.
+TEST_F(BancoExisteTeste, TellsThePathAndTheCauseOfADatabaseThatDoesNotOpen) {
+    configurar("2024");
+    gravar(pasta.caminho() / "bases" / "ARQ2024" / "LIXO.FDB", "isto nao e um banco");
+    fs::create_directories(pasta.caminho() / "bases" / "ARQ2024" / "PASTA.FDB");
+    const std::string lugar = pasta.texto() + "bases/ARQ2024/";
+    const struct {
+        const char* arquivo;
+        const char* causa;
+    } casos[] = {
+        {"NUVA2099.FDB", "o arquivo não existe"},
+        {"LIXO.FDB", "o arquivo não é uma base de dados Firebird"},
+        {"PASTA.FDB", "o caminho não é um arquivo"},
+    };
+    for (const auto& caso : casos) {
+        const auto diagnostico = VerificaBanco(caso.arquivo, "D", ambiente);
+        EXPECT_FALSE(diagnostico.abre) << caso.arquivo;
+        EXPECT_EQ(diagnostico.caminho, lugar + caso.arquivo);
+        EXPECT_EQ(diagnostico.causa, caso.causa) << diagnostico.causa;
+        EXPECT_EQ(MensagemBancoNaoEncontrado(diagnostico),
+                  "Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " + lugar +
+                      caso.arquivo + ". Causa: " + caso.causa + ".");
+    }
+    const auto aberto = VerificaBanco("NUVA2024.FDB", "D", ambiente);
+    EXPECT_TRUE(aberto.abre);
+    EXPECT_TRUE(aberto.causa.empty());
+}
+
+// A folder named with accents holds a database like any other (the client gets the UTF-8
+// file name).
+TEST_F(BancoExisteTeste, OpensADatabaseUnderAFolderWithAccents) {
+    const auto acentuada = pasta.caminho() / "educação" / "ARQ2024";
+    fs::create_directories(acentuada);
+    fs::copy_file(pasta.caminho() / "bases" / "ARQ2024" / "NUVA2024.FDB", acentuada / "NUVA2024.FDB");
+    gravar(pasta.caminho() / "NUVA.INI", "[NUVA]\nCaminho_Base_Dados=" + pasta.texto() + "educação/\nAno=2024\n");
+    const auto diagnostico = VerificaBanco("NUVA2024.FDB", "D", ambiente);
+    EXPECT_TRUE(diagnostico.abre) << diagnostico.causa;
+}
+
 TEST_F(BancoExisteTeste, UnsafeCredentialsFileIsReportedNotTakenForAMissingDatabase) {
     configurar("2024");
     gravar(pasta.caminho() / "edumetra.credenciais", "usuario=SYSDBA\nsenha=x\n");

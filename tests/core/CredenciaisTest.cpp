@@ -55,16 +55,25 @@ TEST(Credenciais, EnvironmentWinsAndNothingMeansEmbedded) {
     EXPECT_EQ(credenciais.senha, "y");
 }
 
-TEST(Credenciais, RefusesAFileOthersMayReadWithoutShowingThePassword) {
-    for (const auto permissoes : {kSoDono | fs::perms::group_read, kSoDono | fs::perms::others_read}) {
+TEST(Credenciais, RefusesAFileOthersMayReadOrWriteWithoutShowingThePassword) {
+    const struct {
+        fs::perms permissoes;
+        const char* motivo;
+    } casos[] = {
+        {kSoDono | fs::perms::group_read, "pode ser lido por outros usuários"},
+        {kSoDono | fs::perms::others_read, "pode ser lido por outros usuários"},
+        {kSoDono | fs::perms::others_write, "pode ser alterado por outros usuários"},
+        {kSoDono | fs::perms::group_write, "pode ser alterado por outros usuários"},
+    };
+    for (const auto& caso : casos) {
         Instalacao instalacao;
-        instalacao.credenciais("usuario=OPERADOR\nsenha=SEGREDO42\n", permissoes);
+        instalacao.credenciais("usuario=OPERADOR\nsenha=SEGREDO42\n", caso.permissoes);
         try {
             LerCredenciais(instalacao.ambiente);
-            ADD_FAILURE() << "a file others may read was accepted";
+            ADD_FAILURE() << "a file others may read or write was accepted: " << caso.motivo;
         } catch (const ErroConfiguracao& erro) {
             const std::string mensagem = erro.what();
-            EXPECT_NE(mensagem.find("pode ser lido por outros usuários"), std::string::npos) << mensagem;
+            EXPECT_NE(mensagem.find(caso.motivo), std::string::npos) << mensagem;
             EXPECT_EQ(mensagem.find("SEGREDO42"), std::string::npos);
         }
     }

@@ -175,6 +175,27 @@ TEST_F(Quadro2, CategoriaSeparaPrevisaoMasNaoArrecadacao) {
     EXPECT_EQ(cds.recordCount(), 4u);
 }
 
+// Application codes that differ only in their 4th character ("001", "0011") are two rows:
+// cut to 3 characters they shared one key, and the updated forecast of one replaced the other's.
+TEST_F(Quadro2, CodigosDeAplicacaoQueSoDiferemNoQuartoCaractereNaoSeMisturam) {
+    registros();
+    lanca({
+        rec("521110100", "17145001", "150000.00", "0", "05", "212", "001"),
+        rec("521110100", "17145001", "1100.00", "0", "05", "212", "0011"),
+        rec("621200000", "17145001", "0", "700.00", "05", "212", "001"),
+        rec("621200000", "17145001", "0", "20.00", "05", "212", "0011"),
+    });
+    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "O");
+    for (const auto& [vincodigo, esperado] :
+         {std::pair<std::string, Valores>{"001", {150000, 150000, 700}}, {"0011", {1100, 1100, 20}}}) {
+        ASSERT_TRUE(cds.locate("SEQ;VINCODIGO", {Cell(1), Cell(vincodigo)})) << vincodigo;
+        EXPECT_DOUBLE_EQ(cds.value("PREV_INICIAL").asDouble(), esperado.prevInicial) << vincodigo;
+        EXPECT_DOUBLE_EQ(cds.value("PREV_ATUAL").asDouble(), esperado.prevAtual) << vincodigo;
+        EXPECT_DOUBLE_EQ(cds.value("ACUMULADO").asDouble(), esperado.acumulado) << vincodigo;
+    }
+    EXPECT_EQ(cds.recordCount(), 2u);
+}
+
 TEST_F(Quadro2, DeducaoSemArrecadacaoGuardaZeroMenosODeduzido) {
     lanca({
         rec("621390100", "17145001", "0", "30.00", "05", "212", "000"),   // credit: -30

@@ -1,7 +1,9 @@
 // The desktop program started as a real process on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <QProcess>
@@ -86,6 +88,50 @@ TEST_F(InicializacaoInstalada, ParticaoInvalidaEAvisadaEOProgramaSegue) {
     EXPECT_EQ(r.estado, QProcess::NormalExit);
     EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
     EXPECT_TRUE(r.erros.contains(QStringLiteral("abc"))) << r.erros.toStdString();
+}
+
+// True once the process holds the database file and its main thread waits in the event
+// loop (start-up done: the window is shown and the signal handling installed).
+bool prontoParaSinais(qint64 pid, const fs::path& banco) {
+    const fs::path proc = "/proc/" + std::to_string(pid);
+    bool abriuBanco = false;
+    std::error_code erro;
+    for (fs::directory_iterator it(proc / "fd", erro), fim; !erro && it != fim; it.increment(erro))
+        if (fs::read_symlink(it->path(), erro) == banco) abriuBanco = true;
+    if (!abriuBanco) return false;
+    std::ifstream wchan(proc / "wchan");
+    std::string espera;
+    wchan >> espera;
+    return espera.find("poll") != std::string::npos;
+}
+
+// SIGTERM and SIGINT end the program as closing its window does: status 0, no message about a
+// connection the database client shut down behind the windows' back.
+TEST_F(InicializacaoInstalada, SinalDeTerminoEncerraOProgramaLimpo) {
+    for (const int sinal : {SIGTERM, SIGINT}) {
+        auto ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        ambiente.insert("EDUMETRA_INI_DIR", QString::fromStdString(banco.folder().string()));
+        ambiente.insert("EDUMETRA_MENSAGENS_STDERR", "1");
+        QProcess processo;
+        processo.setProcessEnvironment(ambiente);
+        processo.start(QStringLiteral(EDUMETRA_EXE), {});
+        ASSERT_TRUE(processo.waitForStarted(30000));
+        bool pronto = false;
+        for (int i = 0; i < 600 && !pronto && processo.state() == QProcess::Running; ++i) {
+            pronto = prontoParaSinais(processo.processId(), banco.path());
+            if (!pronto) processo.waitForFinished(100);
+        }
+        ASSERT_TRUE(pronto) << QString::fromUtf8(processo.readAllStandardError()).toStdString();
+        ::kill(static_cast<pid_t>(processo.processId()), sinal);
+        const bool terminou = processo.waitForFinished(30000);
+        if (!terminou) processo.kill();
+        const auto erros = QString::fromUtf8(processo.readAllStandardError()).toStdString();
+        ASSERT_TRUE(terminou) << "sinal " << sinal << ": the program kept running\n" << erros;
+        EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << sinal;
+        EXPECT_EQ(processo.exitCode(), 0) << sinal << erros;
+        EXPECT_EQ(erros.find("shutdown"), std::string::npos) << erros;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 #include <ibase.h>
 
 #include <cctype>
+#include <clocale>
+#include <string_view>
+
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
 #include <stdexcept>
 
 #include "platform/db/ConnectionImpl.h"
@@ -26,8 +32,22 @@ unsigned charsetIdOf(const std::string& charset) {
     return 53;  // WIN1252 and every single-byte set we convert as Windows-1252
 }
 
+// The client turns a file name into the system's character set before using it, so a name
+// such as ".../educação/..." needs a UTF-8 character type. A process in the "C" locale (the
+// command line never sets one; Qt resets it from the environment when it starts) gets
+// "C.UTF-8" for LC_CTYPE only, checked before every attachment.
+void useUtf8FileNames() {
+#ifndef _WIN32
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset && std::string_view(codeset) == "UTF-8") return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C.utf8");
+#endif
+}
+
 // The DPB shared by attach and create.
 void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
+    useUtf8FileNames();
+    dpb.addTag(isc_dpb_utf8_filename);  // our paths are UTF-8 text
     if (!params.user.empty()) dpb.addString(isc_dpb_user_name, params.user);
     if (!params.password.empty()) dpb.addString(isc_dpb_password, params.password);
     if (!params.role.empty()) dpb.addString(isc_dpb_sql_role_name, params.role);

@@ -51,9 +51,11 @@ Section parseSection(const QString& text) {
 
 // Decimal digits of a non-negative value rounded half away from zero to `decimals`
 // places, read from its 15 significant digits (so 1234.565 rounds up like it reads).
+// From 10^13 on, 15 digits no longer reach the cents: such a value is read from the 17
+// digits that identify the double, so that it prints as the exported figure does.
 std::string roundedDigits(double value, int decimals, int& integerDigits) {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::snprintf(buf, sizeof buf, "%.*e", value >= 1e13 ? 16 : 14, value);
     std::string digits;
     for (const char* p = buf; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') digits += *p;

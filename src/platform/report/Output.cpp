@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include "platform/report/Layout.h"
+#include "platform/report/PdfBytes.h"
 #include "platform/report/PainterCanvas.h"
 #include "platform/report/Report.h"
 
@@ -68,7 +69,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-void writePdf(const Document& document, const QString& path, const PdfOptions& options) {
+QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -80,12 +81,17 @@ void writePdf(const Document& document, const QString& path, const PdfOptions& o
         writer.setTitle(options.title);
         writer.setDocumentXmpMetadata(xmpMetadata(options));
         QPainter painter;
-        if (!painter.begin(&writer)) throw pdfError(path, QStringLiteral("falha ao iniciar o desenho"));
+        if (!painter.begin(&writer))
+            throw std::runtime_error("Não foi possível gerar o PDF: falha ao iniciar o desenho");
         PainterCanvas canvas(painter, &writer);
         drawDocument(document, canvas);
         painter.end();
     }
-    writeFile(path, bytes);
+    return bytes;
+}
+
+void writePdf(const Document& document, const QString& path, const PdfOptions& options) {
+    writeFile(path, pdfBytes(document, options));
 }
 
 void writePdf(Report& report, const QString& path, const PdfOptions& options) {

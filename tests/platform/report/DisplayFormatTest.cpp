@@ -36,6 +36,10 @@ TEST(DisplayFormat, NumbersPrintWithBrazilianSeparators) {
         {0.0, "#,##0.00", "0,00"},
         {5.0, "#,0.00;-#,0.00;zero", "5,00"},
         {0.0, "#,0.00;-#,0.00;zero", "zero"},
+        // Past the 15 significant digits, the cents the export writes are kept.
+        {999999999999.99, "#,0.00;-#,0.00", "999.999.999.999,99"},
+        {12345678901234.57, "#,0.00;-#,0.00", "12.345.678.901.234,57"},
+        {-98765432109876.25, "#,0.00;-#,0.00", "-98.765.432.109.876,25"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
