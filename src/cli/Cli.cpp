@@ -6,7 +6,6 @@
 #include "cli/ComandoBench.h"
 #include "cli/ComandoDemo.h"
 #include "cli/ComandoQuadro.h"
-#include "core/ErroConfiguracao.h"
 #include "core/ErroUsuario.h"
 #include "platform/db/Error.h"
 
@@ -41,9 +40,6 @@ int executaCli(int argc, char** argv) {
         std::cerr << "Argumentos inválidos: " << e.what() << " (use --help)\n";
         return 2;
     } catch (const core::ErroUsuario& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    } catch (const core::ErroConfiguracao& e) {
         std::cerr << e.what() << '\n';
         return 1;
     } catch (const db::Error& e) {
