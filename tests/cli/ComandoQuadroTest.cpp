@@ -1,105 +1,76 @@
+// edumetra-cli quadro, run as a separate program on a small installation.
+
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 
-#include "../statements/BaseQuadros.h"
 #include "platform/db/Statement.h"
+#include "support/Fixtures.h"
+#include "support/Process.h"
+#include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
-struct Execucao {
-    int status = -1;
-    std::string saida;
-    std::string erros;
-};
+using fixtures::readFile;
+using fixtures::runCli;
 
-std::string le(const std::filesystem::path& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-Execucao executa(const std::filesystem::path& pasta, const std::vector<std::string>& args) {
-    std::string comando = aspas(EDUMETRA_CLI);
-    for (const auto& a : args) comando += " " + aspas(a);
-    const auto arquivoErros = pasta / "stderr.txt";
-    comando += " 2> " + aspas(arquivoErros.string());
-    Execucao r;
-    FILE* p = popen(comando.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.erros = le(arquivoErros);
-    return r;
-}
-
-// A configuration folder with NUVA.INI and the fiscal year's database under ARQ2024.
+// An installation (NUVA.INI and ARQ2024/NUVA2024.FDB) with one tax collected and forecast.
 class LinhaDeComando : public ::testing::Test {
 protected:
     void SetUp() override {
-        pasta = base.pasta() / "config";
-        std::filesystem::create_directories(pasta / "ARQ2024");
-        std::ofstream(pasta / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados="
-                                          << base.pasta().string() << "/config/\r\n";
-        base.lanca({"621210101", "11130321", "0", "1234567.89", {2024, 3, 20}});
-        base.lanca({"521110101", "11130321", "2000000.00", "0", {2024, 1, 2}});
-        base.sql("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
-        base.conexao().close();
-        std::filesystem::rename(base.arquivo(), pasta / "ARQ2024" / "NUVA2024.FDB");
+        auto tr = banco.connection().begin();
+        fixtures::insertLancamento(tr, {.balco = "621210101", .codre = "11130321", .credi = "1234567.89",
+                                        .datae = {2024, 3, 20}, .ie = 1});
+        fixtures::insertLancamento(tr, {.balco = "521110101", .codre = "11130321", .debit = "2000000.00",
+                                        .datae = {2024, 1, 2}, .ie = 1});
+        db::execute(tr, "INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
+        tr.commit();
+        banco.close();
     }
 
-    BaseQuadros base;
-    std::filesystem::path pasta;
+    fixtures::TempDatabase banco{{.ano = 2024}};
+    const std::filesystem::path pasta = banco.folder();
 };
 
 TEST_F(LinhaDeComando, JsonSegueOContrato) {
-    const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
-                                   "--formato", "json"});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO 1\", \"de\": \"01/01/2024\", \"ate\": "
-                            "\"31/03/2024\", \"unidade\": 1, \"rowsets\": {\"cdsQ1\": [",
-                            0),
+    const auto r = runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"quadro\": \"QUADRO 1\", \"de\": \"01/01/2024\", \"ate\": "
+                          "\"31/03/2024\", \"unidade\": 1, \"rowsets\": {\"cdsQ1\": [",
+                          0),
               0u)
-        << r.saida.substr(0, 200);
-    EXPECT_NE(r.saida.find("{\"QUADRO\": 1, \"SEQ\": 1, \"RECEITA\": null, \"TITULO\": \"A) RECEITAS "
-                           "TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS\", \"PREV_INICIAL\": null, "
-                           "\"PREV_ATUAL\": null, \"ACUMULADO\": null}"),
+        << r.out.substr(0, 200);
+    EXPECT_NE(r.out.find("{\"QUADRO\": 1, \"SEQ\": 1, \"RECEITA\": null, \"TITULO\": \"A) RECEITAS "
+                         "TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS\", \"PREV_INICIAL\": null, "
+                         "\"PREV_ATUAL\": null, \"ACUMULADO\": null}"),
               std::string::npos);
-    EXPECT_NE(r.saida.find("\"RECEITA\": \"11130321\", \"TITULO\": \"           11130321 - \", "
-                           "\"PREV_INICIAL\": 2000000, \"PREV_ATUAL\": 2000000, \"ACUMULADO\": "
-                           "1234567.89}"),
+    EXPECT_NE(r.out.find("\"RECEITA\": \"11130321\", \"TITULO\": \"           11130321 - \", "
+                         "\"PREV_INICIAL\": 2000000, \"PREV_ATUAL\": 2000000, \"ACUMULADO\": "
+                         "1234567.89}"),
               std::string::npos);
-    EXPECT_EQ(r.saida.substr(r.saida.size() - 18), "]}, \"labels\": {}}\n");
-    EXPECT_TRUE(r.erros.empty());
+    EXPECT_EQ(r.out.substr(r.out.size() - 18), "]}, \"labels\": {}}\n");
+    EXPECT_TRUE(r.err.empty());
 }
 
 TEST_F(LinhaDeComando, TextoCsvEArquivoDeSaida) {
-    auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024",
-                             "--ate", "31/03/2024", "--unidade", "1000"});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    EXPECT_NE(r.saida.find("Período: 01/01/2024  até  31/03/2024"), std::string::npos);
-    EXPECT_NE(r.saida.find("1.234,57"), std::string::npos);
-    EXPECT_NE(r.saida.find("2.000,00"), std::string::npos);
+    auto r = runCli({"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024", "--ate", "31/03/2024",
+                     "--unidade", "1000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Período: 01/01/2024  até  31/03/2024"), std::string::npos);
+    EXPECT_NE(r.out.find("1.234,57"), std::string::npos);
+    EXPECT_NE(r.out.find("2.000,00"), std::string::npos);
 
     const auto arquivo = pasta / "q1.csv";
-    r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
-                        "csv", "--saida", arquivo.string()});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    EXPECT_TRUE(r.saida.empty());
-    const std::string csv = le(arquivo);
+    r = runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "csv",
+                "--saida", arquivo.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    const std::string csv = readFile(arquivo);
     EXPECT_EQ(csv.rfind("QUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;", 0), 0u);
     EXPECT_NE(csv.find("1;4;11130321;           11130321 - ;2000000;2000000;1234567,89\n"),
               std::string::npos);
@@ -119,12 +90,11 @@ TEST_F(LinhaDeComando, TodasAsEntradasRespondemEmJson) {
         {"8", {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}},
     };
     for (const auto& [entrada, nomes] : entradas) {
-        const auto r = executa(pasta, {"quadro", entrada, "--ini", pasta.string(), "--trimestre",
-                                       "1", "--formato", "json"});
-        ASSERT_EQ(r.status, 0) << entrada << ": " << r.erros;
-        EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.saida;
+        const auto r = runCli({"quadro", entrada, "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+        ASSERT_EQ(r.status, 0) << entrada << ": " << r.err;
+        EXPECT_EQ(r.out.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.out;
         for (const auto& nome : nomes)
-            EXPECT_NE(r.saida.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
+            EXPECT_NE(r.out.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
     }
 }
 
@@ -138,13 +108,13 @@ TEST_F(LinhaDeComando, SaidaParaPipeNaoSubstituiOPipe) {
         // Held open for reading and writing, the pipe never blocks the program's open.
         const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
         ASSERT_GE(fd, 0);
-        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
-                                       "--formato", formato, "--saida", fifo.string()});
+        const auto r = runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                               "--formato", formato, "--saida", fifo.string()});
         std::string lido;
         char buf[4096];
         for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) lido.append(buf, static_cast<std::size_t>(n));
         close(fd);
-        EXPECT_EQ(r.status, 0) << r.erros;
+        EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo) << formato;
         EXPECT_EQ(lido.rfind(formato == "pdf" ? "%PDF" : "{\"quadro\"", 0), 0u) << formato;
     }
@@ -178,14 +148,14 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
     for (auto& c : casos) {
         auto args = c.args;
         args.insert(args.end(), {"--saida", arquivo.string()});
-        const auto r = executa(pasta, args);
+        const auto r = runCli(args);
         EXPECT_NE(r.status, 0) << c.mensagem;
-        EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << r.erros;
-        EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), 1) << r.erros;
-        EXPECT_TRUE(r.saida.empty()) << c.mensagem;
+        EXPECT_NE(r.err.find(c.mensagem), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.mensagem;
         EXPECT_FALSE(std::filesystem::exists(arquivo)) << c.mensagem;
     }
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

@@ -30,6 +30,13 @@ std::vector<const RecordedItem*> textItems(const RecordingCanvas& canvas, const 
     return found;
 }
 
+std::vector<TextOnPage> textItemsWithPage(const RecordingCanvas& canvas, const QString& text) {
+    std::vector<TextOnPage> found;
+    for (int page = 0; page < canvas.pageCount(); ++page)
+        for (const RecordedItem* item : textItems(canvas, page, text)) found.push_back({page, item});
+    return found;
+}
+
 QStringList lineTexts(const RecordingCanvas& canvas, int page, const QString& text) {
     const auto anchors = textItems(canvas, page, text);
     if (anchors.empty()) return {};
