@@ -9,7 +9,6 @@
 #include "cli/ComandoQuadro.h"
 #include "cli/MensagensArgumentos.h"
 #include "cli/SaidaArquivo.h"
-#include "core/ErroConfiguracao.h"
 #include "core/ErroSistema.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
@@ -69,9 +68,6 @@ int executaCli(int argc, char** argv) {
     try {
         return executa(app, argc, argv);
     } catch (const core::ErroUsuario& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    } catch (const core::ErroConfiguracao& e) {
         std::cerr << e.what() << '\n';
         return 1;
     } catch (const db::Error& e) {

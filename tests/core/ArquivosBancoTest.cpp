@@ -7,15 +7,15 @@
 
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
-#include "InstalacaoTeste.h"
-#include "PastaTemporaria.h"
+#include "Instalacao.h"
+#include "support/TempFolder.h"
 #include "platform/rowset/DataPacket.h"
 
 namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::Instalacao;
+using test::Instalacao;
 
 // Signature rows of two entities.
 void preencheAssinaturas(rowset::RowSet& cds, const std::string& nomeCentro) {
@@ -58,7 +58,7 @@ TEST_F(ArquivosBanco, ArquivoDaPastaDeDadosEntraNoBancoEGanhaOPrefixo) {
     preencheAssinaturas(cds, "JOSÉ");
     const auto xml = rowset::toXml(cds);
     const auto emDisco = inst.pastaDados() / "assinatura_relatorio_ensino.xml";
-    teste::gravar(emDisco, xml);
+    fixtures::writeFile(emDisco, xml);
 
     EXPECT_TRUE(modulo.XML_DB_EXISTE(arquivo()));
 
@@ -66,7 +66,7 @@ TEST_F(ArquivosBanco, ArquivoDaPastaDeDadosEntraNoBancoEGanhaOPrefixo) {
     EXPECT_EQ(nomesGuardados()[0].asText(), "ASSINATURA_RELATORIO_ENSINO.XML");
     EXPECT_EQ(guardado("ASSINATURA_RELATORIO_ENSINO.XML"), xml);
     EXPECT_FALSE(fs::exists(emDisco));
-    EXPECT_EQ(teste::ler(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"), xml);
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"), xml);
 
     // Imported once: a later check finds it stored and nothing on disk to import.
     EXPECT_TRUE(modulo.XML_DB_EXISTE(arquivo()));
@@ -74,13 +74,13 @@ TEST_F(ArquivosBanco, ArquivoDaPastaDeDadosEntraNoBancoEGanhaOPrefixo) {
 }
 
 TEST_F(ArquivosBanco, JaImportadoNaoSubstituiOArquivoComPrefixo) {
-    teste::gravar(inst.pastaDados() / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML", "antigo");
-    teste::gravar(inst.pastaDados() / "ASSINATURA_RELATORIO_ENSINO.XML", "novo");
+    fixtures::writeFile(inst.pastaDados() / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML", "antigo");
+    fixtures::writeFile(inst.pastaDados() / "ASSINATURA_RELATORIO_ENSINO.XML", "novo");
 
     EXPECT_TRUE(modulo.XML_DB_EXISTE(arquivo()));
     EXPECT_EQ(guardado(kArquivoAssinaturas), "novo");
-    EXPECT_EQ(teste::ler(inst.pastaDados() / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML"), "antigo");
-    EXPECT_EQ(teste::ler(inst.pastaDados() / "ASSINATURA_RELATORIO_ENSINO.XML"), "novo");
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML"), "antigo");
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "ASSINATURA_RELATORIO_ENSINO.XML"), "novo");
 }
 
 TEST_F(ArquivosBanco, ConjuntoVazioOuFechadoNaoGravaNada) {
@@ -166,11 +166,11 @@ TEST_F(ArquivosBanco, GravacaoRecusadaDesfazTudoEMantemOArquivoAnterior) {
 
     // An import that fails is reported; the disk file gets its prefix all the same.
     const auto emDisco = inst.pastaDados() / "assinatura_relatorio_ensino.xml";
-    teste::gravar(emDisco, "<novo/>");
+    fixtures::writeFile(emDisco, "<novo/>");
     EXPECT_THROW(modulo.XML_DB_EXISTE(arquivo()), ErroUsuario);
     EXPECT_EQ(guardado(kArquivoAssinaturas), anterior);
     EXPECT_FALSE(fs::exists(emDisco));
-    EXPECT_EQ(teste::ler(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"), "<novo/>");
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"), "<novo/>");
 }
 
 TEST_F(ArquivosBanco, PacoteDanificadoDaErroClaroENaoMexeNoConjunto) {

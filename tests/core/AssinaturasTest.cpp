@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "core/ErroUsuario.h"
-#include "InstalacaoTeste.h"
-#include "PastaTemporaria.h"
+#include "Instalacao.h"
+#include "support/TempFolder.h"
 #include "platform/rowset/DataPacket.h"
 
 namespace edumetra::core {
 namespace {
 
-using teste::Instalacao;
-using teste::InteracaoGravada;
+using test::Instalacao;
+using test::InteracaoGravada;
 
 constexpr const char* kTextoPergunta =
     "Relatório sem Assinatura definida para a Entidade: \"7\" \n"
@@ -35,7 +35,7 @@ protected:
             cds.setValue("NOME_CENTRO", std::string("CONTADOR ") + codigo);
             cds.post();
         }
-        teste::gravar(inst.pastaDados() / "assinatura_relatorio_ensino.xml", rowset::toXml(cds));
+        fixtures::writeFile(inst.pastaDados() / "assinatura_relatorio_ensino.xml", rowset::toXml(cds));
     }
     std::size_t arquivosGuardados() { return inst.coluna("SELECT NOMEARQUIVO FROM XMLFORFILES").size(); }
 

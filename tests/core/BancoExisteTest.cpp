@@ -7,32 +7,32 @@
 #include "core/Credenciais.h"
 #include "core/ErroConfiguracao.h"
 #include "platform/db/Connection.h"
-#include "PastaTemporaria.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::gravar;
-using teste::PastaTemporaria;
+using fixtures::writeFile;
+using fixtures::TempFolder;
 
 // An installation whose databases folder holds ARQ2024/NUVA2024.FDB, a real
 // embedded database.
 class BancoExisteTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        ambiente.pastaPrograma = pasta.texto();
-        fs::create_directories(pasta.caminho() / "bases" / "ARQ2024");
+        ambiente.pastaPrograma = pasta.text();
+        fs::create_directories(pasta.path() / "bases" / "ARQ2024");
         db::ConnectParams parametros;
-        parametros.database = (pasta.caminho() / "bases" / "ARQ2024" / "NUVA2024.FDB").string();
+        parametros.database = (pasta.path() / "bases" / "ARQ2024" / "NUVA2024.FDB").string();
         db::Connection::create(parametros).close();
     }
     void configurar(const std::string& ano) {
-        gravar(pasta.caminho() / "NUVA.INI",
-               "[NUVA]\nCaminho_Base_Dados=" + pasta.texto() + "bases/\nAno=" + ano + "\n");
+        writeFile(pasta.path() / "NUVA.INI",
+               "[NUVA]\nCaminho_Base_Dados=" + pasta.text() + "bases/\nAno=" + ano + "\n");
     }
 
-    PastaTemporaria pasta;
+    TempFolder pasta;
     Ambiente ambiente;
 };
 
@@ -50,7 +50,7 @@ TEST_F(BancoExisteTeste, OpensTheDatabaseOfTheYearOrOfTheYearBefore) {
 
 TEST_F(BancoExisteTeste, FalseForAFileThatIsNotADatabaseOrAnInvalidYear) {
     configurar("2024");
-    gravar(pasta.caminho() / "bases" / "ARQ2024" / "LIXO.FDB", "isto nao e um banco");
+    writeFile(pasta.path() / "bases" / "ARQ2024" / "LIXO.FDB", "isto nao e um banco");
     EXPECT_FALSE(BancoExiste("LIXO.FDB", "D", ambiente));
     configurar("dois mil");
     EXPECT_FALSE(BancoExiste("NUVA2024.FDB", "DA", ambiente));
@@ -97,8 +97,8 @@ TEST_F(BancoExisteTeste, OpensADatabaseUnderAFolderWithAccents) {
 
 TEST_F(BancoExisteTeste, UnsafeCredentialsFileIsReportedNotTakenForAMissingDatabase) {
     configurar("2024");
-    gravar(pasta.caminho() / "edumetra.credenciais", "usuario=SYSDBA\nsenha=x\n");
-    fs::permissions(pasta.caminho() / "edumetra.credenciais",
+    writeFile(pasta.path() / "edumetra.credenciais", "usuario=SYSDBA\nsenha=x\n");
+    fs::permissions(pasta.path() / "edumetra.credenciais",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     EXPECT_THROW(BancoExiste("NUVA2024.FDB", "D", ambiente), ErroConfiguracao);
 }

@@ -8,13 +8,13 @@
 #include "core/ErroUsuario.h"
 #include "core/funcoes.h"
 #include "db/Schema.h"
-#include "InstalacaoTeste.h"
+#include "Instalacao.h"
 #include "support/Fixtures.h"
 
 namespace edumetra::core {
 namespace {
 
-using teste::Instalacao;
+using test::Instalacao;
 
 TEST(Tdm, AbreOBancoDoAnoDaInstalacao) {
     Instalacao inst;

@@ -7,12 +7,12 @@
 
 #include "db/Schema.h"
 #include "platform/db/Statement.h"
-#include "PastaTemporaria.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::core {
 namespace {
 
-using teste::PastaTemporaria;
+using fixtures::TempFolder;
 
 // A fresh database of the suite's schema, opened embedded, with helpers that
 // write and read it in their own committed transactions.
@@ -22,7 +22,7 @@ protected:
 
     db::ConnectParams parametros() const {
         db::ConnectParams p;
-        p.database = (pasta.caminho() / "NUVA2024.FDB").string();
+        p.database = (pasta.path() / "NUVA2024.FDB").string();
         return p;
     }
 
@@ -58,7 +58,7 @@ protected:
         return valor("SELECT RDB$GET_CONTEXT('USER_SESSION', '_DB') FROM RDB$DATABASE").toString();
     }
 
-    PastaTemporaria pasta;
+    TempFolder pasta;
     db::Connection conexao;
 };
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/ErroConfiguracao.h"
-#include "PastaTemporaria.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::core {
 namespace {
 
-using teste::gravar;
-using teste::PastaTemporaria;
+using fixtures::writeFile;
+using fixtures::TempFolder;
 
 TEST(Caminho, PathCodesInLocalAndServerMode) {
     struct Caso {
@@ -50,14 +50,14 @@ TEST(Caminho, PathCodesInLocalAndServerMode) {
 }
 
 TEST(Caminho, DatabasesOfTheCurrentAndPreviousYear) {
-    PastaTemporaria pasta;
+    TempFolder pasta;
     Ambiente ambiente;
-    ambiente.pastaPrograma = pasta.texto();
-    gravar(pasta.caminho() / "nuva.ini", "[NUVA]\r\nCaminho_Base_Dados=C:\\NUVA_8\\\r\nAno=2024\r\n");
+    ambiente.pastaPrograma = pasta.text();
+    writeFile(pasta.path() / "nuva.ini", "[NUVA]\r\nCaminho_Base_Dados=C:\\NUVA_8\\\r\nAno=2024\r\n");
     EXPECT_EQ(CaminhoBancoAtual(ambiente), "C:\\NUVA_8\\ARQ2024\\NUVA2024.FDB");
     EXPECT_EQ(CaminhoBancoAnterior(ambiente), "C:\\NUVA_8\\ARQ2023\\NUVA2023.FDB");
 
-    gravar(pasta.caminho() / "nuva.ini",
+    writeFile(pasta.path() / "nuva.ini",
            "[NUVA]\nServidor=srv01\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\n");
     EXPECT_EQ(CaminhoBancoAtual(ambiente), "srv01:/dados/ARQ2024/NUVA2024.FDB");
     EXPECT_EQ(Caminho("b", ambiente), "srv01:/dados/ARQ2024/");

@@ -5,25 +5,25 @@
 #include <filesystem>
 
 #include "core/ErroConfiguracao.h"
-#include "PastaTemporaria.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::gravar;
-using teste::PastaTemporaria;
+using fixtures::writeFile;
+using fixtures::TempFolder;
 
 constexpr auto kSoDono = fs::perms::owner_read | fs::perms::owner_write;
 
 struct Instalacao {
-    PastaTemporaria pasta;
+    TempFolder pasta;
     Ambiente ambiente;
 
-    Instalacao() { ambiente.pastaPrograma = pasta.texto(); }
+    Instalacao() { ambiente.pastaPrograma = pasta.text(); }
     void credenciais(const std::string& conteudo, fs::perms permissoes) {
-        const auto arquivo = pasta.caminho() / "edumetra.credenciais";
-        gravar(arquivo, conteudo);
+        const auto arquivo = pasta.path() / "edumetra.credenciais";
+        writeFile(arquivo, conteudo);
         fs::permissions(arquivo, permissoes);
     }
 };

@@ -3,34 +3,34 @@
 #include <gtest/gtest.h>
 
 #include "core/Configuracao.h"
-#include "PastaTemporaria.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::core {
 namespace {
 
-using teste::gravar;
-using teste::ler;
-using teste::PastaTemporaria;
+using fixtures::writeFile;
+using fixtures::readFile;
+using fixtures::TempFolder;
 
 // An installation in a scratch folder: program folder "programa/", APPDATA "appdata".
 struct Instalacao {
-    PastaTemporaria raiz;
+    TempFolder raiz;
     Ambiente ambiente;
 
     explicit Instalacao(const std::string& nuvaIni) {
-        ambiente.pastaPrograma = raiz.texto() + "programa/";
-        ambiente.appData = raiz.texto() + "appdata";
-        gravar(raiz.caminho() / "programa" / "NUVA.INI", nuvaIni);
+        ambiente.pastaPrograma = raiz.text() + "programa/";
+        ambiente.appData = raiz.text() + "appdata";
+        writeFile(raiz.path() / "programa" / "NUVA.INI", nuvaIni);
     }
-    std::string pastaUsuario() const { return raiz.texto() + "appdata/Zelorin/NUVA_8/"; }
+    std::string pastaUsuario() const { return raiz.text() + "appdata/Zelorin/NUVA_8/"; }
 };
 
 TEST(DiretorioIni, WithoutTerminalServicesAnswersTheProgramFolderOrTheOverride) {
     Instalacao instalacao("[NUVA]\r\nTERMINAL_SERVICES=N\r\n");
     EXPECT_EQ(DiretorioIni("NUVA.INI", instalacao.ambiente), instalacao.ambiente.pastaPrograma);
 
-    instalacao.ambiente.pastaIniDefinida = instalacao.raiz.texto() + "outra";
-    EXPECT_EQ(DiretorioIni("NUVA.INI", instalacao.ambiente), instalacao.raiz.texto() + "outra/");
+    instalacao.ambiente.pastaIniDefinida = instalacao.raiz.text() + "outra";
+    EXPECT_EQ(DiretorioIni("NUVA.INI", instalacao.ambiente), instalacao.raiz.text() + "outra/");
 }
 
 TEST(DiretorioIni, TerminalServicesFirstStartCopiesTheFileForTheUser) {
@@ -38,11 +38,11 @@ TEST(DiretorioIni, TerminalServicesFirstStartCopiesTheFileForTheUser) {
     const auto& ambiente = instalacao.ambiente;
 
     EXPECT_EQ(DiretorioIni("NUVA.INI", ambiente), instalacao.pastaUsuario());
-    EXPECT_EQ(ler(instalacao.pastaUsuario() + "NUVA.INI"), "[nuva]\r\nterminal_services = S \r\nAno=2024\r\n");
+    EXPECT_EQ(readFile(instalacao.pastaUsuario() + "NUVA.INI"), "[nuva]\r\nterminal_services = S \r\nAno=2024\r\n");
     EXPECT_EQ(AnoAtual(LerConfiguracao(ambiente)), "2024");
 
     // Later changes to the program folder's file no longer reach this user.
-    gravar(instalacao.raiz.caminho() / "programa" / "NUVA.INI", "[NUVA]\r\nTERMINAL_SERVICES=S\r\nAno=2025\r\n");
+    writeFile(instalacao.raiz.path() / "programa" / "NUVA.INI", "[NUVA]\r\nTERMINAL_SERVICES=S\r\nAno=2025\r\n");
     EXPECT_EQ(DiretorioIni("NUVA.INI", ambiente), instalacao.pastaUsuario());
     EXPECT_EQ(AnoAtual(LerConfiguracao(ambiente)), "2024");
 }
@@ -54,8 +54,8 @@ TEST(DiretorioIni, TerminalServicesFallsBackToTheProgramFolder) {
     // The file asked for is not in the program folder: nothing to copy.
     EXPECT_EQ(DiretorioIni("OUTRO.INI", ambiente), ambiente.pastaPrograma);
     // The per-user folder cannot be created (APPDATA is a file).
-    gravar(instalacao.raiz.caminho() / "arquivo", "x");
-    ambiente.appData = instalacao.raiz.texto() + "arquivo";
+    writeFile(instalacao.raiz.path() / "arquivo", "x");
+    ambiente.appData = instalacao.raiz.text() + "arquivo";
     EXPECT_EQ(DiretorioIni("NUVA.INI", ambiente), ambiente.pastaPrograma);
     // No APPDATA: no per-user folder.
     ambiente.appData = "  ";

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "PastaTemporaria.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using teste::gravar;
-using teste::ler;
-using teste::PastaTemporaria;
+using fixtures::writeFile;
+using fixtures::readFile;
+using fixtures::TempFolder;
 
 TEST(IniFile, ReadsLikeTheWindowsProfileFunctions) {
     const auto ini = IniFile::fromBytes("NUVA.INI",
@@ -38,22 +38,22 @@ TEST(IniFile, ReadsLikeTheWindowsProfileFunctions) {
 }
 
 TEST(IniFile, MissingFileReadsEmptyAndSaveCreatesIt) {
-    PastaTemporaria pasta;
-    const auto arquivo = pasta.caminho() / "NUVA.INI";
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
     auto ini = IniFile::load(arquivo);
     EXPECT_EQ(ini.read("NUVA", "TERMINAL_SERVICES", "N"), "N");
     ini.write("EDUMETRA", "QUADRO2", "C");
     ini.save();
-    EXPECT_EQ(ler(arquivo), "[EDUMETRA]\r\nQUADRO2=C\r\n");
+    EXPECT_EQ(readFile(arquivo), "[EDUMETRA]\r\nQUADRO2=C\r\n");
 }
 
 // A Windows-1252 file with CRLF, comments and blank lines: writing keys changes
 // only those lines, writes accents back in Windows-1252 and adds new keys at the
 // end of their section and new sections at the end of the file.
 TEST(IniFile, WritingKeepsEveryOtherByteOfAWin1252File) {
-    PastaTemporaria pasta;
-    const auto arquivo = pasta.caminho() / "NUVA.INI";
-    gravar(arquivo,
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
+    writeFile(arquivo,
            "; Configura\xE7\xE3o da instala\xE7\xE3o\r\n"
            "[NUVA]\r\n"
            "Ano=2024\r\n"
@@ -72,7 +72,7 @@ TEST(IniFile, WritingKeepsEveryOtherByteOfAWin1252File) {
     ini.write("analytics", "cidade", "Bras\u00edlia");
     ini.save();
 
-    EXPECT_EQ(ler(arquivo),
+    EXPECT_EQ(readFile(arquivo),
               "; Configura\xE7\xE3o da instala\xE7\xE3o\r\n"
               "[NUVA]\r\n"
               "Ano=2024\r\n"
@@ -91,42 +91,42 @@ TEST(IniFile, WritingKeepsEveryOtherByteOfAWin1252File) {
 }
 
 TEST(IniFile, Utf8FileWithLineFeedsAndNoFinalLineEndStaysUtf8) {
-    PastaTemporaria pasta;
-    const auto arquivo = pasta.caminho() / "nuva.ini";
-    gravar(arquivo, "[NUVA]\nCidade=S\u00e3o Paulo\nAno=2024");
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "nuva.ini";
+    writeFile(arquivo, "[NUVA]\nCidade=S\u00e3o Paulo\nAno=2024");
     auto ini = IniFile::load(arquivo);
     ASSERT_EQ(ini.codificacao(), IniFile::Codificacao::Utf8);
     ini.write("NUVA", "Tipo", "Jo\u00e3o");
     ini.save();
-    EXPECT_EQ(ler(arquivo), "[NUVA]\nCidade=S\u00e3o Paulo\nAno=2024\nTipo=Jo\u00e3o\n");
+    EXPECT_EQ(readFile(arquivo), "[NUVA]\nCidade=S\u00e3o Paulo\nAno=2024\nTipo=Jo\u00e3o\n");
 }
 
 TEST(IniFile, RefusesTextsThatBreakTheLineAndKeepsTheFile) {
-    PastaTemporaria pasta;
-    const auto arquivo = pasta.caminho() / "NUVA.INI";
-    gravar(arquivo, "[NUVA]\r\nAno=2024\r\n");
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
+    writeFile(arquivo, "[NUVA]\r\nAno=2024\r\n");
     auto ini = IniFile::load(arquivo);
     EXPECT_THROW(ini.write("NUVA", "Ano", "2024\r\n[X]"), std::invalid_argument);
     EXPECT_THROW(ini.write("NUVA", "A=B", "1"), std::invalid_argument);
     EXPECT_THROW(ini.write("NU]VA", "Ano", "1"), std::invalid_argument);
     EXPECT_THROW(ini.write("NUVA", " ", "1"), std::invalid_argument);
     ini.save();
-    EXPECT_EQ(ler(arquivo), "[NUVA]\r\nAno=2024\r\n");
+    EXPECT_EQ(readFile(arquivo), "[NUVA]\r\nAno=2024\r\n");
 }
 
 TEST(IniFile, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
-    PastaTemporaria pasta;
-    const auto arquivo = pasta.caminho() / "NUVA.INI";
-    gravar(arquivo, "[NUVA]\nAno=2023\n");
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
+    writeFile(arquivo, "[NUVA]\nAno=2023\n");
     fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     auto ini = IniFile::load(arquivo);
     ini.write("NUVA", "Ano", "2024");
     ini.save();
-    EXPECT_EQ(ler(arquivo), "[NUVA]\nAno=2024\n");
+    EXPECT_EQ(readFile(arquivo), "[NUVA]\nAno=2024\n");
     EXPECT_EQ(fs::status(arquivo).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     int arquivos = 0;
-    for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(pasta.caminho())) ++arquivos;
+    for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(pasta.path())) ++arquivos;
     EXPECT_EQ(arquivos, 1) << "no temporary file left behind";
 }
 

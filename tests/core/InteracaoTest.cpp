@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/funcoes.h"
-#include "InstalacaoTeste.h"
+#include "Instalacao.h"
 
 namespace edumetra::core {
 namespace {
@@ -44,7 +44,7 @@ TEST(InteracaoConsole, RespondeSemPerguntarAoUsuario) {
 
 TEST(Mensagem, UsaAInteracaoInstalada) {
     {
-        teste::InteracaoGravada gravada;
+        test::InteracaoGravada gravada;
         EXPECT_EQ(&interacao(), &gravada);
         EXPECT_EQ(Mensagem("Salvo com Sucesso!", TipoMensagem::Informacao, OK), OK);
         EXPECT_EQ(gravada.mensagens, std::vector<std::string>{"Salvo com Sucesso!"});

@@ -98,7 +98,7 @@ protected:
         relay = std::make_unique<fixtures::RelayTcp>(host, porta);
         db::ConnectParams viaRelay = direto;
         viaRelay.database = "127.0.0.1/" + std::to_string(relay->porta()) + ":" + (pasta / "remoto.fdb").string();
-        programa = std::make_unique<ui::teste::ProgramaUi>();
+        programa = std::make_unique<ui::test::ProgramaUi>();
         programa->dm.Conexao() = db::Connection::open(viaRelay);
         usuario = std::make_unique<Usuario>();
         testing::internal::CaptureStderr();
@@ -132,7 +132,7 @@ protected:
     std::string senha;
     std::filesystem::path pasta;
     std::unique_ptr<fixtures::RelayTcp> relay;
-    std::unique_ptr<ui::teste::ProgramaUi> programa;
+    std::unique_ptr<ui::test::ProgramaUi> programa;
     std::unique_ptr<Usuario> usuario;
 };
 

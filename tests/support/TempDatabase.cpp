@@ -1,6 +1,5 @@
 #include "support/TempDatabase.h"
 
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -12,17 +11,6 @@ namespace edumetra::fixtures {
 
 namespace fs = std::filesystem;
 
-fs::path makeTempFolder(const std::string& prefix)
-{
-    static std::mt19937_64 engine{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate = fs::temp_directory_path() / (prefix + std::to_string(engine() % 1'000'000'000'000ULL));
-        if (fs::create_directory(candidate))
-            return candidate;
-    }
-    throw std::runtime_error("could not create a temporary folder");
-}
-
 namespace {
 
 fs::path databaseFile(const fs::path& folder, int ano)
@@ -33,6 +21,13 @@ fs::path databaseFile(const fs::path& folder, int ano)
     fs::create_directories(file.parent_path());
     demo::writeIni(folder, ano);
     return file;
+}
+
+db::Connection createDatabase(const db::ConnectParams& params, TempDatabaseOptions options)
+{
+    if (!options.schema)
+        return db::Connection::create(params);
+    return schema::createDatabase(params, options.logTriggers);
 }
 
 db::ConnectParams embedded(const fs::path& file)
@@ -48,7 +43,7 @@ TempDatabase::TempDatabase(TempDatabaseOptions options)
     : folder_(makeTempFolder()),
       path_(databaseFile(folder_, options.ano)),
       params_(embedded(path_)),
-      connection_(schema::createDatabase(params_, options.logTriggers))
+      connection_(createDatabase(params_, options))
 {
 }
 

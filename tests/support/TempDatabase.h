@@ -1,10 +1,11 @@
 #pragma once
 // A fresh database of the suite's schema in a temporary folder, opened
-// embedded; the folder and everything in it are removed at destruction.
+// embedded (or an empty one); the folder and everything in it are removed at destruction.
 
 #include <filesystem>
 
 #include "platform/db/Connection.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::fixtures {
 
@@ -12,6 +13,7 @@ struct TempDatabaseOptions {
     bool logTriggers = false;   // also define the logging triggers (TLOG_CADCLI, ...)
     int ano = 0;                // > 0: lay out an installation, folder/NUVA.INI and
                                 // folder/ARQ<ano>/NUVA<ano>.FDB (local mode, '/' paths)
+    bool schema = true;         // false: an empty database, for the data-access layer's tests
 };
 
 class TempDatabase {
@@ -35,8 +37,5 @@ private:
     db::ConnectParams params_;
     db::Connection connection_;
 };
-
-// A new, empty, uniquely named folder under the system's temporary folder.
-std::filesystem::path makeTempFolder(const std::string& prefix = "edumetra-test-");
 
 }  // namespace edumetra::fixtures

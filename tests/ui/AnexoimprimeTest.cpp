@@ -17,8 +17,8 @@
 namespace edumetra::ui {
 namespace {
 
-using teste::InstalacaoUi;
-using teste::ProgramaUi;
+using test::InstalacaoUi;
+using test::ProgramaUi;
 
 class Anexoimprime : public ::testing::Test {
 protected:

@@ -20,7 +20,7 @@ namespace {
 TEST(Capturas, JanelaPrincipalEDialogoDoPeriodo) {
     const QString pasta = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
     if (pasta.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
-    teste::ProgramaUi programa;
+    test::ProgramaUi programa;
     core::Sessao sessao;
     sessao.nomeExibido = "Maria Silva";
     programa.dm.assumeSessao(sessao);

@@ -18,15 +18,15 @@
 #include <QTimer>
 
 #include "core/BaseDados.h"
-#include "core/InstalacaoTeste.h"
+#include "core/Instalacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
 
 namespace edumetra::ui {
 namespace {
 
-using core::teste::Instalacao;
-using core::teste::InteracaoGravada;
+using core::test::Instalacao;
+using core::test::InteracaoGravada;
 
 constexpr const char* kSalvo = "Salvo com Sucesso!";
 

@@ -46,10 +46,9 @@ Execucao executa(const fs::path& pastaIni, const QStringList& argumentos = {},
 }
 
 TEST(Inicializacao, SemBaseDeDadosAvisaETerminaComErro) {
-    const fs::path pasta = fixtures::makeTempFolder("edumetra-ui-");
-    demo::writeIni(pasta, 2024);  // NUVA.INI pointing at a database that is not there
-    const auto r = executa(pasta);
-    fs::remove_all(pasta);
+    const fixtures::TempFolder pasta("edumetra-ui-");
+    demo::writeIni(pasta.path(), 2024);  // NUVA.INI pointing at a database that is not there
+    const auto r = executa(pasta.path());
     ASSERT_TRUE(r.terminou);
     EXPECT_EQ(r.estado, QProcess::NormalExit);
     EXPECT_NE(r.codigo, 0);

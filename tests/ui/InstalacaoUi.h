@@ -2,8 +2,6 @@
 // An installation for the windows' tests (NUVA.INI and ARQ2024/NUVA2024.FDB with the entity
 // row of 2024), the main data module over it, and an interaction that records messages.
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +11,10 @@
 #include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
+#include "support/MainDataModule.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::ui::teste {
+namespace edumetra::ui::test {
 
 // Keeps every message shown and counts wait windows; answers questions "No".
 class InteracaoRegistrada : public core::Interacao {
@@ -61,14 +60,10 @@ public:
     std::filesystem::path arquivoIni() const { return banco.folder() / "NUVA.INI"; }
     // NUVA.INI as laid out, without its [EDUMETRA] section, followed by `resto`.
     void reescreveIni(const std::string& resto) {
-        std::string texto;
-        {
-            std::ifstream in(arquivoIni(), std::ios::binary);
-            texto.assign(std::istreambuf_iterator<char>(in), {});
-        }
+        std::string texto = fixtures::readFile(arquivoIni());
         const std::string secao = "[EDUMETRA]\r\nQUADRO2=O\r\n";
         if (const auto pos = texto.find(secao); pos != std::string::npos) texto.erase(pos, secao.size());
-        std::ofstream(arquivoIni(), std::ios::binary | std::ios::trunc) << texto << resto;
+        fixtures::writeFile(arquivoIni(), texto + resto);
     }
 
     fixtures::TempDatabase banco{{.ano = 2024}};
@@ -78,11 +73,11 @@ public:
 // The installation with the main data module over it (installed as the program's dm).
 class ProgramaUi : public InstalacaoUi {
 public:
-    ProgramaUi() : dm(ambiente) { core::definirDm(&dm); }
-    ~ProgramaUi() { core::definirDm(nullptr); }
+    ProgramaUi() : dm(ambiente) {}
 
     InteracaoRegistrada usuario;
     core::Tdm dm;
+    fixtures::InstalledDm instalado{dm};
 };
 
-}  // namespace edumetra::ui::teste
+}  // namespace edumetra::ui::test

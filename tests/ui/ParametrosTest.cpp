@@ -25,7 +25,7 @@ void grava(const std::filesystem::path& arquivo, const std::string& bytes) {
 }
 
 TEST(Parametros, IdaEVoltaPreservandoORestoDoArquivo) {
-    teste::InstalacaoUi instalacao;
+    test::InstalacaoUi instalacao;
     // Comments, CRLF endings, WIN1252 accents and another section around the key.
     instalacao.reescreveIni("; configura\xe7\xe3o do m\xf3" "dulo\r\n[EDUMETRA]\r\nOUTRA = valor \r\nQUADRO2=");
     const std::string inicio = le(instalacao.arquivoIni());
@@ -68,7 +68,7 @@ TEST(Parametros, ValorAusenteOuDesconhecido) {
                  {"[EDUMETRA]\nQUADRO2=X\n", true}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);
-        teste::InstalacaoUi instalacao;
+        test::InstalacaoUi instalacao;
         instalacao.reescreveIni(caso.linha);
         TfrmParamentros dialogo(instalacao.ambiente);
         dialogo.show();

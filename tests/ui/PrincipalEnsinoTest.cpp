@@ -21,7 +21,7 @@
 namespace edumetra::ui {
 namespace {
 
-using teste::ProgramaUi;
+using test::ProgramaUi;
 
 class PrincipalEnsino : public ::testing::Test {
 protected:

@@ -20,7 +20,7 @@
 namespace edumetra::ui {
 namespace {
 
-using teste::ProgramaUi;
+using test::ProgramaUi;
 
 const QString kSufixo = QStringLiteral(" - Planilha - Versão 2024");
 

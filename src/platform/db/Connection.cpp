@@ -9,6 +9,7 @@
 #ifndef _WIN32
 #include <langinfo.h>
 #endif
+#include <optional>
 #include <stdexcept>
 
 #include "platform/db/ConnectionImpl.h"
@@ -74,6 +75,31 @@ const unsigned char kReadCommittedTpb[] = {isc_tpb_version3, isc_tpb_write, isc_
 const unsigned char kSnapshotTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
                                       isc_tpb_concurrency};
 
+// Attaches to the database, or creates it first when a page size is given
+// (dialect 3, default character set WIN1252).
+std::unique_ptr<Connection::Impl> attach(const ConnectParams& params,
+                                         std::optional<int> newDatabasePageSize) {
+    fb::Xpb dpb(Firebird::IXpbBuilder::DPB);
+    fillDpb(dpb, params);
+    if (newDatabasePageSize) {
+        dpb.addInt(isc_dpb_page_size, *newDatabasePageSize);
+        dpb.addInt(isc_dpb_set_db_sql_dialect, 3);
+        dpb.addString(isc_dpb_set_db_charset, "WIN1252");
+    }
+    auto impl = std::make_unique<Connection::Impl>();
+    impl->params = params;
+    impl->charsetId = charsetIdOf(params.charset);
+    Dispatcher provider;
+    fb::Status status;
+    const char* path = params.database.c_str();
+    impl->attachment =
+        newDatabasePageSize
+            ? provider->createDatabase(status.get(), path, dpb.length(), dpb.buffer())
+            : provider->attachDatabase(status.get(), path, dpb.length(), dpb.buffer());
+    status.check();
+    return impl;
+}
+
 }  // namespace
 
 bool isServerPath(std::string_view database) {
@@ -124,34 +150,11 @@ Connection::~Connection() {
 }
 
 Connection Connection::open(const ConnectParams& params) {
-    fb::Xpb dpb(Firebird::IXpbBuilder::DPB);
-    fillDpb(dpb, params);
-    auto impl = std::make_unique<Impl>();
-    impl->params = params;
-    impl->charsetId = charsetIdOf(params.charset);
-    Dispatcher provider;
-    fb::Status status;
-    impl->attachment =
-        provider->attachDatabase(status.get(), params.database.c_str(), dpb.length(), dpb.buffer());
-    status.check();
-    return Connection(std::move(impl));
+    return Connection(attach(params, std::nullopt));
 }
 
 Connection Connection::create(const ConnectParams& params, int pageSize) {
-    fb::Xpb dpb(Firebird::IXpbBuilder::DPB);
-    fillDpb(dpb, params);
-    dpb.addInt(isc_dpb_page_size, pageSize);
-    dpb.addInt(isc_dpb_set_db_sql_dialect, 3);
-    dpb.addString(isc_dpb_set_db_charset, "WIN1252");
-    auto impl = std::make_unique<Impl>();
-    impl->params = params;
-    impl->charsetId = charsetIdOf(params.charset);
-    Dispatcher provider;
-    fb::Status status;
-    impl->attachment =
-        provider->createDatabase(status.get(), params.database.c_str(), dpb.length(), dpb.buffer());
-    status.check();
-    return Connection(std::move(impl));
+    return Connection(attach(params, pageSize));
 }
 
 bool Connection::isOpen() const { return impl_ && impl_->attachment; }

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDatabase.h"
+#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
-using namespace edumetra::db;
-using edumetra::db::test::TempDatabase;
+namespace edumetra::db {
+
+using fixtures::TempDatabase;
 
 namespace {
 
@@ -27,7 +28,7 @@ void createTable(Connection& c, const char* ddl) {
 }  // namespace
 
 TEST(Connection, CreatesEmbeddedDatabaseWithWin1252AndDialect3) {
-    TempDatabase db;
+    TempDatabase db({.schema = false});
     EXPECT_EQ(db.connection().engineVersion().substr(0, 2), "3.");
     Transaction tx = db.connection().begin();
     Statement st(tx,
@@ -52,9 +53,9 @@ TEST(Connection, OpenFailsWithMessageForMissingFile) {
 }
 
 TEST(Transaction, ReadCommittedSeesLaterCommitsSnapshotDoesNot) {
-    TempDatabase db;
+    TempDatabase db({.schema = false});
     createTable(db.connection(), "create table t (id integer)");
-    Connection other = db.openAnother();
+    Connection other = Connection::open(db.params());
 
     Transaction readCommitted = db.connection().begin(Isolation::ReadCommitted);
     Transaction snapshot = db.connection().begin(Isolation::Snapshot);
@@ -73,7 +74,7 @@ TEST(Transaction, ReadCommittedSeesLaterCommitsSnapshotDoesNot) {
 }
 
 TEST(Transaction, DestructorRollsBackAndRollbackDiscards) {
-    TempDatabase db;
+    TempDatabase db({.schema = false});
     createTable(db.connection(), "create table t (id integer)");
     {
         Transaction tx = db.connection().begin();
@@ -92,7 +93,7 @@ TEST(Transaction, DestructorRollsBackAndRollbackDiscards) {
 }
 
 TEST(Error, CarriesServerMessageAndCodes) {
-    TempDatabase db;
+    TempDatabase db({.schema = false});
     createTable(db.connection(), "create table t (id integer not null primary key)");
     Transaction tx = db.connection().begin();
     try {
@@ -114,3 +115,5 @@ TEST(Error, CarriesServerMessageAndCodes) {
     }
     EXPECT_EQ(countRows(tx, "select count(*) from t"), 1);  // the transaction stays usable
 }
+
+}  // namespace edumetra::db

@@ -8,7 +8,7 @@
 #include "platform/db/Value.h"
 #include "platform/db/Win1252.h"
 
-using namespace edumetra::db;
+namespace edumetra::db {
 
 TEST(Win1252, HighRangeMapsToWindowsCharactersAndBack) {
     const char* expected[32] = {"€", "\u0081", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š",
@@ -98,3 +98,5 @@ TEST(Connection, ServerPathRecognition) {
                           {"relative.fdb", false}};
     for (const Case& c : cases) EXPECT_EQ(isServerPath(c.path), c.server) << c.path;
 }
+
+}  // namespace edumetra::db

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDatabase.h"
+#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
-using namespace edumetra::db;
-using edumetra::db::test::TempDatabase;
+namespace edumetra::db {
+
+using fixtures::TempDatabase;
 
 TEST(Script, RunsDdlProceduresAndData) {
-    TempDatabase db;
+    TempDatabase db({.schema = false});
     db.connection().executeScript(R"(
         SET SQL DIALECT 3;
         /* schema */
@@ -40,7 +41,7 @@ TEST(Script, RunsDdlProceduresAndData) {
 }
 
 TEST(Script, FailureNamesStatementAndKeepsEarlierWork) {
-    TempDatabase db;
+    TempDatabase db({.schema = false});
     try {
         db.connection().executeScript(
             "create table a (id integer);\n"
@@ -60,3 +61,5 @@ TEST(Script, FailureNamesStatementAndKeepsEarlierWork) {
     ASSERT_TRUE(st.next());
     EXPECT_EQ(st[0].asInt(), 1);
 }
+
+}  // namespace edumetra::db

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "TempDatabase.h"
+#include "support/TempFolder.h"
 #include "platform/db/Error.h"
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
 
-using namespace edumetra::db;
+namespace edumetra::db {
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
         params.database = host + ":" + (folder.path() / "server.fdb").string();
     }
 
-    edumetra::db::test::TempFolder folder;
+    fixtures::TempFolder folder;
     std::string host;
     ConnectParams params;
 };
@@ -82,3 +82,5 @@ TEST_F(ServerTest, WrongPasswordIsAnErrorWithoutThePassword) {
         EXPECT_NE(e.gdsCode(), 0);
     }
 }
+
+}  // namespace edumetra::db

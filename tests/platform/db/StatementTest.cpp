@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TempDatabase.h"
+#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 
-using namespace edumetra::db;
-using edumetra::db::test::TempDatabase;
+namespace edumetra::db {
+
+using fixtures::TempDatabase;
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         return v;
     }
 
-    TempDatabase db;
+    TempDatabase db{{.schema = false}};
 };
 
 }  // namespace
@@ -253,3 +254,5 @@ TEST_F(StatementTest, ProcedureOutputIsReadAsOneRow) {
     EXPECT_EQ(st["Y"].asDecimal().toString(), "2.50");
     EXPECT_FALSE(st.next());
 }
+
+}  // namespace edumetra::db

@@ -2,8 +2,10 @@
 
 #include "ReportFixture.h"
 
-namespace edumetra::report::test {
+namespace edumetra::report {
 namespace {
+
+using namespace test;
 
 constexpr double kBodyTop = 6.35 + 20;
 
@@ -130,4 +132,4 @@ TEST_F(GroupedReport, RepeatedTotalIsSuppressed) {
 }
 
 }  // namespace
-}  // namespace edumetra::report::test
+}  // namespace edumetra::report

@@ -5,8 +5,10 @@
 
 #include "ReportFixture.h"
 
-namespace edumetra::report::test {
+namespace edumetra::report {
 namespace {
+
+using namespace test;
 
 // A landscape page: body from 26.35 (header 20) to 193.65 (footer 10), 167.3 mm.
 void standardFrame(Report& report) {
@@ -232,4 +234,4 @@ TEST(ReportLayout, ShadingAlternatesThroughAHandler) {
 }
 
 }  // namespace
-}  // namespace edumetra::report::test
+}  // namespace edumetra::report

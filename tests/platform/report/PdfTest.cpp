@@ -3,21 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include "ReportFixture.h"
 #include "platform/report/Output.h"
+#include "support/Process.h"
+#include "support/TempFolder.h"
 
-namespace edumetra::report::test {
+namespace edumetra::report {
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+using namespace test;
+
+// A tool's standard output; empty when it fails.
+QString run(const std::string& program, const std::vector<std::string>& arguments) {
+    const auto result = fixtures::runProcess(program, arguments);
+    return result.status == 0 ? QString::fromStdString(result.out) : QString();
+}
+
+QString pdfText(const QString& path) { return QString::fromStdString(fixtures::pdfToText(path.toStdString())); }
+
+QString fileIn(const fixtures::TempFolder& folder, const char* name) {
+    return QString::fromStdString((folder.path() / name).string());
 }
 
 // Thirty revenue lines, twenty a page: two pages.
@@ -44,20 +51,19 @@ TEST(ReportPdf, WritesPagesTextsAndMetadata) {
     Report report;
     buildRevenueReport(report, rows);
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("quadro.pdf");
+    const fixtures::TempFolder dir("edumetra-report-");
+    const QString path = fileIn(dir, "quadro.pdf");
     writePdf(report, path);
     if (qEnvironmentVariableIsSet("REPORT_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("REPORT_KEEP_PDF"));
 
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"quadro.pdf"});  // no temporary left behind
-    const QString info = run("pdfinfo", {path});
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files), QStringList{"quadro.pdf"});  // no temporary left behind
+    const QString info = run("pdfinfo", {path.toStdString()});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+NUVA"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Zelorin"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))) << info.toStdString();
-    const QString text = run("pdftotext", {"-layout", path, "-"});
+    const QString text = pdfText(path);
     EXPECT_TRUE(text.contains("Receitas de Impostos")) << text.toStdString();
     EXPECT_TRUE(text.contains("Base de Cálculo para Aplicação no Ensino"));
     EXPECT_TRUE(text.contains(QRegularExpression("Receita 0\\s+1.234,56")));
@@ -70,8 +76,8 @@ TEST(ReportPdf, PrinterGetsEveryPageInTheReportsPaper) {
     rowset::RowSet rows("Dados");
     Report report;
     buildRevenueReport(report, rows);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("impresso.pdf");
+    const fixtures::TempFolder dir("edumetra-report-");
+    const QString path = fileIn(dir, "impresso.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -79,10 +85,10 @@ TEST(ReportPdf, PrinterGetsEveryPageInTheReportsPaper) {
 
     renderTo(report, printer);
 
-    const QString info = run("pdfinfo", {path});
+    const QString info = run("pdfinfo", {path.toStdString()});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))) << info.toStdString();
-    EXPECT_TRUE(run("pdftotext", {"-layout", path, "-"}).contains("Página 2 de 2"));
+    EXPECT_TRUE(pdfText(path).contains("Página 2 de 2"));
 }
 
 TEST(ReportPdf, UnwritablePathFailsWithAMessageAndKeepsNothing) {
@@ -90,8 +96,8 @@ TEST(ReportPdf, UnwritablePathFailsWithAMessageAndKeepsNothing) {
     fillRows(rows, {{"N", FieldType::Integer}}, {{Cell(std::int32_t{1})}});
     Report report;
     report.setPipeline(&rows);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("nao-existe/quadro.pdf");
+    const fixtures::TempFolder dir("edumetra-report-");
+    const QString path = fileIn(dir, "nao-existe/quadro.pdf");
     try {
         writePdf(report, path);
         FAIL() << "expected an error";
@@ -102,4 +108,4 @@ TEST(ReportPdf, UnwritablePathFailsWithAMessageAndKeepsNothing) {
 }
 
 }  // namespace
-}  // namespace edumetra::report::test
+}  // namespace edumetra::report

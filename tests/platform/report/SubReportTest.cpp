@@ -2,8 +2,10 @@
 
 #include "ReportFixture.h"
 
-namespace edumetra::report::test {
+namespace edumetra::report {
 namespace {
+
+using namespace test;
 
 constexpr double kBodyTop = 6.35 + 20;
 constexpr double kBodyBottom = 210 - 6.35 - 10;
@@ -124,4 +126,4 @@ TEST_F(SubReportLayout, SideBySideSubReportsGrowTheBandToTheTaller) {
 }
 
 }  // namespace
-}  // namespace edumetra::report::test
+}  // namespace edumetra::report

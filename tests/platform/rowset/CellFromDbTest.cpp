@@ -3,7 +3,7 @@
 
 #include "platform/rowset/Cell.h"
 
-using namespace edumetra;
+namespace edumetra::rowset {
 using rowset::Cell;
 using rowset::FieldType;
 
@@ -34,3 +34,5 @@ TEST(CellFromDb, TakesTheTypeOfTheField) {
 TEST(CellFromDb, RejectsTextThatIsNoNumber) {
     EXPECT_THROW(rowset::cellFromDb(db::Value("abc"), FieldType::Integer), std::invalid_argument);
 }
+
+}  // namespace edumetra::rowset

@@ -3,7 +3,7 @@
 
 #include "platform/rowset/Cell.h"
 
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
 
 TEST(Cell, NullReadsAsZeroEmptyAndFalse) {
     const Cell null;
@@ -29,3 +29,5 @@ TEST(Cell, ConvertsBetweenForms) {
     EXPECT_TRUE(Cell("Sim").asBool());
     EXPECT_THROW(Cell(std::int32_t{1}).asBytes(), std::logic_error);
 }
+
+}  // namespace edumetra::rowset

@@ -8,7 +8,7 @@
 #include "platform/rowset/DataPacket.h"
 #include "platform/rowset/RowSet.h"
 
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
 
 namespace {
 
@@ -222,3 +222,5 @@ TEST(DataPacketTest, CorruptPacketsThrowAndLeaveTheTargetUntouched) {
 }
 
 }  // namespace
+
+}  // namespace edumetra::rowset

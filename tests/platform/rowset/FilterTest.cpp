@@ -6,7 +6,7 @@
 
 #include "platform/rowset/RowSet.h"
 
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
 
 namespace {
 
@@ -236,3 +236,5 @@ TEST(FilterBeforeFields, IsCheckedWhenTheRowSetOpens) {
 }
 
 }  // namespace
+
+}  // namespace edumetra::rowset

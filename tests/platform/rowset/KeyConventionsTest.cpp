@@ -6,7 +6,7 @@
 
 #include "platform/rowset/RowSet.h"
 
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
 
 namespace {
 
@@ -146,3 +146,5 @@ TEST_F(ChangeLogTest, RecordsEachRowOnceAgainstItsOriginalValues) {
 }
 
 }  // namespace
+
+}  // namespace edumetra::rowset

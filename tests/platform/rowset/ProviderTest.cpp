@@ -1,13 +1,12 @@
 // Filling row sets from queries and applying their changes back, on a real embedded database.
 #include <gtest/gtest.h>
 
-#include "../db/TempDatabase.h"
+#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/Provider.h"
 
-using namespace edumetra;
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
 
 namespace {
 
@@ -75,7 +74,7 @@ protected:
         rs.post();
     }
 
-    db::test::TempDatabase database;
+    fixtures::TempDatabase database{{.schema = false}};
 };
 
 TEST_F(ProviderTest, FieldsComeFromTheColumnMetadata) {
@@ -220,3 +219,5 @@ TEST_F(ProviderTest, ApplyRefusesUnknownTablesKeysAndVanishedRows) {
 }
 
 }  // namespace
+
+}  // namespace edumetra::rowset

@@ -7,7 +7,7 @@
 
 #include "platform/rowset/RowSet.h"
 
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
 
 namespace {
 
@@ -348,3 +348,5 @@ TEST_F(RowSetTest, RowsInStorageAndCursorOrder) {
 }
 
 }  // namespace
+
+}  // namespace edumetra::rowset

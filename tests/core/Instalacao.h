@@ -13,7 +13,7 @@
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::core::teste {
+namespace edumetra::core::test {
 
 struct Instalacao {
     fixtures::TempDatabase banco{{.ano = 2024}};
@@ -71,4 +71,4 @@ public:
     std::vector<std::string> mensagens;
 };
 
-}  // namespace edumetra::core::teste
+}  // namespace edumetra::core::test

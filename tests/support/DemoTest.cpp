@@ -9,21 +9,12 @@
 
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
-#include "support/TempDatabase.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::demo {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Folder {
-    fs::path path = fixtures::makeTempFolder("edumetra-demo-");
-    ~Folder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 db::Connection open(const Summary& summary)
 {
@@ -57,28 +48,20 @@ double amount(db::Connection& c, const std::string& sql)
     return s.next() && !s[0].isNull() ? s[0].asDouble() : 0.0;
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(Demo, WritesTheInstallationAndTheSameLedgerForTheSameSeed)
 {
-    Folder a, b;
-    const Summary first = generate({.dir = a.path, .ano = 2024, .lancamentos = 2000, .semente = 7});
-    const Summary second = generate({.dir = b.path, .ano = 2024, .lancamentos = 2000, .semente = 7});
+    const fixtures::TempFolder a("edumetra-demo-"), b("edumetra-demo-");
+    const Summary first = generate({.dir = a.path(), .ano = 2024, .lancamentos = 2000, .semente = 7});
+    const Summary second = generate({.dir = b.path(), .ano = 2024, .lancamentos = 2000, .semente = 7});
 
     EXPECT_EQ(first.lancamentos, 2000);
-    EXPECT_EQ(first.databasePath, fs::absolute(a.path / "ARQ2024" / "NUVA2024.FDB"));
+    EXPECT_EQ(first.databasePath, fs::absolute(a.path() / "ARQ2024" / "NUVA2024.FDB"));
     ASSERT_TRUE(fs::exists(first.databasePath));
-    const std::string ini = readFile(a.path / "NUVA.INI");
+    const std::string ini = fixtures::readFile(a.path() / "NUVA.INI");
     EXPECT_NE(ini.find("[NUVA]"), std::string::npos);
     EXPECT_NE(ini.find("Ano=2024"), std::string::npos);
     EXPECT_NE(ini.find("SO_Servidor=LINUX"), std::string::npos);
-    EXPECT_NE(ini.find("Caminho_Base_Dados=" + fs::absolute(a.path).lexically_normal().generic_string() + "/\r\n"),
+    EXPECT_NE(ini.find("Caminho_Base_Dados=" + fs::absolute(a.path()).lexically_normal().generic_string() + "/\r\n"),
               std::string::npos) << ini;
     EXPECT_NE(ini.find("[EDUMETRA]\r\nQUADRO2=O"), std::string::npos);
 
@@ -89,8 +72,8 @@ TEST(Demo, WritesTheInstallationAndTheSameLedgerForTheSameSeed)
 
 TEST(Demo, LedgerHasContentForTheStatements)
 {
-    Folder folder;
-    const Summary summary = generate({.dir = folder.path, .ano = 2023, .lancamentos = 3000});
+    const fixtures::TempFolder folder("edumetra-demo-");
+    const Summary summary = generate({.dir = folder.path(), .ano = 2023, .lancamentos = 3000});
     db::Connection c = open(summary);
     const std::string until = " AND P.DATAE <= '2023-12-31' AND P.IE <= 32";
     auto sum = [&](const std::string& expression, const std::string& where) {
@@ -134,15 +117,15 @@ TEST(Demo, LedgerHasContentForTheStatements)
 
 TEST(Demo, RefusesBadOptionsAndNeverOverwrites)
 {
-    Folder folder;
-    EXPECT_THROW(generate({.dir = folder.path, .ano = 1999}), std::invalid_argument);
-    EXPECT_THROW(generate({.dir = folder.path, .lancamentos = 0}), std::invalid_argument);
+    const fixtures::TempFolder folder("edumetra-demo-");
+    EXPECT_THROW(generate({.dir = folder.path(), .ano = 1999}), std::invalid_argument);
+    EXPECT_THROW(generate({.dir = folder.path(), .lancamentos = 0}), std::invalid_argument);
     EXPECT_THROW(generate({.dir = {}}), std::invalid_argument);
 
-    generate({.dir = folder.path, .lancamentos = 500});
-    const auto before = fs::file_size(folder.path / "ARQ2024" / "NUVA2024.FDB");
-    EXPECT_THROW(generate({.dir = folder.path, .lancamentos = 500}), std::invalid_argument);
-    EXPECT_EQ(fs::file_size(folder.path / "ARQ2024" / "NUVA2024.FDB"), before);
+    generate({.dir = folder.path(), .lancamentos = 500});
+    const auto before = fs::file_size(folder.path() / "ARQ2024" / "NUVA2024.FDB");
+    EXPECT_THROW(generate({.dir = folder.path(), .lancamentos = 500}), std::invalid_argument);
+    EXPECT_EQ(fs::file_size(folder.path() / "ARQ2024" / "NUVA2024.FDB"), before);
 }
 
 }  // namespace
