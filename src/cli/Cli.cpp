@@ -5,7 +5,9 @@
 
 #include "cli/ComandoBench.h"
 #include "cli/ComandoDemo.h"
+#include "cli/ComandoPublicar.h"
 #include "cli/ComandoQuadro.h"
+#include "cli/ComandoUsuario.h"
 #include "core/ErroConfiguracao.h"
 #include "core/ErroUsuario.h"
 #include "platform/db/Error.h"
@@ -30,6 +32,10 @@ int executaCli(int argc, char** argv) {
     registraComandoQuadro(app, quadro);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
+    OpcoesPublicar publicar;
+    OpcoesUsuario usuario;
+    registraComandoPublicar(app, publicar);
+    registraComandoUsuario(app, usuario);
     try {
         app.parse(argc, argv);
         return 0;

@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "core/BaseDados.h"
+#include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
 #include "platform/db/Statement.h"
+#include "reports/ExportaPDF.h"
 #include "reports/JanelaVisualizacao.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/ReusoQuadros.h"
@@ -84,11 +86,19 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
         GeraQuadros();
     }
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
-    if (imprimir) Saida().imprime(Relatorio_, Chaves().Titulo);
-    // The publication on the transparency portal (when MesRef names a quarter) follows the
-    // preview once the portal's routine exists; nothing is published yet.
-    (void)MesRef;
+    if (imprimir) {
+        Saida().imprime(Relatorio_, Chaves().Titulo);
+        if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
+    }
     return true;
+}
+
+void ModuloRelatorio::PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,
+                                      const std::string& MesRef) {
+    if (!core::ConfereTrimestre(MesRef, dataIniText, dataFimText)) return;
+    ExportaPdfRelatorio relatorio(Relatorio_);
+    moduloPrincipal().SALVA_WEB(NUVA_EMPRESA_, Chaves().SIGLA, Chaves().Titulo, MesRef, relatorio,
+                                "PRESTACAO", "RELPRESTACAO", "Anexos do Ensino - Audesp");
 }
 
 void ModuloRelatorio::RelatorioBeforePrint() {
