@@ -188,6 +188,8 @@ TEST(Auditoria, BaseComTriggerRecebeOContextoENenhumaLinhaDoPrograma) {
         inst.inst.coluna("SELECT USUARIO || '|' || ACAO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
     ASSERT_EQ(trilha.size(), 1u);
     EXPECT_EQ(trilha[0].toString(), "MARIA|INCLUIU");
+    // The lock taken on the entity's row is not a change of it.
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CADCLI' AND ACAO <> 'INCLUIU'"), 0);
     EXPECT_FALSE(publicador.dmLog().logConectado());
 }
 

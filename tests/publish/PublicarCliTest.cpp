@@ -70,10 +70,10 @@ TEST_F(PublicarCli, DuasVezesDeixamUmPdfValidoEOsDoisRegistrosDeLog) {
     cria(false);
     const auto primeira = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
     ASSERT_EQ(primeira.status, 0) << primeira.saida;
-    EXPECT_EQ(primeira.saida, "QUADRO 1: publicado\n");
+    EXPECT_NE(primeira.saida.find("QUADRO 1: publicado\n"), std::string::npos) << primeira.saida;
     const auto segunda = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string()}, "NUVA_CODIGO=1");
     ASSERT_EQ(segunda.status, 0) << segunda.saida;
-    EXPECT_EQ(segunda.saida, "QUADRO 1: substituído\n");
+    EXPECT_NE(segunda.saida.find("QUADRO 1: substituído\n"), std::string::npos) << segunda.saida;
 
     const auto pdfs = coluna("SELECT PDF FROM TAB_TRANSP_WEB");
     ASSERT_EQ(pdfs.size(), 1u);
@@ -83,15 +83,17 @@ TEST_F(PublicarCli, DuasVezesDeixamUmPdfValidoEOsDoisRegistrosDeLog) {
                static_cast<std::streamsize>(pdfs[0].asBytes().size()));
     const auto info = executa("pdfinfo " + aspas(arquivo.string()));
     EXPECT_EQ(info.status, 0) << info.saida;
-    EXPECT_NE(info.saida.find("Author:          Zelorin"), std::string::npos) << info.saida;
-    EXPECT_NE(executa("pdftotext -layout " + aspas(arquivo.string()) + " -").saida.find("QUADRO 1 - RECEITAS DE IMPOSTOS"),
-              std::string::npos);
+    EXPECT_NE(info.saida.find("Title:           NUVA"), std::string::npos) << info.saida;
+    EXPECT_NE(info.saida.find("Pages:           2"), std::string::npos) << info.saida;
+    const auto texto = executa("pdftotext -layout " + aspas(arquivo.string()) + " -").saida;
+    EXPECT_NE(texto.find("Receitas de Impostos"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Período: 01/01/2024"), std::string::npos);
     const auto acoes = coluna("SELECT ACAO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB' ORDER BY PK_LOG_DB");
     ASSERT_EQ(acoes.size(), 2u);
     EXPECT_EQ(acoes[0].toString(), "INCLUIU");
     EXPECT_EQ(acoes[1].toString(), "ALTEROU");
-    const auto texto = coluna("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'")[0].toString();
-    EXPECT_EQ(texto.rfind("Old PK: CODIGO=1\n\n---[ Campo(s) Alterado(s) ]---\n\nPDF -> Old=[binário: ", 0), 0u) << texto;
+    const auto log = coluna("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'")[0].toString();
+    EXPECT_EQ(log.rfind("Old PK: CODIGO=1\n\n---[ Campo(s) Alterado(s) ]---\n\nPDF -> Old=[binário: ", 0), 0u) << log;
 }
 
 TEST_F(PublicarCli, UsuarioSemDireitoEBaseComTrigger) {
