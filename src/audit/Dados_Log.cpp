@@ -12,24 +12,12 @@
 #include "core/ErroUsuario.h"
 #include "core/Interacao.h"
 #include "core/funcoes.h"
+#include "audit/Texto.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::audit {
 
 namespace {
-
-std::string apara(std::string_view texto) {
-    const auto branco = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
-    return std::string(texto);
-}
-
-std::string maiusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return texto;
-}
 
 bool vazioSemPontuacao(const std::string& cpf) {
     return std::all_of(cpf.begin(), cpf.end(),

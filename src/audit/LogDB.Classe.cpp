@@ -5,6 +5,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "audit/Texto.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::audit {
@@ -15,19 +16,6 @@ constexpr std::array<std::string_view, 20> kAcoes{
     "INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL", "ERRO", "MSG", "BACKUP",
     "IMPLANTA", "REIMPL", "ACESSO", "TERMO", "AUTORIZA", "LAYOUT", "INCORPDE", "DESINCDE",
     "DESINCLE", "TABDEF"};
-
-std::string apara(std::string_view texto) {
-    const auto branco = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!texto.empty() && branco(texto.front())) texto.remove_prefix(1);
-    while (!texto.empty() && branco(texto.back())) texto.remove_suffix(1);
-    return std::string(texto);
-}
-
-std::string maiusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return texto;
-}
 
 }  // namespace
 

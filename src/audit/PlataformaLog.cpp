@@ -9,18 +9,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "audit/Texto.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
 
 namespace edumetra::audit {
 
 namespace {
-
-std::string maiusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return texto;
-}
 
 std::string caminhoDoExecutavel() {
     std::error_code erro;
