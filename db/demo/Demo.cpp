@@ -43,7 +43,7 @@ Summary generate(const Options& options)
 
     db::ConnectParams params;
     params.database = banco.string();
-    db::Connection connection = schema::createDatabase(params);
+    db::Connection connection = schema::createDatabase(params, options.logTriggers);
     {
         db::Transaction registros = connection.begin();
         insertRegisters(registros, options.ano);

@@ -12,6 +12,7 @@ struct Options {
     int ano = 2024;              // fiscal year
     long lancamentos = 50000;    // ledger rows to write (a small minimum applies)
     unsigned semente = 1;        // the same seed always gives the same data
+    bool logTriggers = false;    // the database also logs changes by triggers (TLOG_CADCLI)
 };
 
 struct Summary {

@@ -10,6 +10,8 @@
 #include "cli/MensagensArgumentos.h"
 #include "cli/SaidaArquivo.h"
 #include "core/ErroSistema.h"
+#include "cli/ComandoPublicar.h"
+#include "cli/ComandoUsuario.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "platform/db/Error.h"
@@ -64,6 +66,10 @@ int executaCli(int argc, char** argv) {
     registraComandoQuadro(app, quadro);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
+    OpcoesPublicar publicar;
+    OpcoesUsuario usuario;
+    registraComandoPublicar(app, publicar);
+    registraComandoUsuario(app, usuario);
     traduzAjudaDosComandos(app);
     try {
         return executa(app, argc, argv);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "cli/DemoPublicacao.h"
 #include "core/Arquivos.h"
 #include "core/ErroUsuario.h"
 #include "db/demo/Demo.h"
@@ -18,12 +19,14 @@ void executaDemo(const OpcoesDemo& o) {
     opcoes.ano = o.ano;
     opcoes.lancamentos = o.lancamentos;
     opcoes.semente = o.semente;
+    opcoes.logTriggers = o.triggerLog;
     demo::Summary resumo;
     try {
         resumo = demo::generate(opcoes);
     } catch (const std::invalid_argument& e) {
         throw core::ErroUsuario(e.what());
     }
+    preparaPublicacaoDemo(resumo.iniPath, resumo.databasePath);
     std::printf("Base de demonstração criada: %s (%ld lançamentos em %.1f s)\n",
                 resumo.databasePath.string().c_str(), resumo.lancamentos, resumo.seconds);
     std::printf("Configuração: %s\n", resumo.iniPath.string().c_str());
@@ -37,6 +40,8 @@ void registraComandoDemo(CLI::App& app, OpcoesDemo& o) {
     cmd->add_option("--ano", o.ano, "Exercício (padrão 2024)");
     cmd->add_option("--lancamentos", o.lancamentos, "Lançamentos do diário (padrão 50000)");
     cmd->add_option("--semente", o.semente, "Semente do gerador (padrão 1)");
+    cmd->add_flag("--trigger-log", o.triggerLog,
+                  "A base registra o log pelos seus triggers (TLOG_CADCLI)");
     cmd->callback([&o] { executaDemo(o); });
 }
 

@@ -20,7 +20,8 @@ void mensagensQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(texto));
 }
 
-// A GUI application on the offscreen platform (fonts and painting need one; no display).
+}  // namespace
+
 std::unique_ptr<QGuiApplication> aplicacaoSemTela() {
     if (QCoreApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -31,32 +32,23 @@ std::unique_ptr<QGuiApplication> aplicacaoSemTela() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// The main data module of the run, installed as the program's while alive.
-class ModuloPrincipal {
-public:
-    ModuloPrincipal() : tdm_(core::AmbienteDoProcesso()) { core::definirDm(&tdm_); }
-    ~ModuloPrincipal() { core::definirDm(nullptr); }
-    ModuloPrincipal(const ModuloPrincipal&) = delete;
-    ModuloPrincipal& operator=(const ModuloPrincipal&) = delete;
-    core::Tdm& tdm() { return tdm_; }
-
-private:
-    core::Tdm tdm_;
-};
-
-}  // namespace
-
-void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& arquivo) {
-    const auto aplicacao = aplicacaoSemTela();
-    ModuloPrincipal principal;
-    principal.tdm().TIPOQ2 = pedido.tipoQuadro2;
-    auto modulo = reports::criaModulo(pedido.entrada, principal.tdm().DataBase());
+std::unique_ptr<reports::ModuloRelatorio> criaModuloQuadro(const statements::PedidoQuadro& pedido,
+                                                           core::Tdm& principal) {
+    principal.TIPOQ2 = pedido.tipoQuadro2;
+    auto modulo = reports::criaModulo(pedido.entrada, principal.DataBase());
     if (!modulo)
         throw core::ErroUsuario("O relatório do QUADRO " + pedido.entrada +
                                 " ainda não está disponível nesta versão.");
     modulo->Exercicio = pedido.exercicio;
     modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + std::to_string(pedido.exercicio));
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
+    return modulo;
+}
+
+void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& arquivo) {
+    const auto aplicacao = aplicacaoSemTela();
+    ModuloPrincipal principal;
+    auto modulo = criaModuloQuadro(pedido, principal.tdm());
     modulo->DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Ambiente.h"
+#include "core/Publicacao.h"
 #include "core/Sessao.h"
 #include "core/classe.cadcli.h"
 #include "platform/db/Connection.h"
@@ -74,6 +75,15 @@ public:
     bool VerificaAssinatura(const std::string& CodEMP);
     // The main window's action that opens the signature configuration (set by the window).
     std::function<void()> AcDefineAssina;
+
+    // Publishes the report on the transparency portal: asks "PUBLICAR WEB ?" when the service
+    // says the entity and user may publish, and stores the PDF on Yes (Entidade empty: the
+    // registry's entity). Without an installed service nothing happens.
+    void SALVA_WEB(const std::string& Entidade, const std::string& SIGLA, const std::string& Titulo,
+                   const std::string& PERIODO, RelatorioExportavel& ppreport, const std::string& PGRUPO,
+                   const std::string& PSUBGRUPO, const std::string& ITEM);
+    // The publication service (set by the program; not owned).
+    ServicoPublicacao* Publicador = nullptr;
 
     // The program's version text for form captions.
     std::string CaptionForm() const;

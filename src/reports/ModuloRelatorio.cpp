@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "core/BaseDados.h"
+#include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
 #include "platform/db/Statement.h"
+#include "reports/ExportaPDF.h"
 #include "reports/JanelaVisualizacao.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/CatalogoQuadros.h"
@@ -85,10 +87,10 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
         VinculaResultado(Resultado_);
     }
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
-    if (imprimir) Saida().imprime(Relatorio_, Chaves().Titulo);
-    // The publication on the transparency portal (when MesRef names a quarter) follows the
-    // preview once the portal's routine exists; nothing is published yet.
-    (void)MesRef;
+    if (imprimir) {
+        Saida().imprime(Relatorio_, Chaves().Titulo);
+        if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
+    }
     return true;
 }
 
@@ -98,6 +100,14 @@ void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& result
         if (!calculado) throw std::logic_error("O resultado do " + resultado.quadro + " não tem " + nome);
         cds->copyFrom(*calculado);
     }
+}
+
+void ModuloRelatorio::PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,
+                                      const std::string& MesRef) {
+    if (!core::ConfereTrimestre(MesRef, dataIniText, dataFimText)) return;
+    ExportaPdfRelatorio relatorio(Relatorio_);
+    moduloPrincipal().SALVA_WEB(NUVA_EMPRESA_, Chaves().SIGLA, Chaves().Titulo, MesRef, relatorio,
+                                "PRESTACAO", "RELPRESTACAO", "Anexos do Ensino - Audesp");
 }
 
 void ModuloRelatorio::RelatorioBeforePrint() {

@@ -55,9 +55,9 @@ public:
     const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
 
     // Checks the ledger's last date, computes the statement for the period (the computation
-    // the command line runs) and, when `imprimir`, prints the report on the output device.
-    // Answers true when complete; failures leave by exceptions (core::ErroUsuario for the
-    // ledger date).
+    // the command line runs) and, when `imprimir`, prints the report on the output device
+    // and then, when MesRef names a quarter, offers it to the transparency portal. Answers
+    // true when complete; failures leave by exceptions (core::ErroUsuario for the ledger date).
     bool imprime(const std::string& dataIniText, const std::string& dataFimText,
                  const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                  const std::string& MesRef);
@@ -106,6 +106,9 @@ protected:
     report::Region* RegionDIR = nullptr;
 
 private:
+    // After the preview: the quarter's date check, then the main data module's publication.
+    void PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,
+                         const std::string& MesRef);
     void copiaFontesEntidade();
     void mostraAssinaturas();
     report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);

@@ -10,6 +10,7 @@
 #include "core/ErroUsuario.h"
 #include "core/Interacao.h"
 #include "core/Sessao.h"
+#include "publish/Publicador.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/EncerramentoPorSinal.h"
 #include "ui/InteracaoQt.h"
@@ -87,8 +88,14 @@ int executaPrograma(int argc, char** argv) {
     assumeSessao(*dm, linha);
 
     TFrmPrincipalEnsino janela(*dm);
-    // Place of the log data module dmLog: created here, after the main window, once the
-    // log module exists.
+    // The publication service and its log data module, after the main window; the user's
+    // code for the right check is command-line position 2.
+    publish::Publicador publicador(*dm, dm->sessao().codigoPermissao);
+    dm->Publicador = &publicador;
+    struct Desliga {
+        core::Tdm& tdm;
+        ~Desliga() { tdm.Publicador = nullptr; }
+    } desligaPublicador{*dm};
 
     janela.showMaximized();
     if (sairAposIniciar()) QTimer::singleShot(0, &janela, &QWidget::close);

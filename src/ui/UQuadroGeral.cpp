@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/BaseDados.h"
+#include "core/ConfereTrimestre.h"
 #include "core/Configuracao.h"
 #include "core/ExercicioPlausivel.h"
 #include "core/funcoes.h"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int kLargura = 499;
 constexpr int kAltura = 314;
-
-const char* const kTrimestres[] = {
-    "1 - Janeiro - Fevereiro - Março",
-    "2 - Abril - Maio - Junho",
-    "3 - Julho -  Agosto - Setembro",
-    "4 - Outubro - Novembro - Dezembro",
-};
 
 db::Date paraDate(const QDate& d) { return {d.year(), d.month(), d.day()}; }
 
@@ -99,7 +93,7 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     grade->addWidget(new QLabel(QStringLiteral("Trimestre de Referência"), corpo), 0, 0, 1, 3);
     cbMesRef = new QComboBox(corpo);
     cbMesRef->setObjectName(QStringLiteral("cbMesRef"));
-    for (const char* item : kTrimestres) cbMesRef->addItem(QString::fromUtf8(item));
+    for (const char* item : core::kTextosTrimestre) cbMesRef->addItem(QString::fromUtf8(item));
     cbMesRef->setCurrentIndex(-1);
     connect(cbMesRef, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
     grade->addWidget(cbMesRef, 1, 0, 1, 3);

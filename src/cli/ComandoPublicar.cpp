@@ -1,0 +1,106 @@
+#include "cli/ComandoPublicar.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <vector>
+
+#include "cli/BaseDados.h"
+#include "cli/ComandoQuadroPdf.h"
+#include "cli/Datas.h"
+#include "core/ConfereTrimestre.h"
+#include "core/ErroUsuario.h"
+#include "core/Sessao.h"
+#include "publish/Publicador.h"
+#include "reports/ExportaPDF.h"
+
+namespace edumetra::cli {
+
+using core::ErroUsuario;
+
+namespace {
+
+std::vector<std::string> entradasPedidas(const OpcoesPublicar& o) {
+    if (o.entrada == "todos") return statements::entradasQuadros();
+    if (!statements::entradaConhecida(o.entrada))
+        throw ErroUsuario("Quadro desconhecido: " + o.entrada + " (use 1, 2, 3, 4, 5, 5.1, 6, 7, 8 ou todos).");
+    return {o.entrada};
+}
+
+std::string primeiraLinha(const std::string& texto) {
+    const auto fim = texto.find('\n');
+    return fim == std::string::npos ? texto : texto.substr(0, fim);
+}
+
+// Computes and publishes one entry; answers its line.
+std::string publicaEntrada(const std::string& entrada, int exercicio, int trimestre,
+                           ModuloPrincipal& principal, publish::Publicador& publicador) {
+    statements::PedidoQuadro pedido;
+    pedido.entrada = entrada;
+    pedido.exercicio = std::to_string(exercicio);
+    pedido.de = inicioTrimestre(exercicio, trimestre);
+    pedido.ate = fimTrimestre(exercicio, trimestre);
+    auto modulo = criaModuloQuadro(pedido, principal.tdm());
+    const std::string periodo = core::kTextosTrimestre[trimestre - 1];
+    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, false, periodo);
+    core::PedidoPublicacao p;
+    p.exercicio = principal.tdm().CADCLI().Exercicio();
+    p.entidade = modulo->NUVA_EMPRESA().empty() ? principal.tdm().CADCLI().Empresa() : modulo->NUVA_EMPRESA();
+    p.grupo = "PRESTACAO";
+    p.subgrupo = "RELPRESTACAO";
+    p.sigla = modulo->Chaves().SIGLA;
+    p.titulo = modulo->Chaves().Titulo;
+    p.periodo = periodo;
+    p.item = "Anexos do Ensino - Audesp";
+    reports::ExportaPdfRelatorio relatorio(modulo->Relatorio());
+    const auto resultado = publicador.Publica(p, relatorio);
+    return resultado == publish::ResultadoPublicacao::Publicado ? "publicado" : "substituído";
+}
+
+void executaPublicar(const OpcoesPublicar& o) {
+    if (o.trimestre < 1 || o.trimestre > 4)
+        throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) + " (use 1, 2, 3 ou 4).");
+    const std::vector<std::string> entradas = entradasPedidas(o);
+    int exercicio = 0;
+    {
+        db::Connection conexao = abreBancoAtual(o.pastaIni);
+        exercicio = exercicioDaEntidade(conexao);
+    }
+    const auto aplicacao = aplicacaoSemTela();
+    ModuloPrincipal principal;
+    principal.tdm().assumeSessao(core::sessaoDoHost(0, nullptr));
+    const std::string codigo = o.usuario.empty() ? principal.tdm().getNUVA_Codigo() : o.usuario;
+    publish::Publicador publicador(principal.tdm(), codigo);
+    const publish::DireitoPublicacao direito = publicador.VerificaDireito();
+    int falhas = 0;
+    for (const std::string& entrada : entradas) {
+        std::string linha;
+        if (direito != publish::DireitoPublicacao::Pode) {
+            linha = "não publicado: " + publish::textoDireito(direito);
+        } else {
+            try {
+                linha = publicaEntrada(entrada, exercicio, o.trimestre, principal, publicador);
+            } catch (const std::exception& e) {
+                linha = "não publicado: " + primeiraLinha(e.what());
+            }
+        }
+        if (linha.rfind("não publicado", 0) == 0) ++falhas;
+        std::printf("QUADRO %s: %s\n", entrada.c_str(), linha.c_str());
+    }
+    std::fflush(stdout);
+    if (falhas > 0)
+        throw ErroUsuario(std::to_string(falhas) + " de " + std::to_string(entradas.size()) +
+                          " quadro(s) não publicado(s).");
+}
+
+}  // namespace
+
+void registraComandoPublicar(CLI::App& app, OpcoesPublicar& o) {
+    auto* cmd = app.add_subcommand("publicar", "Publica o relatório de um trimestre no Portal da Transparência");
+    cmd->add_option("N", o.entrada, "Quadro da lista (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")->required();
+    cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício (1 a 4)")->required();
+    cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
+    cmd->add_option("--usuario", o.usuario, "Código do usuário (padrão: NUVA_CODIGO)");
+    cmd->callback([&o] { executaPublicar(o); });
+}
+
+}  // namespace edumetra::cli

@@ -1,0 +1,239 @@
+// Publishing on the transparency portal: the right check, the cipher, the stored row and its
+// audit entries, the temporary file and the key generator.
+
+#include <gtest/gtest.h>
+
+#include "Instalacao.h"
+#include "audit/Dados_Log.h"
+#include "core/ConfereTrimestre.h"
+#include "core/ErroConfiguracao.h"
+#include "publish/GravaPublicacao.h"
+#include "publish/PodePublicar.h"
+#include "publish/Publicador.h"
+#include "platform/db/Statement.h"
+
+using namespace edumetra;
+using namespace edumetra::teste;
+using core::teste::InteracaoGravada;
+
+namespace {
+
+std::int64_t conta(core::teste::Instalacao& inst, const std::string& sql) {
+    return inst.coluna(sql)[0].asInt();
+}
+
+}  // namespace
+
+TEST(Cifra, DeterministicaPorChaveEPorColuna) {
+    const publish::CifraSenha cifra("AB12");
+    const std::string codigo = cifra.cifra("1", "CODIGO");
+    EXPECT_EQ(codigo, publish::CifraSenha("AB12").cifra("1", "CODIGO"));
+    EXPECT_NE(codigo, publish::CifraSenha("AB13").cifra("1", "CODIGO"));
+    EXPECT_NE(codigo, cifra.cifra("1", "PERMISSAO"));
+    EXPECT_EQ(cifra.decifra(cifra.cifra("Permissão SSSS", "PERMISSAO"), "PERMISSAO"), "Permissão SSSS");
+    EXPECT_THROW(publish::CifraSenha("AB13").decifra(codigo, "CODIGO"), std::runtime_error);
+    EXPECT_THROW(cifra.decifra("não é base64", "CODIGO"), std::runtime_error);
+    EXPECT_THROW(publish::CifraSenha("ABC"), core::ErroConfiguracao);
+}
+
+TEST(ConfereTrimestre, DatasExatasDoTrimestre) {
+    struct Caso {
+        std::string trimestre, inicio, fim;
+        bool confere;
+    };
+    const std::vector<Caso> casos{
+        {"3 - Julho -  Agosto - Setembro", "01/07/2024", "30/09/2024", true},
+        {"3 - Julho -  Agosto - Setembro", "01/07/2024", "29/09/2024", false},
+        {"1", "01/01/2024", "31/03/2024", true},
+        {"4", "01/10/2024", "31/12/2024", true},
+        {"2", "01/04/2023", "30/06/2023", false},
+        {"5", "01/01/2024", "31/03/2024", false},
+        {"", "01/01/2024", "31/03/2024", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(core::TrimestreConfere(c.trimestre, c.inicio, c.fim, "2024"), c.confere) << c.trimestre << c.fim;
+
+    InstalacaoPublicacao inst;
+    InteracaoGravada interacao;
+    EXPECT_FALSE(core::ConfereTrimestre("3", "01/07/2024", "29/09/2024"));
+    ASSERT_EQ(interacao.mensagens.size(), 1u);
+    EXPECT_EQ(interacao.mensagens[0], core::kMensagemTrimestreDivergente);
+}
+
+TEST(PodePublicar, EntidadeNoPortalEPermissaoDoUsuario) {
+    InstalacaoPublicacao inst;
+    const publish::CifraSenha cifra(kChave);
+    const auto direito = [&](const std::string& codigo) {
+        return publish::VerificaDireito(inst.tdm->Conexao(), inst.tdm->CADCLI(), codigo, cifra);
+    };
+    EXPECT_EQ(direito("1"), publish::DireitoPublicacao::Pode);
+    EXPECT_EQ(direito("2"), publish::DireitoPublicacao::SemPermissao);
+    EXPECT_EQ(direito("3"), publish::DireitoPublicacao::SemPermissao);  // 19 characters
+    EXPECT_EQ(direito("9"), publish::DireitoPublicacao::UsuarioDesconhecido);
+    EXPECT_FALSE(publish::PodePublicar(inst.tdm->Conexao(), inst.tdm->CADCLI(), "1",
+                                       core::teste::Instalacao::ambienteDe("/nao/existe")));  // no key: false
+
+    InstalacaoPublicacao fora("N");
+    InteracaoGravada interacao(true);
+    publish::Publicador publicador(*fora.tdm, "1");
+    fora.tdm->Publicador = &publicador;
+    RelatorioFalso relatorio;
+    fora.tdm->SALVA_WEB("", "QUADRO 1_ENSINO", "QUADRO 1", "1", relatorio, "PRESTACAO", "RELPRESTACAO", "");
+    EXPECT_TRUE(interacao.perguntas.empty());
+    EXPECT_EQ(conta(fora.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
+}
+
+TEST(SalvaWeb, PerguntaGravaESubstituiComOsDoisRegistrosDeLog) {
+    InstalacaoPublicacao inst;
+    publish::Publicador publicador(*inst.tdm, "1");
+    inst.tdm->Publicador = &publicador;
+    RelatorioFalso relatorio;
+    const auto p = pedido();
+    {
+        InteracaoGravada nao(false);
+        inst.tdm->SALVA_WEB("", p.sigla, p.titulo, p.periodo, relatorio, p.grupo, p.subgrupo, p.item);
+        ASSERT_EQ(nao.perguntas.size(), 1u);
+        EXPECT_EQ(nao.perguntas[0].titulo, "PUBLICAR WEB ?");
+        EXPECT_EQ(nao.perguntas[0].texto, "Deseja publicar ou republicar esse relatório no Portal da Transparência?");
+        EXPECT_FALSE(nao.perguntas[0].padraoSim);
+        EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
+    }
+    InteracaoGravada sim(true);
+    inst.tdm->SALVA_WEB("", p.sigla, p.titulo, p.periodo, relatorio, p.grupo, p.subgrupo, p.item);
+    relatorio.conteudo = "%PDF-22";
+    inst.tdm->SALVA_WEB("", p.sigla, p.titulo, p.periodo, relatorio, p.grupo, p.subgrupo, p.item);
+    EXPECT_TRUE(sim.mensagens.empty());
+
+    const auto pdf = inst.inst.coluna("SELECT PDF FROM TAB_TRANSP_WEB");
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_EQ(std::string(pdf[0].asBytes().begin(), pdf[0].asBytes().end()), "%PDF-22");
+    const auto entidade = inst.inst.coluna("SELECT ENTIDADE || '|' || EXERCICIO || '|' || PERIODO FROM TAB_TRANSP_WEB");
+    EXPECT_EQ(entidade[0].toString(), "1|2024|1 - Janeiro - Fevereiro - Março");
+
+    const auto acoes = inst.inst.coluna("SELECT ACAO FROM LOG_DB ORDER BY PK_LOG_DB");
+    ASSERT_EQ(acoes.size(), 2u);
+    EXPECT_EQ(acoes[0].toString(), "INCLUIU");
+    EXPECT_EQ(acoes[1].toString(), "ALTEROU");
+    const auto textos = inst.inst.coluna("SELECT LOG FROM LOG_DB ORDER BY PK_LOG_DB");
+    const std::string codigo = inst.inst.coluna("SELECT CODIGO FROM TAB_TRANSP_WEB")[0].toString();
+    EXPECT_EQ(textos[0].toString(),
+              " -> New PK: CODIGO=" + codigo + "\n\n---[ Registro Incluído ]---\n\nCODIGO=" + codigo +
+                  "\nEXERCICIO=2024\nENTIDADE=1\nGRUPO=PRESTACAO\nSUBGRUPO=RELPRESTACAO\nCODIGOREL=QUADRO 1_ENSINO\n"
+                  "RELATORIO=QUADRO 1 - RECEITAS DE IMPOSTOS\nITEM=Anexos do Ensino - Audesp\n"
+                  "PERIODO=1 - Janeiro - Fevereiro - Março\nPDF=[binário: 6 bytes]\n");
+    EXPECT_EQ(textos[1].toString(), "Old PK: CODIGO=" + codigo +
+                                        "\n\n---[ Campo(s) Alterado(s) ]---\n\n"
+                                        "PDF -> Old=[binário: 6 bytes] -> New=[binário: 7 bytes]\n");
+    const auto usuario = inst.inst.coluna("SELECT USUARIO || '|' || TABELA FROM LOG_DB");
+    EXPECT_EQ(usuario[0].toString(), "MARIA|TAB_TRANSP_WEB");
+}
+
+TEST(SalvaWeb, LinhaSemPeriodoEReaproveitadaERecebeOPeriodo) {
+    InstalacaoPublicacao inst;
+    inst.inst.executa(
+        "INSERT INTO TAB_TRANSP_WEB (CODIGO, EXERCICIO, ENTIDADE, GRUPO, SUBGRUPO, CODIGOREL, RELATORIO) "
+        "VALUES (0, '2024', '1', 'PRESTACAO', 'RELPRESTACAO', 'QUADRO 1_ENSINO', 'ANTIGO')");
+    publish::Publicador publicador(*inst.tdm, "1");
+    RelatorioFalso relatorio;
+    EXPECT_EQ(publicador.Publica(pedido(), relatorio), publish::ResultadoPublicacao::Substituido);
+    const auto linhas = inst.inst.coluna("SELECT PERIODO || '|' || RELATORIO FROM TAB_TRANSP_WEB");
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(linhas[0].toString(), "1 - Janeiro - Fevereiro - Março|QUADRO 1 - RECEITAS DE IMPOSTOS");
+    EXPECT_EQ(publicador.Publica(pedido("2 - Abril - Maio - Junho"), relatorio),
+              publish::ResultadoPublicacao::Publicado);
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 2);
+}
+
+TEST(SalvaWeb, ArquivoTemporarioSaiEmTodoCaminho) {
+    InstalacaoPublicacao inst;
+    publish::Publicador publicador(*inst.tdm, "1");
+    RelatorioFalso relatorio;
+    publicador.Publica(pedido(), relatorio);
+    EXPECT_FALSE(std::filesystem::exists(relatorio.ultimo.parent_path()));
+    EXPECT_NE(relatorio.ultimo.parent_path(), std::filesystem::path(inst.inst.ambiente.pastaPrograma));
+
+    InteracaoGravada interacao;
+    relatorio.falha = true;
+    EXPECT_FALSE(publicador.GravaPublicacao(pedido("2"), relatorio));
+    EXPECT_FALSE(std::filesystem::exists(relatorio.ultimo.parent_path()));
+    ASSERT_EQ(interacao.mensagens.size(), 1u);
+    EXPECT_EQ(interacao.mensagens[0], "O seguinte erro ocorreu:\ndisco cheio");
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 1);
+}
+
+TEST(SalvaWeb, ChaveDuplicadaRealinhaOGerador) {
+    InstalacaoPublicacao inst;
+    publish::Publicador publicador(*inst.tdm, "1");
+    RelatorioFalso relatorio;
+    publicador.Publica(pedido(), relatorio);
+    inst.inst.executa("SET GENERATOR GEN_TAB_TRANSP_WEB_ID TO 0");
+    InteracaoGravada interacao;
+    EXPECT_FALSE(publicador.GravaPublicacao(pedido("2"), relatorio));
+    ASSERT_EQ(interacao.mensagens.size(), 2u);
+    EXPECT_EQ(interacao.mensagens[0].rfind("Atenção: O seguinte erro ocorreu: \n\n", 0), 0u);
+    EXPECT_NE(interacao.mensagens[0].find("\n\nOperação Cancelada !!!"), std::string::npos);
+    EXPECT_EQ(interacao.mensagens[1], "O sistema tentou corrigir o problema! Tente imprimir o relatório novamente!");
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB"), 1);  // the refused row left no entry
+    EXPECT_TRUE(publicador.GravaPublicacao(pedido("2"), relatorio));
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 2);
+}
+
+TEST(Auditoria, BaseComTriggerRecebeOContextoENenhumaLinhaDoPrograma) {
+    InstalacaoPublicacao inst("S", true);
+    publish::Publicador publicador(*inst.tdm, "1");
+    RelatorioFalso relatorio;
+    publicador.Publica(pedido(), relatorio);
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB WHERE ORIGEM IS NULL"), 0);
+    const auto trilha =
+        inst.inst.coluna("SELECT USUARIO || '|' || ACAO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
+    ASSERT_EQ(trilha.size(), 1u);
+    EXPECT_EQ(trilha[0].toString(), "MARIA|INCLUIU");
+    // The lock taken on the entity's row is not a change of it.
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CADCLI' AND ACAO <> 'INCLUIU'"), 0);
+    EXPECT_FALSE(publicador.dmLog().logConectado());
+}
+
+TEST(Auditoria, ExemploDeModificacaoUsuarioLongoECpfDaSenha) {
+    InstalacaoPublicacao inst;
+    inst.inst.executa("CREATE TABLE PESSOA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30))");
+    audit::TdmLog log(audit::DadosPlataforma{"/opt/p", "p", "1.2.3.4", "", "TERMINAL", "x"});
+    const audit::RegistroAlteracao registro{
+        {"ID", audit::TipoCampo::Inteiro, db::Value(5), std::nullopt},
+        {"NOME", audit::TipoCampo::Texto, db::Value("Ana"), db::Value("Bia")}};
+    log.logAlteracaoRegistro("  " + std::string(300, 'U'), "", "pessoa", 0, registro);
+    log.logAlteracaoRegistro("maria", "", "PESSOA", 0, registro);
+    log.logAlteracaoRegistro("maria", "", "SEM_TABELA", 7, registro);
+    const auto linhas = inst.inst.coluna(
+        "SELECT CHAR_LENGTH(USUARIO) || '|' || COALESCE(CPF, '-') || '|' || ACAO || '|' || TABELA || '|' || "
+        "VERSAOARQ FROM LOG_DB ORDER BY PK_LOG_DB");
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0].toString(), "255|-|ALTEROU|PESSOA|1.2.3.4");
+    EXPECT_EQ(linhas[1].toString(), "5|111.444.777-35|ALTEROU|PESSOA|1.2.3.4");
+    EXPECT_EQ(linhas[2].toString(), "5|111.444.777-35|EXECUTOU|SEM_TABELA|1.2.3.4");
+    const auto textos = inst.inst.coluna("SELECT LOG FROM LOG_DB ORDER BY PK_LOG_DB");
+    EXPECT_EQ(textos[0].toString(), "Old PK: ID=5\n\n---[ Campo(s) Alterado(s) ]---\n\nNOME -> Old=Ana -> New=Bia\n");
+    EXPECT_TRUE(textos[2].isNull() || textos[2].toString().empty());
+}
+
+TEST(Auditoria, TrocaDeBaseRefazOTesteDoTrigger) {
+    InstalacaoPublicacao semTrigger;
+    InstalacaoPublicacao comTrigger("S", true);
+    audit::TdmLog log(audit::DadosPlataforma{"/opt/p", "p", "1.2.3.4", "", "TERMINAL", "x"});
+    const audit::RegistroAlteracao registro{{"CODIGO", audit::TipoCampo::Inteiro, db::Value(1), std::nullopt}};
+    core::definirDm(comTrigger.tdm.get());
+    EXPECT_TRUE(log.logPorTriggers());
+    log.logAlteracaoRegistro("MARIA", "", "TAB_TRANSP_WEB", 0, registro);
+    core::definirDm(semTrigger.tdm.get());
+    EXPECT_FALSE(log.logPorTriggers());
+    log.logAlteracaoRegistro("MARIA", "", "TAB_TRANSP_WEB", 0, registro);
+    EXPECT_EQ(conta(semTrigger.inst, "SELECT COUNT(*) FROM LOG_DB"), 1);
+    EXPECT_EQ(conta(comTrigger.inst, "SELECT COUNT(*) FROM LOG_DB WHERE ORIGEM IS NULL"), 0);
+    const auto usuario = [](db::Connection& c) {
+        auto tr = c.begin();
+        db::Statement st(tr, "SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_USER') FROM RDB$DATABASE");
+        st.execute();
+        st.next();
+        return st[0].toString();
+    };
+    EXPECT_EQ(usuario(comTrigger.tdm->Conexao()), "MARIA");
+}

@@ -1,0 +1,114 @@
+// "edumetra-cli publicar" on the demo installation: the stored PDF, the replacement, the
+// audit entries, a user without the right, and the demo variant that logs by triggers.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/db/Statement.h"
+#include "support/TempDatabase.h"
+
+using namespace edumetra;
+
+namespace {
+
+struct Execucao {
+    int status = -1;
+    std::string saida;
+};
+
+std::string aspas(const std::string& s) { return "'" + s + "'"; }
+
+Execucao executa(const std::string& comando) {
+    Execucao r;
+    FILE* p = popen((comando + " 2>&1").c_str(), "r");
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+Execucao cli(const std::vector<std::string>& args, const std::string& ambiente = {}) {
+    std::string comando = "env -u EDUMETRA_CHAVE_CIFRA -u NUVA_CODIGO " + ambiente + " " + aspas(EDUMETRA_CLI);
+    for (const auto& a : args) comando += " " + aspas(a);
+    return executa(comando);
+}
+
+class PublicarCli : public ::testing::Test {
+protected:
+    void cria(bool triggers) {
+        std::vector<std::string> args{"demo", pasta.string(), "--lancamentos", "3000"};
+        if (triggers) args.push_back("--trigger-log");
+        const auto demo = cli(args);
+        ASSERT_EQ(demo.status, 0) << demo.saida;
+    }
+    std::vector<db::Value> coluna(const std::string& sql) {
+        db::ConnectParams params;
+        params.database = (pasta / "ARQ2024" / "NUVA2024.FDB").string();
+        db::Connection c = db::Connection::open(params);
+        auto tr = c.begin();
+        db::Statement st(tr, sql);
+        st.execute();
+        std::vector<db::Value> valores;
+        while (st.next()) valores.push_back(st[0]);
+        tr.commit();
+        return valores;
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta); }
+
+    std::filesystem::path pasta = fixtures::makeTempFolder() / "demo";
+};
+
+}  // namespace
+
+TEST_F(PublicarCli, DuasVezesDeixamUmPdfValidoEOsDoisRegistrosDeLog) {
+    cria(false);
+    const auto primeira = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
+    ASSERT_EQ(primeira.status, 0) << primeira.saida;
+    EXPECT_NE(primeira.saida.find("QUADRO 1: publicado\n"), std::string::npos) << primeira.saida;
+    const auto segunda = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string()}, "NUVA_CODIGO=1");
+    ASSERT_EQ(segunda.status, 0) << segunda.saida;
+    EXPECT_NE(segunda.saida.find("QUADRO 1: substituído\n"), std::string::npos) << segunda.saida;
+
+    const auto pdfs = coluna("SELECT PDF FROM TAB_TRANSP_WEB");
+    ASSERT_EQ(pdfs.size(), 1u);
+    const auto arquivo = pasta / "publicado.pdf";
+    std::ofstream(arquivo, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pdfs[0].asBytes().data()),
+               static_cast<std::streamsize>(pdfs[0].asBytes().size()));
+    const auto info = executa("pdfinfo " + aspas(arquivo.string()));
+    EXPECT_EQ(info.status, 0) << info.saida;
+    EXPECT_NE(info.saida.find("Title:           NUVA"), std::string::npos) << info.saida;
+    EXPECT_NE(info.saida.find("Pages:           2"), std::string::npos) << info.saida;
+    const auto texto = executa("pdftotext -layout " + aspas(arquivo.string()) + " -").saida;
+    EXPECT_NE(texto.find("Receitas de Impostos"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Período: 01/01/2024"), std::string::npos);
+    const auto acoes = coluna("SELECT ACAO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB' ORDER BY PK_LOG_DB");
+    ASSERT_EQ(acoes.size(), 2u);
+    EXPECT_EQ(acoes[0].toString(), "INCLUIU");
+    EXPECT_EQ(acoes[1].toString(), "ALTEROU");
+    const auto log = coluna("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'")[0].toString();
+    EXPECT_EQ(log.rfind("Old PK: CODIGO=1\n\n---[ Campo(s) Alterado(s) ]---\n\nPDF -> Old=[binário: ", 0), 0u) << log;
+}
+
+TEST_F(PublicarCli, UsuarioSemDireitoEBaseComTrigger) {
+    cria(true);
+    const auto negado = cli({"publicar", "todos", "--trimestre", "2", "--ini", pasta.string(), "--usuario", "2"});
+    EXPECT_EQ(negado.status, 1);
+    EXPECT_NE(negado.saida.find("QUADRO 5.1: não publicado: usuário sem permissão para publicar\n"), std::string::npos)
+        << negado.saida;
+    EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
+
+    const auto ok = cli({"publicar", "5.1", "--trimestre", "2", "--ini", pasta.string(), "--usuario", "1"},
+                        "NUVA_USUARIO=\"D'Ávila\"");
+    ASSERT_EQ(ok.status, 0) << ok.saida;
+    EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB WHERE ORIGEM IS NULL").empty());
+    const auto trilha = coluna("SELECT USUARIO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
+    ASSERT_EQ(trilha.size(), 1u);
+    EXPECT_EQ(trilha[0].toString(), "D'Ávila");
+}
