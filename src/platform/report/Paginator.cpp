@@ -1,6 +1,7 @@
 #include "platform/report/Paginator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace edumetra::report {
 
@@ -77,6 +78,8 @@ void Paginator::run(const Flow& flow) {
 void Paginator::place(Block block) {
     if (!pageOpen_) startPage(block.row);
     lastRow_ = block.row;
+    if (block.height > available() + kEpsilon) tighten(block);
+    if (block.height > available() + kEpsilon) keepWithPrevious(block);
     while (block.height > available() + kEpsilon) {
         const double cut = bestCut(block.atoms, available());
         if (cut > kEpsilon) {
@@ -89,8 +92,49 @@ void Paginator::place(Block block) {
             break;  // taller than an empty page and indivisible: it prints cut off at the bottom
         }
     }
+    placed_.push_back({document_.pages.back().items.size(), y_, block.height});
     put(block, y_);
     y_ += block.height;
+    hasBody_ = true;
+}
+
+void Paginator::tighten(Block& block) const {
+    if (block.tightenTo < 0) return;
+    double leading = block.height;
+    for (const Atom& atom : block.atoms)
+        if (!atom.items.empty()) leading = std::min(leading, atom.top);
+    const double excess = block.height - available();
+    if (excess > leading - block.tightenTo + kEpsilon) return;
+    for (Atom& atom : block.atoms) {
+        atom.top -= excess;
+        atom.bottom -= excess;
+        for (DrawItem& item : atom.items) item.translate(0, -excess);
+    }
+    block.height -= excess;
+}
+
+void Paginator::keepWithPrevious(const Block& block) {
+    const auto count = static_cast<std::size_t>(std::max(block.keepWith, 0));
+    if (count == 0 || placed_.size() <= count) return;
+    // A band that splits by itself, or prints nothing, takes no rows along.
+    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return !a.items.empty(); });
+    const bool splits = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return a.piece; });
+    if (!prints || splits) return;
+    const Placed& first = placed_[placed_.size() - count];
+    const double moved = y_ - first.top;
+    if (moved + block.height > bodyBottom_ - bodyTop_ + kEpsilon) return;
+    std::vector<DrawItem>& items = document_.pages.back().items;
+    const auto from = items.begin() + static_cast<std::ptrdiff_t>(first.firstItem);
+    std::vector<DrawItem> carried(std::make_move_iterator(from), std::make_move_iterator(items.end()));
+    items.erase(from, items.end());
+    const double oldTop = first.top;
+    newPage(block.row);
+    placed_.push_back({document_.pages.back().items.size(), y_, moved});
+    for (DrawItem& item : carried) {
+        item.translate(0, y_ - oldTop);
+        document_.pages.back().items.push_back(std::move(item));
+    }
+    y_ += moved;
     hasBody_ = true;
 }
 
@@ -108,12 +152,14 @@ void Paginator::startPage(int row) {
     document_.pages.emplace_back();
     pageOpen_ = true;
     hasBody_ = false;
+    placed_.clear();
     y_ = document_.page.marginTop;
     bodyBottom_ = document_.page.printableBottom() - footerReserve_;
     if (std::optional<Block> header = header_(row)) {
         put(*header, y_);
         y_ += header->height;
     }
+    bodyTop_ = y_;
     for (const OpenGroup& group : open_) {
         if (!group.headerPlaced || !*group.reprint) continue;
         put(**group.reprint, y_);
