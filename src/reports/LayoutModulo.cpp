@@ -9,6 +9,14 @@ namespace edumetra::reports {
 using report::Align;
 using report::Box;
 
+namespace {
+
+constexpr double kMenorAssinatura = 5.0;      // points
+constexpr double kFolgaAssinaturas = 4.0;     // mm between the table and the signature blocks, at least
+constexpr int kLinhasComAssinaturas = 2;
+
+}  // namespace
+
 void ModuloRelatorio::MontaPagina() {
     Relatorio_.setPage(report::PageSetup::a4Landscape(6.35));
     Relatorio_.setNoDataText(QStringLiteral("Nenhum registro para imprimir"));
@@ -53,13 +61,20 @@ report::Region& ModuloRelatorio::regiaoAssinatura(report::Band& banda, double es
     regiao.addRule(margem, 4.8, 57.2, 1.5);
     const std::pair<std::string, double> linhas[] = {{"NOME_", 7.2}, {"CARGO_", 10.8}, {"CPF_", 14.8}};
     for (const auto& [campo, topoCampo] : linhas) {
-        regiao.addField({margem, topoCampo, 57.2, 3.5}, campo + lado, draft(8), Align::Center)
-            .setPipeline(&DBPAssinatura);
+        report::DataField& texto =
+            regiao.addField({margem, topoCampo, 57.2, 3.5}, campo + lado, draft(8), Align::Center);
+        texto.setPipeline(&DBPAssinatura);
+        // Names of 50 characters still print whole; longer texts are cut at the block's edge.
+        texto.setFit(report::TextFit::Shrink, kMenorAssinatura);
     }
     return regiao;
 }
 
+// The signatures stay with the end of the table: the blank above them gives way first, and
+// when that is not enough the last two lines of the table go with them to the next page.
 void ModuloRelatorio::MontaAssinaturas(report::Band& banda, double topo, const std::array<double, 3>& esquerdas) {
+    banda.setTightenTo(kFolgaAssinaturas);
+    banda.setKeepWith(kLinhasComAssinaturas);
     RegionESQ = &regiaoAssinatura(banda, esquerdas[0], topo, "ESQUERDA");
     RegionCEN = &regiaoAssinatura(banda, esquerdas[1], topo, "CENTRO");
     RegionDIR = &regiaoAssinatura(banda, esquerdas[2], topo, "DIREITA");

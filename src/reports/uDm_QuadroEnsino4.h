@@ -27,6 +27,7 @@ public:
     void ppGroupHeaderBand3BeforePrint();  // FONGRUPO: not in section A
     void ppGroupHeaderBand4BeforePrint();  // GRUPO: not in section B
     void ppGroupHeaderBand5BeforePrint();  // TITULO: not in section B
+    void ppDetailBandBeforePrint();        // no debit/credit mark beside a zero balance
 
 protected:
     statements::PeriodoEnsino& Periodo() override;
@@ -51,6 +52,8 @@ private:
     report::Band* cabecalhoFonte_ = nullptr;
     report::Band* cabecalhoGrupo_ = nullptr;
     report::Band* cabecalhoTitulo_ = nullptr;
+    report::DataField* ppTipoAnt_ = nullptr;
+    report::DataField* ppTipo_ = nullptr;
 };
 
 }  // namespace edumetra::reports
