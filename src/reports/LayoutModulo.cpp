@@ -1,6 +1,8 @@
 // The layout parts every report module shares: page, entity block, title block, footer
 // and signature regions. Measures in millimetres from the band's top-left corner.
 
+#include <algorithm>
+
 #include "reports/Fontes.h"
 #include "reports/ModuloRelatorio.h"
 
@@ -31,8 +33,10 @@ void ModuloRelatorio::MontaBlocoEntidade(report::Band& cab, const MedidasLayout&
     cab.addField({107.2, 15.6, 15.0, 3.5}, "MEXER", roman(8)).setPipeline(&ppCliente);
     ppPeriodo = &cab.addLabel({m.periodoEsq, 15.9, m.periodoDir - m.periodoEsq, 4.0}, QString(), roman(9),
                               Align::Right);
-    cab.addLabel({m.anexoEsq, m.anexoTopo, m.anexoDir - m.anexoEsq, 3.5}, QString::fromStdString(Chaves().anexo),
-                 courier(8), Align::Right);
+    // Right-aligned: a box wider to the left than the design's lets "Anexo V.1" print whole.
+    const double anexo = std::max(m.anexoDir - m.anexoEsq, 25.0);
+    cab.addLabel({m.anexoDir - anexo, m.anexoTopo, anexo, 3.5}, QString::fromStdString(Chaves().anexo), courier(8),
+                 Align::Right);
 }
 
 void ModuloRelatorio::MontaBlocoTitulo(report::Band& cab, const std::string& titulo, const MedidasLayout& m) {
@@ -40,8 +44,10 @@ void ModuloRelatorio::MontaBlocoTitulo(report::Band& cab, const std::string& tit
     cab.addRule(m.reguaEsq, 22.5, largura);
     TITULO = &cab.addLabel({m.reguaEsq, 23.5, largura, 4.6}, QString::fromStdString(titulo), roman(11, true),
                            Align::Center);
-    ppUnidade = &cab.addLabel({m.unidadeEsq, 23.5, m.reguaDir - m.unidadeEsq, 3.5}, QStringLiteral("R$ 1"),
-                              roman(8), Align::Right);
+    // Right-aligned: room to the left for "R$ 1000".
+    const double unidade = std::max(m.reguaDir - m.unidadeEsq, 20.0);
+    ppUnidade = &cab.addLabel({m.reguaDir - unidade, 23.5, unidade, 3.5}, QStringLiteral("R$ 1"), roman(8),
+                              Align::Right);
     cab.addRule(m.reguaEsq, 28.6, largura);
 }
 

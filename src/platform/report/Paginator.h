@@ -34,9 +34,11 @@ private:
         std::size_t firstItem;
         double top;
         double height;
+        bool prints;  // it drew something
+        bool header;  // a group header, which goes where the lines after it go
     };
 
-    void place(Block block);
+    void place(Block block, bool header = false);
     void tighten(Block& block) const;
     void keepWithPrevious(const Block& block);
     void put(const Block& block, double y);

@@ -39,8 +39,9 @@ public:
     // shrinks, down to `gap`, so that it still fits (a summary's signatures under the table).
     double tightenTo() const { return tightenTo_; }
     void setTightenTo(double gap) { tightenTo_ = gap; }
-    // When the band still does not fit, the last `bands` bands printed before it move to the
-    // next page with it, so that it never prints alone there.
+    // When the band still does not fit, the last `bands` bands that printed something before it
+    // (with the group headers right above them) move to the next page with it, so that it never
+    // prints alone there.
     int keepWith() const { return keepWith_; }
     void setKeepWith(int bands) { keepWith_ = bands; }
 

@@ -127,5 +127,36 @@ TEST_F(Assinado, SummaryTooTallForThePageTakesTheLastRowsWithIt) {
     EXPECT_NEAR(canvas.findText(1, "ASSINATURA")->box.top(), kBodyTop + 20 + 24, 1e-6);  // untightened there
 }
 
+TEST(KeepWith, AGroupHeaderGoesWithTheLinesUnderIt) {
+    // Group A: a header 5 high and 13 rows; group B: a header and 2 rows. 160 used, 7.3 left.
+    std::vector<std::vector<Cell>> data;
+    for (int i = 0; i < 15; ++i) data.push_back({Cell(i < 13 ? "A" : "B"), Cell(std::int32_t{i})});
+    rowset::RowSet rows("Dados");
+    fillRows(rows, {{"G", FieldType::Text}, {"N", FieldType::Integer}}, data);
+    Report report;
+    frame(report);
+    report.setPipeline(&rows);
+    Group& grupo = report.addGroup("G");
+    grupo.header().setHeight(5);
+    grupo.header().addField({10, 0, 20, 4}, "G", roman(8, true));
+    report.detail().setHeight(10);
+    report.detail().addField({10, 0, 20, 4}, "N", roman());
+    report.summary().setHeight(30);
+    report.summary().addLabel({10, 24, 60, 4}, "ASSINATURA", roman());
+    report.summary().setTightenTo(2);
+    report.summary().setKeepWith(2);
+
+    const RecordingCanvas canvas = record(report);
+
+    ASSERT_EQ(canvas.pageCount(), 2);
+    EXPECT_NE(canvas.findText(0, "12"), nullptr);
+    EXPECT_EQ(canvas.findText(0, "B"), nullptr);
+    ASSERT_NE(canvas.findText(1, "B"), nullptr);
+    EXPECT_NEAR(canvas.findText(1, "B")->box.top(), kBodyTop, 1e-6);
+    EXPECT_NEAR(canvas.findText(1, "13")->box.top(), kBodyTop + 5, 1e-6);
+    EXPECT_NEAR(canvas.findText(1, "14")->box.top(), kBodyTop + 15, 1e-6);
+    EXPECT_NE(canvas.findText(1, "ASSINATURA"), nullptr);
+}
+
 }  // namespace
 }  // namespace edumetra::report::test
