@@ -55,6 +55,12 @@ report::Label* linhaTitulo(report::Band& banda, double topo, const char* texto, 
     rotulo(banda, caixa(67.7, topo, 130.0, 4.2), texto, roman(10));
     if (!valor) return nullptr;
     caixaValor.top = topo;
+    // Centred: the design's narrow box widened evenly, so that the amount prints whole in place.
+    constexpr double kLarguraValor = 40.0;
+    if (caixaValor.width < kLarguraValor) {
+        caixaValor.left -= (kLarguraValor - caixaValor.width) / 2;
+        caixaValor.width = kLarguraValor;
+    }
     return &banda.addLabel(caixaValor, QString::fromUtf8(valor), roman(10, true), Align::Center);
 }
 

@@ -11,7 +11,7 @@
 namespace edumetra::reports::quadro5 {
 
 inline constexpr const char* kFormatoValor = "#,0.00;-#,0.00";
-inline constexpr const char* kFormatoPercentual = "0.00 %";
+inline constexpr const char* kFormatoPercentual = "#,0.00 %";
 
 // The expenditure table spans 5.6 to 278.9; its rules are 273.3 long.
 inline constexpr double kTabelaEsq = 5.6;

@@ -1,5 +1,6 @@
 #include "reports/uDm_QuadroEnsino1.h"
 
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -27,6 +28,7 @@ TdmQuadroEnsino1::TdmQuadroEnsino1(const std::string& strConn, const core::Ambie
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     Relatorio_.summary().setHeight(68.5);
     MontaAssinaturas(Relatorio_.summary(), 40.0, {37.3, 104.2, 171.7});
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino1::Chaves() const {

@@ -1,6 +1,7 @@
 #include "reports/uDm_QuadroEnsino2.h"
 
 #include "core/BaseDados.h"
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -73,6 +74,7 @@ TdmQuadroEnsino2::TdmQuadroEnsino2(const std::string& strConn, const core::Ambie
     Relatorio_.pageFooter().setHeight(11.9);
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     montaResumo();
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino2::Chaves() const {

@@ -1,5 +1,6 @@
 #include "reports/uDm_QuadroEnsino3.h"
 
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -78,6 +79,7 @@ TdmQuadroEnsino3::TdmQuadroEnsino3(const std::string& strConn, const core::Ambie
         RelatorioBeforePrint();
         ppShape2->setVisible(true);
     });
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino3::Chaves() const {

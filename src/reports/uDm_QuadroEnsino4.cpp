@@ -1,5 +1,8 @@
 #include "reports/uDm_QuadroEnsino4.h"
 
+#include <cmath>
+
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -8,9 +11,9 @@ using report::Align;
 
 namespace {
 
+// Lines and totals alike print a negative amount with its sign, so that a total reads as the
+// sum of the lines under it.
 const char* const kFormatoValor = "#,0.00;-#,0.00";
-// Totals print without a sign: the debit/credit mark of the lines tells the side.
-const char* const kFormatoTotal = "#,0.00;#,0.00";
 const char* const kLegendaVersao =
     "Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - AUDESP)";
 
@@ -58,6 +61,7 @@ TdmQuadroEnsino4::TdmQuadroEnsino4(const std::string& strConn, const core::Ambie
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     Relatorio_.summary().setHeight(34.0);
     MontaAssinaturas(Relatorio_.summary(), 10.0, {42.1, 109.0, 176.5});
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino4::Chaves() const {
@@ -164,7 +168,7 @@ report::Band& TdmQuadroEnsino4::montaGrupoSimples(report::Group& grupo, const re
 void TdmQuadroEnsino4::montaTotais(report::Band& banda, const report::Group* grupo, double topo) {
     for (const ColunaTotal& c : kTotais)
         banda.addSum(caixa(c.esquerda, topo, c.direita - c.esquerda), c.campo, grupo, roman(8, true),
-                     QString::fromLatin1(kFormatoTotal));
+                     QString::fromLatin1(kFormatoValor));
 }
 
 void TdmQuadroEnsino4::montaDetalhe() {
@@ -184,8 +188,16 @@ void TdmQuadroEnsino4::montaDetalhe() {
     for (const Campo& c : valores)
         det.addField(caixa(c.esquerda, 0.3, c.largura), c.nome, roman(8), Align::Right,
                      QString::fromLatin1(kFormatoValor));
-    det.addField(caixa(192.4, 0.3, 4.0), "TIPOANT", roman(8), Align::Right);
-    det.addField(caixa(268.3, 0.3, 4.0), "TIPO", roman(8), Align::Right);
+    ppTipoAnt_ = &det.addField(caixa(192.4, 0.3, 4.0), "TIPOANT", roman(8), Align::Right);
+    ppTipo_ = &det.addField(caixa(268.3, 0.3, 4.0), "TIPO", roman(8), Align::Right);
+    det.setBeforePrint([this] { ppDetailBandBeforePrint(); });
+}
+
+// A zero balance is neither debit nor credit: its mark is left blank.
+void TdmQuadroEnsino4::ppDetailBandBeforePrint() {
+    const auto naoZero = [this](const char* campo) { return std::abs(cdsQ4.value(campo).asDouble()) >= 0.005; };
+    ppTipoAnt_->setVisible(naoZero("SALDO_ANT"));
+    ppTipo_->setVisible(naoZero("SALDO"));
 }
 
 std::string TdmQuadroEnsino4::quadroAtual() const { return cdsQ4.value("QUADRO").asString(); }

@@ -28,6 +28,7 @@ public:
     void ppGroupHeaderBand3BeforePrint();  // FONGRUPO: not in section A
     void ppGroupHeaderBand4BeforePrint();  // GRUPO: not in section B
     void ppGroupHeaderBand5BeforePrint();  // TITULO: not in section B
+    void ppDetailBandBeforePrint();        // no debit/credit mark beside a zero balance
 
 private:
     std::string quadroAtual() const;
@@ -48,6 +49,8 @@ private:
     report::Band* cabecalhoFonte_ = nullptr;
     report::Band* cabecalhoGrupo_ = nullptr;
     report::Band* cabecalhoTitulo_ = nullptr;
+    report::DataField* ppTipoAnt_ = nullptr;
+    report::DataField* ppTipo_ = nullptr;
 };
 
 }  // namespace edumetra::reports

@@ -1,6 +1,7 @@
 #include "reports/uDm_QuadroEnsino5.h"
 
 #include "platform/report/DisplayFormat.h"
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 #include "reports/LayoutQuadro5.h"
 #include "statements/UClasseEnsinoQuadro5.h"
@@ -56,6 +57,7 @@ TdmQuadroEnsino5::TdmQuadroEnsino5(const std::string& strConn, const core::Ambie
     Relatorio_.pageFooter().setHeight(11.9);
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     montaResumo();
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino5::Chaves() const {
@@ -71,22 +73,24 @@ void TdmQuadroEnsino5::montaCabecalho() {
     MontaBlocoTitulo(cab, "Aplicações com Recursos do FUNDEB", kMedidas);
 }
 
-// Receipts and retention side by side, then the expenditure table's heading, which moves
-// down as far as the receipts reach.
+// Receipts and retention side by side; under the taller of them, the expenditure table's
+// heading, in a header of its own (a second group on QUADRO) printed again atop every page
+// the table continues on.
 void TdmQuadroEnsino5::montaGrupoQuadro() {
     report::Band& cab = Relatorio_.addGroup("QUADRO").header();
     cab.setDynamicHeight(true);
+    cab.setHeight(5.5);
     montaReceitas(cab);
-    const report::Component& receitas = *cab.components().back();
     resultadoFundeb(cab, caixa(151.9, 0.5, 126.7, 5.0), cdsQ5B);
 
-    const std::size_t inicio = cab.components().size();
-    cab.addRule(kTabelaEsq, 6.0, kTabelaLargura);
-    cab.addLabel(caixa(kTabelaEsq, 6.6, kTabelaLargura, 4.0), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB"),
-                 roman(9, true), Align::Center);
-    cab.addRule(kTabelaEsq, 11.0, kTabelaLargura, kReguaGrossa);
-    cab.setHeight(colunasDespesa(cab, 11.6, true));
-    deslocaAbaixo(cab, inicio, receitas);
+    report::Group& tabela = Relatorio_.addGroup("QUADRO");
+    tabela.setReprintHeader(true);
+    report::Band& colunas = tabela.header();
+    colunas.addRule(kTabelaEsq, 0.5, kTabelaLargura);
+    colunas.addLabel(caixa(kTabelaEsq, 1.1, kTabelaLargura, 4.0), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB"),
+                     roman(9, true), Align::Center);
+    colunas.addRule(kTabelaEsq, 5.5, kTabelaLargura, kReguaGrossa);
+    colunas.setHeight(colunasDespesa(colunas, 6.1, true));
 }
 
 // Part A: receipts grouped by GRUPO; the group footer totals the receipts.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -11,7 +12,7 @@ using report::Align;
 namespace {
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
-const char* const kFormatoPercentual = "0.00 %";
+const char* const kFormatoPercentual = "#,0.00 %";
 const char* const kLegendaVersao =
     "Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores  -  (Layout de acordo com Quadro 5.1 - AUDESP)";
 
@@ -75,6 +76,7 @@ TdmQuadroEnsino51::TdmQuadroEnsino51(const std::string& strConn, const core::Amb
     Relatorio_.pageFooter().setHeight(11.9);
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     montaResumo();
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino51::Chaves() const {
@@ -95,40 +97,41 @@ void TdmQuadroEnsino51::montaCabecalho() {
 }
 
 // The resources to apply (sub-report A) and, below whatever it prints, the heading of the
-// expenditure table.
+// expenditure table, in a header of its own (a second group on QUADRO) printed again atop
+// every page the table continues on.
 void TdmQuadroEnsino51::montaGrupoQuadro() {
     report::Band& cab = Relatorio_.addGroup("QUADRO").header();
     cab.setDynamicHeight(true);
+    cab.setHeight(5.0);
 
-    report::SubReport& recursos = cab.addSubReport({0.0, 0.0, kLargura + kMedidas.reguaEsq, 5.0});
-    report::Report& a = recursos.report();
+    report::Report& a = cab.addSubReport({0.0, 0.0, kLargura + kMedidas.reguaEsq, 5.0}).report();
     a.setPipeline(&cdsQ51A);
     a.title().setHeight(5.0);
     a.title().addLabel(caixa(8.7, 0.4, 150.0, 4.2), QStringLiteral("RECEITAS DE EXERCÍCIOS ANTERIORES NÃO APLICADAS"),
                        roman(9, true));
     linhasValor(a.detail());
 
-    // Positions below assume the sub-report 5.0 high; everything moves down as it grows.
-    constexpr double t = 6.0;
-    std::vector<report::Component*> abaixo;
-    abaixo.push_back(&cab.addRule(kMedidas.reguaEsq, t, kLargura));
-    abaixo.push_back(&cab.addLabel(caixa(5.6, t + 0.8, 278.9 - 5.6, 4.2),
-                                   QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"), roman(9, true), Align::Center));
-    abaixo.push_back(&cab.addRule(kMedidas.reguaEsq, t + 5.4, kLargura, kRegraDupla));
+    report::Group& tabela = Relatorio_.addGroup("QUADRO");
+    tabela.setReprintHeader(true);
+    report::Band& colunas = tabela.header();
+    constexpr double t = 1.0;
+    colunas.addRule(kMedidas.reguaEsq, t, kLargura);
+    colunas.addLabel(caixa(5.6, t + 0.8, 278.9 - 5.6, 4.2), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"),
+                     roman(9, true), Align::Center);
+    colunas.addRule(kMedidas.reguaEsq, t + 5.4, kLargura, kRegraDupla);
     for (const Coluna& c : kColunas) {
-        abaixo.push_back(&cab.addLabel(caixa(c.esquerdaTitulo, t + 6.2, kLarguraTitulo),
-                                       QString::fromUtf8(c.titulo), roman(8, true), Align::Center));
-        abaixo.push_back(&cab.addLabel(caixa(c.esquerdaTitulo, t + 9.7, kLarguraTitulo),
-                                       QString::fromUtf8(c.subtitulo), roman(8, true), Align::Center));
-        abaixo.push_back(&cab.addRule(c.esquerdaTitulo, t + 13.4, kLarguraTitulo));
-        abaixo.push_back(&cab.addLabel(caixa(c.esquerdaValor, t + 14.0, kLarguraValor), QStringLiteral("Valor"),
-                                       roman(8, true), Align::Right));
-        abaixo.push_back(&cab.addLabel(caixa(c.esquerdaPercentual, t + 14.0, kLarguraPercentual),
-                                       QStringLiteral("%"), roman(8, true), Align::Right));
+        colunas.addLabel(caixa(c.esquerdaTitulo, t + 6.2, kLarguraTitulo), QString::fromUtf8(c.titulo), roman(8, true),
+                         Align::Center);
+        colunas.addLabel(caixa(c.esquerdaTitulo, t + 9.7, kLarguraTitulo), QString::fromUtf8(c.subtitulo),
+                         roman(8, true), Align::Center);
+        colunas.addRule(c.esquerdaTitulo, t + 13.4, kLarguraTitulo);
+        colunas.addLabel(caixa(c.esquerdaValor, t + 14.0, kLarguraValor), QStringLiteral("Valor"), roman(8, true),
+                         Align::Right);
+        colunas.addLabel(caixa(c.esquerdaPercentual, t + 14.0, kLarguraPercentual), QStringLiteral("%"),
+                         roman(8, true), Align::Right);
     }
-    abaixo.push_back(&cab.addRule(93.4, t + 18.0, 277.3 - 93.4));
-    for (report::Component* componente : abaixo) componente->setShiftRelativeTo(&recursos);
-    cab.setHeight(t + 18.8);
+    colunas.addRule(93.4, t + 18.0, 277.3 - 93.4);
+    colunas.setHeight(t + 18.8);
 }
 
 // Application, deductions and net expenditure, each group kept together on a page; the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/rowset/TextForm.h"
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -15,7 +16,7 @@ namespace {
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 // Part A prints amounts unsigned: the retention's sign shows only in the net total.
 const char* const kFormatoReceita = "#,0.00;#,0.00";
-const char* const kFormatoPercentual = "0.00 %";
+const char* const kFormatoPercentual = "#,0.00 %";
 const char* const kLegendaVersao =
     "Aplicação dos Recursos Próprios em Ensino  -  (Layout de acordo com Quadro 6 - AUDESP)";
 
@@ -79,6 +80,7 @@ TdmQuadroEnsino6::TdmQuadroEnsino6(const std::string& strConn, const core::Ambie
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     Relatorio_.summary().setHeight(41.8 + 20.6);
     MontaAssinaturas(Relatorio_.summary(), 41.8, {42.1, 109.0, 176.5});
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino6::Chaves() const {
@@ -94,15 +96,19 @@ void TdmQuadroEnsino6::montaCabecalho() {
     MontaBlocoTitulo(cab, "Aplicação dos Recursos Próprios em Ensino", kMedidas);
 }
 
-// One group over the whole table: parts A and B side by side, then the table's heading
-// below part A, moved down by as much as part A grows.
+// Parts A and B side by side; under the taller of them, the table's heading, in a header of
+// its own (a second group on QUADRO) printed again atop every page the table continues on.
 void TdmQuadroEnsino6::montaGrupoQuadro() {
     report::Band& cab = Relatorio_.addGroup("QUADRO").header();
     cab.setDynamicHeight(true);
-    cab.setHeight(26.5);
-    const report::SubReport& receitas = montaReceitas(cab);
+    cab.setHeight(5.5);
+    montaReceitas(cab);
     montaMinimo(cab);
-    montaCabecalhoDespesas(cab, receitas);
+
+    report::Group& tabela = Relatorio_.addGroup("QUADRO");
+    tabela.setReprintHeader(true);
+    tabela.header().setHeight(21.0);
+    montaCabecalhoDespesas(tabela.header());
 }
 
 // Part A: the revenue lines by group and sub-group, a subtotal under the revenues and the
@@ -172,14 +178,13 @@ void TdmQuadroEnsino6::montaMinimo(report::Band& banda) {
     rodape.addLabel(caixa(7.9, 0.5, 60.0, 4.0), QStringLiteral("TOTAL (25%)"), roman(9, true));
 }
 
-// The table's title and its column heads, every piece shifted with part A's growth.
-void TdmQuadroEnsino6::montaCabecalhoDespesas(report::Band& banda, const report::Component& acima) {
-    std::vector<report::Component*> pecas;
+// The table's title and its column heads.
+void TdmQuadroEnsino6::montaCabecalhoDespesas(report::Band& banda) {
     const double largura = kTabelaDir - kTabelaEsq;
-    pecas.push_back(&banda.addRule(kTabelaEsq, 6.5, largura));
-    pecas.push_back(&banda.addLabel(caixa(kTabelaEsq, 7.2, largura, 4.0), QStringLiteral("DESPESAS PRÓPRIAS EM EDUCAÇÃO"),
-                                    roman(9, true), Align::Center));
-    pecas.push_back(&banda.addRule(kTabelaEsq, 11.6, largura, kPenaGrossa));
+    banda.addRule(kTabelaEsq, 1.0, largura);
+    banda.addLabel(caixa(kTabelaEsq, 1.7, largura, 4.0), QStringLiteral("DESPESAS PRÓPRIAS EM EDUCAÇÃO"),
+                   roman(9, true), Align::Center);
+    banda.addRule(kTabelaEsq, 6.1, largura, kPenaGrossa);
     struct Cabeca {
         double esquerda;
         const char* linha1;
@@ -191,18 +196,16 @@ void TdmQuadroEnsino6::montaCabecalhoDespesas(report::Band& banda, const report:
                               {185.5, "Despesa Liquidada", "(até o Período)"},
                               {231.8, "Despesa Paga", "(até o Período)"}};
     for (const Cabeca& c : cabecas) {
-        pecas.push_back(&banda.addLabel(caixa(c.esquerda, 12.6, kLarguraCabeca), QString::fromUtf8(c.linha1),
-                                        roman(8, true), Align::Center));
-        pecas.push_back(&banda.addLabel(caixa(c.esquerda, 16.1, kLarguraCabeca), QString::fromUtf8(c.linha2),
-                                        roman(8, true), Align::Center));
-        pecas.push_back(&banda.addRule(c.esquerda + 0.5, 20.0, kLarguraCabeca - 1.0));
+        banda.addLabel(caixa(c.esquerda, 7.1, kLarguraCabeca), QString::fromUtf8(c.linha1), roman(8, true),
+                       Align::Center);
+        banda.addLabel(caixa(c.esquerda, 10.6, kLarguraCabeca), QString::fromUtf8(c.linha2), roman(8, true),
+                       Align::Center);
+        banda.addRule(c.esquerda + 0.5, 14.5, kLarguraCabeca - 1.0);
     }
     for (const Coluna& c : kColunas)
-        pecas.push_back(&banda.addLabel(caixa(c.esquerda, 20.6, c.largura),
-                                        c.percentual ? QStringLiteral("%") : QStringLiteral("Valor"), roman(8, true),
-                                        Align::Center));
-    pecas.push_back(&banda.addRule(93.4, 24.5, kTabelaFim - 93.4));
-    for (report::Component* p : pecas) p->setShiftRelativeTo(&acima);
+        banda.addLabel(caixa(c.esquerda, 15.1, c.largura), c.percentual ? QStringLiteral("%") : QStringLiteral("Valor"),
+                       roman(8, true), Align::Center);
+    banda.addRule(93.4, 19.0, kTabelaFim - 93.4);
 }
 
 // The group totals in the table's columns, computed ahead; the appropriation columns are

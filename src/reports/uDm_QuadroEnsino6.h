@@ -40,7 +40,7 @@ private:
     void montaGrupoQuadro();
     report::SubReport& montaReceitas(report::Band& banda);
     void montaMinimo(report::Band& banda);
-    void montaCabecalhoDespesas(report::Band& banda, const report::Component& acima);
+    void montaCabecalhoDespesas(report::Band& banda);
     void montaGruposDespesas();
     void montaTotais(report::Band& banda, const report::Group& grupo, double topo);
     void montaDetalhe();

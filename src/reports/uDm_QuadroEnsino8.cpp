@@ -1,5 +1,6 @@
 #include "reports/uDm_QuadroEnsino8.h"
 
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -52,6 +53,7 @@ TdmQuadroEnsino8::TdmQuadroEnsino8(const std::string& strConn, const core::Ambie
     montaRodape();
     Relatorio_.summary().setHeight(40.0);
     MontaAssinaturas(Relatorio_.summary(), 15.0, {5.0, 67.7, 128.9});
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino8::Chaves() const {

@@ -1,5 +1,6 @@
 #include "reports/uDm_QuadroEnsino9.h"
 
+#include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 
 namespace edumetra::reports {
@@ -13,7 +14,7 @@ const char* const kLegendaVersao =
     "Quadro Resumo da Aplicação Em Educação Receitas e Aplicações Mínimas  -  "
     "(Layout de acordo com Quadro 9 - AUDESP) ";
 const char* const kFormatoValor = "#,0.00;-#,0.00";
-const char* const kFormatoPercentual = "0.00 %";
+const char* const kFormatoPercentual = "#,0.00 %";
 
 // The title rules run from 18.8 to 274.4; period, annex, unit and page number end there.
 const MedidasLayout kMedidas{.reguaEsq = 18.8,
@@ -68,6 +69,7 @@ TdmQuadroEnsino9::TdmQuadroEnsino9(const std::string& strConn, const core::Ambie
         RelatorioBeforePrint();
         ajustaResumo();
     });
+    ContemTextos(Relatorio_);
 }
 
 const ChavesPublicacao& TdmQuadroEnsino9::Chaves() const {

@@ -1,5 +1,5 @@
 // The Quadro 4 report: one page per entity and section, section headers shown or hidden per
-// section, unsigned totals; on the recording canvas and as a PDF from the command line.
+// section, signed totals, no mark beside a zero balance; on the recording canvas and as a PDF from the command line.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -184,26 +184,46 @@ TEST_F(RelatorioQuadro4, CabecalhosPorSecao) {
     EXPECT_NEAR(totais.back()->box.top(), disponibilidades->box.top(), 1e-6);
 }
 
-TEST_F(RelatorioQuadro4, SaldoNegativoComSinalNaLinhaESemSinalNosTotais) {
+// A total reads as the sum of the lines under it: a negative balance keeps its sign in every
+// total; a zero balance is neither debit nor credit.
+TEST_F(RelatorioQuadro4, TotaisComSinalESaldoZeroSemMarca) {
     duasEntidades(instalacao);
+    {
+        auto tr = instalacao.banco.connection().begin();
+        fixtures::insertContaBancaria(tr, {.conta = "50", .banco = "104", .agencia = "0001", .recur = "MOVIMENTO",
+                                           .vingrupo = "220", .vincodigo = "000"});
+        tr.commit();
+    }
+    instalacao.lanca(mov("111110200", 1, "40", "0", 1, "50"));
+    instalacao.lanca(mov("111110200", 20, "0", "40", 1, "50"));
     ImpressaoQuadro4 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
+    const auto naLinha = [](const RecordingCanvas& canvas, int pagina, const RecordedItem& item, double direita) {
+        return std::find_if(canvas.items(pagina).begin(), canvas.items(pagina).end(), [&](const RecordedItem& i) {
+            return i.kind == report::ItemKind::Text && std::abs(i.box.top() - item.box.top()) < 1e-6 &&
+                   std::abs(i.box.right() - direita) < 1e-6;
+        });
+    };
 
     // The authority's bank account: 80 opening, 100 out.
-    const auto negativo = itens(c, 2, "-20,00");
-    ASSERT_EQ(negativo.size(), 1u);
-    EXPECT_FALSE(negativo.front()->bold);
-    EXPECT_NEAR(negativo.front()->box.right(), kMargem + 243.7 + 24.1, 1e-6);
-    const auto tipo = std::find_if(c.items(2).begin(), c.items(2).end(), [&](const RecordedItem& i) {
-        return i.text == "C" && std::abs(i.box.top() - negativo.front()->box.top()) < 1e-6;
-    });
+    auto negativo = itens(c, 2, "-20,00");
+    ASSERT_EQ(negativo.size(), 6u);  // the line; the totals of administration kind, entity, group, title, section
+    const auto linha = std::find_if(negativo.begin(), negativo.end(), [](const RecordedItem* i) { return !i->bold; });
+    ASSERT_NE(linha, negativo.end());
+    EXPECT_NEAR((*linha)->box.right(), kMargem + 243.7 + 24.1, 1e-6);
+    const auto tipo = naLinha(c, 2, **linha, kMargem + 272.3);
     ASSERT_NE(tipo, c.items(2).end());
-    EXPECT_NEAR(tipo->box.right(), kMargem + 272.3, 1e-6);
-    // Totals of the administration kind, entity, line group, title and section: all unsigned.
-    const auto totais = itens(c, 2, "20,00");
-    EXPECT_EQ(totais.size(), 5u);
-    for (const RecordedItem* t : totais) EXPECT_TRUE(t->bold);
+    EXPECT_EQ(tipo->text, "C");
+    EXPECT_EQ(std::count_if(negativo.begin(), negativo.end(), [](const RecordedItem* i) { return i->bold; }), 5);
+    EXPECT_TRUE(itens(c, 2, "20,00").empty());
+
+    // Account 50: 40 opening (debit), 40 out, 0,00 at the end with no mark beside it.
+    const RecordedItem* banco = c.findText(0, "104");
+    ASSERT_NE(banco, nullptr);
+    EXPECT_EQ(naLinha(c, 0, *banco, kMargem + 196.4)->text, "D");
+    EXPECT_EQ(naLinha(c, 0, *banco, kMargem + 243.7 + 24.1)->text, "0,00");
+    EXPECT_EQ(naLinha(c, 0, *banco, kMargem + 272.3), c.items(0).end());
 }
 
 TEST_F(RelatorioQuadro4, EntidadeSemSecaoBNaoSeJuntaASeguinte) {

@@ -149,13 +149,13 @@ TEST_F(RelatorioQuadro5, ReceitasEResultadoLadoALadoSobreADespesa) {
     }
 
     // The expenditure heading below the receipts, with its two-line column heads.
-    const Item despesas = unico(c, "DESPESAS COM RECURSOS DO FUNDEB");
-    EXPECT_TRUE(despesas.abaixoDe(base));
-    EXPECT_TRUE(unico(c, "Dotação Atualizada").abaixoDe(despesas));
-    EXPECT_EQ(itens(c, "(para o Exercício)").size(), 1u);
-    EXPECT_EQ(itens(c, "Despesa Paga").size(), 3u);  // the table, parts D and E
-    EXPECT_EQ(itens(c, "(até o Período)").size(), 9u);
-    EXPECT_EQ(itens(c, "Valor").size(), 4u + 3u + 3u);
+    // The heading prints again atop the table's second page; parts D and E have heads of their own.
+    const auto despesas = itens(c, "DESPESAS COM RECURSOS DO FUNDEB");
+    ASSERT_GE(despesas.size(), 2u);
+    EXPECT_TRUE(despesas.front().abaixoDe(base));
+    EXPECT_EQ(despesas[1].pagina, 1);
+    EXPECT_TRUE(itens(c, "Dotação Atualizada").front().abaixoDe(despesas.front()));
+    EXPECT_EQ(itens(c, "(para o Exercício)").size(), despesas.size());
 }
 
 TEST_F(RelatorioQuadro5, GruposSubgruposDotacaoENotas) {

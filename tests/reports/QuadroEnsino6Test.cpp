@@ -230,8 +230,8 @@ TEST_F(RelatorioQuadro6, FaixaDeAssinaturasSoComAssinaturaVisivel) {
         ASSERT_TRUE(impressao.imprime());
         const RecordingCanvas& c = impressao.canvas();
         EXPECT_EQ(impressao.modulo.Relatorio().summary().visible(), caso.faixa);
-        // Without a signature the report ends after the last table line, on its only page.
-        EXPECT_EQ(c.pageCount(), caso.faixa ? 2 : 1);
+        // The signatures stay with the table: the blank above them gives way, one page either way.
+        EXPECT_EQ(c.pageCount(), 1);
         int assinaturas = 0;
         for (int p = 0; p < c.pageCount(); ++p)
             for (const char* nome : {"NOME ESQUERDA", "NOME CENTRO", "NOME DIREITA"})
@@ -295,7 +295,7 @@ TEST_F(RelatorioQuadro6, PdfDoModuloDaLista) {
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VI", "Aplicação dos Recursos Próprios em Ensino", "R$ 1",
           "Período: 01/01/2024", "RECEITAS DE IMPOSTOS", "APLICAÇÃO MÍNIMA CONSTITUCIONAL",
           "TOTAL (25%)", "DESPESAS PRÓPRIAS EM EDUCAÇÃO", "DESPESAS TOTAIS", "DEDUÇÕES", "DESPESAS LÍQUIDAS",
-          "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "Planilha - Versão 2024", "Página 1 de 2", "Página 2 de 2",
+          "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "Planilha - Versão 2024", "Página 1 de 1",
           "NOME CENTRO", "CARGO CENTRO"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     // Parts A and B share their lines; each table line keeps its figures on one line.
@@ -307,10 +307,9 @@ TEST_F(RelatorioQuadro6, PdfDoModuloDaLista) {
     const std::string infantil = linhaCom(texto, "EDUCAÇÃO INFANTIL");
     for (const char* valor : {"800,00", "0,06 %", "400,00", "0,04 %", "100,00", "0,01 %"})
         EXPECT_NE(infantil.find(valor), std::string::npos) << valor << ": " << infantil;
-    // The signatures on a page of their own, after the table.
-    const std::size_t quebra = texto.find('\f');
-    EXPECT_GT(texto.find("NOME CENTRO"), quebra);
-    EXPECT_LT(texto.find("DESPESAS LÍQUIDAS"), quebra);
+    // The signatures under the table, on its page.
+    EXPECT_GT(texto.find("NOME CENTRO"), texto.find("DESPESAS LÍQUIDAS"));
+    EXPECT_LT(texto.find("NOME CENTRO"), texto.find('\f'));
 }
 
 }  // namespace

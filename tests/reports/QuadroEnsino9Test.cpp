@@ -271,10 +271,12 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
         {"Total", {"1.000,00", "100,00 %", "1.000,00", "100,00 %", "900,00", "90,00 %"}},
     };
     for (const Esperado& e : esperados) {
-        const RecordedItem* legenda = c.findText(0, QString::fromUtf8(e.titulo));
+        // The table's last lines go with the signatures to the second page.
+        const int pagina = c.findText(0, QString::fromUtf8(e.titulo)) ? 0 : 1;
+        const RecordedItem* legenda = c.findText(pagina, QString::fromUtf8(e.titulo));
         ASSERT_NE(legenda, nullptr) << e.titulo;
         EXPECT_NEAR(legenda->box.left(), kMargem + 18.8, 1e-6);
-        auto linha = naMesmaLinha(c, 0, *legenda);
+        auto linha = naMesmaLinha(c, pagina, *legenda);
         std::sort(linha.begin(), linha.end(),
                   [](const RecordedItem* a, const RecordedItem* b) { return a->box.left() < b->box.left(); });
         QStringList textos;
@@ -284,11 +286,12 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
     EXPECT_NEAR(c.findText(0, "72,50 %")->box.right(), kMargem + 254.3 + 20.1, 1e-6);
     EXPECT_NEAR(c.findText(0, "87.000,00")->box.right(), kMargem + 223.0 + 30.4, 1e-6);
 
-    // The centre signature atop the next page, under its header.
+    // The centre signature on the next page, under the table's last lines that went with it.
     EXPECT_EQ(c.findText(0, "NOME CENTRO"), nullptr);
     const RecordedItem* assinatura = c.findText(1, "NOME CENTRO");
     ASSERT_NE(assinatura, nullptr);
-    EXPECT_NEAR(assinatura->box.top(), kMargem + 29.1 + 19.2 + 7.2, 1e-6);
+    ASSERT_NE(c.findText(1, "Total"), nullptr);
+    EXPECT_GT(assinatura->box.top(), c.findText(1, "Total")->box.bottom());
     EXPECT_NEAR(assinatura->box.left(), kMargem + 109.0 + (64.0 - 57.2) / 2, 1e-6);
     EXPECT_EQ(c.findText(1, "NOME ESQUERDA"), nullptr);
     EXPECT_EQ(c.findText(1, "Empenhado"), nullptr);

@@ -17,14 +17,22 @@ double TextComponent::layoutText(LayoutContext& ctx, const QString& text, double
     const TextMetrics& metrics = ctx.metrics();
     DrawItem item;
     item.kind = ItemKind::Text;
-    item.lines = wordWrap_ ? metrics.wrap(text, font_, b.width) : text.split(u'\n');
     item.font = font_;
+    double drop = 0;
+    if (wordWrap_) {
+        item.lines = metrics.wrap(text, font_, b.width);
+    } else {
+        FittedText fitted = fitText(metrics, text.split(u'\n'), font_, b.width, fit_, minPointSize_);
+        item.lines = std::move(fitted.lines);
+        item.font = std::move(fitted.font);
+        drop = fitted.drop;
+    }
     item.align = align_;
     item.wrap = wordWrap_;
-    item.lineHeight = metrics.lineHeightMm(font_);
+    item.lineHeight = metrics.lineHeightMm(item.font);
     const double needed = item.lineHeight * static_cast<double>(item.lines.size());
     const double height = wordWrap_ ? std::max(b.height, needed) : b.height;
-    item.box = QRectF(left, top, b.width, std::max(height, item.lineHeight));
+    item.box = QRectF(left, top + drop, b.width, std::max(height - drop, item.lineHeight));
     out.push_back(Atom{top, top + height, {std::move(item)}});
     return height;
 }

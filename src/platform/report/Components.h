@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "platform/report/Component.h"
+#include "platform/report/TextFit.h"
 
 namespace edumetra::report {
 
@@ -16,7 +17,8 @@ class Report;
 
 // Text in a box: font, alignment inside the box, optional word wrap. A wrapped text
 // that needs more lines than the box holds makes the component (and a band of dynamic
-// height) grow.
+// height) grow. An unwrapped text wider than the box overflows it unless the component
+// clips it or shrinks it to fit (`setFit`).
 class TextComponent : public Component {
 public:
     TextComponent(Box box, FontSpec font, Align align) : Component(box), font_(std::move(font)), align_(align) {}
@@ -29,6 +31,13 @@ public:
     void setAlign(Align align) { align_ = align; }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wrap) { wordWrap_ = wrap; }
+    TextFit fit() const { return fit_; }
+    double minPointSize() const { return minPointSize_; }
+    // Shrink prints the text no smaller than `minPointSize` and cuts what still does not fit.
+    void setFit(TextFit fit, double minPointSize = 0) {
+        fit_ = fit;
+        minPointSize_ = minPointSize;
+    }
 
 protected:
     double layoutText(LayoutContext& ctx, const QString& text, double left, double top, Atoms& out) const;
@@ -37,6 +46,8 @@ private:
     FontSpec font_;
     Align align_;
     bool wordWrap_ = false;
+    TextFit fit_ = TextFit::Overflow;
+    double minPointSize_ = 0;
 };
 
 class Label : public TextComponent {

@@ -13,6 +13,12 @@ struct Block {
     double height = 0;
     Atoms atoms;
     int row = -1;  // the row it printed with
+    // When the block does not fit the rest of the page: the blank above its first item may
+    // shrink down to `tightenTo` (negative: never), and, when it still does not fit, the last
+    // `keepWith` blocks of the page that print (and the group headers above them) move to the
+    // next page with it.
+    double tightenTo = -1;
+    int keepWith = 0;
 };
 
 struct FlowEntry {

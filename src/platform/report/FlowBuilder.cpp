@@ -80,6 +80,8 @@ std::optional<Block> FlowBuilder::instantiate(Band& band, int row) {
     block.row = current_;
     const double bottom = band.layoutComponents(*this, 0, 0, block.atoms);
     block.height = band.dynamicHeight() ? std::max(band.height(), bottom) : band.height();
+    block.tightenTo = band.tightenTo();
+    block.keepWith = band.keepWith();
     return block;
 }
 

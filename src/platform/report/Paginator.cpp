@@ -1,6 +1,7 @@
 #include "platform/report/Paginator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace edumetra::report {
 
@@ -67,16 +68,18 @@ void Paginator::run(const Flow& flow) {
             if (!open_.empty()) open_.pop_back();
             break;
         case FlowEntry::Kind::Band:
-            place(entry.block);
+            place(entry.block, entry.level >= 0);
             if (entry.level >= 0 && !open_.empty() && open_.back().level == entry.level) open_.back().headerPlaced = true;
             break;
         }
     }
 }
 
-void Paginator::place(Block block) {
+void Paginator::place(Block block, bool header) {
     if (!pageOpen_) startPage(block.row);
     lastRow_ = block.row;
+    if (block.height > available() + kEpsilon) tighten(block);
+    if (block.height > available() + kEpsilon) keepWithPrevious(block);
     while (block.height > available() + kEpsilon) {
         const double cut = bestCut(block.atoms, available());
         if (cut > kEpsilon) {
@@ -89,8 +92,56 @@ void Paginator::place(Block block) {
             break;  // taller than an empty page and indivisible: it prints cut off at the bottom
         }
     }
+    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return !a.items.empty(); });
+    placed_.push_back({document_.pages.back().items.size(), y_, block.height, prints, header});
     put(block, y_);
     y_ += block.height;
+    hasBody_ = true;
+}
+
+void Paginator::tighten(Block& block) const {
+    if (block.tightenTo < 0) return;
+    double leading = block.height;
+    for (const Atom& atom : block.atoms)
+        if (!atom.items.empty()) leading = std::min(leading, atom.top);
+    const double excess = block.height - available();
+    if (excess > leading - block.tightenTo + kEpsilon) return;
+    for (Atom& atom : block.atoms) {
+        atom.top -= excess;
+        atom.bottom -= excess;
+        for (DrawItem& item : atom.items) item.translate(0, -excess);
+    }
+    block.height -= excess;
+}
+
+// Moves the page's last `keepWith` bands that print (with the group headers right above them)
+// to the next page, when they and the block fit there and something stays behind.
+void Paginator::keepWithPrevious(const Block& block) {
+    int count = std::max(block.keepWith, 0);
+    if (count == 0) return;
+    // A band that splits by itself, or prints nothing, takes no lines along.
+    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return !a.items.empty(); });
+    const bool splits = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return a.piece; });
+    if (!prints || splits) return;
+    std::size_t start = placed_.size();
+    while (start > 0 && count > 0)
+        if (placed_[--start].prints) --count;
+    while (start > 0 && placed_[start - 1].header) --start;
+    if (count > 0 || start == 0) return;
+    const Placed first = placed_[start];
+    const double moved = y_ - first.top;
+    if (moved + block.height > bodyBottom_ - bodyTop_ + kEpsilon) return;
+    std::vector<DrawItem>& items = document_.pages.back().items;
+    const auto from = items.begin() + static_cast<std::ptrdiff_t>(first.firstItem);
+    std::vector<DrawItem> carried(std::make_move_iterator(from), std::make_move_iterator(items.end()));
+    items.erase(from, items.end());
+    newPage(block.row);
+    placed_.push_back({document_.pages.back().items.size(), y_, moved, true, false});
+    for (DrawItem& item : carried) {
+        item.translate(0, y_ - first.top);
+        document_.pages.back().items.push_back(std::move(item));
+    }
+    y_ += moved;
     hasBody_ = true;
 }
 
@@ -108,12 +159,14 @@ void Paginator::startPage(int row) {
     document_.pages.emplace_back();
     pageOpen_ = true;
     hasBody_ = false;
+    placed_.clear();
     y_ = document_.page.marginTop;
     bodyBottom_ = document_.page.printableBottom() - footerReserve_;
     if (std::optional<Block> header = header_(row)) {
         put(*header, y_);
         y_ += header->height;
     }
+    bodyTop_ = y_;
     for (const OpenGroup& group : open_) {
         if (!group.headerPlaced || !*group.reprint) continue;
         put(**group.reprint, y_);

@@ -29,7 +29,18 @@ private:
         bool headerPlaced;
     };
 
-    void place(Block block);
+    // A whole block put on the current page: where its items begin and where it lies.
+    struct Placed {
+        std::size_t firstItem;
+        double top;
+        double height;
+        bool prints;  // it drew something
+        bool header;  // a group header, which goes where the lines after it go
+    };
+
+    void place(Block block, bool header = false);
+    void tighten(Block& block) const;
+    void keepWithPrevious(const Block& block);
     void put(const Block& block, double y);
     void startPage(int row);
     void finishPage();
@@ -43,6 +54,8 @@ private:
     BandSource header_, footer_;
     double y_ = 0;
     double bodyBottom_ = 0;
+    double bodyTop_ = 0;
+    std::vector<Placed> placed_;
     bool hasBody_ = false;
     bool pageOpen_ = false;
     int lastRow_ = -1;

@@ -35,8 +35,20 @@ public:
     const Handler& beforePrint() const { return beforePrint_; }
     void setBeforePrint(Handler handler) { beforePrint_ = std::move(handler); }
 
+    // When the band does not fit what is left of the page, the blank above its first item
+    // shrinks, down to `gap`, so that it still fits (a summary's signatures under the table).
+    double tightenTo() const { return tightenTo_; }
+    void setTightenTo(double gap) { tightenTo_ = gap; }
+    // When the band still does not fit, the last `bands` bands that printed something before it
+    // (with the group headers right above them) move to the next page with it, so that it never
+    // prints alone there.
+    int keepWith() const { return keepWith_; }
+    void setKeepWith(int bands) { keepWith_ = bands; }
+
 private:
     double height_ = 0;
+    double tightenTo_ = -1;
+    int keepWith_ = 0;
     bool dynamic_ = false;
     bool visible_ = true;
     Handler beforePrint_;

@@ -51,6 +51,14 @@ double TextMetrics::lineHeightMm(const FontSpec& font) const {
     return deviceToMm(metricsFor(font).lineSpacing(), kLayoutDpi);
 }
 
+double TextMetrics::ascentMm(const FontSpec& font) const {
+    return deviceToMm(metricsFor(font).ascent(), kLayoutDpi);
+}
+
+QString TextMetrics::elide(const QString& text, const FontSpec& font, double widthMm) const {
+    return metricsFor(font).elidedText(text, Qt::ElideRight, mmToDevice(widthMm, kLayoutDpi));
+}
+
 QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double widthMm) const {
     const QFontMetricsF& fm = metricsFor(font);
     const double width = mmToDevice(widthMm, kLayoutDpi);

@@ -23,6 +23,9 @@ public:
 
     double widthMm(const QString& text, const FontSpec& font) const;
     double lineHeightMm(const FontSpec& font) const;
+    double ascentMm(const FontSpec& font) const;
+    // `text` cut at the end so that it fits `widthMm`, an ellipsis marking the cut.
+    QString elide(const QString& text, const FontSpec& font, double widthMm) const;
     // Lines of `text` that fit `widthMm`: breaks after blanks, a word wider than the box
     // is cut between characters; explicit line breaks are kept.
     QStringList wrap(const QString& text, const FontSpec& font, double widthMm) const;

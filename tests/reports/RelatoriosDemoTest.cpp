@@ -1,0 +1,177 @@
+// Every statement printed on the demo municipality, with signatures of realistic length: no
+// text leaves its box, and the signatures stay with the end of the table.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "InstalacaoRelatorio.h"
+#include "db/demo/Demo.h"
+#include "platform/report/TextMetrics.h"
+#include "platform/rowset/DataPacket.h"
+#include "reports/Modulos.h"
+
+namespace edumetra::reports::teste {
+namespace {
+
+namespace fs = std::filesystem;
+using report::RecordedItem;
+using report::RecordingCanvas;
+
+const char* const kEntradas[] = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
+
+// The signature file, imported at the next print (it replaces the stored one), with one row
+// for `empresa`. Names and offices as long as the city halls' (41 to 52 characters), and a 200-character text.
+void assinaturasLongas(const fs::path& pasta, const std::string& empresa) {
+    rowset::RowSet cds;
+    core::Tdm::DefineCamposAssinatura(cds);
+    cds.createDataSet();
+    cds.append();
+    cds.setValue("COD_EMPRESA", empresa);
+    const std::string longo(200, 'X');
+    const std::map<std::string, std::array<std::string, 3>> lados = {
+        {"ESQUERDA", {"MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE", "PREFEITA MUNICIPAL",
+                      "123.456.789-00"}},
+        {"CENTRO", {"JOSÉ CARLOS PEREIRA DA SILVA FILHO", "SECRETÁRIO DE EDUCAÇÃO, CULTURA E ESPORTES",
+                    "987.654.321-00"}},
+        {"DIREITA", {"ANTÔNIO ROBERTO DE MORAES", "CONTADOR - CRC 1SP234567/O-8", longo}},
+    };
+    for (const auto& [lado, textos] : lados) {
+        cds.setValue("FAZ_" + lado, true);
+        cds.setValue("NOME_" + lado, textos[0]);
+        cds.setValue("CARGO_" + lado, textos[1]);
+        cds.setValue("CPF_" + lado, textos[2]);
+    }
+    cds.post();
+    std::ofstream(pasta / "ARQ2024" / core::kArquivoAssinaturas, std::ios::binary) << rowset::toXml(cds);
+}
+
+// The demo installation, written once for the whole suite.
+class RelatoriosDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pasta_ = new fs::path(fixtures::makeTempFolder("edumetra-relatorios-demo-"));
+        demo::generate({.dir = *pasta_, .ano = 2024, .lancamentos = 3000, .semente = 1});
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignorado;
+        fs::remove_all(*pasta_, ignorado);
+        delete pasta_;
+    }
+
+    RelatoriosDemo() { core::definirDm(&tdm); }
+    ~RelatoriosDemo() override { core::definirDm(nullptr); }
+
+    // Prints the entry for the whole year; answers what was drawn.
+    RecordingCanvas imprime(const std::string& entrada) {
+        statements::defineExercicio(entrada, "2024");
+        std::unique_ptr<ModuloRelatorio> modulo = criaModulo(entrada, tdm.DataBase(), ambiente);
+        modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
+        auto gravacao = std::make_unique<SaidaGravacao>();
+        SaidaGravacao* saida = gravacao.get();
+        modulo->DefineSaida(std::move(gravacao));
+        EXPECT_TRUE(modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
+        return saida->canvas();
+    }
+
+    std::string empresa() {
+        return std::to_string(std::stoi(criaModulo("1", tdm.DataBase(), ambiente)->NUVA_EMPRESA()));
+    }
+
+    static fs::path* pasta_;
+    static core::Ambiente ambienteDemo() {
+        core::Ambiente a;
+        a.pastaPrograma = pasta_->string() + "/";
+        return a;
+    }
+
+    core::Ambiente ambiente = ambienteDemo();
+    InteracaoTeste interacao{false};
+    core::Tdm tdm{ambiente};
+};
+
+fs::path* RelatoriosDemo::pasta_ = nullptr;
+
+double larguraMaior(const report::TextMetrics& metricas, const RecordedItem& item) {
+    const report::FontSpec fonte{item.family, item.pointSize, item.bold, item.italic};
+    double largura = 0;
+    for (const QString& linha : item.text.split(u'\n')) largura = std::max(largura, metricas.widthMm(linha, fonte));
+    return largura;
+}
+
+TEST_F(RelatoriosDemo, NenhumTextoSaiDaSuaCaixa) {
+    assinaturasLongas(*pasta_, empresa());
+    const report::TextMetrics metricas;
+    for (const char* entrada : kEntradas) {
+        const RecordingCanvas canvas = imprime(entrada);
+        ASSERT_GT(canvas.pageCount(), 0) << entrada;
+        int textos = 0;
+        for (int pagina = 0; pagina < canvas.pageCount(); ++pagina) {
+            for (const RecordedItem& item : canvas.items(pagina)) {
+                if (item.kind != report::ItemKind::Text) continue;
+                ++textos;
+                const double largura = larguraMaior(metricas, item);
+                EXPECT_LE(largura, item.box.width() + 0.01)
+                    << "QUADRO " << entrada << ", página " << pagina + 1 << ": \"" << item.text.toStdString()
+                    << "\" mede " << largura << " mm numa caixa de " << item.box.width() << " mm";
+            }
+        }
+        EXPECT_GT(textos, 20) << entrada;
+        // The 52-character names print whole, only smaller.
+        if (canvas.findText(canvas.pageCount() - 1, "MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE") == nullptr)
+            ADD_FAILURE() << "QUADRO " << entrada << ": a assinatura da esquerda não saiu inteira";
+    }
+}
+
+// With the signatures, Quadro 6 still fits its one page on the demo; Quadro 8's table fills its
+// page, so its last lines go with the signatures to the next.
+TEST_F(RelatoriosDemo, AssinaturasFicamComOFimDaTabela) {
+    for (const char* entrada : {"6", "8"}) {
+        // Signatures of another entity only: "Definir Assinaturas?" No prints without them.
+        assinaturasLongas(*pasta_, "999");
+        const int semAssinaturas = imprime(entrada).pageCount();
+        assinaturasLongas(*pasta_, empresa());
+        const RecordingCanvas comAssinaturas = imprime(entrada);
+        EXPECT_EQ(comAssinaturas.pageCount(), std::string(entrada) == "6" ? semAssinaturas : semAssinaturas + 1)
+            << entrada;
+        const int ultima = comAssinaturas.pageCount() - 1;
+        const RecordedItem* prefeita = comAssinaturas.findText(ultima, "PREFEITA MUNICIPAL");
+        ASSERT_NE(prefeita, nullptr) << entrada;
+        // Lines of the table share the page with the signatures, under its header.
+        std::set<double> linhas;
+        for (const RecordedItem& item : comAssinaturas.items(ultima))
+            if (item.kind == report::ItemKind::Text && item.box.bottom() < prefeita->box.top() - 8 &&
+                item.box.top() > 35)
+                linhas.insert(item.box.top());
+        EXPECT_GE(linhas.size(), 1u) << entrada;
+    }
+}
+
+// The expenditure tables of Quadros 5, 5.1 and 6: every page that holds one of their groups
+// shows the column heads above it.
+TEST_F(RelatoriosDemo, CabecalhoDeColunasEmCadaPaginaDaTabela) {
+    for (const char* entrada : {"5", "5.1", "6"}) {
+        const RecordingCanvas canvas = imprime(entrada);
+        int paginasComTabela = 0;
+        for (int pagina = 0; pagina < canvas.pageCount(); ++pagina) {
+            for (const char* grupo : {"DEDUÇÕES", "DESPESAS LÍQUIDAS"}) {
+                const RecordedItem* caption = canvas.findText(pagina, QString::fromUtf8(grupo));
+                if (!caption) continue;
+                ++paginasComTabela;
+                const RecordedItem* cabeca = canvas.findText(pagina, QStringLiteral("Despesa Liquidada"));
+                ASSERT_NE(cabeca, nullptr) << "QUADRO " << entrada << ", página " << pagina + 1 << ", " << grupo;
+                EXPECT_LT(cabeca->box.top(), caption->box.top()) << entrada;
+            }
+        }
+        EXPECT_GE(paginasComTabela, 2) << entrada;
+    }
+}
+
+}  // namespace
+}  // namespace edumetra::reports::teste
