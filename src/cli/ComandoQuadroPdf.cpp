@@ -57,6 +57,8 @@ void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& ar
                                 " ainda não está disponível nesta versão.");
     modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + pedido.exercicio);
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
+    // No question on the command line: the stored signatures, and a line when there are none.
+    modulo->PerguntaAssinatura = false;
     modulo->DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
 }

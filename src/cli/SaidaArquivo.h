@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace edumetra::cli {
 
@@ -7,5 +8,11 @@ namespace edumetra::cli {
 // leaves half a file; a device or pipe such as /dev/null is written in place), or to
 // standard output when the path is empty.
 void gravaSaida(const std::string& caminho, const std::string& conteudo);
+
+// The files of a statement written one per row set: when `saida` is a folder (an existing one,
+// or a path ending in a separator, which is created), "<folder>/<row set>.csv"; otherwise
+// `saida` is a prefix: without a closing ".csv", followed by "-" (unless it already ends in
+// "-", "_" or ".") and "<row set>.csv".
+std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std::vector<std::string>& conjuntos);
 
 }  // namespace edumetra::cli

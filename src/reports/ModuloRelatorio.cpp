@@ -71,24 +71,43 @@ std::string ModuloRelatorio::LegendaVersao() const { return ppLabelVersao->text(
 bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string& dataFimText,
                               const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                               const std::string& MesRef) {
-    {
-        const auto espera = core::interacao().mostraEspera();
+    // The signature question comes before the wait, not after it.
+    assinaturaVerificada_ = false;
+    if (imprimir) preparaAssinaturas();
+    const std::string quadro = Chaves().entrada;
+    core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
+        espera.texto(quadro + " - verificando o diário");
         statements::VerificaDiario(_Conn, dataFimDate);
+        espera.texto(quadro + " - preparando");
         PreparaQuadro();
         statements::PeriodoEnsino& periodo = Periodo();
         periodo.DataIni = statements::literalData(dataIniDate);
         periodo.DataFim = statements::literalData(dataFimDate);
         periodo.Divisor = grUnidIndex != 0 ? 1000 : 1;
+        espera.texto(quadro + " - calculando");
         // One print runs each embedded Quadro 1 to 4 once, however many statements use it.
         statements::ReusoQuadros reuso;
         GeraQuadros();
-    }
+    });
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) Saida().imprime(Relatorio_, Chaves().Titulo);
+    assinaturaVerificada_ = false;
     // The publication on the transparency portal (when MesRef names a quarter) follows the
     // preview once the portal's routine exists; nothing is published yet.
     (void)MesRef;
     return true;
+}
+
+void ModuloRelatorio::preparaAssinaturas() {
+    core::Tdm& principal = moduloPrincipal();
+    if (PerguntaAssinatura) {
+        principal.VerificaAssinatura(NUVA_EMPRESA_);
+    } else if (!principal.CarregaAssinatura(NUVA_EMPRESA_)) {
+        core::interacao().mensagem("Entidade " + NUVA_EMPRESA_ +
+                                       " sem assinaturas definidas: o relatório sai sem assinaturas.",
+                                   core::TipoMensagem::Informacao, core::Botao::OK);
+    }
+    assinaturaVerificada_ = true;
 }
 
 void ModuloRelatorio::RelatorioBeforePrint() {
@@ -111,7 +130,11 @@ void ModuloRelatorio::mostraAssinaturas() {
     for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR})
         if (regiao) regiao->setVisible(false);
     core::Tdm& principal = moduloPrincipal();
-    if (!principal.VerificaAssinatura(NUVA_EMPRESA_)) return;
+    // Once imprime has asked, the report takes the entity's row as stored now (the user may
+    // have defined it in answer to the question) without asking again.
+    if (assinaturaVerificada_ ? !principal.CarregaAssinatura(NUVA_EMPRESA_)
+                              : !principal.VerificaAssinatura(NUVA_EMPRESA_))
+        return;
     rowset::RowSet& assinaturas = principal.CdsAssinatura();
     if (!assinaturas.active()) return;
     DBPAssinatura.copyFrom(assinaturas, true);

@@ -47,10 +47,15 @@ public:
 
     // Unit chosen in the period dialog: 0 for "R$1", 1 for "R$1000".
     int grUnidIndex = 0;
+    // Whether imprime asks "Definir Assinaturas?" for an entity without signatures. Without
+    // the question (command line) the report uses the stored signatures and a message says
+    // when the entity has none.
+    bool PerguntaAssinatura = true;
     const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
 
-    // Checks the ledger's last date, computes the statement for the period and, when
-    // `imprimir`, prints the report on the output device. Answers true when complete;
+    // Checks the entity's signatures (asking before the wait), checks the ledger's last date,
+    // computes the statement for the period with the wait window shown and, when `imprimir`,
+    // prints the report on the output device. Answers true when complete;
     // failures leave by exceptions (core::ErroUsuario for the ledger date).
     bool imprime(const std::string& dataIniText, const std::string& dataFimText,
                  const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
@@ -99,12 +104,14 @@ protected:
 
 private:
     void copiaFontesEntidade();
+    void preparaAssinaturas();
     void mostraAssinaturas();
     report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
 
     db::Connection _Conn;
     std::string NUVA_EMPRESA_;
     std::unique_ptr<SaidaRelatorio> saida_;
+    bool assinaturaVerificada_ = false;  // imprime has checked the signatures of this print
     // The entity and emblem rows and the entity's signature row, copied from the main data
     // module each time the report starts.
     rowset::RowSet ppCliente{"ppCliente"};

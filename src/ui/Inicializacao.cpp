@@ -13,6 +13,7 @@
 #include "ui/AplicacaoEnsino.h"
 #include "ui/InteracaoQt.h"
 #include "ui/PrincipalEnsino.h"
+#include "ui/TraducoesQt.h"
 
 namespace edumetra::ui {
 
@@ -73,6 +74,7 @@ bool sairAposIniciar() {
 int executaPrograma(int argc, char** argv) {
     const LinhaComando linha(argc, argv);
     AplicacaoEnsino app(argc, argv);
+    carregaTraducoesQt(app);
 
     InteracaoQt interacaoQt;
     std::unique_ptr<core::Tdm> dm;

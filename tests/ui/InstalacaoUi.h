@@ -14,6 +14,7 @@
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
+#include "ui/MemoriaPeriodo.h"
 
 namespace edumetra::ui::teste {
 
@@ -46,6 +47,8 @@ public:
         tr.commit();
         ambiente.pastaPrograma = core::comSeparadorFinal(banco.folder().string());
         ambiente.pastaIniDefinida = ambiente.pastaPrograma;
+        // The user's own files (the remembered period) stay inside the installation.
+        ambiente.appData = (banco.folder() / "appdata").string();
     }
 
     void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
@@ -78,7 +81,10 @@ public:
 // The installation with the main data module over it (installed as the program's dm).
 class ProgramaUi : public InstalacaoUi {
 public:
-    ProgramaUi() : dm(ambiente) { core::definirDm(&dm); }
+    ProgramaUi() : dm(ambiente) {
+        core::definirDm(&dm);
+        esqueceUltimoPeriodoDaSessao();
+    }
     ~ProgramaUi() { core::definirDm(nullptr); }
 
     InteracaoRegistrada usuario;

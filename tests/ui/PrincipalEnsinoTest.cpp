@@ -123,15 +123,15 @@ TEST_F(PrincipalEnsino, FalhaNoAcertoAvisaENaoAbreARelacao) {
 
 TEST_F(PrincipalEnsino, AcaoDeAssinaturasFicaNoModuloDeDados) {
     TFrmPrincipalEnsino janela(programa.dm);
-    int abertas = 0;
-    definirDialogoAssinaturas([&](QWidget* pai) {
+    std::vector<std::string> entidades;
+    definirDialogoAssinaturas([&](QWidget* pai, const std::string& codigo) {
         EXPECT_EQ(pai, &janela);
-        ++abertas;
+        entidades.push_back(codigo);
     });
     ASSERT_TRUE(programa.dm.AcDefineAssina);
-    programa.dm.AcDefineAssina();
+    programa.dm.AcDefineAssina("7");
     janela.AcDefineAssina->trigger();
-    EXPECT_EQ(abertas, 2);
+    EXPECT_EQ(entidades, (std::vector<std::string>{"7", ""}));
     definirDialogoAssinaturas({});
 }
 
