@@ -68,8 +68,6 @@ void Tdm::DefineCamposAssinatura(rowset::RowSet& cds) {
     cds.addField("FAZ_DIREITA", FieldType::Boolean);
 }
 
-std::string Tdm::CodigoAssinatura(const std::string& CodEMP) { return codigoNormalizado(CodEMP); }
-
 bool Tdm::CarregaAssinatura(const std::string& CodEMP) {
     auto& cds = impl_->assinatura;
     const auto arquivo = Caminho("D", impl_->ambiente) + kArquivoAssinaturas;

@@ -75,9 +75,6 @@ public:
     // The same load and filter without any question: answers whether the entity has its
     // signature row (false for a blank code).
     bool CarregaAssinatura(const std::string& CodEMP);
-    // The signature code of an entity: the code read as a whole number, without leading
-    // zeros ("012" -> "12"); ErroUsuario when it is not numeric.
-    static std::string CodigoAssinatura(const std::string& CodEMP);
     // The main window's action that opens the signature configuration on the entity of the
     // given code (set by the window).
     std::function<void(const std::string& CodEMP)> AcDefineAssina;

@@ -111,7 +111,10 @@ void JanelaVisualizacao::montaNavegacao(QToolBar* barra) {
     caixaPagina->setAlignment(Qt::AlignRight);
     caixaPagina->setFixedWidth(caixaPagina->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     caixaPagina->setToolTip(QStringLiteral("Página: digite o número e tecle Enter"));
-    connect(caixaPagina, &QLineEdit::returnPressed, this, [this] { irParaPagina(caixaPagina->text().toInt()); });
+    connect(caixaPagina, &QLineEdit::returnPressed, this, [this] {
+        irParaPagina(caixaPagina->text().toInt());
+        visualizacao_->setFocus();  // the page keys work again
+    });
     barra->addWidget(caixaPagina);
     rotuloTotal_ = new QLabel(QStringLiteral(" de %1 ").arg(totalPaginas()), barra);
     barra->addWidget(rotuloTotal_);

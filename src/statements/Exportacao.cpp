@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -173,6 +174,32 @@ std::string celulaTexto(const Cell& c, FieldType tipo) {
     return c.asString();
 }
 
+// What a person reads for a row set or a label: the caption the printed statement gives that
+// part (the internal name when there is none).
+std::string legenda(const std::string& nome) {
+    static const std::map<std::string, std::string> legendas = {
+        {"cdsQ2", "Receitas Vinculadas"},
+        {"cdsFundeb", "Receitas da Complementação do Fundeb"},
+        {"cdsQ5A", "Receitas do FUNDEB"},
+        {"cdsQ5B", "Retenção e Resultado do FUNDEB"},
+        {"cdsQ5C", "Despesas com Recursos do FUNDEB"},
+        {"cdsQ5D", "Complementação da União VAAT - Aplicação em Despesas de Capital"},
+        {"cdsQ5E", "Complementação da União VAAT - Aplicação em Educação Infantil"},
+        {"PP_VAAT_ARRECADADO", "Total da Complementação da União VAAT arrecadado"},
+        {"cdsQ51A", "Receitas de Exercícios Anteriores Não Aplicadas"},
+        {"cdsQ51B", "Despesas com Recursos do FUNDEF"},
+        {"cdsQ51C", "Saldo Pendente de Aplicação"},
+        {"cdsQ6A", "Receitas de Impostos"},
+        {"cdsQ6B", "Aplicação Mínima Constitucional"},
+        {"cdsQ6C", "Despesas Próprias em Educação"},
+        {"cdsQ9A1", "Receitas e Aplicações Mínimas"},
+        {"cdsQ9A2", "Receitas do FUNDEF e Recursos Vinculados"},
+        {"cdsQ9B", "Aplicação em Educação"},
+    };
+    const auto achada = legendas.find(nome);
+    return achada == legendas.end() ? nome : achada->second;
+}
+
 std::vector<ColunaTexto> colunasDe(const ConjuntoQuadro& conjunto) {
     if (!conjunto.colunasTexto.empty()) return conjunto.colunasTexto;
     std::vector<ColunaTexto> colunas;
@@ -243,11 +270,11 @@ void escreveTexto(std::ostream& out, const ResultadoQuadro& r) {
     out << "Período: " << textoData(r.de) << "  até  " << textoData(r.ate) << "    Unidade: R$ "
         << r.unidade << "\n\n";
     for (const auto& conjunto : r.conjuntos) {
-        if (r.conjuntos.size() > 1) out << conjunto.nome << '\n';
+        if (r.conjuntos.size() > 1) out << legenda(conjunto.nome) << '\n';
         escreveTabelaTexto(out, conjunto);
         out << '\n';
     }
-    for (const auto& [nome, valor] : r.labels) out << nome << ": " << valor << '\n';
+    for (const auto& [nome, valor] : r.labels) out << legenda(nome) << ": " << valor << '\n';
 }
 
 std::vector<ArquivoCsv> arquivosCsv(const ResultadoQuadro& r) {

@@ -36,7 +36,8 @@ TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
     const report::Document doc = documento(3);
     JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
     janela.show();
-    QApplication::processEvents();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     EXPECT_EQ(janela.paginaAtual(), 1);
     EXPECT_EQ(janela.caixaPagina->text(), QStringLiteral("1"));
     EXPECT_FALSE(janela.acaoPrimeira->isEnabled());
