@@ -87,7 +87,7 @@ QString textoAcerto(std::uint64_t acertados) {
 }  // namespace
 
 std::string nomeDoUsuario(const core::Sessao& sessao) {
-    for (const std::string* nome : {&sessao.usuario, &sessao.nomeExibido, &sessao.login})
+    for (const std::string* nome : {&sessao.nomeExibido, &sessao.usuario, &sessao.login})
         if (nome->find_first_not_of(' ') != std::string::npos) return *nome;
     return {};
 }

@@ -24,8 +24,8 @@ class TFrmImprime;
 
 inline constexpr const char* kCaptionPrincipal = "Módulo de Ensino - {PCASP}";
 
-// The name the status bar shows for the user: the session's user name, else command-line
-// position 3, else the login.
+// The name the status bar shows for the user: command-line position 3, else the session's
+// user name, else the login.
 std::string nomeDoUsuario(const core::Sessao& sessao);
 
 // The suite maker's text of the last status panel: EDUMETRA_TEXTO_FABRICANTE, else
