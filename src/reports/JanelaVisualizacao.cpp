@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QIntValidator>
@@ -22,6 +23,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -164,16 +166,35 @@ void JanelaVisualizacao::montaMiniaturas() {
                                miniaturas_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     miniaturas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(miniaturas_, &QListWidget::currentRowChanged, this, [this](int linha) {
-        if (linha >= 0 && linha + 1 != paginaAtual()) visualizacao_->setCurrentPage(linha + 1);
+        if (linha >= 0 && linha + 1 != paginaAtual()) irParaPagina(linha + 1);
     });
 }
 
+// The preview's view starts centred on the document (its middle page) and re-fits on every
+// resize; until the user moves, the window keeps showing page 1.
 void JanelaVisualizacao::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    if (abertaNaPrimeira_) return;
-    abertaNaPrimeira_ = true;
     visualizacao_->updatePreview();  // lays the pages out now, so that page 1 can be shown
-    irParaPagina(1);
+    if (naPrimeiraAteNavegar_) mostraPrimeira();
+    QTimer::singleShot(0, this, [this] {
+        if (naPrimeiraAteNavegar_) mostraPrimeira();
+    });
+}
+
+void JanelaVisualizacao::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    if (naPrimeiraAteNavegar_) QTimer::singleShot(0, this, [this] {
+            if (naPrimeiraAteNavegar_) mostraPrimeira();
+        });
+}
+
+void JanelaVisualizacao::mostraPrimeira() {
+    if (auto* vista = visualizacao_->findChild<QGraphicsView*>()) {
+        QScrollBar* barra = vista->verticalScrollBar();
+        barra->setValue(barra->minimum());
+    }
+    visualizacao_->setCurrentPage(1);
+    atualizaNavegacao();
 }
 
 int JanelaVisualizacao::totalPaginas() const { return static_cast<int>(documento_.pages.size()); }
@@ -185,7 +206,12 @@ int JanelaVisualizacao::paginaAtual() const {
 
 void JanelaVisualizacao::irParaPagina(int pagina) {
     if (totalPaginas() == 0) return;
+    naPrimeiraAteNavegar_ = false;
     pagina = std::clamp(pagina, 1, totalPaginas());
+    if (pagina == 1) {
+        mostraPrimeira();
+        return;
+    }
     visualizacao_->setCurrentPage(pagina);
     atualizaNavegacao();
 }

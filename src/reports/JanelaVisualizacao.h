@@ -43,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     QToolBar* montaBarra();
@@ -50,6 +51,7 @@ private:
     void montaAtalhos();
     void montaMiniaturas();
     void atualizaNavegacao();
+    void mostraPrimeira();
     void imprimeNaImpressora();
     void salvaPdf();
 
@@ -59,7 +61,7 @@ private:
     QPrintPreviewWidget* visualizacao_ = nullptr;
     QListWidget* miniaturas_ = nullptr;
     QLabel* rotuloTotal_ = nullptr;
-    bool abertaNaPrimeira_ = false;
+    bool naPrimeiraAteNavegar_ = true;  // page 1 until the user goes elsewhere
 };
 
 // The output device "Screen": lays the report out and shows it in the preview window until

@@ -38,6 +38,7 @@ TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
     janela.show();
     janela.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QTest::qWait(200);  // maximizing resizes and re-fits the pages
     EXPECT_EQ(janela.paginaAtual(), 1);
     EXPECT_EQ(janela.caixaPagina->text(), QStringLiteral("1"));
     EXPECT_FALSE(janela.acaoPrimeira->isEnabled());

@@ -163,7 +163,7 @@ TEST_F(QuadroGeral, DatasInvalidasAvisamQualEstaErradaENadaExecutam) {
     } casos[] = {
         {"", "31/03/2024", kMensagemIntervaloInvalido, false},
         {"01/01/2024", "", kMensagemIntervaloInvalido, false},
-        {"01/01/20", "31/03/2024", "Data inicial inválida: 01/01/20__. Informe uma data no formato dd/mm/aaaa.", false},
+        {"01/01/20", "31/03/2024", "Data inicial inválida: 01/01/20. Informe uma data no formato dd/mm/aaaa.", false},
         {"01/01/2024", "31/02/2024", "Data final inválida: 31/02/2024. Informe uma data no formato dd/mm/aaaa.", true},
         {"01/04/2024", "31/03/2024", "A data inicial 01/04/2024 é posterior à data final 31/03/2024.", false},
         // Another fiscal year than the database's (2024).
