@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libpugixml-dev libcli11-dev libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils
+  qt6-translations-l10n
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "cli/ComandoQuadro.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
 #include <optional>
 #include <sstream>
 
@@ -9,10 +11,13 @@
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/SaidaArquivo.h"
+#include "core/AcertaContasBancarias.h"
+#include "core/Arquivos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
-#include "statements/CatalogoQuadros.h"
+#include "core/PeriodoExercicio.h"
 #include "core/TextoResumido.h"
+#include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -76,6 +81,33 @@ std::string formata(const statements::ResultadoQuadro& r, const std::string& for
     return out.str();
 }
 
+// CSV into a file: one file per row set when the statement has several (or when --saida names
+// a folder); the files written are listed on standard error when there are several.
+void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
+    const auto arquivos = statements::arquivosCsv(r);
+    std::error_code erro;
+    if (arquivos.size() == 1 && !std::filesystem::is_directory(core::caminhoFs(saida), erro) &&
+        saida.back() != '/') {
+        gravaSaida(saida, arquivos.front().conteudo);
+        return;
+    }
+    std::vector<std::string> conjuntos;
+    for (const auto& a : arquivos) conjuntos.push_back(a.conjunto);
+    const auto caminhos = caminhosPorConjunto(saida, conjuntos);
+    for (std::size_t i = 0; i < arquivos.size(); ++i) gravaSaida(caminhos[i], arquivos[i].conteudo);
+    if (arquivos.size() > 1)
+        for (const auto& caminho : caminhos) std::cerr << "Arquivo gravado: " << caminho << '\n';
+}
+
+// The bank-account fix-up the desktop runs before the statement list opens, so that both
+// compute the same figures; says how many ledger entries it completed.
+void acertaContasBancarias(db::Connection& conexao) {
+    const std::uint64_t acertados = core::AcertaContasSeNecessario(conexao);
+    if (acertados > 0)
+        std::cerr << "Conta bancária preenchida em " << acertados
+                  << (acertados == 1 ? " lançamento" : " lançamentos") << " do diário que não a tinham.\n";
+}
+
 }  // namespace
 
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
@@ -87,7 +119,9 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     cmd->add_option("--ate", o.ate, "Data final DD/MM/AAAA");
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
     cmd->add_option("--formato", o.formato, "texto, json, csv ou pdf");
-    cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
+    cmd->add_option("--saida", o.saida,
+                    "Arquivo de saída (padrão: a saída padrão); em csv com vários conjuntos, uma pasta ou "
+                    "um prefixo dos arquivos");
     cmd->callback([&o, cmd] {
         o.trimestreInformado = cmd->count("--trimestre") > 0;
         executaComandoQuadro(o);
@@ -107,13 +141,18 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     pedido.de = datas ? datas->de : inicioTrimestre(exercicio, o.trimestre);
     pedido.ate = datas ? datas->ate : fimTrimestre(exercicio, o.trimestre);
     pedido.tipoQuadro2 = tipoQuadro2();
+    core::VerificaPeriodoExercicio(pedido.de, pedido.ate, exercicio);
+    acertaContasBancarias(conexao);
     if (o.formato == "pdf") {
         conexao.close();
         geraPdfQuadro(pedido, o.saida);
         return;
     }
     const auto resultado = statements::executaQuadro(conexao, pedido);
-    gravaSaida(o.saida, formata(resultado, o.formato));
+    if (o.formato == "csv" && !o.saida.empty())
+        gravaCsv(resultado, o.saida);
+    else
+        gravaSaida(o.saida, formata(resultado, o.formato));
 }
 
 }  // namespace edumetra::cli

@@ -49,6 +49,8 @@ void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& ar
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     auto modulo = criaModuloQuadro(pedido, principal.tdm());
+    // No question on the command line: the stored signatures, and a line when there are none.
+    modulo->PerguntaAssinatura = false;
     modulo->DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
 }

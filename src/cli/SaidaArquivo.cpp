@@ -47,4 +47,23 @@ void confirmaSaidaPadrao() {
     if (falhou) falhaGravacao("a saída padrão", errno);
 }
 
+std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std::vector<std::string>& conjuntos) {
+    const bool terminaEmSeparador = !saida.empty() && (saida.back() == '/' || saida.back() == '\\');
+    std::error_code erro;
+    const bool pasta = terminaEmSeparador || fs::is_directory(core::caminhoFs(saida), erro);
+    std::string base = saida;
+    if (pasta) {
+        fs::create_directories(core::caminhoFs(saida), erro);
+        if (!fs::is_directory(core::caminhoFs(saida)))
+            throw core::ErroUsuario("Não foi possível criar a pasta de saída: " + saida);
+        if (!terminaEmSeparador) base += '/';
+    } else {
+        if (base.size() > 4 && base.compare(base.size() - 4, 4, ".csv") == 0) base.resize(base.size() - 4);
+        if (!base.empty() && base.back() != '-' && base.back() != '_' && base.back() != '.') base += '-';
+    }
+    std::vector<std::string> caminhos;
+    for (const auto& conjunto : conjuntos) caminhos.push_back(base + conjunto + ".csv");
+    return caminhos;
+}
+
 }  // namespace edumetra::cli

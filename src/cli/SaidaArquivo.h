@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace edumetra::cli {
 
@@ -11,5 +12,11 @@ void gravaSaida(const std::string& caminho, const std::string& conteudo);
 
 // Flushes standard output; throws ErroUsuario when anything written there was lost.
 void confirmaSaidaPadrao();
+
+// The files of a statement written one per row set: when `saida` is a folder (an existing one,
+// or a path ending in a separator, which is created), "<folder>/<row set>.csv"; otherwise
+// `saida` is a prefix: without a closing ".csv", followed by "-" (unless it already ends in
+// "-", "_" or ".") and "<row set>.csv".
+std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std::vector<std::string>& conjuntos);
 
 }  // namespace edumetra::cli

@@ -68,7 +68,7 @@ void Tdm::DefineCamposAssinatura(rowset::RowSet& cds) {
     cds.addField("FAZ_DIREITA", FieldType::Boolean);
 }
 
-bool Tdm::VerificaAssinatura(const std::string& CodEMP) {
+bool Tdm::CarregaAssinatura(const std::string& CodEMP) {
     auto& cds = impl_->assinatura;
     const auto arquivo = Caminho("D", impl_->ambiente) + kArquivoAssinaturas;
     if (!XML_DB_EXISTE(arquivo) && !cds.active()) {
@@ -79,13 +79,18 @@ bool Tdm::VerificaAssinatura(const std::string& CodEMP) {
     LOAD_XML_DB(cds, arquivo);
     if (semBrancos(CodEMP).empty() || !cds.active()) return false;
 
-    const auto codigo = codigoNormalizado(CodEMP);
-    cds.setFilter(" COD_EMPRESA = '" + codigo + "'");
+    cds.setFilter(" COD_EMPRESA = '" + codigoNormalizado(CodEMP) + "'");
     cds.setFiltered(true);
-    if (!cds.isEmpty()) return true;
+    return !cds.isEmpty();
+}
 
+bool Tdm::VerificaAssinatura(const std::string& CodEMP) {
+    if (CarregaAssinatura(CodEMP)) return true;
+    if (semBrancos(CodEMP).empty() || !impl_->assinatura.active()) return false;
+
+    const auto codigo = codigoNormalizado(CodEMP);
     if (!interacao().pergunta("Definir Assinaturas?", textoDaPergunta(codigo), false)) return true;
-    if (AcDefineAssina) AcDefineAssina();
+    if (AcDefineAssina) AcDefineAssina(codigo);
     return false;
 }
 

@@ -71,10 +71,14 @@ public:
     rowset::RowSet& CdsAssinatura();
     static void DefineCamposAssinatura(rowset::RowSet& cds);
     // Loads the stored signatures and filters them to the entity; asks "Definir Assinaturas?"
-    // when the entity has none (Yes runs AcDefineAssina and answers false).
+    // when the entity has none (Yes runs AcDefineAssina on that entity and answers false).
     bool VerificaAssinatura(const std::string& CodEMP);
-    // The main window's action that opens the signature configuration (set by the window).
-    std::function<void()> AcDefineAssina;
+    // The same load and filter without any question: answers whether the entity has its
+    // signature row (false for a blank code).
+    bool CarregaAssinatura(const std::string& CodEMP);
+    // The main window's action that opens the signature configuration on the entity of the
+    // given code (set by the window).
+    std::function<void(const std::string& CodEMP)> AcDefineAssina;
 
     // Publishes the report on the transparency portal: asks "PUBLICAR WEB ?" when the service
     // says the entity and user may publish, and stores the PDF on Yes (Entidade empty: the

@@ -108,6 +108,11 @@ std::unique_ptr<JanelaEspera> InteracaoConsole::mostraEspera() {
     return std::make_unique<EsperaSemJanela>();
 }
 
+void Interacao::executaEmEspera(const std::function<void(JanelaEspera&)>& tarefa) {
+    const auto espera = mostraEspera();
+    tarefa(*espera);
+}
+
 Interacao& interacao() {
     static InteracaoConsole console;
     return instalada ? *instalada : console;

@@ -3,6 +3,7 @@
 // The desktop program installs windows; the command line and the tests install their own
 // (questions answered "No", messages on standard error).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,11 @@ public:
                           bool padraoSim = false) = 0;
     // Shows the wait window until the returned object is destroyed.
     virtual std::unique_ptr<JanelaEspera> mostraEspera() = 0;
+    // Runs a long task with the wait window shown; the task tells the window what it is doing
+    // through the JanelaEspera it receives. The desktop runs the task on a worker thread while
+    // its windows keep painting, so the task must not use windows or this interaction. The
+    // task's exception reaches the caller. By default the task runs here, under mostraEspera.
+    virtual void executaEmEspera(const std::function<void(JanelaEspera&)>& tarefa);
 };
 
 // Answers "No" to every question and writes messages to standard error, one line each.

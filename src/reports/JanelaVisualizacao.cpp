@@ -1,16 +1,29 @@
 #include "reports/JanelaVisualizacao.h"
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,6 +70,7 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
     visualizacao_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     connect(visualizacao_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* impressora) { report::renderTo(documento_, *impressora); });
+    connect(visualizacao_, &QPrintPreviewWidget::previewChanged, this, [this] { atualizaNavegacao(); });
 
     miniaturas_ = new QListWidget(this);
     montaMiniaturas();
@@ -68,6 +82,7 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(montaBarra());
     layout->addLayout(corpo, 1);
+    montaAtalhos();
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -75,6 +90,8 @@ QToolBar* JanelaVisualizacao::montaBarra() {
     auto* barra = new QToolBar(this);
     barra->addAction(QStringLiteral("Imprimir..."), this, [this] { imprimeNaImpressora(); });
     barra->addAction(QStringLiteral("Salvar como PDF..."), this, [this] { salvaPdf(); });
+    barra->addSeparator();
+    montaNavegacao(barra);
     barra->addSeparator();
     barra->addAction(QStringLiteral("Ampliar"), this, [this] { visualizacao_->zoomIn(); });
     barra->addAction(QStringLiteral("Reduzir"), this, [this] { visualizacao_->zoomOut(); });
@@ -85,21 +102,134 @@ QToolBar* JanelaVisualizacao::montaBarra() {
     return barra;
 }
 
+void JanelaVisualizacao::montaNavegacao(QToolBar* barra) {
+    QStyle* estilo = style();
+    acaoPrimeira = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira página"),
+                                    this, [this] { irParaPagina(1); });
+    acaoAnterior = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Página anterior"),
+                                    this, [this] { irParaPagina(paginaAtual() - 1); });
+    caixaPagina = new QLineEdit(barra);
+    caixaPagina->setObjectName(QStringLiteral("caixaPagina"));
+    caixaPagina->setValidator(new QIntValidator(1, std::max(totalPaginas(), 1), caixaPagina));
+    caixaPagina->setAlignment(Qt::AlignRight);
+    caixaPagina->setFixedWidth(caixaPagina->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    caixaPagina->setToolTip(QStringLiteral("Página: digite o número e tecle Enter"));
+    connect(caixaPagina, &QLineEdit::returnPressed, this, [this] {
+        irParaPagina(caixaPagina->text().toInt());
+        visualizacao_->setFocus();  // the page keys work again
+    });
+    barra->addWidget(caixaPagina);
+    rotuloTotal_ = new QLabel(QStringLiteral(" de %1 ").arg(totalPaginas()), barra);
+    barra->addWidget(rotuloTotal_);
+    acaoProxima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima página"),
+                                   this, [this] { irParaPagina(paginaAtual() + 1); });
+    acaoUltima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Última página"),
+                                  this, [this] { irParaPagina(totalPaginas()); });
+    atualizaNavegacao();
+}
+
+void JanelaVisualizacao::montaAtalhos() {
+    struct Atalho {
+        QKeySequence tecla;
+        std::function<int()> pagina;
+    };
+    const Atalho atalhos[] = {
+        {QKeySequence(Qt::Key_Home), [] { return 1; }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Home), [] { return 1; }},
+        {QKeySequence(Qt::Key_End), [this] { return totalPaginas(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_End), [this] { return totalPaginas(); }},
+        {QKeySequence(Qt::Key_PageUp), [this] { return paginaAtual() - 1; }},
+        {QKeySequence(Qt::Key_PageDown), [this] { return paginaAtual() + 1; }},
+    };
+    for (const Atalho& a : atalhos) {
+        auto* atalho = new QShortcut(a.tecla, this);
+        atalho->setContext(Qt::WindowShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, pagina = a.pagina] { irParaPagina(pagina()); });
+    }
+}
+
 void JanelaVisualizacao::montaMiniaturas() {
+    const int paginas = totalPaginas();
+    QSize tamanho(kLarguraMiniatura, kLarguraMiniatura);
     miniaturas_->setViewMode(QListView::IconMode);
     miniaturas_->setFlow(QListView::TopToBottom);
+    miniaturas_->setWrapping(false);  // one thumbnail per row
     miniaturas_->setMovement(QListView::Static);
-    miniaturas_->setIconSize(QSize(kLarguraMiniatura, kLarguraMiniatura));
-    miniaturas_->setFixedWidth(kLarguraMiniatura + 40);
-    const int paginas = static_cast<int>(documento_.pages.size());
+    miniaturas_->setSpacing(6);
     for (int i = 0; i < paginas; ++i) {
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(miniatura(documento_, i))),
-                                         QString::number(i + 1), miniaturas_);
+        const QImage imagem = miniatura(documento_, i);
+        tamanho = imagem.size();
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(imagem)), QString::number(i + 1), miniaturas_);
         item->setTextAlignment(Qt::AlignHCenter);
     }
+    miniaturas_->setIconSize(tamanho);
+    miniaturas_->setFixedWidth(tamanho.width() + 2 * miniaturas_->spacing() + 2 * miniaturas_->frameWidth() +
+                               miniaturas_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    miniaturas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(miniaturas_, &QListWidget::currentRowChanged, this, [this](int linha) {
-        if (linha >= 0) visualizacao_->setCurrentPage(linha + 1);
+        if (linha >= 0 && linha + 1 != paginaAtual()) irParaPagina(linha + 1);
     });
+}
+
+// The preview's view starts centred on the document (its middle page) and re-fits on every
+// resize; until the user moves, the window keeps showing page 1.
+void JanelaVisualizacao::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    visualizacao_->updatePreview();  // lays the pages out now, so that page 1 can be shown
+    if (naPrimeiraAteNavegar_) mostraPrimeira();
+    QTimer::singleShot(0, this, [this] {
+        if (naPrimeiraAteNavegar_) mostraPrimeira();
+    });
+}
+
+void JanelaVisualizacao::resizeEvent(QResizeEvent* evento) {
+    QDialog::resizeEvent(evento);
+    if (naPrimeiraAteNavegar_) QTimer::singleShot(0, this, [this] {
+            if (naPrimeiraAteNavegar_) mostraPrimeira();
+        });
+}
+
+void JanelaVisualizacao::mostraPrimeira() {
+    if (auto* vista = visualizacao_->findChild<QGraphicsView*>()) {
+        QScrollBar* barra = vista->verticalScrollBar();
+        barra->setValue(barra->minimum());
+    }
+    visualizacao_->setCurrentPage(1);
+    atualizaNavegacao();
+}
+
+int JanelaVisualizacao::totalPaginas() const { return static_cast<int>(documento_.pages.size()); }
+
+int JanelaVisualizacao::paginaAtual() const {
+    const int pagina = visualizacao_->currentPage();
+    return pagina >= 1 ? pagina : 1;
+}
+
+void JanelaVisualizacao::irParaPagina(int pagina) {
+    if (totalPaginas() == 0) return;
+    naPrimeiraAteNavegar_ = false;
+    pagina = std::clamp(pagina, 1, totalPaginas());
+    if (pagina == 1) {
+        mostraPrimeira();
+        return;
+    }
+    visualizacao_->setCurrentPage(pagina);
+    atualizaNavegacao();
+}
+
+void JanelaVisualizacao::atualizaNavegacao() {
+    if (!caixaPagina) return;
+    const int pagina = paginaAtual();
+    const int total = totalPaginas();
+    if (!caixaPagina->hasFocus()) caixaPagina->setText(QString::number(total ? pagina : 0));
+    acaoPrimeira->setEnabled(pagina > 1);
+    acaoAnterior->setEnabled(pagina > 1);
+    acaoProxima->setEnabled(pagina < total);
+    acaoUltima->setEnabled(pagina < total);
+    if (miniaturas_ && miniaturas_->currentRow() != pagina - 1) {
+        const QSignalBlocker bloqueio(miniaturas_);
+        miniaturas_->setCurrentRow(pagina - 1);
+    }
 }
 
 void JanelaVisualizacao::imprimeNaImpressora() {
@@ -116,15 +246,36 @@ void JanelaVisualizacao::imprimeNaImpressora() {
     }
 }
 
-void JanelaVisualizacao::salvaPdf() {
-    QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), titulo_ + ".pdf",
-                                                   QStringLiteral("Arquivos PDF (*.pdf)"));
-    if (caminho.isEmpty()) return;
+QString JanelaVisualizacao::pastaInicialPdf() {
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documentos.isEmpty() ? QDir::homePath() : documentos;
+}
+
+QString JanelaVisualizacao::gravaPdf(QString caminho) const {
     if (!caminho.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) caminho += QLatin1String(".pdf");
     report::PdfOptions opcoes;
     opcoes.title = titulo_;
+    reports::gravaPdf(documento_, caminho, opcoes);
+    return caminho;
+}
+
+// A name a file system accepts, from the report's title.
+static QString nomeDeArquivo(QString titulo) {
+    static const QString proibidos = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : titulo)
+        if (proibidos.contains(c)) c = QLatin1Char('-');
+    return titulo.trimmed().isEmpty() ? QStringLiteral("Relatorio") : titulo.trimmed();
+}
+
+void JanelaVisualizacao::salvaPdf() {
+    const QString sugestao = QDir(pastaInicialPdf()).filePath(nomeDeArquivo(titulo_) + QStringLiteral(".pdf"));
+    const QString escolhido = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), sugestao,
+                                                           QStringLiteral("Arquivos PDF (*.pdf)"));
+    if (escolhido.isEmpty()) return;
     try {
-        gravaPdf(documento_, caminho, opcoes);
+        const QString gravado = gravaPdf(escolhido);
+        QMessageBox::information(this, QStringLiteral("Salvar como PDF"),
+                                 QStringLiteral("Relatório salvo em:\n%1").arg(QDir::toNativeSeparators(gravado)));
     } catch (const std::exception& e) {
         QMessageBox::warning(this, titulo_, QString::fromUtf8(e.what()));
     }

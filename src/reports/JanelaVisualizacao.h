@@ -1,7 +1,8 @@
 #pragma once
 // The preview window of the reports: pages shown continuously with their thumbnails at the
-// side, zoom, printing on the system's printers and saving as PDF. Maximized and modal
-// to the application.
+// side (one per row), page navigation (first, previous, next, last and the page number box;
+// Home, End, PgUp, PgDn, Ctrl+Home, Ctrl+End), zoom, printing on the system's printers and
+// saving as PDF. Opens maximized at page 1, modal to the application.
 
 #include <QDialog>
 #include <QPrinter>
@@ -9,6 +10,9 @@
 #include "platform/report/Document.h"
 #include "reports/SaidaRelatorio.h"
 
+class QAction;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QToolBar;
 class QPrintPreviewWidget;
@@ -19,9 +23,35 @@ class JanelaVisualizacao : public QDialog {
 public:
     JanelaVisualizacao(const report::Document& documento, const QString& titulo, QWidget* pai = nullptr);
 
+    int paginaAtual() const;
+    int totalPaginas() const;
+    // Shows page n (1-based, limited to the document's pages).
+    void irParaPagina(int pagina);
+
+    // The folder "Salvar como PDF..." starts in: the user's documents folder.
+    static QString pastaInicialPdf();
+    // Writes the PDF to the path (".pdf" added when missing) and answers the path written;
+    // errors leave by exceptions.
+    QString gravaPdf(QString caminho) const;
+
+    QAction* acaoPrimeira = nullptr;
+    QAction* acaoAnterior = nullptr;
+    QAction* acaoProxima = nullptr;
+    QAction* acaoUltima = nullptr;
+    QLineEdit* caixaPagina = nullptr;
+    QListWidget* miniaturas() const { return miniaturas_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     QToolBar* montaBarra();
+    void montaNavegacao(QToolBar* barra);
+    void montaAtalhos();
     void montaMiniaturas();
+    void atualizaNavegacao();
+    void mostraPrimeira();
     void imprimeNaImpressora();
     void salvaPdf();
 
@@ -30,6 +60,8 @@ private:
     QPrinter impressoraVisualizacao_;
     QPrintPreviewWidget* visualizacao_ = nullptr;
     QListWidget* miniaturas_ = nullptr;
+    QLabel* rotuloTotal_ = nullptr;
+    bool naPrimeiraAteNavegar_ = true;  // page 1 until the user goes elsewhere
 };
 
 // The output device "Screen": lays the report out and shows it in the preview window until

@@ -73,24 +73,31 @@ std::string ModuloRelatorio::LegendaVersao() const { return ppLabelVersao->text(
 bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string& dataFimText,
                               const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                               const std::string& MesRef) {
-    {
-        const auto espera = core::interacao().mostraEspera();
-        statements::PedidoQuadro pedido;
-        pedido.entrada = statements::quadroCatalogo(Chaves().entrada)->entrada;
-        pedido.exercicio = Exercicio;
-        pedido.de = dataIniDate;
-        pedido.ate = dataFimDate;
-        pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
-        const core::Tdm* principal = core::dm();
-        pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
+    // The signature question comes before the wait, not after it.
+    assinaturaVerificada_ = false;
+    if (imprimir) preparaAssinaturas();
+    statements::PedidoQuadro pedido;
+    pedido.entrada = statements::quadroCatalogo(Chaves().entrada)->entrada;
+    pedido.exercicio = Exercicio;
+    pedido.de = dataIniDate;
+    pedido.ate = dataFimDate;
+    pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
+    const core::Tdm* principal = core::dm();
+    pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
+    const std::string quadro = Chaves().entrada;
+    core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
+        espera.texto(quadro + " - verificando o diário");
+        statements::VerificaDiario(_Conn, dataFimDate);
+        espera.texto(quadro + " - calculando");
         Resultado_ = statements::executaQuadro(_Conn, pedido);
-        VinculaResultado(Resultado_);
-    }
+    });
+    VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
         Saida().imprime(Relatorio_, Chaves().Titulo);
         if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
     }
+    assinaturaVerificada_ = false;
     return true;
 }
 
@@ -108,6 +115,18 @@ void ModuloRelatorio::PublicaNoPortal(const std::string& dataIniText, const std:
     ExportaPdfRelatorio relatorio(Relatorio_);
     moduloPrincipal().SALVA_WEB(NUVA_EMPRESA_, Chaves().SIGLA, Chaves().Titulo, MesRef, relatorio,
                                 "PRESTACAO", "RELPRESTACAO", "Anexos do Ensino - Audesp");
+}
+
+void ModuloRelatorio::preparaAssinaturas() {
+    core::Tdm& principal = moduloPrincipal();
+    if (PerguntaAssinatura) {
+        principal.VerificaAssinatura(NUVA_EMPRESA_);
+    } else if (!principal.CarregaAssinatura(NUVA_EMPRESA_)) {
+        core::interacao().mensagem("Entidade " + NUVA_EMPRESA_ +
+                                       " sem assinaturas definidas: o relatório sai sem assinaturas.",
+                                   core::TipoMensagem::Informacao, core::Botao::OK);
+    }
+    assinaturaVerificada_ = true;
 }
 
 void ModuloRelatorio::RelatorioBeforePrint() {
@@ -130,7 +149,11 @@ void ModuloRelatorio::mostraAssinaturas() {
     for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR})
         if (regiao) regiao->setVisible(false);
     core::Tdm& principal = moduloPrincipal();
-    if (!principal.VerificaAssinatura(NUVA_EMPRESA_)) return;
+    // Once imprime has asked, the report takes the entity's row as stored now (the user may
+    // have defined it in answer to the question) without asking again.
+    if (assinaturaVerificada_ ? !principal.CarregaAssinatura(NUVA_EMPRESA_)
+                              : !principal.VerificaAssinatura(NUVA_EMPRESA_))
+        return;
     rowset::RowSet& assinaturas = principal.CdsAssinatura();
     if (!assinaturas.active()) return;
     DBPAssinatura.copyFrom(assinaturas, true);

@@ -52,12 +52,17 @@ public:
     // Fiscal year the period dialog gives the statement (the entity's); 0: the year of the
     // period end.
     int Exercicio = 0;
+    // Whether imprime asks "Definir Assinaturas?" for an entity without signatures. Without
+    // the question (command line) the report uses the stored signatures and a message says
+    // when the entity has none.
+    bool PerguntaAssinatura = true;
     const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
 
-    // Checks the ledger's last date, computes the statement for the period (the computation
-    // the command line runs) and, when `imprimir`, prints the report on the output device
-    // and then, when MesRef names a quarter, offers it to the transparency portal. Answers
-    // true when complete; failures leave by exceptions (core::ErroUsuario for the ledger date).
+    // Checks the entity's signatures (asking before the wait), checks the ledger's last date,
+    // computes the statement for the period with the wait window shown (the computation the
+    // command line runs) and, when `imprimir`, prints the report on the output device and
+    // then, when MesRef names a quarter, offers it to the transparency portal. Answers true
+    // when complete; failures leave by exceptions (core::ErroUsuario for the ledger date).
     bool imprime(const std::string& dataIniText, const std::string& dataFimText,
                  const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                  const std::string& MesRef);
@@ -110,6 +115,7 @@ private:
     void PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,
                          const std::string& MesRef);
     void copiaFontesEntidade();
+    void preparaAssinaturas();
     void mostraAssinaturas();
     report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
 
@@ -117,6 +123,7 @@ private:
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;
     std::unique_ptr<SaidaRelatorio> saida_;
+    bool assinaturaVerificada_ = false;  // imprime has checked the signatures of this print
     // The entity and emblem rows and the entity's signature row, copied from the main data
     // module each time the report starts.
     rowset::RowSet ppCliente{"ppCliente"};

@@ -1,9 +1,12 @@
 #include "statements/Exportacao.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
+#include <map>
+#include <regex>
+#include <sstream>
 
 namespace edumetra::statements {
 
@@ -90,22 +93,78 @@ std::string celulaJson(const Cell& c, FieldType tipo) {
     return textoJson(c.asString());
 }
 
-std::string celulaCsv(const Cell& c, FieldType tipo) {
-    if (c.isNull()) return "";
+// An amount: two decimals when it has no more (every stored amount), else all its digits;
+// decimal comma, no thousands separator.
+std::string numeroCsv(double v) {
+    if (!std::isfinite(v)) return "";
     std::string s;
-    if (tipo == FieldType::Double) {
-        s = numeroJson(c.asDouble());
-        for (char& ch : s)
-            if (ch == '.') ch = ',';
-        return s;
+    if (std::fabs(v * 100 - std::round(v * 100)) < 1e-6) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+        s = buf;
+        if (s == "-0.00") s = "0.00";
+    } else {
+        s = numeroJson(v);
     }
-    s = tipo == FieldType::Date ? textoData(c.asDate())
-        : tipo == FieldType::Blob ? base64(c.asBytes())
-                                  : c.asString();
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+// An amount as the statements format it for print: "1.234.567,89", "-12,00".
+bool valorFormatado(const std::string& s) {
+    static const std::regex formato(R"(-?\d{1,3}(\.\d{3})*,\d{2})");
+    return std::regex_match(s, formato);
+}
+
+// Text columns that hold formatted amounts only (at least one), written as numbers.
+std::vector<bool> colunasDeValores(const rowset::RowSet& rs) {
+    const auto& defs = rs.fieldDefs();
+    std::vector<bool> valores(defs.size(), false);
+    const auto linhas = rs.visibleRows();
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        if (defs[i].type != FieldType::Text) continue;
+        bool algum = false, todos = true;
+        for (const auto& linha : linhas) {
+            if (linha[i].isNull() || linha[i].asString().empty()) continue;
+            algum = true;
+            if (!valorFormatado(linha[i].asString())) {
+                todos = false;
+                break;
+            }
+        }
+        valores[i] = algum && todos;
+    }
+    return valores;
+}
+
+std::string textoComoNumero(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
+    return s;
+}
+
+std::string celulaCsv(const Cell& c, FieldType tipo, bool valorEmTexto) {
+    if (c.isNull()) return "";
+    if (tipo == FieldType::Double) return numeroCsv(c.asDouble());
+    if (valorEmTexto) return textoComoNumero(c.asString());
+    const std::string s = tipo == FieldType::Date ? textoData(c.asDate())
+                          : tipo == FieldType::Blob ? base64(c.asBytes())
+                                                    : c.asString();
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
     std::string q = "\"";
     for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
     return q + "\"";
+}
+
+void escreveCsvConjunto(std::ostream& out, const ConjuntoQuadro& conjunto) {
+    const auto& defs = conjunto.dados->fieldDefs();
+    const auto valores = colunasDeValores(*conjunto.dados);
+    for (std::size_t i = 0; i < defs.size(); ++i) out << (i ? ";" : "") << defs[i].name;
+    out << '\n';
+    for (const auto& linha : conjunto.dados->visibleRows()) {
+        for (std::size_t i = 0; i < defs.size(); ++i)
+            out << (i ? ";" : "") << celulaCsv(linha[i], defs[i].type, valores[i]);
+        out << '\n';
+    }
 }
 
 std::string celulaTexto(const Cell& c, FieldType tipo) {
@@ -113,6 +172,32 @@ std::string celulaTexto(const Cell& c, FieldType tipo) {
     if (tipo == FieldType::Double) return formataValorBR(c.asDouble());
     if (tipo == FieldType::Date) return textoData(c.asDate());
     return c.asString();
+}
+
+// What a person reads for a row set or a label: the caption the printed statement gives that
+// part (the internal name when there is none).
+std::string legenda(const std::string& nome) {
+    static const std::map<std::string, std::string> legendas = {
+        {"cdsQ2", "Receitas Vinculadas"},
+        {"cdsFundeb", "Receitas da Complementação do Fundeb"},
+        {"cdsQ5A", "Receitas do FUNDEB"},
+        {"cdsQ5B", "Retenção e Resultado do FUNDEB"},
+        {"cdsQ5C", "Despesas com Recursos do FUNDEB"},
+        {"cdsQ5D", "Complementação da União VAAT - Aplicação em Despesas de Capital"},
+        {"cdsQ5E", "Complementação da União VAAT - Aplicação em Educação Infantil"},
+        {"PP_VAAT_ARRECADADO", "Total da Complementação da União VAAT arrecadado"},
+        {"cdsQ51A", "Receitas de Exercícios Anteriores Não Aplicadas"},
+        {"cdsQ51B", "Despesas com Recursos do FUNDEF"},
+        {"cdsQ51C", "Saldo Pendente de Aplicação"},
+        {"cdsQ6A", "Receitas de Impostos"},
+        {"cdsQ6B", "Aplicação Mínima Constitucional"},
+        {"cdsQ6C", "Despesas Próprias em Educação"},
+        {"cdsQ9A1", "Receitas e Aplicações Mínimas"},
+        {"cdsQ9A2", "Receitas do FUNDEF e Recursos Vinculados"},
+        {"cdsQ9B", "Aplicação em Educação"},
+    };
+    const auto achada = legendas.find(nome);
+    return achada == legendas.end() ? nome : achada->second;
 }
 
 std::vector<ColunaTexto> colunasDe(const ConjuntoQuadro& conjunto) {
@@ -185,27 +270,32 @@ void escreveTexto(std::ostream& out, const ResultadoQuadro& r) {
     out << "Período: " << textoData(r.de) << "  até  " << textoData(r.ate) << "    Unidade: R$ "
         << r.unidade << "\n\n";
     for (const auto& conjunto : r.conjuntos) {
-        if (r.conjuntos.size() > 1) out << conjunto.nome << '\n';
+        if (r.conjuntos.size() > 1) out << legenda(conjunto.nome) << '\n';
         escreveTabelaTexto(out, conjunto);
         out << '\n';
     }
-    for (const auto& [nome, valor] : r.labels) out << nome << ": " << valor << '\n';
+    for (const auto& [nome, valor] : r.labels) out << legenda(nome) << ": " << valor << '\n';
+}
+
+std::vector<ArquivoCsv> arquivosCsv(const ResultadoQuadro& r) {
+    std::vector<ArquivoCsv> arquivos;
+    for (const auto& conjunto : r.conjuntos) {
+        std::ostringstream out;
+        out << kBomUtf8;
+        escreveCsvConjunto(out, conjunto);
+        arquivos.push_back({conjunto.nome, out.str()});
+    }
+    return arquivos;
 }
 
 void escreveCsv(std::ostream& out, const ResultadoQuadro& r) {
+    out << kBomUtf8;
     bool primeiro = true;
     for (const auto& conjunto : r.conjuntos) {
         if (!primeiro) out << '\n';
         primeiro = false;
         if (r.conjuntos.size() > 1) out << '[' << conjunto.nome << "]\n";
-        const auto& defs = conjunto.dados->fieldDefs();
-        for (std::size_t i = 0; i < defs.size(); ++i) out << (i ? ";" : "") << defs[i].name;
-        out << '\n';
-        for (const auto& linha : conjunto.dados->visibleRows()) {
-            for (std::size_t i = 0; i < defs.size(); ++i)
-                out << (i ? ";" : "") << celulaCsv(linha[i], defs[i].type);
-            out << '\n';
-        }
+        escreveCsvConjunto(out, conjunto);
     }
 }
 

@@ -1,8 +1,14 @@
 #pragma once
 // Writes a computed statement as text (for a person), CSV or JSON.
+//
+// CSV is for spreadsheet programs: UTF-8 with a byte-order mark (so that Windows spreadsheet
+// programs read it as UTF-8), ';' separated, a header of field names, amounts always as
+// plain numbers with a decimal comma ("1234567,89"; also a text column that holds formatted
+// amounts only). A statement with several row sets is one CSV per row set.
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "statements/ResultadoQuadro.h"
 
@@ -12,6 +18,19 @@ namespace edumetra::statements {
 std::string formataValorBR(double valor);
 
 void escreveTexto(std::ostream& out, const ResultadoQuadro& r);
+// The byte-order mark every CSV begins with.
+inline constexpr const char* kBomUtf8 = "\xEF\xBB\xBF";
+
+// One CSV per row set, in the statement's order: the row set's name and the file's content
+// (with the byte-order mark).
+struct ArquivoCsv {
+    std::string conjunto;
+    std::string conteudo;
+};
+std::vector<ArquivoCsv> arquivosCsv(const ResultadoQuadro& r);
+
+// Every row set in one stream (standard output): the byte-order mark once, then each row
+// set's CSV, preceded by a line "[name]" when there are several.
 void escreveCsv(std::ostream& out, const ResultadoQuadro& r);
 void escreveJson(std::ostream& out, const ResultadoQuadro& r);
 

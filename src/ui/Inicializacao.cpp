@@ -15,6 +15,7 @@
 #include "ui/EncerramentoPorSinal.h"
 #include "ui/InteracaoQt.h"
 #include "ui/PrincipalEnsino.h"
+#include "ui/TraducoesQt.h"
 
 namespace edumetra::ui {
 
@@ -75,6 +76,7 @@ bool sairAposIniciar() {
 int executaPrograma(int argc, char** argv) {
     const LinhaComando linha(argc, argv);
     AplicacaoEnsino app(argc, argv);
+    carregaTraducoesQt(app);
 
     InteracaoQt interacaoQt;
     std::unique_ptr<core::Tdm> dm;

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
+#include <QThread>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -49,8 +52,10 @@ void adicionaBotao(QMessageBox& caixa, const BotaoQt& b) {
 // A wait window that lives as long as the object the caller holds.
 class EsperaQt : public core::JanelaEspera {
 public:
-    EsperaQt() : janela_(std::make_unique<TfrmAguardeVista>(QApplication::activeWindow())) {
+    explicit EsperaQt(bool modal = false)
+        : janela_(std::make_unique<TfrmAguardeVista>(QApplication::activeWindow())) {
         frmAguardeVista = janela_.get();
+        if (modal) janela_->setWindowModality(Qt::ApplicationModal);
         janela_->Exibe();
     }
     void texto(const std::string& mensagem) override {
@@ -58,9 +63,28 @@ public:
         janela_->Lmens1->repaint();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    TfrmAguardeVista* janela() const { return janela_.get(); }
 
 private:
     std::unique_ptr<TfrmAguardeVista> janela_;
+};
+
+// What a task on a worker thread holds: its lines reach the window through the window's
+// own thread.
+class EsperaDeOutraThread : public core::JanelaEspera {
+public:
+    explicit EsperaDeOutraThread(TfrmAguardeVista* janela) : janela_(janela) {}
+    void texto(const std::string& mensagem) override {
+        const QString linha = QString::fromStdString(mensagem);
+        QMetaObject::invokeMethod(
+            janela_.data(), [janela = janela_, linha] {
+                if (janela) janela->Lmens1->setText(linha);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<TfrmAguardeVista> janela_;
 };
 
 }  // namespace
@@ -88,6 +112,26 @@ bool InteracaoQt::pergunta(const std::string& titulo, const std::string& texto,
 std::unique_ptr<core::JanelaEspera> InteracaoQt::mostraEspera() {
     if (console_) return console_->mostraEspera();
     return std::make_unique<EsperaQt>();
+}
+
+void InteracaoQt::executaEmEspera(const std::function<void(core::JanelaEspera&)>& tarefa) {
+    if (console_) return console_->executaEmEspera(tarefa);
+    EsperaQt espera(true);
+    EsperaDeOutraThread linhas(espera.janela());
+    std::exception_ptr erro;
+    QEventLoop laco;
+    std::unique_ptr<QThread> trabalho(QThread::create([&] {
+        try {
+            tarefa(linhas);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+    }));
+    QObject::connect(trabalho.get(), &QThread::finished, &laco, &QEventLoop::quit);
+    trabalho->start();
+    laco.exec();
+    trabalho->wait();
+    if (erro) std::rethrow_exception(erro);
 }
 
 core::Botao InteracaoQt::mostraHtml(const std::string& texto, core::TipoMensagem tipo,

@@ -26,6 +26,9 @@ public:
     bool pergunta(const std::string& titulo, const std::string& texto,
                   bool padraoSim = false) override;
     std::unique_ptr<core::JanelaEspera> mostraEspera() override;
+    // The task runs on a worker thread; the wait window, modal to the application, shows the
+    // task's lines and the windows keep painting until it ends.
+    void executaEmEspera(const std::function<void(core::JanelaEspera&)>& tarefa) override;
 
     bool mensagensNoStderr() const { return console_ != nullptr; }
 

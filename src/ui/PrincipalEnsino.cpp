@@ -1,6 +1,8 @@
 #include "ui/PrincipalEnsino.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include <QAction>
 #include <QApplication>
@@ -67,7 +69,28 @@ const char* const kEstiloMenuLateral = R"(
 #btnAnexos:hover { background-color: rgba(255, 255, 255, 40); border-radius: 4px; }
 )";
 
+// A panel too narrow for its text shows it elided in the middle, the whole text in its tooltip.
+void textoElidido(QLabel& painel, const QString& texto) {
+    const int largura = painel.contentsRect().width() > 0 ? painel.contentsRect().width() : painel.width();
+    const QString visivel = painel.fontMetrics().elidedText(texto, Qt::ElideMiddle, std::max(largura - 8, 20));
+    painel.setText(visivel);
+    painel.setToolTip(visivel == texto ? QString() : texto);
+}
+
+QString textoAcerto(std::uint64_t acertados) {
+    return QStringLiteral("Conta bancária preenchida em %1 %2 do diário que não a %3.")
+        .arg(acertados)
+        .arg(acertados == 1 ? QStringLiteral("lançamento") : QStringLiteral("lançamentos"))
+        .arg(acertados == 1 ? QStringLiteral("tinha") : QStringLiteral("tinham"));
+}
+
 }  // namespace
+
+std::string nomeDoUsuario(const core::Sessao& sessao) {
+    for (const std::string* nome : {&sessao.nomeExibido, &sessao.usuario, &sessao.login})
+        if (nome->find_first_not_of(' ') != std::string::npos) return *nome;
+    return {};
+}
 
 QString textoFabricante() {
     const QString texto = qEnvironmentVariable("EDUMETRA_TEXTO_FABRICANTE");
@@ -110,7 +133,7 @@ TFrmPrincipalEnsino::TFrmPrincipalEnsino(core::Tdm& dm, QWidget* parent)
 
     montaMenu();
     montaStatusBar();
-    dm_.AcDefineAssina = [this] { AcDefineAssinaExecute(); };
+    dm_.AcDefineAssina = [this](const std::string& CodEMP) { AcDefineAssinaExecute(CodEMP); };
 }
 
 TFrmPrincipalEnsino::~TFrmPrincipalEnsino() { dm_.AcDefineAssina = nullptr; }
@@ -221,8 +244,8 @@ void TFrmPrincipalEnsino::FormShow() {
 }
 
 void TFrmPrincipalEnsino::preencheStatusBar() {
-    paineis_[1]->setText(QString::fromStdString(campoCliente(dm_, "CLNT1")));
-    paineis_[2]->setText(QStringLiteral("Usuário: ") + QString::fromStdString(dm_.sessao().nomeExibido));
+    textoElidido(*paineis_[1], QString::fromStdString(campoCliente(dm_, "CLNT1")));
+    textoElidido(*paineis_[2], QStringLiteral("Usuário: ") + QString::fromStdString(nomeDoUsuario(dm_.sessao())));
     paineis_[3]->setText(QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
     paineis_[4]->setText(textoFabricante());
 }
@@ -237,11 +260,17 @@ QMdiSubWindow* TFrmPrincipalEnsino::filhaAtiva() const {
 }
 
 void TFrmPrincipalEnsino::btnAnexosClick() {
+    std::uint64_t acertados = 0;
     try {
-        core::AcertaContasSeNecessario(dm_.Conexao());
+        acertados = core::AcertaContasSeNecessario(dm_.Conexao());
     } catch (...) {
         trataExcecao(std::current_exception());
         return;
+    }
+    if (acertados > 0) {
+        // The first panel is the program's own: it keeps the note until the program ends.
+        textoElidido(*paineis_[0], QStringLiteral("%1 lanç. acertados").arg(acertados));
+        paineis_[0]->setToolTip(textoAcerto(acertados));
     }
     if (QMdiSubWindow* filha = filhaAtiva()) filha->close();
     setUpdatesEnabled(false);
@@ -259,12 +288,13 @@ void TFrmPrincipalEnsino::SpeedButton1Click() {
         close();
 }
 
-void TFrmPrincipalEnsino::AcDefineAssinaExecute() {
+void TFrmPrincipalEnsino::AcDefineAssinaExecute(const std::string& CodEMP) {
     if (const DialogoAssinaturas& dialogo = dialogoAssinaturas()) {
-        dialogo(this);
+        dialogo(this, CodEMP);
         return;
     }
     TFDefineAssina dialogo(dm_, this);
+    dialogo.EntidadeInicial = CodEMP;
     dialogo.exec();
 }
 

@@ -15,6 +15,7 @@ class QToolButton;
 
 namespace edumetra::core {
 class Tdm;
+struct Sessao;
 }
 
 namespace edumetra::ui {
@@ -22,6 +23,10 @@ namespace edumetra::ui {
 class TFrmImprime;
 
 inline constexpr const char* kCaptionPrincipal = "Módulo de Ensino - {PCASP}";
+
+// The name the status bar shows for the user: command-line position 3, else the session's
+// user name, else the login.
+std::string nomeDoUsuario(const core::Sessao& sessao);
 
 // The suite maker's text of the last status panel: EDUMETRA_TEXTO_FABRICANTE, else
 // "Zelorin Sistemas".
@@ -32,8 +37,9 @@ QString textoFabricante();
 // (regional format) and the program's version.
 QString captionPrincipal(const std::string& pastaPrograma);
 
-// What opens the signature configuration instead of the dialog itself (tests replace it).
-using DialogoAssinaturas = std::function<void(QWidget* pai)>;
+// What opens the signature configuration instead of the dialog itself (tests replace it); it
+// receives the entity code to open on (empty: the first entry).
+using DialogoAssinaturas = std::function<void(QWidget* pai, const std::string& CodEMP)>;
 void definirDialogoAssinaturas(DialogoAssinaturas dialogo);
 
 class TFrmPrincipalEnsino : public QMainWindow {
@@ -48,7 +54,8 @@ public:
     void btnAnexosClick();
     // Closes the active child window, else the main window.
     void SpeedButton1Click();
-    void AcDefineAssinaExecute();
+    // The signature configuration, on the entity of the given code (empty: the first entry).
+    void AcDefineAssinaExecute(const std::string& CodEMP = {});
     void ConfiguraoparaoQuadro21Click();
 
     // The five status panels, left to right: empty, entity name, user, version, maker.

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -46,6 +47,19 @@ QString enderecoPlanilha(const core::Ambiente& ambiente) {
 void ListaQuadros::mouseReleaseEvent(QMouseEvent* evento) {
     QTreeWidget::mouseReleaseEvent(evento);
     if (evento->button() == Qt::LeftButton && aoClicar) aoClicar(itemAt(evento->position().toPoint()));
+}
+
+void ListaQuadros::keyPressEvent(QKeyEvent* evento) {
+    const int tecla = evento->key();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) && currentItem() &&
+        evento->modifiers() == Qt::NoModifier) {
+        QTreeWidgetItem* item = currentItem();
+        item->setSelected(true);
+        if (aoClicar) aoClicar(item);
+        evento->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(evento);
 }
 
 TFrmImprime::TFrmImprime(core::Tdm& dm, QString sufixoVersao, QWidget* parent)
@@ -136,7 +150,8 @@ int TFrmImprime::primeiraMarcada() const {
 }
 
 void TFrmImprime::ListView1Click(QTreeWidgetItem* clicado) {
-    if (clicado && clicado->isSelected()) clicado->setCheckState(0, Qt::Checked);
+    if (!clicado) return;
+    if (clicado->isSelected()) clicado->setCheckState(0, Qt::Checked);
     dialogo_.reset();
     dialogo_ = std::make_unique<TFrmQuadroGeral>(dm_, sufixoVersao_, fabrica, this);
     dialogo_->Tag = std::max(primeiraMarcada(), 0);

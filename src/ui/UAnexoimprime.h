@@ -32,7 +32,8 @@ inline constexpr const char* kEnderecoPlanilhaPadrao = "https://www.tce.sp.gov.b
 QString enderecoPlanilha(const core::Ambiente& ambiente);
 
 // The list control: reports every left click after the control handled it (a click on a
-// check box has toggled it by then), with the row clicked or nullptr for the empty part.
+// check box has toggled it by then), with the row clicked or nullptr for the empty part; Enter
+// and Space report the current row, selected.
 class ListaQuadros : public QTreeWidget {
 public:
     explicit ListaQuadros(QWidget* parent = nullptr) : QTreeWidget(parent) {}
@@ -40,6 +41,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 };
 
 class TFrmImprime : public QWidget {
@@ -48,8 +50,8 @@ public:
     TFrmImprime(core::Tdm& dm, QString sufixoVersao, QWidget* parent = nullptr);
     ~TFrmImprime() override;
 
-    // Ticks the clicked row (when a row was clicked), opens a new period dialog for the
-    // first ticked row (0 when none), then unticks every row and closes the dialog.
+    // Ticks the clicked row, opens a new period dialog for the first ticked row, then unticks
+    // every row and closes the dialog. A click on the empty part of the list opens nothing.
     void ListView1Click(QTreeWidgetItem* clicado);
 
     // The row index of the first ticked row; -1 when none.

@@ -64,8 +64,20 @@ std::string TFDefineAssina::arquivoAssinaturas() const {
 void TFDefineAssina::FormShow() {
     setWindowTitle(qt(dm_.CaptionForm()));
     preencheEntidades();
+    selecionaEntidadeInicial();
     carregaAssinaturas();
     ExibeAssinatura({});
+}
+
+void TFDefineAssina::selecionaEntidadeInicial() {
+    if (EntidadeInicial.empty()) return;
+    const std::string codigo = normalizaCodigoEmpresa(EntidadeInicial);
+    for (int i = 0; i < cboEmp->count(); ++i)
+        if (codigoDaEntrada(cboEmp->itemText(i).toStdString()) == codigo) {
+            cboEmp->setCurrentIndex(i);
+            VarCodEMP = codigo;
+            return;
+        }
 }
 
 void TFDefineAssina::preencheEntidades() {
@@ -226,8 +238,9 @@ void TFDefineAssina::gravaBloco(const Bloco& b) {
 void TFDefineAssina::RzBitBtn3Click() { reject(); }
 
 void instalaAcaoDefineAssina(core::Tdm& dm, QWidget* parent) {
-    dm.AcDefineAssina = [&dm, janela = QPointer<QWidget>(parent)] {
+    dm.AcDefineAssina = [&dm, janela = QPointer<QWidget>(parent)](const std::string& CodEMP) {
         TFDefineAssina dialogo(dm, janela.data());
+        dialogo.EntidadeInicial = CodEMP;
         dialogo.exec();
     };
 }

@@ -26,9 +26,11 @@ public:
     explicit TFDefineAssina(core::Tdm& dm, QWidget* parent = nullptr);
     ~TFDefineAssina() override;  // FormDestroy
 
-    // Fills the entity list, loads the stored signatures and shows those of "0 - CONSOLIDADO"
-    // (run when the dialog is first shown).
+    // Fills the entity list, loads the stored signatures and shows those of the entity named
+    // by EntidadeInicial, else of "0 - CONSOLIDADO" (run when the dialog is first shown).
     void FormShow();
+    // The entity code the dialog opens on (empty: the first entry, "0 - CONSOLIDADO").
+    std::string EntidadeInicial;
     // Another entity chosen in cboEmp: reloads the stored signatures and shows its own.
     void cboEmpChange();
     // A role chosen for a block: fills the block from the entity's officials.
@@ -82,6 +84,7 @@ private:
     void centralizaNaTela();
 
     void preencheEntidades();
+    void selecionaEntidadeInicial();
     void carregaAssinaturas();
     void abreAssinaturas();
     void avisaArquivoDanificado(const std::string& motivo);
@@ -98,8 +101,8 @@ private:
 };
 
 // Makes the main data module's action AcDefineAssina open the dialog modally over parent
-// (the main window); the action is used by the main window's menu and by the question a
-// report asks when an entity has no signatures.
+// (the main window) on the entity it names; the action is used by the main window's menu and
+// by the question a report asks when an entity has no signatures.
 void instalaAcaoDefineAssina(core::Tdm& dm, QWidget* parent);
 
 }  // namespace edumetra::ui

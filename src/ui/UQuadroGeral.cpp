@@ -14,11 +14,13 @@
 #include "core/ConfereTrimestre.h"
 #include "core/Configuracao.h"
 #include "core/ExercicioPlausivel.h"
+#include "core/PeriodoExercicio.h"
 #include "core/funcoes.h"
 #include "statements/CatalogoQuadros.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/EditData.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/MemoriaPeriodo.h"
 #include "ui/QuadrosEnsino.h"
 
 namespace edumetra::ui {
@@ -166,6 +168,31 @@ void TFrmQuadroGeral::FormShow() {
     dm_.TIPOQ2 = tipo.empty() ? "O" : tipo;
 
     preparaModulo(Tag);
+    aplicaUltimoPeriodo();
+}
+
+// The period and unit of the last print are offered again. Dates of another fiscal year are
+// not (the database holds one year): the quarter alone is, with this year's dates.
+void TFrmQuadroGeral::aplicaUltimoPeriodo() {
+    const auto ultimo = ultimoPeriodo(dm_.ambiente());
+    if (!ultimo) return;
+    (ultimo->unidade == 1 ? rbMilhar : rbUnidade)->setChecked(true);
+    const bool mesmoAno = FClienteExercicio <= 0 ||
+                          (ultimo->inicio.year() == FClienteExercicio && ultimo->fim.year() == FClienteExercicio);
+    if (ultimo->trimestre >= 0) cbMesRef->setCurrentIndex(ultimo->trimestre);  // fills the dates
+    if (mesmoAno) {
+        evDataIni->setData(ultimo->inicio);
+        evDataFim->setData(ultimo->fim);
+    }
+}
+
+void TFrmQuadroGeral::guardaEscolha() {
+    EscolhaPeriodo escolha;
+    escolha.trimestre = cbMesRef->currentIndex();
+    escolha.inicio = *evDataIni->data();
+    escolha.fim = *evDataFim->data();
+    escolha.unidade = grUnidIndex();
+    guardaPeriodo(dm_.ambiente(), escolha);
 }
 
 void TFrmQuadroGeral::preparaModulo(int numero) {
@@ -202,13 +229,30 @@ std::optional<PedidoImpressao> TFrmQuadroGeral::pedidoImpressao() const {
                                                                         : cbMesRef->currentText().toStdString()};
 }
 
+TFrmQuadroGeral::ProblemaDatas TFrmQuadroGeral::problemaDatas() const {
+    if (evDataIni->vazia() || evDataFim->vazia()) return {kMensagemIntervaloInvalido, evDataIni};
+    const auto ini = evDataIni->data();
+    if (!ini)
+        return {"Data inicial inválida: " + evDataIni->texto().toStdString() + ". Informe uma data no formato dd/mm/aaaa.",
+                evDataIni};
+    const auto fim = evDataFim->data();
+    if (!fim)
+        return {"Data final inválida: " + evDataFim->texto().toStdString() + ". Informe uma data no formato dd/mm/aaaa.",
+                evDataFim};
+    if (*ini > *fim)
+        return {"A data inicial " + evDataIni->texto().toStdString() + " é posterior à data final " +
+                    evDataFim->texto().toStdString() + ".",
+                evDataIni};
+    return {core::ProblemaPeriodoExercicio(paraDate(*ini), paraDate(*fim), FClienteExercicio), evDataIni};
+}
+
 void TFrmQuadroGeral::BtnImprimirClick() {
-    const auto pedido = pedidoImpressao();
-    if (!pedido) {
-        core::Mensagem(kMensagemIntervaloInvalido, core::TipoMensagem::Aviso, core::Botao::OK);
-        evDataIni->setFocus();
+    if (const ProblemaDatas problema = problemaDatas(); !problema.texto.empty()) {
+        core::Mensagem(problema.texto, core::TipoMensagem::Aviso, core::Botao::OK);
+        problema.campo->setFocus();
         return;
     }
+    const auto pedido = pedidoImpressao();
     if (!FDMQuadroReferencia) {
         const statements::QuadroCatalogo* quadro = quadroEnsino(Tag);
         core::Mensagem(quadro && semModulo_ ? mensagemSemRelatorio(quadro->quadro) : kMensagemModuloNaoInstanciado,
@@ -216,6 +260,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         return;
     }
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
+    guardaEscolha();
     try {
         FDMQuadroReferencia->imprime(pedido->dataIniText, pedido->dataFimText, pedido->dataIniDate,
                                      pedido->dataFimDate, true, pedido->MesRef);

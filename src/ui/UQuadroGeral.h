@@ -63,6 +63,13 @@ public:
     // The request the current entries make; nothing when a date is empty or not valid or
     // the start comes after the end.
     std::optional<PedidoImpressao> pedidoImpressao() const;
+    // What is wrong with the dates, and the edit to correct; an empty text when they can be
+    // printed (both real dates, in order, inside the entity's fiscal year).
+    struct ProblemaDatas {
+        std::string texto;
+        EditData* campo = nullptr;
+    };
+    ProblemaDatas problemaDatas() const;
     int grUnidIndex() const;
 
     QLabel* lbTitulo = nullptr;
@@ -83,6 +90,8 @@ private:
     QWidget* montaCorpo();
     QWidget* montaBotoes();
     void preparaModulo(int numero);
+    void aplicaUltimoPeriodo();
+    void guardaEscolha();
 
     core::Tdm& dm_;
     QString sufixoVersao_;

@@ -101,9 +101,43 @@ TEST_F(LinhaDeComando, TextoCsvEArquivoDeSaida) {
     ASSERT_EQ(r.status, 0) << r.erros;
     EXPECT_TRUE(r.saida.empty());
     const std::string csv = le(arquivo);
-    EXPECT_EQ(csv.rfind("QUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;", 0), 0u);
-    EXPECT_NE(csv.find("1;4;11130321;           11130321 - ;2000000;2000000;1234567,89\n"),
+    // UTF-8 byte-order mark, then the header; amounts as plain numbers with two decimals.
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFQUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;", 0), 0u);
+    EXPECT_NE(csv.find("1;4;11130321;           11130321 - ;2000000,00;2000000,00;1234567,89\n"),
               std::string::npos);
+}
+
+// A statement of several row sets gives one CSV per row set, into a folder or under a prefix;
+// the summary's amounts, held as formatted text, are numbers there too.
+TEST_F(LinhaDeComando, CsvUmArquivoPorConjunto) {
+    const std::vector<std::string> conjuntos{"cdsQ9A1", "cdsQ9A2", "cdsQ9B"};
+    struct Caso {
+        std::string saida;
+        std::string prefixo;  // of each file written
+    } casos[] = {
+        {(pasta / "csv").string() + "/", (pasta / "csv").string() + "/"},
+        {(pasta / "resumo.csv").string(), (pasta / "resumo-").string()},
+        {(pasta / "q8_").string(), (pasta / "q8_").string()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.saida);
+        const auto r = executa(pasta, {"quadro", "8", "--ini", pasta.string(), "--trimestre", "1",
+                                       "--formato", "csv", "--saida", caso.saida});
+        ASSERT_EQ(r.status, 0) << r.erros;
+        std::string listados;
+        for (const auto& c : conjuntos) {
+            const std::string arquivo = caso.prefixo + c + ".csv";
+            listados += "Arquivo gravado: " + arquivo + "\n";
+            const std::string csv = le(arquivo);
+            EXPECT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << arquivo;
+            EXPECT_EQ(csv.find("[cds"), std::string::npos) << arquivo;
+        }
+        EXPECT_EQ(r.erros, listados);
+    }
+    const std::string a1 = le(pasta / "csv" / "cdsQ9A1.csv");
+    ASSERT_EQ(a1.rfind("\xEF\xBB\xBFQUADRO;SEQ;GRUPO;TITULO;VALOR\n", 0), 0u) << a1;
+    EXPECT_NE(a1.find(";1234567,89\n"), std::string::npos) << a1;  // not "1.234.567,89"
+    EXPECT_EQ(a1.find("1.234.567,89"), std::string::npos) << a1;
 }
 
 // Every entry of the statement list answers on a nearly empty ledger, with its row sets.
@@ -166,6 +200,9 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         {{"quadro", "1", "--ini", ini, "--de", "31/02/2024", "--ate", "31/03/2024"}, "Data inválida: 31/02/2024"},
         {{"quadro", "1", "--ini", ini, "--de", "2024-01-01", "--ate", "31/03/2024"}, "Data inválida: 2024-01-01"},
         {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"}, "posterior à data final"},
+        {{"quadro", "4", "--ini", ini, "--de", "01/01/2023", "--ate", "31/03/2023"},
+         "O período de 01/01/2023 até 31/03/2023 está fora do exercício 2024 da Base de Dados. Informe datas "
+         "entre 01/01/2024 e 31/12/2024."},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--unidade", "10"}, "Unidade inválida"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "5"}, "Trimestre inválido"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "0"}, "Trimestre inválido: 0"},

@@ -42,8 +42,12 @@ protected:
     Instalacao inst;
     Tdm modulo{inst.ambiente};
     int chamadasDefine = 0;
+    std::string entidadeDefine;
     VerificaAssinatura() {
-        modulo.AcDefineAssina = [this] { ++chamadasDefine; };
+        modulo.AcDefineAssina = [this](const std::string& codigo) {
+            ++chamadasDefine;
+            entidadeDefine = codigo;
+        };
     }
 };
 
@@ -69,6 +73,7 @@ TEST_F(VerificaAssinatura, SimAbreADefinicaoEResponde_false) {
     ASSERT_EQ(usuario.perguntas.size(), 1u);
     EXPECT_EQ(usuario.perguntas[0].texto, kTextoPergunta);
     EXPECT_EQ(chamadasDefine, 1);
+    EXPECT_EQ(entidadeDefine, "7");  // the definition opens on the entity asked about
 }
 
 TEST_F(VerificaAssinatura, EntidadeComLinhaNaoPerguntaEFicaFiltrada) {

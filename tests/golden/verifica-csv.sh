@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Computes one list entry on the seeded demo municipality, as CSV, for the first quarter in
 # R$ 1 and for the whole year in R$ 1000, and compares each output with its checked-in copy.
+# A statement with several row sets writes one file per row set (NAME-<row set>.csv).
 #
 #   verifica-csv.sh CLI ENTRADA PASTA_GOLDEN
 #
@@ -19,14 +20,21 @@ status=0
 compara() {
     local nome="$1"
     shift
-    "$cli" quadro "$entrada" --ini "$tmp/demo" --formato csv --saida "$tmp/$nome" "$@"
-    if [[ "${EDUMETRA_ATUALIZA_GOLDEN:-}" == 1 ]]; then
-        cp "$tmp/$nome" "$golden/$nome"
-        echo "atualizado: $golden/$nome"
-    elif ! diff -u "$golden/$nome" "$tmp/$nome"; then
-        echo "DIFERENTE: $nome (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
-        status=1
-    fi
+    local base="${nome%.csv}"
+    mkdir -p "$tmp/saida"
+    "$cli" quadro "$entrada" --ini "$tmp/demo" --formato csv --saida "$tmp/saida/$nome" "$@" 2>/dev/null
+    local arquivo
+    for arquivo in "$tmp/saida/$base".csv "$tmp/saida/$base"-cds*.csv; do
+        [[ -e "$arquivo" ]] || continue
+        local copia="$golden/$(basename "$arquivo")"
+        if [[ "${EDUMETRA_ATUALIZA_GOLDEN:-}" == 1 ]]; then
+            cp "$arquivo" "$copia"
+            echo "atualizado: $copia"
+        elif ! diff -u "$copia" "$arquivo"; then
+            echo "DIFERENTE: $(basename "$arquivo") (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
+            status=1
+        fi
+    done
 }
 compara "quadro-$entrada-trimestre1-unidade1.csv" --trimestre 1 --unidade 1
 compara "quadro-$entrada-ano-unidade1000.csv" --de 01/01/2024 --ate 31/12/2024 --unidade 1000

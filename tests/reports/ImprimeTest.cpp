@@ -101,7 +101,10 @@ TEST(ImprimeQuadro1, RegioesDeAssinatura) {
         InteracaoTeste usuario(caso.resposta);
         ImpressaoQuadro1 impressao(instalacao);
         int definicoes = 0;
-        impressao.tdm.AcDefineAssina = [&definicoes] { ++definicoes; };
+        impressao.tdm.AcDefineAssina = [&definicoes](const std::string& codigo) {
+            EXPECT_EQ(codigo, "1");  // the entity asked about
+            ++definicoes;
+        };
 
         ASSERT_TRUE(impressao.imprime());
 
@@ -128,6 +131,59 @@ TEST(ImprimeQuadro1, AssinaturaDoCentroNaPosicaoDoQuadro1) {
     EXPECT_EQ(nome->family, "Draft 10cpi");
     const auto* cpf = c.findText(1, "CPF CENTRO");
     EXPECT_NEAR(cpf->box.top() - nome->box.top(), 14.8 - 7.2, 1e-6);
+}
+
+TEST(ImprimeQuadro1, PerguntaAssinaturaAntesDaEsperaQueNomeiaOQuadroEOPasso) {
+    Instalacao instalacao;
+    instalacao.quadroPequeno();
+    InteracaoTeste usuario(false);
+    ImpressaoQuadro1 impressao(instalacao);
+    ASSERT_TRUE(impressao.imprime());
+    const std::vector<std::string> esperados = {
+        "pergunta: Definir Assinaturas?",       "espera",
+        "linha: QUADRO 1 - verificando o diário", "linha: QUADRO 1 - preparando",
+        "linha: QUADRO 1 - calculando",          "fim da espera"};
+    EXPECT_EQ(usuario.eventos, esperados);
+}
+
+// Answering "Sim" and defining the signatures there prints them in the same report.
+TEST(ImprimeQuadro1, AssinaturasDefinidasNaRespostaSaemNoRelatorio) {
+    Instalacao instalacao;
+    instalacao.quadroPequeno();
+    InteracaoTeste usuario(true);
+    ImpressaoQuadro1 impressao(instalacao);
+    impressao.tdm.AcDefineAssina = [&instalacao](const std::string& codigo) {
+        instalacao.assinaturas({{codigo, false, true, false}});
+    };
+    ASSERT_TRUE(impressao.imprime());
+    EXPECT_EQ(usuario.perguntas.size(), 1u);
+    EXPECT_EQ(assinaturasDesenhadas(impressao.canvas()),
+              QStringList({"NOME CENTRO", "CARGO CENTRO", "CPF CENTRO"}));
+}
+
+// Without the question (command line): the stored signatures silently, a message only for an
+// entity that has none.
+TEST(ImprimeQuadro1, SemPerguntaUsaAsGuardadasEAvisaQuandoNaoHa) {
+    for (const bool comAssinatura : {true, false}) {
+        SCOPED_TRACE(comAssinatura ? "com assinatura" : "sem assinatura");
+        Instalacao instalacao;
+        instalacao.quadroPequeno();
+        if (comAssinatura) instalacao.assinaturas({{"1", true, false, false}});
+        InteracaoTeste usuario(true);
+        ImpressaoQuadro1 impressao(instalacao);
+        impressao.modulo.PerguntaAssinatura = false;
+        ASSERT_TRUE(impressao.imprime());
+        EXPECT_TRUE(usuario.perguntas.empty());
+        if (comAssinatura) {
+            EXPECT_TRUE(usuario.mensagens.empty());
+            EXPECT_EQ(assinaturasDesenhadas(impressao.canvas()),
+                      QStringList({"NOME ESQUERDA", "CARGO ESQUERDA", "CPF ESQUERDA"}));
+        } else {
+            ASSERT_EQ(usuario.mensagens.size(), 1u);
+            EXPECT_EQ(usuario.mensagens[0], "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.");
+            EXPECT_TRUE(assinaturasDesenhadas(impressao.canvas()).isEmpty());
+        }
+    }
 }
 
 }  // namespace

@@ -14,23 +14,32 @@ namespace edumetra::reports::teste {
 InteracaoTeste::InteracaoTeste(bool resposta_) : resposta(resposta_) { core::definirInteracao(this); }
 InteracaoTeste::~InteracaoTeste() { core::definirInteracao(nullptr); }
 
-core::Botao InteracaoTeste::mensagem(const std::string&, core::TipoMensagem, core::Botoes, const std::string&) {
+core::Botao InteracaoTeste::mensagem(const std::string& texto, core::TipoMensagem, core::Botoes,
+                                     const std::string&) {
+    mensagens.push_back(texto);
+    eventos.push_back("mensagem: " + texto);
     return core::OK;
 }
 
 bool InteracaoTeste::pergunta(const std::string& titulo, const std::string&, bool) {
     perguntas.push_back(titulo);
+    eventos.push_back("pergunta: " + titulo);
     return resposta;
 }
 
 std::unique_ptr<core::JanelaEspera> InteracaoTeste::mostraEspera() {
     struct Espera : core::JanelaEspera {
-        explicit Espera(int& fechadas) : fechadas_(fechadas) {}
-        ~Espera() override { ++fechadas_; }
-        int& fechadas_;
+        explicit Espera(InteracaoTeste& dono) : dono_(dono) {}
+        ~Espera() override {
+            ++dono_.esperasFechadas;
+            dono_.eventos.push_back("fim da espera");
+        }
+        void texto(const std::string& linha) override { dono_.eventos.push_back("linha: " + linha); }
+        InteracaoTeste& dono_;
     };
     ++esperasAbertas;
-    return std::make_unique<Espera>(esperasFechadas);
+    eventos.push_back("espera");
+    return std::make_unique<Espera>(*this);
 }
 
 Instalacao::Instalacao() { ambiente.pastaPrograma = banco.folder().string() + "/"; }

@@ -29,8 +29,12 @@ public:
 
     bool resposta;
     std::vector<std::string> perguntas;
+    std::vector<std::string> mensagens;
     int esperasAbertas = 0;
     int esperasFechadas = 0;
+    // What the user saw, in order: "pergunta: <title>", "espera", "linha: <wait line>",
+    // "fim da espera", "mensagem: <text>".
+    std::vector<std::string> eventos;
 };
 
 // A signature row of the stored signature file.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "InstalacaoRelatorio.h"
+#include "core/AcertaContasBancarias.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -60,6 +61,7 @@ protected:
 TEST_F(QuadroPdf, RelatorioEmDuasPaginasComAssinaturas) {
     const auto r = cli(argumentos({"--trimestre", "1", "--unidade", "1000", "--formato", "pdf", "--saida", pdf.string()}));
     ASSERT_EQ(r.status, 0) << r.saida;
+    EXPECT_EQ(r.saida, "");  // the stored signatures, no question
 
     const auto info = executa("pdfinfo " + aspas(pdf.string()));
     EXPECT_TRUE(std::regex_search(info.saida, std::regex("Pages:\\s+2\\n"))) << info.saida;
@@ -85,6 +87,58 @@ TEST_F(QuadroPdf, RelatorioEmDuasPaginasComAssinaturas) {
     EXPECT_NE(p2.find("-50,00"), std::string::npos);
     EXPECT_NE(p2.find("NOME CENTRO"), std::string::npos);
     EXPECT_EQ(p2.find("NOME ESQUERDA"), std::string::npos);
+}
+
+// An entity without signatures: no question, one line saying so, the PDF without them.
+TEST(QuadroPdfSemAssinaturas, AvisaSemPerguntar) {
+    Instalacao instalacao;
+    instalacao.quadroPequeno();
+    instalacao.fechaBanco();
+    const auto pdf = instalacao.pasta() / "q1.pdf";
+    const auto r = cli({"quadro", "1", "--ini", instalacao.pasta().string(), "--trimestre", "1", "--formato", "pdf",
+                        "--saida", pdf.string()});
+    ASSERT_EQ(r.status, 0) << r.saida;
+    EXPECT_EQ(r.saida, "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.\n");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+}
+
+// The command line assigns the missing bank-account codes exactly as the desktop program does
+// before its statement list opens: the same Quadro 4 as on a ledger the desktop repaired.
+TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
+    auto prepara = [](Instalacao& instalacao) {
+        instalacao.quadroPequeno();
+        {
+            auto tr = instalacao.banco.connection().begin();
+            fixtures::insertContaBancaria(tr, {.conta = "4000-1", .contaXml = "4000", .dvContaXml = "1"});
+            tr.commit();
+        }
+        for (const char* valor : {"150.00", "75.25"})
+            instalacao.lanca({.balco = "111110200", .debit = valor, .datae = {2024, 2, 10}, .fongrupo = "01",
+                              .vingrupo = "220", .vincodigo = "000", .contaXml = "4000", .dvContaXml = "1"});
+    };
+    Instalacao desktop, linhaDeComando;
+    prepara(desktop);
+    prepara(linhaDeComando);
+    {
+        InteracaoTeste usuario;
+        EXPECT_EQ(core::AcertaContasSeNecessario(desktop.banco.connection()), 2u);  // the desktop's step
+    }
+    desktop.fechaBanco();
+    linhaDeComando.fechaBanco();
+
+    auto quadro4 = [](Instalacao& instalacao) {
+        return cli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1", "--formato", "csv"});
+    };
+    const auto jaAcertado = quadro4(desktop);
+    const auto acertando = quadro4(linhaDeComando);
+    ASSERT_EQ(jaAcertado.status, 0) << jaAcertado.saida;
+    ASSERT_EQ(acertando.status, 0) << acertando.saida;
+    const std::string aviso = "Conta bancária preenchida em 2 lançamentos do diário que não a tinham.\n";
+    ASSERT_EQ(acertando.saida.rfind(aviso, 0), 0u) << acertando.saida;
+    EXPECT_EQ(acertando.saida.substr(aviso.size()), jaAcertado.saida);
+    EXPECT_NE(jaAcertado.saida.find("4000-1"), std::string::npos) << jaAcertado.saida;
+    // Repaired once: the next run has nothing to say.
+    EXPECT_EQ(quadro4(linhaDeComando).saida, jaAcertado.saida);
 }
 
 TEST_F(QuadroPdf, ErrosNaoGravamArquivo) {

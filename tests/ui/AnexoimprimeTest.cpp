@@ -82,15 +82,27 @@ TEST_F(Anexoimprime, DuasMarcadasVenceOMenorIndice) {
     EXPECT_EQ(lista.primeiraMarcada(), -1);
 }
 
-TEST_F(Anexoimprime, CliqueNaParteVaziaAbreOQuadro1) {
+TEST_F(Anexoimprime, CliqueNaParteVaziaNaoAbreNada) {
     QTest::mouseClick(lista.ListView1->viewport(), Qt::LeftButton, {},
                       QPoint(50, lista.ListView1->viewport()->height() - 5));
-    EXPECT_EQ(abertos, QStringList{"QUADRO 1"});
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(lista.dialogo(), nullptr);
     // One dialog at a time: a new click replaces the previous one.
+    clica(0);
     clica(8);
     EXPECT_EQ(abertos, (QStringList{"QUADRO 1", "QUADRO 8"}));
     EXPECT_EQ(lista.dialogo()->Tag, 8);
     EXPECT_EQ(FrmQuadroGeral, lista.dialogo());
+}
+
+TEST_F(Anexoimprime, EnterEEspacoAbremOQuadroAtual) {
+    lista.ListView1->setFocus();
+    lista.ListView1->setCurrentItem(lista.ListView1->topLevelItem(2));
+    QTest::keyClick(lista.ListView1, Qt::Key_Return);
+    lista.ListView1->setCurrentItem(lista.ListView1->topLevelItem(5));
+    QTest::keyClick(lista.ListView1, Qt::Key_Space);
+    EXPECT_EQ(abertos, (QStringList{"QUADRO 3", "QUADRO 5.1"}));
+    EXPECT_EQ(lista.primeiraMarcada(), -1);  // Space opened it, it did not leave the row ticked
 }
 
 TEST(EnderecoPlanilha, AmbienteConfiguracaoOuPadrao) {

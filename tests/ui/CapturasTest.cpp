@@ -1,16 +1,25 @@
-// Pictures of the main window with the statement list open and of the period dialog, for
-// the documentation. Runs only when EDUMETRA_DIR_CAPTURAS names the folder to write to.
+// Pictures of the main window with the statement list open, the period dialog, the preview
+// with its page navigation and the wait window, for the documentation. Runs only when
+// EDUMETRA_DIR_CAPTURAS names the folder to write to.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "InstalacaoUi.h"
+#include "db/demo/Demo.h"
+#include "platform/report/Layout.h"
+#include "reports/JanelaVisualizacao.h"
+#include "reports/uDm_QuadroEnsino3.h"
+#include "statements/ExercicioQuadros.h"
 #include "ui/PrincipalEnsino.h"
+#include "ui/UAguardeVista.h"
 #include "ui/UAnexoimprime.h"
 #include "ui/UQuadroGeral.h"
 
@@ -39,6 +48,43 @@ TEST(Capturas, JanelaPrincipalEDialogoDoPeriodo) {
     dialogo.cbMesRef->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_TRUE(dialogo.grab().save(QDir(pasta).filePath("period-dialog.png")));
+}
+
+// Quadro 3 of the demo municipality in the preview, on its second page, and the wait window
+// showing the step of a computation.
+TEST(Capturas, VisualizacaoEJanelaDeEspera) {
+    const QString pasta = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
+    QTemporaryDir instalacao;
+    demo::generate({.dir = instalacao.path().toStdString(), .lancamentos = 5000});
+    core::Ambiente ambiente;
+    ambiente.pastaPrograma = core::comSeparadorFinal(instalacao.path().toStdString());
+    ambiente.pastaIniDefinida = ambiente.pastaPrograma;
+    teste::InteracaoRegistrada usuario;
+    core::Tdm dm(ambiente);
+    core::definirDm(&dm);
+    statements::defineExercicio("3", "2024");
+    reports::TdmQuadroEnsino3 modulo(dm.DataBase(), ambiente);
+    auto gravacao = std::make_unique<reports::SaidaGravacao>();
+    reports::SaidaGravacao* saida = gravacao.get();
+    modulo.DefineSaida(std::move(gravacao));
+    ASSERT_TRUE(modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
+    core::definirDm(nullptr);
+
+    reports::JanelaVisualizacao janela(saida->documento(), QStringLiteral("QUADRO 3"));
+    janela.setWindowState(Qt::WindowNoState);
+    janela.resize(1280, 720);
+    janela.show();
+    QApplication::processEvents();
+    janela.irParaPagina(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath("preview.png")));
+
+    TfrmAguardeVista espera;
+    espera.Lmens1->setText(QStringLiteral("QUADRO 3 - calculando"));
+    espera.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(espera.grab().save(QDir(pasta).filePath("wait-window.png")));
 }
 
 }  // namespace

@@ -336,7 +336,9 @@ TEST_F(DefineAssina, AcaoDoModuloAbreODialogoEOProximoRelatorioTemAssinaturas) {
         auto* d = dynamic_cast<TFDefineAssina*>(QApplication::activeModalWidget());
         if (!d) return;
         abriu = true;
-        escolheEntidade(*d, "12");
+        // Open on the entity asked about, not on "0 - CONSOLIDADO".
+        EXPECT_EQ(d->cboEmp->currentText(), QStringLiteral("12 - CAMARA MUNICIPAL"));
+        EXPECT_EQ(d->VarCodEMP, "12");
         d->CheckESQ->setChecked(false);
         d->EdtNomeCEN->setText("PRESIDENTE DA CAMARA");
         d->btnconfirma->click();

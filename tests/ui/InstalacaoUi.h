@@ -13,6 +13,7 @@
 #include "support/Fixtures.h"
 #include "support/MainDataModule.h"
 #include "support/TempDatabase.h"
+#include "ui/MemoriaPeriodo.h"
 
 namespace edumetra::ui::test {
 
@@ -45,6 +46,8 @@ public:
         tr.commit();
         ambiente.pastaPrograma = core::comSeparadorFinal(banco.folder().string());
         ambiente.pastaIniDefinida = ambiente.pastaPrograma;
+        // The user's own files (the remembered period) stay inside the installation.
+        ambiente.appData = (banco.folder() / "appdata").string();
     }
 
     void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
@@ -73,7 +76,7 @@ public:
 // The installation with the main data module over it (installed as the program's dm).
 class ProgramaUi : public InstalacaoUi {
 public:
-    ProgramaUi() : dm(ambiente) {}
+    ProgramaUi() : dm(ambiente) { esqueceUltimoPeriodoDaSessao(); }
 
     InteracaoRegistrada usuario;
     core::Tdm dm;

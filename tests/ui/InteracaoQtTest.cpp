@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QTimer>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "ui/UAguardeVista.h"
 
@@ -123,6 +128,41 @@ TEST(InteracaoQt, JanelaDeEsperaViveEnquantoOObjetoExiste) {
     }
     EXPECT_EQ(frmAguardeVista, nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A long task runs on another thread while the modal wait window shows its lines and keeps
+// painting; its exception reaches the caller, and the window is gone afterwards.
+TEST(InteracaoQt, TarefaEmOutraThreadComAJanelaDeEsperaModal) {
+    InteracaoQt interacao;
+    const auto principal = std::this_thread::get_id();
+    std::thread::id daTarefa;
+    bool modal = false;
+    QString linhaVista;
+    int pinturas = 0;
+    QTimer relogio;  // the event loop runs while the task works
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        ++pinturas;
+        if (frmAguardeVista) {
+            modal = frmAguardeVista->isModal();
+            if (!frmAguardeVista->Lmens1->text().isEmpty()) linhaVista = frmAguardeVista->Lmens1->text();
+        }
+    });
+    relogio.start(5);
+    interacao.executaEmEspera([&](core::JanelaEspera& espera) {
+        daTarefa = std::this_thread::get_id();
+        espera.texto("QUADRO 3 - calculando");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    EXPECT_NE(daTarefa, principal);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(linhaVista, QStringLiteral("QUADRO 3 - calculando"));
+    EXPECT_GT(pinturas, 3);
+    EXPECT_EQ(frmAguardeVista, nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    EXPECT_THROW(interacao.executaEmEspera([](core::JanelaEspera&) { throw std::runtime_error("falhou"); }),
+                 std::runtime_error);
+    EXPECT_EQ(frmAguardeVista, nullptr);
 }
 
 }  // namespace

@@ -28,6 +28,32 @@ protected:
     ProgramaUi programa;
 };
 
+// The user's name: position 3, else the session's user name, else the login; a long entity
+// name is elided in the middle with the whole name in the tooltip.
+TEST(BarraDeStatus, NomeDoUsuarioEEntidadeLonga) {
+    struct Caso {
+        core::Sessao sessao;
+        const char* esperado;
+    } casos[] = {
+        {{.login = "msilva", .usuario = "MARIA", .nomeExibido = "Maria Silva"}, "Maria Silva"},
+        {{.login = "msilva", .usuario = "MARIA", .nomeExibido = " "}, "MARIA"},
+        {{.login = "msilva"}, "msilva"},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(nomeDoUsuario(caso.sessao), caso.esperado);
+
+    ProgramaUi programa;
+    const std::string longo = "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
+    programa.executa("UPDATE CADCLI SET CLNT1 = ?", {longo});
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.show();
+    const QLabel* entidade = janela.painelStatus(1);
+    EXPECT_TRUE(entidade->text().contains(QChar(0x2026))) << entidade->text().toStdString();
+    EXPECT_TRUE(entidade->text().startsWith(QStringLiteral("PREFEITURA")));
+    EXPECT_TRUE(entidade->text().endsWith(QStringLiteral("DIRETA")));
+    EXPECT_LE(entidade->fontMetrics().horizontalAdvance(entidade->text()), entidade->width());
+    EXPECT_EQ(entidade->toolTip(), QString::fromStdString(longo));
+}
+
 TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
     qunsetenv("EDUMETRA_TEXTO_FABRICANTE");
     core::Sessao sessao;
@@ -123,15 +149,15 @@ TEST_F(PrincipalEnsino, FalhaNoAcertoAvisaENaoAbreARelacao) {
 
 TEST_F(PrincipalEnsino, AcaoDeAssinaturasFicaNoModuloDeDados) {
     TFrmPrincipalEnsino janela(programa.dm);
-    int abertas = 0;
-    definirDialogoAssinaturas([&](QWidget* pai) {
+    std::vector<std::string> entidades;
+    definirDialogoAssinaturas([&](QWidget* pai, const std::string& codigo) {
         EXPECT_EQ(pai, &janela);
-        ++abertas;
+        entidades.push_back(codigo);
     });
     ASSERT_TRUE(programa.dm.AcDefineAssina);
-    programa.dm.AcDefineAssina();
+    programa.dm.AcDefineAssina("7");
     janela.AcDefineAssina->trigger();
-    EXPECT_EQ(abertas, 2);
+    EXPECT_EQ(entidades, (std::vector<std::string>{"7", ""}));
     definirDialogoAssinaturas({});
 }
 

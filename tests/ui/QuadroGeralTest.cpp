@@ -16,6 +16,7 @@
 #include "reports/uDm_QuadroEnsino1.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "ui/EditData.h"
+#include "ui/MemoriaPeriodo.h"
 
 namespace edumetra::ui {
 namespace {
@@ -150,16 +151,27 @@ TEST_F(QuadroGeral, TrimestrePreencheAsDatas) {
     EXPECT_EQ(pedido->dataIniDate, (db::Date{2023, 7, 1}));
 }
 
-TEST_F(QuadroGeral, DatasInvalidasAvisamENadaExecutam) {
+TEST_F(QuadroGeral, DatasInvalidasAvisamQualEstaErradaENadaExecutam) {
     struct Caso {
         const char* ini;
         const char* fim;
+        std::string mensagem;
+        bool focoNaFinal;
     } casos[] = {
-        {"", "31/03/2024"},
-        {"01/01/2024", ""},
-        {"01/01/20", "31/03/2024"},     // incomplete
-        {"31/02/2024", "31/03/2024"},   // not a date
-        {"01/04/2024", "31/03/2024"},   // start after end
+        {"", "31/03/2024", kMensagemIntervaloInvalido, false},
+        {"01/01/2024", "", kMensagemIntervaloInvalido, false},
+        {"01/01/20", "31/03/2024", "Data inicial inválida: 01/01/20. Informe uma data no formato dd/mm/aaaa.", false},
+        {"01/01/2024", "31/02/2024", "Data final inválida: 31/02/2024. Informe uma data no formato dd/mm/aaaa.", true},
+        {"01/04/2024", "31/03/2024", "A data inicial 01/04/2024 é posterior à data final 31/03/2024.", false},
+        // Another fiscal year than the database's (2024).
+        {"01/01/2025", "31/03/2025",
+         "O período de 01/01/2025 até 31/03/2025 está fora do exercício 2024 da Base de Dados. Informe datas "
+         "entre 01/01/2024 e 31/12/2024.",
+         false},
+        {"01/12/2023", "31/01/2024",
+         "O período de 01/12/2023 até 31/01/2024 está fora do exercício 2024 da Base de Dados. Informe datas "
+         "entre 01/01/2024 e 31/12/2024.",
+         false},
     };
     const auto d = abre(0);
     for (const Caso& caso : casos) {
@@ -167,14 +179,44 @@ TEST_F(QuadroGeral, DatasInvalidasAvisamENadaExecutam) {
         programa.usuario.mensagens.clear();
         d->evDataIni->setText(QString::fromLatin1(caso.ini));
         d->evDataFim->setText(QString::fromLatin1(caso.fim));
-        d->evDataFim->setFocus();
+        d->BtnImprimir->setFocus();
         d->BtnImprimir->click();
-        EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemIntervaloInvalido});
-        EXPECT_EQ(d->focusWidget(), d->evDataIni);
+        EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{caso.mensagem});
+        EXPECT_EQ(d->focusWidget(), caso.focoNaFinal ? d->evDataFim : d->evDataIni);
     }
     EXPECT_EQ(programa.usuario.esperas, 0);  // imprime never started
     ASSERT_NE(gravada.saida, nullptr);
     EXPECT_EQ(gravada.saida->impressoes(), 0);
+}
+
+// The last period and unit come back in the next dialog, in this session and in the next run
+// (the user's file), for any statement.
+TEST_F(QuadroGeral, LembraOUltimoPeriodoEAUnidade) {
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+    {
+        const auto d = abre(0);
+        d->cbMesRef->setCurrentIndex(1);
+        d->evDataFim->setText("15/06/2024");
+        d->rbMilhar->setChecked(true);
+        d->BtnImprimir->click();
+        ASSERT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+    }
+    for (const bool novaExecucao : {false, true}) {
+        SCOPED_TRACE(novaExecucao ? "outra execução" : "mesma sessão");
+        if (novaExecucao) esqueceUltimoPeriodoDaSessao();
+        const auto d = abre(6);
+        EXPECT_EQ(d->cbMesRef->currentIndex(), 1);
+        EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/04/2024"));
+        EXPECT_EQ(d->evDataFim->texto(), QStringLiteral("15/06/2024"));
+        EXPECT_EQ(d->grUnidIndex(), 1);
+    }
+    // Dates of another year are not offered on this year's database; the quarter is.
+    guardaPeriodo(programa.ambiente, {3, QDate(2023, 10, 1), QDate(2023, 12, 31), 0});
+    const auto d = abre(0);
+    EXPECT_EQ(d->cbMesRef->currentIndex(), 3);
+    EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/10/2024"));
+    EXPECT_EQ(d->evDataFim->texto(), QStringLiteral("31/12/2024"));
+    EXPECT_EQ(d->grUnidIndex(), 0);
 }
 
 TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
