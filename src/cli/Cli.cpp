@@ -4,8 +4,10 @@
 #include <iostream>
 
 #include "cli/ComandoBench.h"
+#include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
 #include "cli/ComandoQuadro.h"
+#include "cli/ComandoTodos.h"
 #include "core/ErroConfiguracao.h"
 #include "core/ErroUsuario.h"
 #include "platform/db/Error.h"
@@ -27,7 +29,11 @@ int executaCli(int argc, char** argv) {
     OpcoesQuadro quadro;
     OpcoesDemo demo;
     OpcoesBench bench;
+    OpcoesTodos todos;
+    OpcoesComparar comparar;
     registraComandoQuadro(app, quadro);
+    registraComandoTodos(app, todos);
+    registraComandoComparar(app, comparar);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
     try {

@@ -6,8 +6,10 @@
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
+#include "cli/Pedidos.h"
 #include "cli/SaidaArquivo.h"
 #include "core/ErroUsuario.h"
+#include "export/PlanilhaQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -21,21 +23,14 @@ void validaOpcoes(const OpcoesQuadro& o) {
     if (!statements::entradaConhecida(o.entrada))
         throw ErroUsuario("Quadro desconhecido: " + o.entrada +
                           " (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).");
-    if (o.formato != "texto" && o.formato != "json" && o.formato != "csv" && o.formato != "pdf")
-        throw ErroUsuario("Formato desconhecido: " + o.formato + " (use texto, json, csv ou pdf).");
-    if (o.formato == "pdf" && o.saida.empty())
-        throw ErroUsuario("O formato pdf exige o arquivo de saída (--saida ARQUIVO).");
-    if (o.unidade != 1 && o.unidade != 1000)
-        throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
-                          " (use 1 ou 1000).");
+    validaFormato(o.formato, o.saida);
+    validaUnidade(o.unidade);
     const bool porDatas = !o.de.empty() || !o.ate.empty();
     if (o.trimestre != 0 && porDatas)
         throw ErroUsuario("Informe o trimestre ou o período (--de e --ate), não os dois.");
     if (o.trimestre == 0 && !porDatas)
         throw ErroUsuario("É Necessário Informar um intervalo Válido!");
-    if (o.trimestre != 0 && (o.trimestre < 1 || o.trimestre > 4))
-        throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) +
-                          " (use 1, 2, 3 ou 4).");
+    if (o.trimestre != 0) validaTrimestre(o.trimestre);
     if (porDatas) {
         if (o.de.empty() || o.ate.empty())
             throw ErroUsuario("É Necessário Informar um intervalo Válido!");
@@ -48,15 +43,27 @@ void validaOpcoes(const OpcoesQuadro& o) {
     }
 }
 
-std::string formata(const statements::ResultadoQuadro& r, const std::string& formato) {
+}  // namespace
+
+void validaFormato(const std::string& formato, const std::string& saida) {
+    if (formato != "texto" && formato != "json" && formato != "csv" && formato != "pdf" && formato != "xlsx")
+        throw ErroUsuario("Formato desconhecido: " + formato + " (use texto, json, csv, pdf ou xlsx).");
+    if ((formato == "pdf" || formato == "xlsx") && saida.empty())
+        throw ErroUsuario("O formato " + formato + " exige o arquivo de saída (--saida ARQUIVO).");
+}
+
+void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
+                    const std::string& entidade) {
+    if (formato == "xlsx") {
+        exportacao::gravaPlanilha(saida, {&r}, entidade);
+        return;
+    }
     std::ostringstream out;
     if (formato == "json") statements::escreveJson(out, r);
     else if (formato == "csv") statements::escreveCsv(out, r);
     else statements::escreveTexto(out, r);
-    return out.str();
+    gravaSaida(saida, out.str());
 }
-
-}  // namespace
 
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
@@ -66,7 +73,7 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
     cmd->add_option("--ate", o.ate, "Data final DD/MM/AAAA");
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
-    cmd->add_option("--formato", o.formato, "texto, json, csv ou pdf");
+    cmd->add_option("--formato", o.formato, "texto, json, csv, pdf ou xlsx");
     cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
     cmd->callback([&o] { executaComandoQuadro(o); });
 }
@@ -94,7 +101,7 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     }
     statements::VerificaDiario(conexao, pedido.ate);
     const auto resultado = statements::executaQuadro(conexao, pedido);
-    gravaSaida(o.saida, formata(resultado, o.formato));
+    gravaResultado(resultado, o.formato, o.saida, nomeDaEntidade(conexao));
 }
 
 }  // namespace edumetra::cli

@@ -1,64 +1,17 @@
 #include "cli/ComandoQuadroPdf.h"
 
-#include <cstdio>
-#include <memory>
-
-#include <QGuiApplication>
-
-#include "cli/Datas.h"
-#include "core/BaseDados.h"
-#include "core/ErroUsuario.h"
-#include "reports/Modulos.h"
-#include "statements/ExercicioQuadros.h"
+#include "cli/RelatoriosSemTela.h"
+#include "platform/report/Output.h"
 
 namespace edumetra::cli {
-
-namespace {
-
-// Qt's own notices (e.g. about the runtime folder) are not for the command's user; only
-// critical messages reach standard error.
-void mensagensQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(texto));
-}
-
-// A GUI application on the offscreen platform (fonts and painting need one; no display).
-std::unique_ptr<QGuiApplication> aplicacaoSemTela() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(mensagensQt);
-    static int argc = 1;
-    static char nome[] = "edumetra-cli";
-    static char* argv[] = {nome, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-// The main data module of the run, installed as the program's while alive.
-class ModuloPrincipal {
-public:
-    ModuloPrincipal() : tdm_(core::AmbienteDoProcesso()) { core::definirDm(&tdm_); }
-    ~ModuloPrincipal() { core::definirDm(nullptr); }
-    ModuloPrincipal(const ModuloPrincipal&) = delete;
-    ModuloPrincipal& operator=(const ModuloPrincipal&) = delete;
-    core::Tdm& tdm() { return tdm_; }
-
-private:
-    core::Tdm tdm_;
-};
-
-}  // namespace
 
 void geraPdfQuadro(const statements::PedidoQuadro& pedido, const std::string& arquivo) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
-    statements::defineExercicio(pedido.entrada, pedido.exercicio);
-    auto modulo = reports::criaModulo(pedido.entrada, principal.tdm().DataBase());
-    if (!modulo)
-        throw core::ErroUsuario("O relatório do QUADRO " + pedido.entrada +
-                                " ainda não está disponível nesta versão.");
-    modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + pedido.exercicio);
-    modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
-    modulo->DefineSaida(std::make_unique<reports::SaidaPdf>(QString::fromStdString(arquivo)));
-    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
+    const RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm());
+    report::PdfOptions opcoes;
+    opcoes.title = QString::fromStdString(pronto.titulo);
+    report::writePdf(pronto.documento, QString::fromStdString(arquivo), opcoes);
 }
 
 }  // namespace edumetra::cli

@@ -1,5 +1,6 @@
 #include "ui/UQuadroGeral.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,8 +14,11 @@
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
+#include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/EditData.h"
+#include "ui/ExportaPlanilha.h"
+#include "ui/ImprimeTodos.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/QuadrosEnsino.h"
 
@@ -124,7 +128,13 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     colunas->addWidget(rbUnidade, 1);
     colunas->addWidget(rbMilhar, 1);
     grade->addWidget(grUnid, 6, 0, 1, 3);
-    grade->setRowStretch(7, 1);
+    ckComparar = new QCheckBox(QStringLiteral("Comparar com o trimestre anterior"), corpo);
+    ckComparar->setObjectName(QStringLiteral("ckComparar"));
+    ckComparar->setEnabled(false);
+    connect(cbMesRef, &QComboBox::currentIndexChanged, this,
+            [this](int indice) { ckComparar->setEnabled(indice >= 0); });
+    grade->addWidget(ckComparar, 7, 0, 1, 3);
+    grade->setRowStretch(8, 1);
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(2, 1);
     return corpo;
@@ -219,6 +229,22 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     }
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     try {
+        if (ckComparar->isEnabled() && ckComparar->isChecked()) {
+            mostraComparacao(dm_, this, Tag, FClienteExercicio, cbMesRef->currentIndex() + 1,
+                             grUnidIndex() != 0 ? 1000 : 1);
+            return;
+        }
+        // The preview the module opens offers the statement as a workbook.
+        statements::PedidoQuadro planilha{entradaDoNumero(Tag), std::to_string(FClienteExercicio),
+                                          pedido->dataIniDate, pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1};
+        const ExportarPlanilhaNasVisualizacoes exportar(
+            dm_,
+            [this, planilha] {
+                auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
+                quadros->push_back(statements::executaQuadro(dm_.Conexao(), planilha));
+                return QuadrosPlanilha(quadros);
+            },
+            QString::fromStdString("quadro-" + planilha.entrada + ".xlsx"));
         FDMQuadroReferencia->imprime(pedido->dataIniText, pedido->dataFimText, pedido->dataIniDate,
                                      pedido->dataFimDate, true, pedido->MesRef);
     } catch (...) {
