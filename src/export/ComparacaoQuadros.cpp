@@ -1,6 +1,7 @@
 #include "export/ComparacaoQuadros.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 

@@ -1,5 +1,7 @@
 #include "export/DocumentoCombinado.h"
 
+#include <cstdint>
+
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"

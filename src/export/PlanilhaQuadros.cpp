@@ -195,13 +195,23 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
     namespace fs = std::filesystem;
     const fs::path destino(caminho);
     const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + ".tmp");
+    std::error_code erroPasta;
+    if (!destino.parent_path().empty() && !fs::is_directory(destino.parent_path(), erroPasta))
+        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": a pasta não existe.");
     lxw_workbook* wb = workbook_new(temporario.string().c_str());
     if (!wb) throw std::runtime_error("Não foi possível criar a planilha " + caminho + ".");
     {
         const Formatos formatos(wb);
         std::set<std::string> usados;
         for (const ResultadoQuadro* r : quadros) {
-            Folha folha(workbook_add_worksheet(wb, nomeFolha(r->quadro, usados).c_str()), formatos);
+            lxw_worksheet* ws = workbook_add_worksheet(wb, nomeFolha(r->quadro, usados).c_str());
+            if (!ws) {
+                workbook_close(wb);
+                std::error_code ec;
+                fs::remove(temporario, ec);
+                throw std::runtime_error("Nome de folha inválido na planilha: " + r->quadro + ".");
+            }
+            Folha folha(ws, formatos);
             folha.cabecalho(*r, entidade);
             for (const auto& conjunto : r->conjuntos) folha.conjunto(conjunto);
             folha.labels(r->labels);

@@ -1,10 +1,14 @@
 #include "ui/ImprimeTodos.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -237,7 +237,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         // The preview the module opens offers the statement as a workbook.
         statements::PedidoQuadro planilha{entradaDoNumero(Tag), std::to_string(FClienteExercicio),
                                           pedido->dataIniDate, pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1};
-        const ExportarPlanilhaNasVisualizacoes exportar(
+        ExportarPlanilhaNasVisualizacoes exportar(
             dm_,
             [this, planilha] {
                 auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();

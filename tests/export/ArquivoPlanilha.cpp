@@ -21,7 +21,7 @@ std::vector<std::string> campos(const std::string& linha) {
 }  // namespace
 
 PlanilhaLida lePlanilha(const std::filesystem::path& arquivo) {
-    const std::string comando = std::string("python3 '") + LE_PLANILHA + "' '" + arquivo.string() + "'";
+    const std::string comando = std::string("'") + PYTHON3 + "' '" + LE_PLANILHA + "' '" + arquivo.string() + "'";
     FILE* p = popen(comando.c_str(), "r");
     if (!p) throw std::runtime_error("python3 não executou");
     std::string texto;

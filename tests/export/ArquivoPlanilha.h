@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace edumetra::testes {
 
@@ -21,7 +22,7 @@ struct FolhaLida {
     std::string congelada;    // e.g. "A7"
     std::string orientacao;   // "landscape"
     std::string areaImpressao;
-    std::string ajusteLargura;
+    std::string ajustePaginas;  // "1/0": one page wide, any number tall
     std::map<std::pair<int, int>, CelulaLida> celulas;  // (row, column) from 0
 
     const CelulaLida* celula(int linha, int coluna) const {

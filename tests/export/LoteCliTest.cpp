@@ -87,7 +87,7 @@ protected:
     Lote() {
         instalacao.quadroPequeno();
         // The second quarter: more tax collected.
-        instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "500000.00", .datae = {2024, 5, 5}});
+        instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "500000.00", .datae = {2024, 6, 20}});
         instalacao.fechaBanco();
     }
 

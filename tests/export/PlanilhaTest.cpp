@@ -114,7 +114,7 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
         EXPECT_EQ(folha.celula(3, 0)->valor, "Unidade: R$ 1");
         EXPECT_EQ(folha.congelada, "A" + std::to_string(exportacao::kLinhasCabecalho + 2));
         EXPECT_EQ(folha.orientacao, "landscape");
-        EXPECT_EQ(folha.ajusteLargura, "1");
+        EXPECT_EQ(folha.ajustePaginas, "1/0");  // one page wide, as many tall as needed
         EXPECT_FALSE(folha.areaImpressao.empty());
         int linha = exportacao::kLinhasCabecalho;
         for (const auto& conjunto : r->conjuntos) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Dumps an XLSX workbook as tab-separated lines for the tests, read back with openpyxl.
 
-  folha  <sheet> <frozen cell> <orientation> <print area> <fit to width>
+  folha  <sheet> <frozen cell> <orientation> <print area> <fit to pages: width/height, 0 = any>
   celula <sheet> <row> <column> <type> <number format> <bold 0/1> <value>
 
 Rows and columns count from 0; numbers are written with repr() (exact round trip).
@@ -9,6 +9,16 @@ Rows and columns count from 0; numbers are written with repr() (exact round trip
 import sys
 
 import openpyxl
+
+
+def ajuste(folha):
+    """"largura/altura" in pages when the sheet is fitted to pages, else empty."""
+    propriedades = folha.sheet_properties.pageSetUpPr
+    if not propriedades or not propriedades.fitToPage:
+        return ""
+    largura = folha.page_setup.fitToWidth
+    altura = folha.page_setup.fitToHeight
+    return "%s/%s" % (1 if largura is None else largura, 1 if altura is None else altura)
 
 
 def main(caminho):
@@ -20,7 +30,7 @@ def main(caminho):
             area = ",".join(area)
         saida.append("\t".join(["folha", folha.title, str(folha.freeze_panes or ""),
                                 str(folha.page_setup.orientation or ""), area,
-                                str(folha.page_setup.fitToWidth or "")]))
+                                ajuste(folha)]))
         for linha in folha.iter_rows():
             for c in linha:
                 if c.value is None:
