@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -78,6 +80,18 @@ bool linhaDeTitulo(const std::vector<rowset::Cell>& linha, const std::vector<Col
         if (!linha[static_cast<std::size_t>(c.indice)].isNull()) return false;
     }
     return temValor;
+}
+
+// An amount some statements keep as text in the Brazilian format ("1.234,56", "21,87 %"):
+// the number, and whether it is a percentage. Nothing for any other text.
+std::optional<std::pair<double, bool>> valorDeTexto(const std::string& texto) {
+    static const std::regex valor(R"(^(-?)(\d{1,3}(?:\.\d{3})*|\d+),(\d{2})( %)?$)");
+    std::smatch m;
+    if (!std::regex_match(texto, m, valor)) return std::nullopt;
+    std::string digitos = m[2].str();
+    digitos.erase(std::remove(digitos.begin(), digitos.end(), '.'), digitos.end());
+    const double numero = std::stod(digitos + "." + m[3].str());
+    return std::pair{m[1].length() ? -numero : numero, m[4].matched};
 }
 
 class Folha {
@@ -161,7 +175,11 @@ private:
             numero(linha, coluna, c.asInteger(), f_.inteiro, larguraUtf8(std::to_string(c.asInteger())));
             break;
         case TipoColuna::Texto:
-            if (!c.asString().empty()) texto(linha, coluna, c.asString(), titulo ? f_.negrito : nullptr);
+            if (const auto v = valorDeTexto(c.asString()))
+                celula(linha, coluna, rowset::Cell(v->first), v->second ? TipoColuna::Percentual : TipoColuna::Valor,
+                       titulo);
+            else if (!c.asString().empty())
+                texto(linha, coluna, c.asString(), titulo ? f_.negrito : nullptr);
             break;
         }
     }

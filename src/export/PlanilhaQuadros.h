@@ -2,7 +2,8 @@
 // Writes computed statements as an XLSX workbook, one sheet per statement, laid out the way
 // a person reads it: entity, title, period and unit on top, then each row set of the
 // statement under its column captions, amounts as numeric cells, percentages as percent
-// cells, text as text.
+// cells (also those a statement keeps as Brazilian-formatted text, "1.234,56" and
+// "21,87 %"), text as text.
 
 #include <string>
 #include <vector>

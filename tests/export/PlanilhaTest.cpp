@@ -9,6 +9,7 @@
 #include "export/ColunasQuadro.h"
 #include "export/PlanilhaQuadros.h"
 #include "support/Fixtures.h"
+#include "statements/Exportacao.h"
 #include "support/TempDatabase.h"
 
 namespace edumetra::testes {
@@ -79,8 +80,17 @@ int confereTabela(const FolhaLida& folha, int inicio, const statements::Conjunto
                 EXPECT_EQ(numero(*c), v.asInteger()) << onde;
                 break;
             case TipoColuna::Texto:
-                EXPECT_EQ(c->tipo, "s") << onde;
-                EXPECT_EQ(c->valor, v.asString()) << onde;
+                if (c->tipo == "n") {
+                    // An amount the statement keeps as text: the number it reads as.
+                    EXPECT_TRUE(v.asString().find(',') != std::string::npos) << onde << " " << v.asString();
+                    EXPECT_EQ(statements::formataValorBR(numero(*c) * (c->formato == "0.00%" ? 100 : 1)) +
+                                  (c->formato == "0.00%" ? " %" : ""),
+                              v.asString())
+                        << onde;
+                } else {
+                    EXPECT_EQ(c->tipo, "s") << onde;
+                    EXPECT_EQ(c->valor, v.asString()) << onde;
+                }
                 break;
             }
         }
@@ -93,7 +103,7 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     fixtures::TempDatabase banco;
     lancaMovimento(banco.connection());
     statements::PedidoQuadro pedido{"", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
-    const auto calculadas = exportacao::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1"});
+    const auto calculadas = exportacao::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1", "7"});
     std::vector<const ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
         ASSERT_TRUE(c.resultado) << c.entrada << ": " << c.erro;
@@ -103,7 +113,7 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     exportacao::gravaPlanilha(arquivo.string(), quadros, "PREFEITURA MUNICIPAL DE TESTE");
     const PlanilhaLida planilha = lePlanilha(arquivo);
 
-    ASSERT_EQ(planilha.ordem, (std::vector<std::string>{"QUADRO 1", "QUADRO 5", "QUADRO 5.1"}));
+    ASSERT_EQ(planilha.ordem, (std::vector<std::string>{"QUADRO 1", "QUADRO 5", "QUADRO 5.1", "QUADRO 7"}));
     bool temValor = false, temPercentual = false;
     for (const ResultadoQuadro* r : quadros) {
         SCOPED_TRACE(r->quadro);
@@ -131,6 +141,12 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
         }
     }
     EXPECT_TRUE(temValor && temPercentual);
+    // Quadro 7 keeps its amounts as text; the sheet has them as numbers.
+    const FolhaLida& q7 = planilha.folhas.at("QUADRO 7");
+    const CelulaLida* arrecadada = q7.celula(exportacao::kLinhasCabecalho + 1, 1);
+    ASSERT_NE(arrecadada, nullptr);
+    EXPECT_EQ(arrecadada->tipo, "n");
+    EXPECT_EQ(arrecadada->formato, "#,##0.00");
 }
 
 TEST(Planilha, ArquivoInacessivelDaErroSemDeixarArquivo) {
