@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "export/ComparacaoQuadros.h"
 
@@ -47,6 +48,8 @@ struct Caso {
     std::vector<Linha> atual, anterior;
     Esperado esperado;  // of the one line of the answer
 };
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nome; }
 
 class Comparacao : public ::testing::TestWithParam<Caso> {};
 
