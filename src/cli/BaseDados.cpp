@@ -33,6 +33,23 @@ db::Connection abreBancoAtual(const std::string& pastaIni) {
         core::ParametrosConexao(core::CaminhoBancoAtual(ambiente), ambiente));
 }
 
+std::optional<db::Connection> abreBancoAnterior() {
+    const core::Ambiente ambiente = core::AmbienteDoProcesso();
+    const core::IniFile nuva = core::LerConfiguracao(ambiente);
+    if (!core::BancoExiste(core::NomeBanco(core::AnoAnterior(nuva)), "DA", ambiente)) return std::nullopt;
+    return db::Connection::open(core::ParametrosConexao(core::CaminhoBancoAnterior(ambiente), ambiente));
+}
+
+std::string nomeDaEntidade(db::Connection& conexao) {
+    db::Transaction tr = conexao.begin();
+    db::Statement st(tr, "SELECT CLNT1 FROM CADCLI");
+    st.execute();
+    std::string nome;
+    if (st.next() && !st[0].isNull()) nome = st[0].asText();
+    tr.commit();
+    return nome;
+}
+
 int exercicioDaEntidade(db::Connection& conexao) {
     {
         db::Transaction tr = conexao.begin();

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/ComandoBench.h"
+#include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/MensagensArgumentos.h"
@@ -12,6 +13,7 @@
 #include "core/ErroSistema.h"
 #include "cli/ComandoPublicar.h"
 #include "cli/ComandoUsuario.h"
+#include "cli/ComandoTodos.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "platform/db/Error.h"
@@ -63,7 +65,11 @@ int executaCli(int argc, char** argv) {
     OpcoesQuadro quadro;
     OpcoesDemo demo;
     OpcoesBench bench;
+    OpcoesTodos todos;
+    OpcoesComparar comparar;
     registraComandoQuadro(app, quadro);
+    registraComandoTodos(app, todos);
+    registraComandoComparar(app, comparar);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
     OpcoesPublicar publicar;

@@ -1,4 +1,5 @@
 #include "cli/ComandoPublicar.h"
+#include "statements/CatalogoQuadros.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -36,7 +37,7 @@ std::string publicaEntrada(const std::string& entrada, int exercicio, int trimes
                            ModuloPrincipal& principal, publish::Publicador& publicador) {
     statements::PedidoQuadro pedido;
     pedido.entrada = entrada;
-    pedido.exercicio = std::to_string(exercicio);
+    pedido.exercicio = exercicio;
     pedido.de = inicioTrimestre(exercicio, trimestre);
     pedido.ate = fimTrimestre(exercicio, trimestre);
     auto modulo = criaModuloQuadro(pedido, principal.tdm());

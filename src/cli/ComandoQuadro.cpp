@@ -17,6 +17,7 @@
 #include "core/ErroUsuario.h"
 #include "core/PeriodoExercicio.h"
 #include "core/TextoResumido.h"
+#include "export/PlanilhaQuadros.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
@@ -37,11 +38,7 @@ std::optional<DatasInformadas> validaOpcoes(const OpcoesQuadro& o) {
     if (!statements::quadroCatalogo(o.entrada))
         throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(o.entrada) + " (use " +
                           statements::entradasPorExtenso() + ").");
-    if (o.formato != "texto" && o.formato != "json" && o.formato != "csv" && o.formato != "pdf")
-        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(o.formato) +
-                          " (use texto, json, csv ou pdf).");
-    if (o.formato == "pdf" && o.saida.empty())
-        throw ErroUsuario("O formato pdf exige o arquivo de saída (--saida ARQUIVO).");
+    validaFormato(o.formato, o.saida);
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");
@@ -73,14 +70,6 @@ std::string tipoQuadro2() {
     return tipo.empty() ? "O" : tipo;
 }
 
-std::string formata(const statements::ResultadoQuadro& r, const std::string& formato) {
-    std::ostringstream out;
-    if (formato == "json") statements::escreveJson(out, r);
-    else if (formato == "csv") statements::escreveCsv(out, r);
-    else statements::escreveTexto(out, r);
-    return out.str();
-}
-
 // CSV into a file: one file per row set when the statement has several (or when --saida names
 // a folder); the files written are listed on standard error when there are several.
 void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
@@ -110,6 +99,31 @@ void acertaContasBancarias(db::Connection& conexao) {
 
 }  // namespace
 
+void validaFormato(const std::string& formato, const std::string& saida) {
+    if (formato != "texto" && formato != "json" && formato != "csv" && formato != "pdf" && formato != "xlsx")
+        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) +
+                          " (use texto, json, csv, pdf ou xlsx).");
+    if ((formato == "pdf" || formato == "xlsx") && saida.empty())
+        throw ErroUsuario("O formato " + formato + " exige o arquivo de saída (--saida ARQUIVO).");
+}
+
+void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
+                    const std::string& entidade) {
+    if (formato == "xlsx") {
+        exportacao::gravaPlanilha(saida, {&r}, entidade);
+        return;
+    }
+    if (formato == "csv" && !saida.empty()) {
+        gravaCsv(r, saida);
+        return;
+    }
+    std::ostringstream out;
+    if (formato == "json") statements::escreveJson(out, r);
+    else if (formato == "csv") statements::escreveCsv(out, r);
+    else statements::escreveTexto(out, r);
+    gravaSaida(saida, out.str());
+}
+
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
     cmd->add_option("N", o.entrada, "Quadro da lista: " + statements::entradasPorExtenso())->required();
@@ -118,7 +132,7 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
     cmd->add_option("--ate", o.ate, "Data final DD/MM/AAAA");
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
-    cmd->add_option("--formato", o.formato, "texto, json, csv ou pdf");
+    cmd->add_option("--formato", o.formato, "texto, json, csv, pdf ou xlsx");
     cmd->add_option("--saida", o.saida,
                     "Arquivo de saída (padrão: a saída padrão); em csv com vários conjuntos, uma pasta ou "
                     "um prefixo dos arquivos");
@@ -149,10 +163,7 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
         return;
     }
     const auto resultado = statements::executaQuadro(conexao, pedido);
-    if (o.formato == "csv" && !o.saida.empty())
-        gravaCsv(resultado, o.saida);
-    else
-        gravaSaida(o.saida, formata(resultado, o.formato));
+    gravaResultado(resultado, o.formato, o.saida, nomeDaEntidade(conexao));
 }
 
 }  // namespace edumetra::cli

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "statements/ResultadoQuadro.h"
+
 namespace CLI {
 class App;
 }
@@ -20,6 +22,13 @@ struct OpcoesQuadro {
 
 // Registers "quadro N ..." on the application; the callback runs the statement.
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& opcoes);
+// Formats "texto", "json", "csv", "pdf" and "xlsx"; the last two need a file. Throws
+// core::ErroUsuario otherwise.
+void validaFormato(const std::string& formato, const std::string& saida);
+// Writes a computed statement as text, JSON or CSV (to the file, or standard output when
+// `saida` is empty) or as a workbook; `entidade` names the entity in the workbook's header.
+void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
+                    const std::string& entidade);
 // Runs the statement and writes it; throws core::ErroUsuario for bad input.
 void executaComandoQuadro(const OpcoesQuadro& opcoes);
 

@@ -13,6 +13,10 @@ void SaidaPdf::imprime(report::Report& relatorio, const std::string& titulo) {
     gravaPdf(report::layoutReport(relatorio), caminho_, opcoes);
 }
 
+void SaidaDocumento::imprime(report::Report& relatorio, const std::string&) {
+    destino_ = report::layoutReport(relatorio);
+}
+
 void SaidaGravacao::imprime(report::Report& relatorio, const std::string&) {
     documento_ = report::layoutReport(relatorio);
     canvas_ = report::RecordingCanvas();

@@ -35,6 +35,16 @@ private:
     QString caminho_;
 };
 
+// Keeps the laid-out document in `destino` (a batch joins several, a window shows it).
+class SaidaDocumento : public SaidaRelatorio {
+public:
+    explicit SaidaDocumento(report::Document& destino) : destino_(destino) {}
+    void imprime(report::Report& relatorio, const std::string& titulo) override;
+
+private:
+    report::Document& destino_;
+};
+
 // Keeps the laid-out document and what was drawn, for tests.
 class SaidaGravacao : public SaidaRelatorio {
 public:

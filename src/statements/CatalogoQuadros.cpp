@@ -48,6 +48,21 @@ const QuadroCatalogo* quadroCatalogo(std::string_view entradaOuQuadro) {
     return nullptr;
 }
 
+const std::vector<std::string>& entradasQuadros() {
+    static const std::vector<std::string> entradas = [] {
+        std::vector<std::string> numeros;
+        for (const QuadroCatalogo& q : CatalogoQuadros()) numeros.push_back(q.entrada);
+        return numeros;
+    }();
+    return entradas;
+}
+
+bool entradaConhecida(std::string_view entrada) {
+    for (const QuadroCatalogo& q : CatalogoQuadros())
+        if (q.entrada == entrada) return true;
+    return false;
+}
+
 std::string entradasPorExtenso() {
     const auto& catalogo = CatalogoQuadros();
     std::string texto;

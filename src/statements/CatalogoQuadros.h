@@ -30,6 +30,9 @@ struct QuadroCatalogo {
 const std::vector<QuadroCatalogo>& CatalogoQuadros();
 // The entry of a number ("5.1") or of a list text ("QUADRO 5.1"); nullptr when none.
 const QuadroCatalogo* quadroCatalogo(std::string_view entradaOuQuadro);
+// The entries' numbers in list order ("1", ..., "5.1", ..., "8"), and whether one is listed.
+const std::vector<std::string>& entradasQuadros();
+bool entradaConhecida(std::string_view entrada);
 // "1, 2, 3, 4, 5, 5.1, 6, 7 ou 8", for messages and help.
 std::string entradasPorExtenso();
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -13,7 +14,9 @@
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
+#include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/ImprimeTodos.h"
 #include "ui/ProgramaEnsino.h"
 #include "statements/CatalogoQuadros.h"
 #include "ui/UQuadroGeral.h"
@@ -132,8 +135,25 @@ QWidget* TFrmImprime::montaRodape() {
     lnkPlanilha->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(lnkPlanilha, &QLabel::linkActivated, this,
             [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    btnImprimirTodos = new QPushButton(QStringLiteral("Imprimir todos"), barra);
+    btnImprimirTodos->setObjectName(QStringLiteral("btnImprimirTodos"));
+    connect(btnImprimirTodos, &QPushButton::clicked, this, [this] {
+        FabricaModulo modulos = fabrica;
+        if (!modulos) {
+            const core::Ambiente ambiente = dm_.ambiente();
+            modulos = [ambiente](int numero, const std::string& DataBase) {
+                return criaModulo(numero, DataBase, ambiente);
+            };
+        }
+        try {
+            imprimeTodos(dm_, this, modulos, sufixoVersao_);
+        } catch (...) {
+            trataExcecao(std::current_exception());
+        }
+    });
     l->addWidget(btnAjuda);
     l->addWidget(lnkPlanilha, 1);
+    l->addWidget(btnImprimirTodos);
     return barra;
 }
 

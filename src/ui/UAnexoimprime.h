@@ -16,6 +16,7 @@
 #include "ui/FabricaModulos.h"
 
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace edumetra::core {
@@ -59,6 +60,7 @@ public:
 
     ListaQuadros* ListView1 = nullptr;
     QToolButton* btnAjuda = nullptr;
+    QPushButton* btnImprimirTodos = nullptr;  // every statement of a quarter in one preview
     QLabel* lnkPlanilha = nullptr;
 
     // How the period dialog is shown (modally, by default) and how it creates modules

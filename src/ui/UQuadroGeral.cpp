@@ -1,5 +1,6 @@
 #include "ui/UQuadroGeral.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,8 +18,11 @@
 #include "core/PeriodoExercicio.h"
 #include "core/funcoes.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/EditData.h"
+#include "ui/ExportaPlanilha.h"
+#include "ui/ImprimeTodos.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/MemoriaPeriodo.h"
 #include "ui/QuadrosEnsino.h"
@@ -122,7 +126,13 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     colunas->addWidget(rbUnidade, 1);
     colunas->addWidget(rbMilhar, 1);
     grade->addWidget(grUnid, 6, 0, 1, 3);
-    grade->setRowStretch(7, 1);
+    ckComparar = new QCheckBox(QStringLiteral("Comparar com o trimestre anterior"), corpo);
+    ckComparar->setObjectName(QStringLiteral("ckComparar"));
+    ckComparar->setEnabled(false);
+    connect(cbMesRef, &QComboBox::currentIndexChanged, this,
+            [this](int indice) { ckComparar->setEnabled(indice >= 0); });
+    grade->addWidget(ckComparar, 7, 0, 1, 3);
+    grade->setRowStretch(8, 1);
     grade->setColumnStretch(0, 1);
     grade->setColumnStretch(2, 1);
     return corpo;
@@ -262,6 +272,22 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     guardaEscolha();
     try {
+        if (ckComparar->isEnabled() && ckComparar->isChecked()) {
+            mostraComparacao(dm_, this, Tag, FClienteExercicio, cbMesRef->currentIndex() + 1,
+                             grUnidIndex() != 0 ? 1000 : 1);
+            return;
+        }
+        // The preview the module opens offers the statement as a workbook.
+        statements::PedidoQuadro planilha{entradaDoNumero(Tag), std::to_string(FClienteExercicio),
+                                          pedido->dataIniDate, pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1};
+        ExportarPlanilhaNasVisualizacoes exportar(
+            dm_,
+            [this, planilha] {
+                auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
+                quadros->push_back(statements::executaQuadro(dm_.Conexao(), planilha));
+                return QuadrosPlanilha(quadros);
+            },
+            QString::fromStdString("quadro-" + planilha.entrada + ".xlsx"));
         FDMQuadroReferencia->imprime(pedido->dataIniText, pedido->dataFimText, pedido->dataIniDate,
                                      pedido->dataFimDate, true, pedido->MesRef);
     } catch (...) {

@@ -11,6 +11,7 @@
 #include "platform/db/Value.h"
 #include "ui/FabricaModulos.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -79,6 +80,7 @@ public:
     QGroupBox* grUnid = nullptr;
     QRadioButton* rbUnidade = nullptr;  // "R$1"
     QRadioButton* rbMilhar = nullptr;   // "R$1000"
+    QCheckBox* ckComparar = nullptr;    // "Comparar com o trimestre anterior" (a quarter chosen)
     QPushButton* BtnImprimir = nullptr;
     QPushButton* btncancel = nullptr;
 

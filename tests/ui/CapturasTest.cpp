@@ -17,7 +17,6 @@
 #include "platform/report/Layout.h"
 #include "reports/JanelaVisualizacao.h"
 #include "reports/uDm_QuadroEnsino3.h"
-#include "statements/ExercicioQuadros.h"
 #include "ui/PrincipalEnsino.h"
 #include "ui/UAguardeVista.h"
 #include "ui/UAnexoimprime.h"
@@ -63,7 +62,6 @@ TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     teste::InteracaoRegistrada usuario;
     core::Tdm dm(ambiente);
     core::definirDm(&dm);
-    statements::defineExercicio("3", "2024");
     reports::TdmQuadroEnsino3 modulo(dm.DataBase(), ambiente);
     auto gravacao = std::make_unique<reports::SaidaGravacao>();
     reports::SaidaGravacao* saida = gravacao.get();

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -260,6 +261,22 @@ TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {
     d->BtnImprimir->click();
     EXPECT_EQ(programa.usuario.mensagens.size(), 1u);
     EXPECT_EQ(gravada.saida->impressoes(), 1);
+}
+
+// "Comparar com o trimestre anterior" needs a quarter; the first quarter without the previous
+// fiscal year's database has nothing to compare, and nothing is printed.
+TEST_F(QuadroGeral, CompararPrimeiroTrimestreSemExercicioAnteriorAvisa) {
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
+    const auto d = abre(0);
+    EXPECT_FALSE(d->ckComparar->isEnabled());
+    d->cbMesRef->setCurrentIndex(0);
+    ASSERT_TRUE(d->ckComparar->isEnabled());
+    d->ckComparar->setChecked(true);
+    d->BtnImprimir->click();
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_EQ(programa.usuario.mensagens[0],
+              "Não há o que comparar: a base de dados do exercício 2023 não foi encontrada.");
+    EXPECT_EQ(gravada.saida->impressoes(), 0);
 }
 
 // A factory without a module for the number (every entry of the program has one).

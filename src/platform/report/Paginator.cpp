@@ -1,5 +1,7 @@
 #include "platform/report/Paginator.h"
 
+#include "platform/report/Layout.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -200,13 +202,17 @@ int Paginator::nextRow(const Flow& flow, std::size_t start) {
     return -1;
 }
 
-Document Paginator::finish() {
-    finishPage();
-    const int count = static_cast<int>(document_.pages.size());
+void numberPages(Document& document) {
+    const int count = static_cast<int>(document.pages.size());
     for (int i = 0; i < count; ++i) {
-        for (DrawItem& item : document_.pages[static_cast<std::size_t>(i)].items)
+        for (DrawItem& item : document.pages[static_cast<std::size_t>(i)].items)
             if (item.pageNumber) item.lines = QStringList{item.pattern.arg(i + 1).arg(count)};
     }
+}
+
+Document Paginator::finish() {
+    finishPage();
+    numberPages(document_);
     return std::move(document_);
 }
 

@@ -1,0 +1,128 @@
+#include "cli/ComandoTodos.h"
+#include "statements/CatalogoQuadros.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "cli/BaseDados.h"
+#include "cli/Datas.h"
+#include "cli/Pedidos.h"
+#include "cli/RelatoriosSemTela.h"
+#include "core/ErroUsuario.h"
+#include "export/CalculoLote.h"
+#include "export/DocumentoCombinado.h"
+#include "export/PlanilhaQuadros.h"
+#include "platform/report/Output.h"
+
+namespace edumetra::cli {
+
+using core::ErroUsuario;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Falha {
+    std::string entrada;
+    std::string mensagem;
+};
+
+void validaOpcoes(const OpcoesTodos& o) {
+    if (o.trimestre == 0) throw ErroUsuario("Informe o trimestre (--trimestre 1 a 4).");
+    validaTrimestre(o.trimestre);
+    validaUnidade(o.unidade);
+    if (o.saida.empty()) throw ErroUsuario("Informe a pasta de saída (--saida PASTA).");
+    std::error_code ec;
+    fs::create_directories(o.saida, ec);
+    if (!fs::is_directory(o.saida)) throw ErroUsuario("Não foi possível criar a pasta de saída " + o.saida + ".");
+}
+
+std::string arquivoQuadro(const fs::path& pasta, const std::string& entrada) {
+    return (pasta / ("quadro-" + entrada + ".pdf")).string();
+}
+
+void gravaPdf(const report::Document& documento, const std::string& titulo, const std::string& arquivo) {
+    report::PdfOptions opcoes;
+    opcoes.title = QString::fromStdString(titulo);
+    report::writePdf(documento, QString::fromStdString(arquivo), opcoes);
+    std::cout << arquivo << std::endl;
+}
+
+// The workbook of every statement whose computation succeeded.
+void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculadas, const fs::path& pasta,
+                       const std::string& entidade, std::vector<Falha>& falhas) {
+    std::vector<const statements::ResultadoQuadro*> quadros;
+    for (const auto& c : calculadas) {
+        if (c.resultado) quadros.push_back(&*c.resultado);
+        else falhas.push_back({c.entrada, c.erro});
+    }
+    const std::string arquivo = (pasta / "quadros.xlsx").string();
+    exportacao::gravaPlanilha(arquivo, quadros, entidade);
+    std::cout << arquivo << std::endl;
+}
+
+// Each statement's PDF, then the combined one.
+void gravaPdfsLote(const statements::PedidoQuadro& base, const fs::path& pasta,
+                   const exportacao::CapaDocumento& capa, std::vector<Falha>& falhas) {
+    const auto aplicacao = aplicacaoSemTela();
+    ModuloPrincipal principal;
+    std::vector<RelatorioPronto> prontos;
+    for (const auto& entrada : statements::entradasQuadros()) {
+        statements::PedidoQuadro pedido = base;
+        pedido.entrada = entrada;
+        try {
+            RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm());
+            gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
+            prontos.push_back(std::move(pronto));
+        } catch (const std::exception& e) {
+            falhas.push_back({entrada, e.what()});
+        }
+    }
+    std::vector<exportacao::ParteDocumento> partes;
+    for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
+    gravaPdf(exportacao::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
+}
+
+}  // namespace
+
+void registraComandoTodos(CLI::App& app, OpcoesTodos& o) {
+    auto* cmd = app.add_subcommand("todos", "Gera todos os quadros do trimestre: PDFs, PDF único e planilha");
+    cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
+    cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)")->required();
+    cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
+    cmd->add_option("--saida", o.saida, "Pasta de saída")->required();
+    cmd->callback([&o] { executaComandoTodos(o); });
+}
+
+void executaComandoTodos(const OpcoesTodos& o) {
+    validaOpcoes(o);
+    const fs::path pasta(o.saida);
+    db::Connection conexao = abreBancoAtual(o.pastaIni);
+    const int exercicio = exercicioDaEntidade(conexao);
+    const statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
+    statements::VerificaDiario(conexao, base.ate);
+
+    const exportacao::CapaDocumento capa{
+        nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
+        "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
+    std::vector<Falha> falhas;
+    gravaPlanilhaLote(exportacao::calculaEntradas(conexao, base, statements::entradasQuadros()), pasta,
+                      capa.entidade, falhas);
+    conexao.close();
+    gravaPdfsLote(base, pasta, capa, falhas);
+
+    if (falhas.empty()) return;
+    // A statement may fail twice (its computation and its report): named once.
+    std::vector<std::string> nomes;
+    for (const auto& f : falhas) {
+        std::cerr << "QUADRO " << f.entrada << ": " << f.mensagem << '\n';
+        if (std::find(nomes.begin(), nomes.end(), "QUADRO " + f.entrada) == nomes.end())
+            nomes.push_back("QUADRO " + f.entrada);
+    }
+    std::string lista;
+    for (const auto& n : nomes) lista += (lista.empty() ? "" : ", ") + n;
+    throw ErroUsuario("Quadros com falha: " + lista + ".");
+}
+
+}  // namespace edumetra::cli

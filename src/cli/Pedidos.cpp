@@ -1,0 +1,17 @@
+#include "cli/Pedidos.h"
+
+#include "core/ErroUsuario.h"
+
+namespace edumetra::cli {
+
+void validaTrimestre(int trimestre) {
+    if (trimestre < 1 || trimestre > 4)
+        throw core::ErroUsuario("Trimestre inválido: " + std::to_string(trimestre) + " (use 1, 2, 3 ou 4).");
+}
+
+void validaUnidade(int unidade) {
+    if (unidade != 1 && unidade != 1000)
+        throw core::ErroUsuario("Unidade inválida: " + std::to_string(unidade) + " (use 1 ou 1000).");
+}
+
+}  // namespace edumetra::cli

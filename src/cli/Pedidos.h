@@ -1,0 +1,17 @@
+#pragma once
+// The checks of the options every command that takes a quarter and a unit shares, and the
+// request of a statement for a quarter.
+
+#include <string>
+
+#include "export/ComparacaoTrimestre.h"
+
+namespace edumetra::cli {
+
+// Throws core::ErroUsuario naming the accepted values.
+void validaTrimestre(int trimestre);
+void validaUnidade(int unidade);
+
+using exportacao::pedidoDoTrimestre;
+
+}  // namespace edumetra::cli

@@ -1,0 +1,28 @@
+#pragma once
+// One document out of several laid-out reports: a contents page listing each report with the
+// page it starts on, then the reports in order, page numbers running over the whole.
+
+#include <string>
+#include <vector>
+
+#include "platform/report/Document.h"
+
+namespace edumetra::exportacao {
+
+struct ParteDocumento {
+    std::string titulo;  // as listed on the contents page
+    const report::Document* documento = nullptr;
+};
+
+struct CapaDocumento {
+    std::string entidade;
+    std::string titulo;   // e.g. "Demonstrativos do Ensino"
+    std::string periodo;  // e.g. "Período: 01/01/2024  até  31/03/2024"
+    std::string unidade;  // e.g. "R$ 1"
+};
+
+// The contents page(s), then every part. Parts keep their own page setup; the contents take
+// the first part's (A4 landscape without parts).
+report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa);
+
+}  // namespace edumetra::exportacao

@@ -1,0 +1,173 @@
+#include "ui/ImprimeTodos.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/BaseDados.h"
+#include "core/Configuracao.h"
+#include "core/funcoes.h"
+#include "export/CalculoLote.h"
+#include "export/ComparacaoTrimestre.h"
+#include "export/DocumentoCombinado.h"
+#include "export/RelatorioTabela.h"
+#include "reports/JanelaVisualizacao.h"
+#include "statements/CatalogoQuadros.h"
+#include "statements/ExecucaoQuadro.h"
+#include "ui/AplicacaoEnsino.h"
+#include "ui/ExportaPlanilha.h"
+#include "ui/QuadrosEnsino.h"
+#include "ui/UQuadroGeral.h"
+
+namespace edumetra::ui {
+
+namespace {
+
+struct Escolha {
+    int trimestre = 1;
+    int unidade = 1;
+};
+
+// The quarter and the unit of the batch; nothing when cancelled.
+std::optional<Escolha> escolhePeriodo(QWidget* pai) {
+    QDialog dialogo(pai);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir todos"));
+    auto* layout = new QVBoxLayout(&dialogo);
+    layout->addWidget(new QLabel(QStringLiteral("Trimestre de Referência"), &dialogo));
+    auto* trimestre = new QComboBox(&dialogo);
+    for (const char* item : {"1 - Janeiro - Fevereiro - Março", "2 - Abril - Maio - Junho",
+                             "3 - Julho -  Agosto - Setembro", "4 - Outubro - Novembro - Dezembro"})
+        trimestre->addItem(QString::fromUtf8(item));
+    layout->addWidget(trimestre);
+    auto* unidade = new QRadioButton(QStringLiteral("R$1"), &dialogo);
+    auto* milhar = new QRadioButton(QStringLiteral("R$1000"), &dialogo);
+    unidade->setChecked(true);
+    layout->addWidget(unidade);
+    layout->addWidget(milhar);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    layout->addWidget(botoes);
+    if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+    return Escolha{trimestre->currentIndex() + 1, milhar->isChecked() ? 1000 : 1};
+}
+
+int exercicioDaEntidade(core::Tdm& dm) {
+    dm.reabreCliente();
+    rowset::RowSet& cliente = dm.cdsCliente();
+    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0)
+        return cliente.value("MEXER").asInteger();
+    return 0;
+}
+
+std::string textoData(const db::Date& d) {
+    return QDate(d.year, d.month, d.day).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+}
+
+struct Pronto {
+    std::string titulo;
+    report::Document documento;
+};
+
+// One statement's report module run into a laid-out document.
+Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QString& sufixoVersao, int numero,
+                         const statements::PedidoQuadro& pedido) {
+    auto modulo = fabrica(numero, dm.DataBase());
+    if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadroEnsino(numero)->quadro));
+    modulo->Exercicio = pedido.exercicio;
+    modulo->AcrescentaLegendaVersao(sufixoVersao.toStdString());
+    modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
+    Pronto pronto{modulo->Chaves().Titulo, {}};
+    modulo->DefineSaida(std::make_unique<reports::SaidaDocumento>(pronto.documento));
+    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
+    return pronto;
+}
+
+// The statements of the batch for the workbook, computed on the main connection.
+FontePlanilha fonteDoLote(core::Tdm& dm, statements::PedidoQuadro base) {
+    return [&dm, base] {
+        auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
+        for (auto& c : exportacao::calculaEntradas(dm.Conexao(), base, statements::entradasQuadros()))
+            if (c.resultado) quadros->push_back(std::move(*c.resultado));
+        return QuadrosPlanilha(quadros);
+    };
+}
+
+}  // namespace
+
+void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao) {
+    const auto escolha = escolhePeriodo(pai);
+    if (!escolha) return;
+    const int exercicio = exercicioDaEntidade(dm);
+    const auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
+    const auto& entradas = statements::entradasQuadros();
+    QProgressDialog progresso(QStringLiteral("Preparando os quadros..."), QStringLiteral("Cancelar"), 0,
+                              static_cast<int>(entradas.size()), pai);
+    progresso.setWindowTitle(QStringLiteral("Imprimir todos"));
+    progresso.setWindowModality(Qt::WindowModal);
+    progresso.setMinimumDuration(0);
+    std::vector<Pronto> prontos;
+    std::string falhas;
+    for (std::size_t i = 0; i < entradas.size() && !progresso.wasCanceled(); ++i) {
+        progresso.setLabelText(QStringLiteral("Quadro %1 de %2: QUADRO %3")
+                                   .arg(i + 1).arg(entradas.size()).arg(QString::fromStdString(entradas[i])));
+        progresso.setValue(static_cast<int>(i));
+        QCoreApplication::processEvents();
+        statements::PedidoQuadro pedido = base;
+        pedido.entrada = entradas[i];
+        try {
+            prontos.push_back(documentoDoQuadro(dm, fabrica, sufixoVersao, static_cast<int>(i), pedido));
+        } catch (const std::exception& e) {
+            falhas += "QUADRO " + entradas[i] + ": " + e.what() + "\n";
+        }
+    }
+    const bool cancelado = progresso.wasCanceled();
+    progresso.setValue(static_cast<int>(entradas.size()));
+    if (cancelado) return;
+    if (!falhas.empty())
+        core::Mensagem("Quadros não impressos:\n" + falhas, core::TipoMensagem::Aviso, core::Botao::OK);
+    if (prontos.empty()) return;
+
+    std::vector<exportacao::ParteDocumento> partes;
+    for (const auto& p : prontos) partes.push_back({p.titulo, &p.documento});
+    const exportacao::CapaDocumento capa{
+        nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
+        "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(base.unidade)};
+    const report::Document documento = exportacao::combinaDocumentos(partes, capa);
+    reports::JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
+    acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
+                               QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
+    janela.exec();
+}
+
+void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, int trimestre, int unidade) {
+    const std::string entrada = entradaDoNumero(numero);
+    const auto pedido = exportacao::pedidoDoTrimestre(entrada, exercicio, trimestre, unidade);
+    statements::VerificaDiario(dm.Conexao(), pedido.ate);
+    const double limite = exportacao::limiteVariacao(core::LerConfiguracao(dm.ambiente()));
+    auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
+    quadros->push_back(exportacao::comparaComTrimestreAnterior(
+        dm.Conexao(), trimestre == 1 ? dm.ConexaoAnt() : nullptr, entrada, exercicio, trimestre, unidade, limite));
+    const statements::ResultadoQuadro& comparacao = quadros->front();
+    const report::Document documento = exportacao::documentoTabela(comparacao, nomeDaEntidade(dm));
+    reports::JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
+                                       pai);
+    acrescentaExportarPlanilha(
+        janela, dm, [quadros] { return QuadrosPlanilha(quadros); },
+        QString::fromStdString("comparacao-quadro-" + entrada + "-T" + std::to_string(trimestre) + ".xlsx"));
+    janela.exec();
+}
+
+}  // namespace edumetra::ui
