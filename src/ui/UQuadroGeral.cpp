@@ -278,8 +278,8 @@ void TFrmQuadroGeral::BtnImprimirClick() {
             return;
         }
         // The preview the module opens offers the statement as a workbook.
-        statements::PedidoQuadro planilha{entradaDoNumero(Tag), std::to_string(FClienteExercicio),
-                                          pedido->dataIniDate, pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1};
+        statements::PedidoQuadro planilha{entradaDoNumero(Tag), FClienteExercicio, pedido->dataIniDate,
+                                          pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2};
         ExportarPlanilhaNasVisualizacoes exportar(
             dm_,
             [this, planilha] {

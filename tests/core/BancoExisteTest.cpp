@@ -59,9 +59,9 @@ TEST_F(BancoExisteTeste, FalseForAFileThatIsNotADatabaseOrAnInvalidYear) {
 // What stopped the database is named with the path looked at, after the start-up text.
 TEST_F(BancoExisteTeste, TellsThePathAndTheCauseOfADatabaseThatDoesNotOpen) {
     configurar("2024");
-    gravar(pasta.caminho() / "bases" / "ARQ2024" / "LIXO.FDB", "isto nao e um banco");
-    fs::create_directories(pasta.caminho() / "bases" / "ARQ2024" / "PASTA.FDB");
-    const std::string lugar = pasta.texto() + "bases/ARQ2024/";
+    writeFile(pasta.path() / "bases" / "ARQ2024" / "LIXO.FDB", "isto nao e um banco");
+    fs::create_directories(pasta.path() / "bases" / "ARQ2024" / "PASTA.FDB");
+    const std::string lugar = pasta.text() + "bases/ARQ2024/";
     const struct {
         const char* arquivo;
         const char* causa;
@@ -87,10 +87,10 @@ TEST_F(BancoExisteTeste, TellsThePathAndTheCauseOfADatabaseThatDoesNotOpen) {
 // A folder named with accents holds a database like any other (the client gets the UTF-8
 // file name).
 TEST_F(BancoExisteTeste, OpensADatabaseUnderAFolderWithAccents) {
-    const auto acentuada = pasta.caminho() / "educação" / "ARQ2024";
+    const auto acentuada = pasta.path() / "educação" / "ARQ2024";
     fs::create_directories(acentuada);
-    fs::copy_file(pasta.caminho() / "bases" / "ARQ2024" / "NUVA2024.FDB", acentuada / "NUVA2024.FDB");
-    gravar(pasta.caminho() / "NUVA.INI", "[NUVA]\nCaminho_Base_Dados=" + pasta.texto() + "educação/\nAno=2024\n");
+    fs::copy_file(pasta.path() / "bases" / "ARQ2024" / "NUVA2024.FDB", acentuada / "NUVA2024.FDB");
+    writeFile(pasta.path() / "NUVA.INI", "[NUVA]\nCaminho_Base_Dados=" + pasta.text() + "educação/\nAno=2024\n");
     const auto diagnostico = VerificaBanco("NUVA2024.FDB", "D", ambiente);
     EXPECT_TRUE(diagnostico.abre) << diagnostico.causa;
 }

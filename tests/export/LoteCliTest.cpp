@@ -14,6 +14,7 @@
 #include "../reports/InstalacaoRelatorio.h"
 #include "ArquivoPlanilha.h"
 #include "export/PlanilhaQuadros.h"
+#include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 
 namespace edumetra::testes {

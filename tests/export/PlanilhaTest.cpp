@@ -102,7 +102,7 @@ int confereTabela(const FolhaLida& folha, int inicio, const statements::Conjunto
 TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     fixtures::TempDatabase banco;
     lancaMovimento(banco.connection());
-    statements::PedidoQuadro pedido{"", "2024", {2024, 1, 1}, {2024, 3, 31}, 1};
+    statements::PedidoQuadro pedido{"", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
     const auto calculadas = exportacao::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1", "7"});
     std::vector<const ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {

@@ -9,7 +9,7 @@
 
 #include "core/BaseDados.h"
 #include "core/IniFile.h"
-#include "core/InstalacaoTeste.h"
+#include "core/Instalacao.h"
 #include "core/Publicacao.h"
 #include "publish/Usuarios.h"
 #include "support/Fixtures.h"
@@ -43,7 +43,7 @@ struct InstalacaoPublicacao {
         if (core::dm() == tdm.get()) core::definirDm(nullptr);
     }
 
-    core::teste::Instalacao inst;
+    core::test::Instalacao inst;
     std::unique_ptr<core::Tdm> tdm;
 };
 

@@ -14,11 +14,11 @@
 
 using namespace edumetra;
 using namespace edumetra::teste;
-using core::teste::InteracaoGravada;
+using core::test::InteracaoGravada;
 
 namespace {
 
-std::int64_t conta(core::teste::Instalacao& inst, const std::string& sql) {
+std::int64_t conta(core::test::Instalacao& inst, const std::string& sql) {
     return inst.coluna(sql)[0].asInt();
 }
 
@@ -71,7 +71,7 @@ TEST(PodePublicar, EntidadeNoPortalEPermissaoDoUsuario) {
     EXPECT_EQ(direito("3"), publish::DireitoPublicacao::SemPermissao);  // 19 characters
     EXPECT_EQ(direito("9"), publish::DireitoPublicacao::UsuarioDesconhecido);
     EXPECT_FALSE(publish::PodePublicar(inst.tdm->Conexao(), inst.tdm->CADCLI(), "1",
-                                       core::teste::Instalacao::ambienteDe("/nao/existe")));  // no key: false
+                                       core::test::Instalacao::ambienteDe("/nao/existe")));  // no key: false
 
     InstalacaoPublicacao fora("N");
     InteracaoGravada interacao(true);

@@ -70,8 +70,8 @@ protected:
 
     // Prints the entry for the whole year; answers what was drawn.
     RecordingCanvas imprime(const std::string& entrada) {
-        statements::defineExercicio(entrada, "2024");
         std::unique_ptr<ModuloRelatorio> modulo = criaModulo(entrada, tdm.DataBase(), ambiente);
+        modulo->Exercicio = 2024;
         modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
         auto gravacao = std::make_unique<SaidaGravacao>();
         SaidaGravacao* saida = gravacao.get();

@@ -185,7 +185,7 @@ TEST_F(Quadro2, CodigosDeAplicacaoQueSoDiferemNoQuartoCaractereNaoSeMisturam) {
         rec("621200000", "17145001", "0", "700.00", "05", "212", "001"),
         rec("621200000", "17145001", "0", "20.00", "05", "212", "0011"),
     });
-    TEnsinoQ2::GeraQuadro(base.conexao(), cds, "O");
+    TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
     for (const auto& [vincodigo, esperado] :
          {std::pair<std::string, Valores>{"001", {150000, 150000, 700}}, {"0011", {1100, 1100, 20}}}) {
         ASSERT_TRUE(cds.locate("SEQ;VINCODIGO", {Cell(1), Cell(vincodigo)})) << vincodigo;

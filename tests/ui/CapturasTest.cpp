@@ -59,7 +59,7 @@ TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     core::Ambiente ambiente;
     ambiente.pastaPrograma = core::comSeparadorFinal(instalacao.path().toStdString());
     ambiente.pastaIniDefinida = ambiente.pastaPrograma;
-    teste::InteracaoRegistrada usuario;
+    test::InteracaoRegistrada usuario;
     core::Tdm dm(ambiente);
     core::definirDm(&dm);
     reports::TdmQuadroEnsino3 modulo(dm.DataBase(), ambiente);

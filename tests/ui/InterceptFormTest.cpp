@@ -35,7 +35,7 @@ TEST(InterceptForm, EachShownFormSendsItsPageViewExceptTheWaitWindow) {
     ::setenv("EDUMETRA_ANALYTICS_ID", "G-FORMS", 1);
     ::setenv("EDUMETRA_ANALYTICS_URL", receptor.endereco().c_str(), 1);
     {
-        teste::ProgramaUi programa;
+        test::ProgramaUi programa;
         programa.dm.assumeSessao({.login = "maria"});
         InterceptaFormularios filtro;
         qApp->installEventFilter(&filtro);
