@@ -86,10 +86,8 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
     const std::string quadro = Chaves().entrada;
     core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
-        espera.texto(quadro + " - verificando o diário");
-        statements::VerificaDiario(_Conn, dataFimDate);
-        espera.texto(quadro + " - calculando");
-        Resultado_ = statements::executaQuadro(_Conn, pedido);
+        Resultado_ = statements::executaQuadro(
+            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); });
     });
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);

@@ -31,11 +31,18 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
                             ". Modifique a data final até " + texto);
 }
 
-ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido) {
+ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido,
+                              const std::function<void(const std::string&)>& passo) {
     const QuadroCatalogo* quadro = quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
+    auto anuncia = [&](const char* texto) {
+        if (passo) passo(texto);
+    };
+    anuncia("verificando o diário");
     VerificaDiario(conexao, pedido.ate);
+    anuncia("preparando");
     if (quadro->prepara) quadro->prepara(conexao);
+    anuncia("calculando");
     ContextoCalculo contexto(conexao,
                              periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
                              pedido.tipoQuadro2);

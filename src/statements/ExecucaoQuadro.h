@@ -2,6 +2,7 @@
 // Runs one entry of the statement list the way its report module and the command line both
 // do: ledger date check, the entry's preparation, then its computation in one context.
 
+#include <functional>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -24,6 +25,9 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim);
 
 // Date check, preparation and computation of the entry; throws core::ErroUsuario for an
 // entry not on the list or a ledger not posted far enough, and lets database errors through.
-ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido);
+// `passo` (optional) hears each step as it starts: "verificando o diário", "preparando",
+// "calculando".
+ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido,
+                              const std::function<void(const std::string& passo)>& passo = {});
 
 }  // namespace edumetra::statements

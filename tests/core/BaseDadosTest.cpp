@@ -45,7 +45,11 @@ TEST(Tdm, BancoQueNaoAbreEncerraComAMensagemDoSistema) {
             Tdm modulo(inst.ambiente);
             ADD_FAILURE() << "abriu com " << conteudo;
         } catch (const ErroBancoNaoEncontrado& e) {
-            EXPECT_STREQ(e.what(), "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+            // The system's text, then the path looked at and the cause.
+            const std::string texto = e.what();
+            EXPECT_EQ(texto.rfind("Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: ", 0), 0u)
+                << texto;
+            EXPECT_NE(texto.find("Causa: o arquivo não existe."), std::string::npos) << texto;
         }
     }
     std::filesystem::remove(ini);

@@ -200,7 +200,9 @@ TEST_F(QuadroGeral, LembraOUltimoPeriodoEAUnidade) {
         d->evDataFim->setText("15/06/2024");
         d->rbMilhar->setChecked(true);
         d->BtnImprimir->click();
-        ASSERT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+        // Printed; only the portal's notice that dates other than the quarter's are not published.
+        for (const auto& m : programa.usuario.mensagens)
+            EXPECT_NE(m.find("não será publicado"), std::string::npos) << m;
     }
     for (const bool novaExecucao : {false, true}) {
         SCOPED_TRACE(novaExecucao ? "outra execução" : "mesma sessão");
