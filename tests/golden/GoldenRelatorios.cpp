@@ -67,6 +67,43 @@ std::string leArquivo(const fs::path& caminho) {
     return texto.str();
 }
 
+// The demo's main data module and an entry's report module printing to a recording; the
+// console interaction and the main data module are the program's while this lives.
+struct ImpressaoDemo {
+    ImpressaoDemo(const fs::path& pasta, const std::string& entrada)
+        : instalada((core::definirInteracao(&console), &console)),
+          ambiente(ambienteDe(pasta)),
+          tdm(ambiente) {
+        core::definirDm(&tdm);
+        modulo = reports::criaModulo(entrada, tdm.DataBase(), ambiente);
+        if (!modulo) return;
+        modulo->Exercicio = 2024;
+        auto gravacao = std::make_unique<reports::SaidaGravacao>();
+        saida = gravacao.get();
+        modulo->DefineSaida(std::move(gravacao));
+    }
+    ~ImpressaoDemo() {
+        modulo.reset();
+        core::definirDm(nullptr);
+        core::definirInteracao(nullptr);
+    }
+    ImpressaoDemo(const ImpressaoDemo&) = delete;
+    ImpressaoDemo& operator=(const ImpressaoDemo&) = delete;
+
+    static core::Ambiente ambienteDe(const fs::path& pasta) {
+        core::Ambiente ambiente;
+        ambiente.pastaPrograma = pasta.string() + "/";
+        return ambiente;
+    }
+
+    core::InteracaoConsole console;
+    core::Interacao* instalada;  // the console, installed before the main data module is built
+    core::Ambiente ambiente;
+    core::Tdm tdm;
+    std::unique_ptr<reports::ModuloRelatorio> modulo;
+    reports::SaidaGravacao* saida = nullptr;
+};
+
 class RelatorioGolden : public ::testing::TestWithParam<const char*> {
 protected:
     static void SetUpTestSuite() {
@@ -85,27 +122,11 @@ protected:
 
 TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
     const std::string entrada = GetParam();
-    core::InteracaoConsole console;
-    core::definirInteracao(&console);
-    core::Ambiente ambiente;
-    ambiente.pastaPrograma = pasta_.string() + "/";
-    core::Tdm tdm(ambiente);
-    core::definirDm(&tdm);
-
-    auto modulo = reports::criaModulo(entrada, tdm.DataBase(), ambiente);
-    ASSERT_NE(modulo, nullptr);
-    modulo->Exercicio = 2024;
-    auto gravacao = std::make_unique<reports::SaidaGravacao>();
-    reports::SaidaGravacao* saida = gravacao.get();
-    modulo->DefineSaida(std::move(gravacao));
-    modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
-    const bool impresso =
-        modulo->imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, "");
-    const std::string obtido = impresso ? despeja(saida->canvas(), 0) : std::string();
-    modulo.reset();
-    core::definirDm(nullptr);
-    core::definirInteracao(nullptr);
-    ASSERT_TRUE(impresso);
+    ImpressaoDemo impressao(pasta_, entrada);
+    ASSERT_NE(impressao.modulo, nullptr);
+    impressao.modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
+    ASSERT_TRUE(impressao.modulo->imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
+    const std::string obtido = despeja(impressao.saida->canvas(), 0);
 
     const fs::path copia = fs::path(EDUMETRA_GOLDEN_RELATORIOS) / ("quadro-" + entrada + ".txt");
     const char* atualiza = std::getenv("EDUMETRA_ATUALIZA_GOLDEN");
@@ -123,49 +144,36 @@ std::string json(const statements::ResultadoQuadro& r) {
     return out.str();
 }
 
+// A result holding only a copy of one row set, for comparing row sets as JSON.
+statements::ResultadoQuadro so(const std::string& nome, const rowset::RowSet& cds) {
+    statements::ResultadoQuadro r;
+    r.quadro = nome;
+    r.conjuntos.push_back({nome, std::make_unique<rowset::RowSet>(nome), {}});
+    r.conjuntos.back().dados->copyFrom(cds);
+    return r;
+}
+
 // The report prints the rows of the same computation the command line runs: for one period
 // the module's result equals the command line's, and every row set the report reads holds
 // the result's rows.
 TEST_P(RelatorioGolden, RelatorioELinhaDeComandoDaoAsMesmasLinhas) {
     const std::string entrada = GetParam();
-    core::InteracaoConsole console;
-    core::definirInteracao(&console);
-    core::Ambiente ambiente;
-    ambiente.pastaPrograma = pasta_.string() + "/";
-    core::Tdm tdm(ambiente);
-    core::definirDm(&tdm);
-    auto modulo = reports::criaModulo(entrada, tdm.DataBase(), ambiente);
-    ASSERT_NE(modulo, nullptr);
-    modulo->Exercicio = 2024;
-    modulo->grUnidIndex = 1;
-    modulo->DefineSaida(std::make_unique<reports::SaidaGravacao>());
+    ImpressaoDemo impressao(pasta_, entrada);
+    ASSERT_NE(impressao.modulo, nullptr);
+    reports::ModuloRelatorio& modulo = *impressao.modulo;
+    modulo.grUnidIndex = 1;
     const db::Date de{2024, 4, 1}, ate{2024, 6, 30};
-    const bool impresso = modulo->imprime("01/04/2024", "30/06/2024", de, ate, true, "");
+    ASSERT_TRUE(modulo.imprime("01/04/2024", "30/06/2024", de, ate, true, ""));
 
-    statements::PedidoQuadro pedido{entrada, 2024, de, ate, 1000, tdm.TIPOQ2};
-    const statements::ResultadoQuadro linhaDeComando = statements::executaQuadro(tdm.Conexao(), pedido);
-    std::vector<std::pair<std::string, std::string>> vinculados;
-    for (const auto& [nome, cds] : modulo->Conjuntos()) {
-        statements::ResultadoQuadro so;
-        so.quadro = nome;
-        so.conjuntos.push_back({nome, std::make_unique<rowset::RowSet>(nome), {}});
-        so.conjuntos.back().dados->copyFrom(*cds);
-        const rowset::RowSet* calculado = modulo->Resultado().conjunto(nome);
-        statements::ResultadoQuadro doResultado;
-        doResultado.quadro = nome;
-        doResultado.conjuntos.push_back({nome, std::make_unique<rowset::RowSet>(nome), {}});
-        if (calculado) doResultado.conjuntos.back().dados->copyFrom(*calculado);
-        vinculados.emplace_back(json(so), json(doResultado));
+    const statements::PedidoQuadro pedido{entrada, 2024, de, ate, 1000, impressao.tdm.TIPOQ2};
+    EXPECT_EQ(json(modulo.Resultado()), json(statements::executaQuadro(impressao.tdm.Conexao(), pedido)));
+    const auto conjuntos = modulo.Conjuntos();
+    EXPECT_EQ(conjuntos.size(), statements::quadroCatalogo(entrada)->conjuntos.size());
+    for (const auto& [nome, cds] : conjuntos) {
+        const rowset::RowSet* calculado = modulo.Resultado().conjunto(nome);
+        ASSERT_NE(calculado, nullptr) << nome;
+        EXPECT_EQ(json(so(nome, *cds)), json(so(nome, *calculado))) << nome;
     }
-    const std::string doRelatorio = json(modulo->Resultado());
-    modulo.reset();
-    core::definirDm(nullptr);
-    core::definirInteracao(nullptr);
-
-    ASSERT_TRUE(impresso);
-    EXPECT_EQ(doRelatorio, json(linhaDeComando));
-    EXPECT_EQ(vinculados.size(), statements::quadroCatalogo(entrada)->conjuntos.size());
-    for (const auto& [impresso, calculado] : vinculados) EXPECT_EQ(impresso, calculado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadros, RelatorioGolden,
