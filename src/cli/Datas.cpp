@@ -16,11 +16,7 @@ std::optional<db::Date> lerData(const std::string& texto) {
     return d;
 }
 
-std::string textoData(const db::Date& data) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data.day, data.month, data.year);
-    return texto;
-}
+std::string textoData(const db::Date& data) { return core::TextoData(data); }
 
 db::Date inicioTrimestre(int ano, int trimestre) { return {ano, 3 * (trimestre - 1) + 1, 1}; }
 

@@ -138,4 +138,10 @@ Botao Mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes) {
     return interacao().mensagem(texto, tipo, botoes);
 }
 
+std::string TextoData(const db::Date& data) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data.day, data.month, data.year);
+    return texto;
+}
+
 }  // namespace edumetra::core

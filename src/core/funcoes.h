@@ -20,6 +20,7 @@ bool DataValida(int ano, int mes, int dia);
 #include <string>
 
 #include "core/Interacao.h"
+#include "platform/db/Value.h"
 
 namespace edumetra::core {
 
@@ -32,6 +33,9 @@ std::string ZerosEsquerda(const std::string& texto, int largura);
 
 // The text with every character outside "0" to "9" removed.
 std::string SoNumeros(const std::string& texto);
+
+// "dd/mm/yyyy" of a date, as messages and period captions show it.
+std::string TextoData(const db::Date& data);
 
 // Shows a message through the installed interaction (HTML dialog or message box).
 Botao Mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes);

@@ -1,22 +1,11 @@
 #include "statements/ExecucaoQuadro.h"
 
-#include <cstdio>
-
 #include "core/ErroUsuario.h"
+#include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
 
 namespace edumetra::statements {
-
-namespace {
-
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
-
-}  // namespace
 
 void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
     db::Transaction tr = conexao.begin();
@@ -26,7 +15,7 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
     if (st.next()) ultima = st[0];
     tr.commit();
     if (!ultima.isNull() && ultima.asDate().month >= dataFim.month) return;
-    const std::string texto = ultima.isNull() ? std::string() : textoData(ultima.asDate());
+    const std::string texto = ultima.isNull() ? std::string() : core::TextoData(ultima.asDate());
     throw core::ErroUsuario("O diário só foi lançado até a data de " + texto +
                             ". Modifique a data final até " + texto);
 }
