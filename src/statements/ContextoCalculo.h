@@ -29,6 +29,13 @@ public:
     // The snapshot transaction every query of this computation runs in; begun on first use.
     db::Transaction& Transacao();
 
+    // What a ledger query cut at the period end reads (`FROM <Diario()> P ... WHERE P.DATAE <=
+    // :DATAFIM`): the ledger's sums up to the period end, written in the snapshot on first
+    // use, or the ledger itself when the database cannot hold them or `UsaSomas(false)` asked
+    // for it. A query cut at another date must read CONDIA_TCE.
+    const std::string& Diario();
+    void UsaSomas(bool usa) { usaSomas_ = usa; }
+
     // Copies into CDS the rows stored under `chave`; false when nothing is stored there.
     bool Reusa(const std::string& chave, rowset::RowSet& CDS) const;
     // Stores a copy of CDS's rows under `chave`.
@@ -39,6 +46,9 @@ private:
     PeriodoEnsino periodo_;
     std::string tipoQuadro2_;
     std::optional<db::Transaction> transacao_;
+    bool usaSomas_ = true;
+    std::optional<bool> tabelaSomas_;  // whether the sums table is usable; checked once
+    std::string diario_;               // what Diario() names in the current transaction
     std::map<std::string, std::unique_ptr<rowset::RowSet>> guardados_;
 };
 
