@@ -85,10 +85,14 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     const core::Tdm* principal = core::dm();
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
     const std::string quadro = Chaves().entrada;
-    core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
-        Resultado_ = statements::executaQuadro(
-            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); });
-    });
+    const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de && Resultado_.ate == pedido.ate &&
+                        Resultado_.unidade == pedido.unidade;
+    resultadoPronto_ = false;
+    if (!pronto)
+        core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
+            Resultado_ = statements::executaQuadro(
+                _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); });
+        });
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
@@ -97,6 +101,11 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     }
     assinaturaVerificada_ = false;
     return true;
+}
+
+void ModuloRelatorio::UsaResultado(statements::ResultadoQuadro resultado) {
+    Resultado_ = std::move(resultado);
+    resultadoPronto_ = true;
 }
 
 void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& resultado) {

@@ -79,6 +79,9 @@ public:
 
     // The result of the last computation, as the report prints it.
     const statements::ResultadoQuadro& Resultado() const { return Resultado_; }
+    // A result computed elsewhere (a batch's shared computation): the next imprime for the
+    // same period prints it instead of computing again.
+    void UsaResultado(statements::ResultadoQuadro resultado);
     // The module's row sets, each under the name of the result's row set it prints.
     virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
 
@@ -122,6 +125,7 @@ private:
     db::Connection _Conn;
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;
+    bool resultadoPronto_ = false;  // Resultado_ came from UsaResultado and is not printed yet
     std::unique_ptr<SaidaRelatorio> saida_;
     bool assinaturaVerificada_ = false;  // imprime has checked the signatures of this print
     // The entity and emblem rows and the entity's signature row, copied from the main data
