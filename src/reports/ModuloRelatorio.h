@@ -15,6 +15,7 @@
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
 #include "reports/SaidaRelatorio.h"
+#include "statements/ExecucaoQuadro.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::reports {
@@ -93,6 +94,10 @@ public:
     virtual void RelatorioBeforePrint();
 
 protected:
+    // Computes the statement in the wait window, which offers to cancel; false when the user
+    // cancelled (nothing is kept).
+    bool calcula(const statements::PedidoQuadro& pedido);
+
     // Points the report at a computed result: copies each result row set into the module's
     // row set of that name. A module that prints more of the result adds its steps.
     virtual void VinculaResultado(const statements::ResultadoQuadro& resultado);

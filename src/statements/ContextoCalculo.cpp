@@ -9,6 +9,7 @@ ContextoCalculo::ContextoCalculo(db::Connection& conexao, const PeriodoEnsino& p
     : conexao_(conexao), periodo_(periodo), tipoQuadro2_(tipoQuadro2.empty() ? "O" : std::move(tipoQuadro2)) {}
 
 db::Transaction& ContextoCalculo::Transacao() {
+    if (cancelado_ && *cancelado_) throw CalculoInterrompido();
     if (transacao_ && transacao_->isActive()) return *transacao_;
     // The sums table is a structure change, committed before the snapshot begins.
     if (usaSomas_ && !tabelaSomas_) tabelaSomas_ = somas::garanteTabela(conexao_);
