@@ -10,6 +10,7 @@
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
+#include "cli/Pedidos.h"
 #include "cli/SaidaArquivo.h"
 #include "core/AcertaContasBancarias.h"
 #include "core/Arquivos.h"
@@ -62,12 +63,6 @@ std::optional<DatasInformadas> validaOpcoes(const OpcoesQuadro& o) {
     if (datas.ate < datas.de)
         throw ErroUsuario("A data inicial " + o.de + " é posterior à data final " + o.ate + ".");
     return datas;
-}
-
-// Quadro 2's forecast source as the desktop program reads it ([EDUMETRA] QUADRO2).
-std::string tipoQuadro2() {
-    const std::string tipo = core::LerConfiguracao().read("EDUMETRA", "QUADRO2");
-    return tipo.empty() ? "O" : tipo;
 }
 
 // CSV into a file: one file per row set when the statement has several (or when --saida names
@@ -154,7 +149,7 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     pedido.unidade = o.unidade;
     pedido.de = datas ? datas->de : inicioTrimestre(exercicio, o.trimestre);
     pedido.ate = datas ? datas->ate : fimTrimestre(exercicio, o.trimestre);
-    pedido.tipoQuadro2 = tipoQuadro2();
+    pedido.tipoQuadro2 = tipoQuadro2Configurado();
     core::VerificaPeriodoExercicio(pedido.de, pedido.ate, exercicio);
     acertaContasBancarias(conexao);
     if (o.formato == "pdf") {

@@ -102,7 +102,8 @@ void executaComandoTodos(const OpcoesTodos& o) {
     const fs::path pasta(o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     const int exercicio = exercicioDaEntidade(conexao);
-    const statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
+    statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
+    base.tipoQuadro2 = tipoQuadro2Configurado();
     statements::VerificaDiario(conexao, base.ate);
 
     const exportacao::CapaDocumento capa{

@@ -1,5 +1,6 @@
 #include "cli/Pedidos.h"
 
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 
 namespace edumetra::cli {
@@ -12,6 +13,11 @@ void validaTrimestre(int trimestre) {
 void validaUnidade(int unidade) {
     if (unidade != 1 && unidade != 1000)
         throw core::ErroUsuario("Unidade inválida: " + std::to_string(unidade) + " (use 1 ou 1000).");
+}
+
+std::string tipoQuadro2Configurado() {
+    const std::string tipo = core::LerConfiguracao().read("EDUMETRA", "QUADRO2");
+    return tipo.empty() ? "O" : tipo;
 }
 
 }  // namespace edumetra::cli

@@ -14,4 +14,8 @@ void validaUnidade(int unidade);
 
 using exportacao::pedidoDoTrimestre;
 
+// Quadro 2's forecast source as the desktop program reads it ([EDUMETRA] QUADRO2; "O" when
+// unset).
+std::string tipoQuadro2Configurado();
+
 }  // namespace edumetra::cli
