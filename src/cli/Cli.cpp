@@ -7,6 +7,7 @@
 #include "cli/ComandoBench.h"
 #include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
+#include "cli/ComandoDetalhar.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/MensagensArgumentos.h"
 #include "cli/SaidaArquivo.h"
@@ -70,6 +71,8 @@ int executaCli(int argc, char** argv) {
     registraComandoQuadro(app, quadro);
     registraComandoTodos(app, todos);
     registraComandoComparar(app, comparar);
+    OpcoesDetalhar detalhar;
+    registraComandoDetalhar(app, detalhar);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
     OpcoesPublicar publicar;

@@ -1,0 +1,46 @@
+#include "insight/LancamentosDiario.h"
+
+#include "platform/db/Statement.h"
+
+namespace edumetra::insight {
+
+namespace {
+
+std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asText(); }
+double valor(const db::Value& v) { return v.isNull() ? 0.0 : v.asDouble(); }
+
+std::string consulta(const FiltroDiario& f) {
+    return "SELECT P.DATAE, P.PK_CONDIA_TCE, P.BALCO, P.CODRE, P.HISTORICO, P.DEBIT, P.CREDI"
+           " FROM CONDIA_TCE P" + f.juncoes + f.condicao + " ORDER BY P.DATAE, P.PK_CONDIA_TCE";
+}
+
+void aplicaSinal(std::vector<Lancamento>& lancamentos, Sinal sinal) {
+    double creditoMenosDebito = 0;
+    for (const auto& l : lancamentos) creditoMenosDebito += l.credito - l.debito;
+    for (auto& l : lancamentos) {
+        const double c = l.credito - l.debito;
+        switch (sinal) {
+            case Sinal::DebitoMenosCredito: l.valor = -c; break;
+            case Sinal::CreditoMenosDebito: l.valor = c; break;
+            case Sinal::DeducaoAbsoluta: l.valor = creditoMenosDebito < 0 ? c : -c; break;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const FiltroDiario& filtro,
+                                            const db::Date& dataFim) {
+    db::Statement st(transacao, consulta(filtro));
+    if (filtro.condicao.find(":DATAFIM") != std::string::npos) st.bind("DATAFIM", dataFim);
+    for (const auto& [nome, v] : filtro.parametros) st.bind(nome, v);
+    st.execute();
+    std::vector<Lancamento> lancamentos;
+    while (st.next())
+        lancamentos.push_back({st[0].asDate(), st[1].asInt(), texto(st[2]), texto(st[3]), texto(st[4]),
+                               valor(st[5]), valor(st[6]), 0});
+    aplicaSinal(lancamentos, filtro.sinal);
+    return lancamentos;
+}
+
+}  // namespace edumetra::insight

@@ -1,0 +1,47 @@
+#pragma once
+// How one amount of a statement is made, described without computing it: the ledger filters
+// whose entries add up to it, or the rows of a row set it sums.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Value.h"
+
+namespace edumetra::insight {
+
+// How the entries of a filter count in the amount.
+enum class Sinal {
+    DebitoMenosCredito,
+    CreditoMenosDebito,
+    // A deduction: minus the absolute value of the group's credit less debit (an entry
+    // counts as credit less debit when the group's sum is negative, as its opposite otherwise).
+    DeducaoAbsoluta,
+};
+
+// The ledger entries of a line: `juncoes` and `condicao` (" WHERE ...") are the statement's
+// own text, joined to CONDIA_TCE P; :DATAFIM is the period end; `parametros` are the further
+// named values the condition binds (the line's own group, e.g. its revenue code).
+struct FiltroDiario {
+    std::string juncoes;
+    std::string condicao;
+    std::vector<std::pair<std::string, db::Value>> parametros;
+    Sinal sinal = Sinal::DebitoMenosCredito;
+};
+
+// Rows of a row set (of this or another list entry) passing a filter of the row-set filter
+// language, whose column the amount adds (fator 1) or subtracts (fator -1).
+struct ReferenciaLinhas {
+    std::string quadro;
+    std::string conjunto;
+    std::string filtro;
+    std::string coluna;
+    int fator = 1;
+};
+
+struct OrigemValor {
+    std::vector<FiltroDiario> filtros;
+    std::vector<ReferenciaLinhas> componentes;
+};
+
+}  // namespace edumetra::insight
