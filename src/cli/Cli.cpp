@@ -8,6 +8,7 @@
 #include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
 #include "cli/ComandoDetalhar.h"
+#include "cli/ComandoPainel.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/MensagensArgumentos.h"
 #include "cli/SaidaArquivo.h"
@@ -73,6 +74,8 @@ int executaCli(int argc, char** argv) {
     registraComandoComparar(app, comparar);
     OpcoesDetalhar detalhar;
     registraComandoDetalhar(app, detalhar);
+    OpcoesPainel painel;
+    registraComandoPainel(app, painel);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
     OpcoesPublicar publicar;
