@@ -20,10 +20,13 @@
 #include <QVBoxLayout>
 
 #include "core/AcertaContasBancarias.h"
+#include "core/ExercicioPlausivel.h"
+#include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/PainelMinimos.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
 #include "ui/UDefineAssina.h"
@@ -192,6 +195,18 @@ QWidget* TFrmPrincipalEnsino::montaMenuLateral() {
     btnAnexos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(btnAnexos, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
     l->addWidget(btnAnexos);
+    btnPainel = new QToolButton(PMenu);
+    btnPainel->setObjectName(QStringLiteral("btnPainel"));
+    btnPainel->setText(QStringLiteral("&Mínimos"));
+    btnPainel->setToolTip(QStringLiteral("Mínimos legais do exercício e projeção para o fim do ano"));
+    btnPainel->setIcon(QIcon(glifoDemonstrativos(40)));
+    btnPainel->setIconSize(QSize(40, 40));
+    btnPainel->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnPainel->setCursor(Qt::PointingHandCursor);
+    btnPainel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnPainel->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent; border: none; padding: 6px;"));
+    connect(btnPainel, &QToolButton::clicked, this, [this] { btnPainelClick(); });
+    l->addWidget(btnPainel);
     l->addStretch(1);
     return PMenu;
 }
@@ -272,13 +287,32 @@ void TFrmPrincipalEnsino::btnAnexosClick() {
         textoElidido(*paineis_[0], QStringLiteral("%1 lanç. acertados").arg(acertados));
         paineis_[0]->setToolTip(textoAcerto(acertados));
     }
+    abreFilha(new TFrmImprime(dm_, sufixoVersao_));
+}
+
+void TFrmPrincipalEnsino::abreFilha(QWidget* conteudo) {
     if (QMdiSubWindow* filha = filhaAtiva()) filha->close();
     setUpdatesEnabled(false);
-    auto* lista = new TFrmImprime(dm_, sufixoVersao_);
-    QMdiSubWindow* janela = mdiArea_->addSubWindow(lista, Qt::FramelessWindowHint);
+    QMdiSubWindow* janela = mdiArea_->addSubWindow(conteudo, Qt::FramelessWindowHint);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->showMaximized();
     setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalEnsino::btnPainelClick() {
+    std::optional<insight::Painel> painel;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        dm_.reabreCliente();
+        const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
+        painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        trataExcecao(std::current_exception());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    abreFilha(new TFrmPainelMinimos(*painel));
 }
 
 void TFrmPrincipalEnsino::SpeedButton1Click() {
