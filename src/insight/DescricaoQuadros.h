@@ -42,6 +42,7 @@ std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, co
 
 // The entries' descriptions.
 const DescricaoQuadro& descricaoQuadro1();
+const DescricaoQuadro& descricaoQuadro2();
 const DescricaoQuadro& descricaoQuadro3();
 const DescricaoQuadro& descricaoQuadro6();
 
