@@ -71,14 +71,19 @@ std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadr
 }
 
 std::vector<Componente> Detalhador::componentes(const ReferenciaLinhas& ref) {
-    const auto& conjunto = *conjuntoPedido(resultado(ref.quadro), ref.conjunto).dados;
+    const auto& pedido = conjuntoPedido(resultado(ref.quadro), ref.conjunto);
+    const auto& conjunto = *pedido.dados;
     const auto linhas = conjunto.visibleRows();
     std::vector<Componente> lista;
     for (std::size_t posicao : posicoesFiltradas(conjunto, ref.filtro)) {
         const LinhaConjunto linha(conjunto, linhas[posicao - 1]);
-        lista.push_back({statements::quadroCatalogo(ref.quadro)->entrada, conjunto.name(), posicao, ref.coluna,
+        lista.push_back({statements::quadroCatalogo(ref.quadro)->entrada, pedido.nome, posicao, ref.coluna,
                          tituloDaLinha(linha, conjunto), linha[ref.coluna].asDouble(), ref.fator});
     }
+    double soma = 0;
+    for (const auto& c : lista) soma += c.fator * c.valor;
+    if (ref.absoluto && soma < 0)
+        for (auto& c : lista) c.fator = -c.fator;
     return lista;
 }
 

@@ -30,13 +30,15 @@ struct FiltroDiario {
 };
 
 // Rows of a row set (of this or another list entry) passing a filter of the row-set filter
-// language, whose column the amount adds (fator 1) or subtracts (fator -1).
+// language, whose column the amount adds (fator 1) or subtracts (fator -1); `absoluto`: the
+// amount is the absolute value of their sum (the rows then count with the sum's sign).
 struct ReferenciaLinhas {
     std::string quadro;
     std::string conjunto;
     std::string filtro;
     std::string coluna;
     int fator = 1;
+    bool absoluto = false;
 };
 
 struct OrigemValor {

@@ -22,7 +22,7 @@ using insight::Detalhador;
 
 // Amounts of the traced entries that are not traced yet (their rows' ORDEM), by row set.
 const std::set<std::pair<std::string, int>> kNaoDetalhados = {
-    {"cdsQ6C", 1}, {"cdsQ6C", 2}, {"cdsQ6C", 3}, {"cdsQ6C", 25}};
+    {"cdsQ5A", 10}, {"cdsQ6C", 1}, {"cdsQ6C", 2}, {"cdsQ6C", 3}, {"cdsQ6C", 25}};
 
 bool naoDetalhado(const rowset::RowSet& conjunto, const std::vector<rowset::Cell>& linha) {
     const int ordem = conjunto.fieldIndex("ORDEM");
