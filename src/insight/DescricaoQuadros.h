@@ -46,5 +46,6 @@ const DescricaoQuadro& descricaoQuadro2();
 const DescricaoQuadro& descricaoQuadro3();
 const DescricaoQuadro& descricaoQuadro5();
 const DescricaoQuadro& descricaoQuadro6();
+const DescricaoQuadro& descricaoQuadro8();
 
 }  // namespace edumetra::insight
