@@ -68,9 +68,22 @@ const char* const kEstiloMenuLateral = R"(
 #PMenu { background-color: rgb(46, 104, 70); }
 #RzGroupBar1Titulo { background-color: rgb(0, 128, 128); color: white; font-weight: bold;
                      padding: 4px; border-bottom: 1px solid rgb(192, 220, 192); }
-#btnAnexos { color: white; font-weight: bold; background: transparent; border: none; padding: 6px; }
-#btnAnexos:hover { background-color: rgba(255, 255, 255, 40); border-radius: 4px; }
+#btnAnexos, #btnPainel { color: white; font-weight: bold; background: transparent; border: none; padding: 6px; }
+#btnAnexos:hover, #btnPainel:hover { background-color: rgba(255, 255, 255, 40); border-radius: 4px; }
 )";
+
+// A button of the side menu: glyph over its text.
+QToolButton* botaoMenu(QWidget* menu, const char* nome, const char* texto) {
+    auto* b = new QToolButton(menu);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QString::fromUtf8(texto));
+    b->setIcon(QIcon(glifoDemonstrativos(40)));
+    b->setIconSize(QSize(40, 40));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
 
 // A panel too narrow for its text shows it elided in the middle, the whole text in its tooltip.
 void textoElidido(QLabel& painel, const QString& texto) {
@@ -185,26 +198,11 @@ QWidget* TFrmPrincipalEnsino::montaMenuLateral() {
     auto* grupo = new QLabel(QStringLiteral("Ensino"), PMenu);
     grupo->setObjectName(QStringLiteral("RzGroupBar1Titulo"));
     l->addWidget(grupo);
-    btnAnexos = new QToolButton(PMenu);
-    btnAnexos->setObjectName(QStringLiteral("btnAnexos"));
-    btnAnexos->setText(QStringLiteral("&Demonstrativos"));
-    btnAnexos->setIcon(QIcon(glifoDemonstrativos(40)));
-    btnAnexos->setIconSize(QSize(40, 40));
-    btnAnexos->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnAnexos->setCursor(Qt::PointingHandCursor);
-    btnAnexos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnAnexos = botaoMenu(PMenu, "btnAnexos", "&Demonstrativos");
     connect(btnAnexos, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
     l->addWidget(btnAnexos);
-    btnPainel = new QToolButton(PMenu);
-    btnPainel->setObjectName(QStringLiteral("btnPainel"));
-    btnPainel->setText(QStringLiteral("&Mínimos"));
+    btnPainel = botaoMenu(PMenu, "btnPainel", "&Mínimos");
     btnPainel->setToolTip(QStringLiteral("Mínimos legais do exercício e projeção para o fim do ano"));
-    btnPainel->setIcon(QIcon(glifoDemonstrativos(40)));
-    btnPainel->setIconSize(QSize(40, 40));
-    btnPainel->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnPainel->setCursor(Qt::PointingHandCursor);
-    btnPainel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    btnPainel->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent; border: none; padding: 6px;"));
     connect(btnPainel, &QToolButton::clicked, this, [this] { btnPainelClick(); });
     l->addWidget(btnPainel);
     l->addStretch(1);

@@ -7,15 +7,20 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "InstalacaoUi.h"
 #include "db/demo/Demo.h"
 #include "insight/DetalhaValor.h"
 #include "insight/PainelMinimos.h"
 #include "platform/db/Statement.h"
 #include "support/TempFolder.h"
 #include "ui/PainelMinimos.h"
+#include "ui/PrincipalEnsino.h"
 #include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
@@ -68,6 +73,30 @@ TEST(PainelMinimos, MostraFiguraProjecaoSituacaoEExplicacao) {
     EXPECT_EQ(explicacao->text().toStdString(), insight::explicacaoProjecao(painel));
     EXPECT_NE(explicacao->text().indexOf(QStringLiteral("perfil mensal de 2023")), -1);
     EXPECT_NE(janela.findChild<QWidget*>(QStringLiteral("graficoMinimos")), nullptr);
+}
+
+// The main window's button: a ledger without entries of the year is a message and opens
+// nothing; with entries up to March the panel opens as the child window.
+TEST(PainelMinimos, BotaoDaJanelaPrincipal) {
+    test::ProgramaUi programa;
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.resize(1000, 700);
+    janela.show();
+    EXPECT_EQ(janela.btnPainel->text(), QStringLiteral("&Mínimos"));
+    janela.btnPainel->click();
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_NE(programa.usuario.mensagens[0].find("O diário não tem lançamentos do exercício de 2024."),
+              std::string::npos)
+        << programa.usuario.mensagens[0];
+    EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
+
+    programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+    janela.btnPainel->click();
+    ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
+    auto* painel = dynamic_cast<TFrmPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
+    ASSERT_NE(painel, nullptr);
+    EXPECT_EQ(painel->tabela()->horizontalHeaderItem(2)->text(), QStringLiteral("Até 03/2024"));
+    EXPECT_EQ(painel->tabela()->item(0, 4)->text(), QStringLiteral("em risco"));  // no expenditure yet
 }
 
 insight::Detalhamento tresLancamentos() {
