@@ -44,6 +44,7 @@ std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, co
 const DescricaoQuadro& descricaoQuadro1();
 const DescricaoQuadro& descricaoQuadro2();
 const DescricaoQuadro& descricaoQuadro3();
+const DescricaoQuadro& descricaoQuadro4();
 const DescricaoQuadro& descricaoQuadro5();
 const DescricaoQuadro& descricaoQuadro6();
 const DescricaoQuadro& descricaoQuadro8();

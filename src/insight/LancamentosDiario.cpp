@@ -14,7 +14,7 @@ std::string consulta(const FiltroDiario& f) {
            " FROM CONDIA_TCE P" + f.juncoes + f.condicao + " ORDER BY P.DATAE, P.PK_CONDIA_TCE";
 }
 
-void aplicaSinal(std::vector<Lancamento>& lancamentos, Sinal sinal) {
+void aplicaSinal(std::vector<Lancamento>& lancamentos, Sinal sinal, int fator) {
     double creditoMenosDebito = 0;
     for (const auto& l : lancamentos) creditoMenosDebito += l.credito - l.debito;
     for (auto& l : lancamentos) {
@@ -23,7 +23,10 @@ void aplicaSinal(std::vector<Lancamento>& lancamentos, Sinal sinal) {
             case Sinal::DebitoMenosCredito: l.valor = -c; break;
             case Sinal::CreditoMenosDebito: l.valor = c; break;
             case Sinal::DeducaoAbsoluta: l.valor = creditoMenosDebito < 0 ? c : -c; break;
+            case Sinal::Debito: l.valor = l.debito; break;
+            case Sinal::Credito: l.valor = l.credito; break;
         }
+        l.valor *= fator;
     }
 }
 
@@ -39,7 +42,7 @@ std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const Fi
     while (st.next())
         lancamentos.push_back({st[0].asDate(), st[1].asInt(), texto(st[2]), texto(st[3]), texto(st[4]),
                                valor(st[5]), valor(st[6]), 0});
-    aplicaSinal(lancamentos, filtro.sinal);
+    aplicaSinal(lancamentos, filtro.sinal, filtro.fator);
     return lancamentos;
 }
 

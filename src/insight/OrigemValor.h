@@ -17,6 +17,8 @@ enum class Sinal {
     // A deduction: minus the absolute value of the group's credit less debit (an entry
     // counts as credit less debit when the group's sum is negative, as its opposite otherwise).
     DeducaoAbsoluta,
+    Debito,   // the debit alone (e.g. the entries into a debit account)
+    Credito,  // the credit alone
 };
 
 // The ledger entries of a line: `juncoes` and `condicao` (" WHERE ...") are the statement's
@@ -27,6 +29,7 @@ struct FiltroDiario {
     std::string condicao;
     std::vector<std::pair<std::string, db::Value>> parametros;
     Sinal sinal = Sinal::DebitoMenosCredito;
+    int fator = 1;  // -1: the amount is subtracted in the line
 };
 
 // Rows of a row set (of this or another list entry) passing a filter of the row-set filter
