@@ -47,6 +47,7 @@ const DescricaoQuadro& descricaoQuadro3();
 const DescricaoQuadro& descricaoQuadro4();
 const DescricaoQuadro& descricaoQuadro5();
 const DescricaoQuadro& descricaoQuadro6();
+const DescricaoQuadro& descricaoQuadro7();
 const DescricaoQuadro& descricaoQuadro8();
 
 }  // namespace edumetra::insight

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -20,13 +21,25 @@ namespace {
 
 using insight::Detalhador;
 
-// Amounts of the traced entries that are not traced yet (their rows' ORDEM), by row set.
+// Amounts of the traced entries that are not sums (a percentage, 70 % of a line, an absolute
+// value or the uncovered part of a base) or that read rows no statement prints, by row set and
+// the row's ORDEM (SEQ where it has none).
 const std::set<std::pair<std::string, int>> kNaoDetalhados = {
-    {"cdsQ5A", 10}, {"cdsQ6C", 1}, {"cdsQ6C", 2}, {"cdsQ6C", 3}, {"cdsQ6C", 25}};
+    {"cdsQ5A", 10}, {"cdsQ6C", 1}, {"cdsQ6C", 2}, {"cdsQ6C", 3}, {"cdsQ6C", 25}, {"cdsQ8", 3}};
 
 bool naoDetalhado(const rowset::RowSet& conjunto, const std::vector<rowset::Cell>& linha) {
-    const int ordem = conjunto.fieldIndex("ORDEM");
-    return ordem >= 0 && kNaoDetalhados.count({conjunto.name(), linha[ordem].asInteger()}) > 0;
+    int chave = conjunto.fieldIndex("ORDEM");
+    if (chave < 0) chave = conjunto.fieldIndex("SEQ");
+    return chave >= 0 && kNaoDetalhados.count({conjunto.name(), linha[chave].asInteger()}) > 0;
+}
+
+// The figure of a cell: a number, or an amount a statement keeps as text ("1.234.567,89").
+double figura(const rowset::Cell& c, rowset::FieldType tipo) {
+    if (tipo != rowset::FieldType::Text) return c.asDouble();
+    std::string s = c.asString();
+    std::erase(s, '.');
+    std::replace(s.begin(), s.end(), ',', '.');
+    return s.empty() ? 0 : std::stod(s);
 }
 
 // One computation per entry, in R$ 1 for the second quarter, and one drill-down per amount.
@@ -48,15 +61,17 @@ TEST(Detalhamento, TotalDeCadaValorIgualAoDoQuadro) {
             for (std::size_t i = 0; i < linhas.size(); ++i) {
                 for (const auto& coluna : colunas) {
                     SCOPED_TRACE(conjunto.nome + " linha " + std::to_string(i + 1) + " " + coluna);
-                    const auto& celula = linhas[i][conjunto.dados->fieldIndex(coluna)];
+                    const int campo = conjunto.dados->fieldIndex(coluna);
+                    const auto& celula = linhas[i][campo];
+                    const double valor = figura(celula, conjunto.dados->fieldDefs()[campo].type);
                     if (naoDetalhado(*conjunto.dados, linhas[i])) {
                         EXPECT_THROW(detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna}),
                                      core::ErroUsuario);
                         continue;
                     }
                     const auto d = detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna});
-                    EXPECT_NEAR(d.total, celula.asDouble(), 0.005);
-                    if (!celula.isNull() && celula.asDouble() != 0) {
+                    EXPECT_NEAR(d.total, valor, 0.005);
+                    if (valor != 0) {
                         EXPECT_FALSE(d.lancamentos.empty() && d.componentes.empty());
                     }
                 }
