@@ -11,7 +11,7 @@ const rowset::Cell& LinhaConjunto::operator[](std::string_view campo) const {
 }
 
 const DescricaoQuadro* descricaoQuadro(std::string_view entrada) {
-    for (const DescricaoQuadro* d : {&descricaoQuadro1(), &descricaoQuadro2(), &descricaoQuadro3(), &descricaoQuadro4(), &descricaoQuadro5(), &descricaoQuadro6(), &descricaoQuadro7(), &descricaoQuadro8()})
+    for (const DescricaoQuadro* d : {&descricaoQuadro1(), &descricaoQuadro2(), &descricaoQuadro3(), &descricaoQuadro4(), &descricaoQuadro5(), &descricaoQuadro51(), &descricaoQuadro6(), &descricaoQuadro7(), &descricaoQuadro8()})
         if (d->quadro == entrada) return d;
     return nullptr;
 }

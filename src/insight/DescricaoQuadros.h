@@ -46,6 +46,7 @@ const DescricaoQuadro& descricaoQuadro2();
 const DescricaoQuadro& descricaoQuadro3();
 const DescricaoQuadro& descricaoQuadro4();
 const DescricaoQuadro& descricaoQuadro5();
+const DescricaoQuadro& descricaoQuadro51();
 const DescricaoQuadro& descricaoQuadro6();
 const DescricaoQuadro& descricaoQuadro7();
 const DescricaoQuadro& descricaoQuadro8();

@@ -112,7 +112,7 @@ Detalhamento Detalhador::detalha(const ValorPedido& pedido) {
         throw ErroUsuario("O valor da linha " + std::to_string(pedido.linha) + ", coluna " + *coluna + ", do " +
                           r.quadro + " não pode ser detalhado.");
     for (const auto& filtro : origem->filtros) {
-        auto lancamentos = lancamentosDoFiltro(contexto_.Transacao(), filtro, contexto_.Periodo().DataFim);
+        auto lancamentos = lancamentosDoFiltro(contexto_.Transacao(), filtro, contexto_.Periodo());
         for (const auto& l : lancamentos) d.total += l.valor;
         d.lancamentos.insert(d.lancamentos.end(), lancamentos.begin(), lancamentos.end());
     }

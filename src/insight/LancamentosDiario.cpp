@@ -33,9 +33,11 @@ void aplicaSinal(std::vector<Lancamento>& lancamentos, Sinal sinal, int fator) {
 }  // namespace
 
 std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const FiltroDiario& filtro,
-                                            const db::Date& dataFim) {
+                                            const statements::PeriodoEnsino& periodo) {
     db::Statement st(transacao, consulta(filtro));
-    if (filtro.condicao.find(":DATAFIM") != std::string::npos) st.bind("DATAFIM", dataFim);
+    if (filtro.condicao.find(":DATAFIM") != std::string::npos) st.bind("DATAFIM", periodo.DataFim);
+    if (filtro.condicao.find(":DATALIMITE") != std::string::npos)
+        st.bind("DATALIMITE", db::Date{periodo.Exercicio, 1, 31});
     for (const auto& [nome, v] : filtro.parametros) st.bind(nome, v);
     st.execute();
     std::vector<Lancamento> lancamentos;

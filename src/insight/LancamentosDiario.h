@@ -6,12 +6,15 @@
 #include "insight/Detalhamento.h"
 #include "insight/OrigemValor.h"
 #include "platform/db/Connection.h"
+#include "statements/PeriodoEnsino.h"
 
 namespace edumetra::insight {
 
-// The entries of CONDIA_TCE that the filter lets through up to `dataFim`, in date and entry
-// order, each with its amount signed by the filter's rule. Read-only; every value is bound.
+// The entries of CONDIA_TCE that the filter lets through, in date and entry order, each with
+// its amount signed by the filter's rule. :DATAFIM is bound to the period end, :DATALIMITE to
+// 31 January of its fiscal year (where the condition has them). Read-only; every value is
+// bound.
 std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const FiltroDiario& filtro,
-                                            const db::Date& dataFim);
+                                            const statements::PeriodoEnsino& periodo);
 
 }  // namespace edumetra::insight

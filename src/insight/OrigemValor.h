@@ -22,7 +22,8 @@ enum class Sinal {
 };
 
 // The ledger entries of a line: `juncoes` and `condicao` (" WHERE ...") are the statement's
-// own text, joined to CONDIA_TCE P; :DATAFIM is the period end; `parametros` are the further
+// own text, joined to CONDIA_TCE P; :DATAFIM is the period end, :DATALIMITE 31 January of its
+// fiscal year; `parametros` are the further
 // named values the condition binds (the line's own group, e.g. its revenue code).
 struct FiltroDiario {
     std::string juncoes;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <sstream>
 
 #include "DemoInsight.h"
@@ -24,13 +23,21 @@ using insight::Detalhador;
 // Amounts of the traced entries that are not sums (a percentage, 70 % of a line, an absolute
 // value or the uncovered part of a base) or that read rows no statement prints, by row set and
 // the row's ORDEM (SEQ where it has none).
-const std::set<std::pair<std::string, int>> kNaoDetalhados = {
-    {"cdsQ5A", 10}, {"cdsQ6C", 1}, {"cdsQ6C", 2}, {"cdsQ6C", 3}, {"cdsQ6C", 25}, {"cdsQ8", 3}};
+struct NaoDetalhados {
+    const char* conjunto;
+    int de, ate;
+};
+const NaoDetalhados kNaoDetalhados[] = {
+    {"cdsQ5A", 10, 10}, {"cdsQ6C", 1, 3}, {"cdsQ6C", 25, 25}, {"cdsQ8", 3, 3}, {"cdsQ51B", 1, 21}};
 
 bool naoDetalhado(const rowset::RowSet& conjunto, const std::vector<rowset::Cell>& linha) {
     int chave = conjunto.fieldIndex("ORDEM");
     if (chave < 0) chave = conjunto.fieldIndex("SEQ");
-    return chave >= 0 && kNaoDetalhados.count({conjunto.name(), linha[chave].asInteger()}) > 0;
+    if (chave < 0) return false;
+    const int n = linha[chave].asInteger();
+    for (const auto& f : kNaoDetalhados)
+        if (conjunto.name() == f.conjunto && n >= f.de && n <= f.ate) return true;
+    return false;
 }
 
 // The figure of a cell: a number, or an amount a statement keeps as text ("1.234.567,89").
