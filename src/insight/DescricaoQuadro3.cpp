@@ -42,15 +42,15 @@ const std::vector<CampoGrupo>& grupo() {
 }
 
 std::vector<std::string> colunas(const std::string& conjunto) {
-    return conjunto == "cdsQ3" ? kMontantes : std::vector<std::string>{};
+    return conjunto == "cdsQ3" || conjunto == "cdsQ3Base" ? kMontantes : std::vector<std::string>{};
 }
 
-std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha, const std::string& coluna) {
+std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha, const std::string& coluna) {
     const int quadro = linha["QUADRO"].asInteger();
     if (quadro != 1 && quadro != 2) return std::nullopt;
     const auto filtros = statements::filtrosSecao(quadro == 1 ? statements::SecaoQ3::Tipicas
                                                               : statements::SecaoQ3::Atipicas,
-                                                  statements::exclusaoQuadro3());
+                                                  conjunto == "cdsQ3" ? statements::exclusaoQuadro3() : std::string());
     const std::string* condicoes[] = {&filtros.Filtro1, &filtros.Filtro2, &filtros.Filtro3, &filtros.Filtro4,
                                       &filtros.Filtro5};
     std::size_t passo = 0;

@@ -43,14 +43,44 @@ std::optional<OrigemValor> resultado(const LinhaConjunto& linha, const std::stri
     return std::nullopt;
 }
 
+// Part C: the expenditure lines sum Quadro 3's rows (without its exclusions); the net lines
+// subtract the deductions from them. Parts D and E sum Quadro 3's rows too.
+std::optional<OrigemValor> despesas(const LinhaConjunto& linha, const std::string& coluna) {
+    const int ordem = linha["ORDEM"].asInteger();
+    struct Liquida {
+        int ordem;
+        const char* minuendo;
+        const char* deducoes;
+    };
+    static const Liquida liquidas[] = {
+        {40, "ORDEM = 1", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12 OR ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22 OR "
+                          "ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"},
+        {41, "ORDEM = 2", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)"},
+        {42, "ORDEM = 3", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)"},
+        {43, "ORDEM = 4", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"}};
+    for (const auto& l : liquidas)
+        if (l.ordem == ordem)
+            return OrigemValor{{}, {{"5", "cdsQ5C", l.minuendo, coluna, 1, false},
+                                    {"5", "cdsQ5C", l.deducoes, coluna, -1, false}}};
+    const auto condicoes = condicoesDespesaQ5(ordem);
+    const bool dotacao = coluna == "DOTACAO";
+    return OrigemValor{{}, {{"3", "cdsQ3Base", dotacao ? condicoes.dotacao : condicoes.execucao,
+                             dotacao ? "ATUALIZADO" : coluna, 1, false}}};
+}
+
 std::vector<std::string> colunas(const std::string& conjunto) {
     if (conjunto == "cdsQ5A" || conjunto == "cdsQ5B") return {"VALOR1", "VALOR2"};
+    if (conjunto == "cdsQ5C") return {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"};
+    if (conjunto == "cdsQ5D" || conjunto == "cdsQ5E") return {"EMPENHADO", "LIQUIDADO", "PAGO"};
     return {};
 }
 
 std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha, const std::string& coluna) {
     if (conjunto == "cdsQ5A") return receitas(linha, coluna);
     if (conjunto == "cdsQ5B") return resultado(linha, coluna);
+    if (conjunto == "cdsQ5C") return despesas(linha, coluna);
+    if (conjunto == "cdsQ5D") return OrigemValor{{}, {{"3", "cdsQ3Base", filtroVAATCapital(), coluna, 1, false}}};
+    if (conjunto == "cdsQ5E") return OrigemValor{{}, {{"3", "cdsQ3Base", filtroVAATInfantil(), coluna, 1, false}}};
     return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ std::string condicaoSaldo() {
 
 std::vector<std::string> colunas(const std::string& conjunto) {
     if (conjunto == "cdsQ51A" || conjunto == "cdsQ51C") return {"VALOR"};
-    if (conjunto == "cdsQ51B") return {"EMPENHADO", "LIQUIDADO", "PAGO"};
+    if (conjunto == "cdsQ51B") return {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"};
     return {};
 }
 
@@ -35,7 +35,15 @@ std::optional<OrigemValor> liquida(int ordem, const std::string& coluna) {
         if (l.ordem == ordem)
             return OrigemValor{{}, {{"5.1", "cdsQ51B", l.minuendo, coluna, 1, false},
                                     {"5.1", "cdsQ51B", l.deducoes, coluna, -1, false}}};
-    return std::nullopt;  // lines read from the expenditure rows without the statement's exclusions
+    // The application and deduction lines: Quadro 3's rows without its exclusions.
+    for (const auto& l : statements::linhasAplicacaoQ51())
+        if (l.ordem == ordem) {
+            const bool dotacao = coluna == "DOTACAO";
+            if (dotacao && l.dotacao.empty()) return OrigemValor{};
+            return OrigemValor{{}, {{"3", "cdsQ3Base", dotacao ? l.dotacao : l.execucao, dotacao ? "ATUALIZADO" : coluna,
+                                     1, false}}};
+        }
+    return std::nullopt;
 }
 
 std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha, const std::string& coluna) {

@@ -8,11 +8,9 @@ namespace edumetra::insight {
 
 namespace {
 
-const std::vector<std::string> kExecucao = {"EMPENHADO", "LIQUIDADO", "PAGO"};
-
 std::vector<std::string> colunas(const std::string& conjunto) {
     if (conjunto == "cdsQ6A") return {"VALOR1", "VALOR2"};
-    if (conjunto == "cdsQ6C") return kExecucao;
+    if (conjunto == "cdsQ6C") return {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"};
     return {};
 }
 
@@ -34,6 +32,12 @@ std::optional<OrigemValor> aplicacao(const LinhaConjunto& linha, const std::stri
         return OrigemValor{{}, {{"6", "cdsQ6C", "ORDEM = " + std::to_string(minuendo), coluna, 1},
                                 {"6", "cdsQ6C", "ORDEM = " + std::to_string(deducao), coluna, -1}}};
     };
+    if (ordem == 1 || ordem == 2) {
+        const bool dotacao = coluna == "DOTACAO";
+        const std::string filtro = ordem == 1 ? (dotacao ? statements::dotacaoFundamentalQ6() : statements::execucaoFundamentalQ6())
+                                              : (dotacao ? statements::dotacaoInfantilQ6() : statements::execucaoInfantilQ6());
+        return OrigemValor{{}, {{"3", "cdsQ3Base", filtro, dotacao ? "ATUALIZADO" : coluna, 1, false}}};
+    }
     switch (ordem) {
         case 10: return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosFundamental, "ACUMULADO", 1}}};
         case 20: return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosInfantil, "ACUMULADO", 1}}};

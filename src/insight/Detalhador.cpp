@@ -7,6 +7,7 @@
 #include "insight/DescricaoQuadros.h"
 #include "insight/LancamentosDiario.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/UClasseEnsinoQuadro3.h"
 
 namespace edumetra::insight {
 
@@ -60,9 +61,16 @@ const statements::ResultadoQuadro& Detalhador::resultado(const std::string& quad
         throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(quadro) + " (use " +
                           statements::entradasPorExtenso() + ").");
     auto it = resultados_.find(entrada->entrada);
-    if (it == resultados_.end())
-        it = resultados_.emplace(entrada->entrada, statements::calculaQuadro(*entrada, contexto_)).first;
-    return it->second;
+    if (it != resultados_.end()) return it->second;
+    auto r = statements::calculaQuadro(*entrada, contexto_);
+    if (entrada->entrada == "3") {
+        // The expenditure rows without the statement's own exclusions, which Quadros 5, 5.1
+        // and 6 sum.
+        auto base = std::make_unique<rowset::RowSet>(kConjuntoQ3Base);
+        statements::TEnsinoQ3::GeraQuadro(contexto_, *base, "");
+        r.conjuntos.push_back({kConjuntoQ3Base, std::move(base), {}});
+    }
+    return resultados_.emplace(entrada->entrada, std::move(r)).first->second;
 }
 
 std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadro, const std::string& conjunto) {

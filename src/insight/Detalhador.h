@@ -22,11 +22,16 @@ struct ValorPedido {
     std::string coluna;
 };
 
+// Quadro 3's rows without its own exclusions (the rows Quadros 5, 5.1 and 6 read): a row set
+// the drill-down adds to Quadro 3's.
+inline constexpr const char* kConjuntoQ3Base = "cdsQ3Base";
+
 class Detalhador {
 public:
     explicit Detalhador(statements::ContextoCalculo& contexto) : contexto_(contexto) {}
 
-    // The entry computed in the context (once). Throws core::ErroUsuario for an unknown entry.
+    // The entry computed in the context (once); Quadro 3 with kConjuntoQ3Base after its own.
+    // Throws core::ErroUsuario for an unknown entry.
     const statements::ResultadoQuadro& resultado(const std::string& quadro);
 
     // The entries or lines behind the amount. A caption cell (no amount) has none and total 0.

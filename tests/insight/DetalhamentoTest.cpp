@@ -28,7 +28,7 @@ struct NaoDetalhados {
     int de, ate;
 };
 const NaoDetalhados kNaoDetalhados[] = {
-    {"cdsQ5A", 10, 10}, {"cdsQ6C", 1, 3}, {"cdsQ6C", 25, 25}, {"cdsQ8", 3, 3}, {"cdsQ51B", 1, 21}};
+    {"cdsQ5A", 10, 10}, {"cdsQ6C", 3, 3}, {"cdsQ6C", 25, 25}, {"cdsQ8", 3, 3}};
 
 bool naoDetalhado(const rowset::RowSet& conjunto, const std::vector<rowset::Cell>& linha) {
     int chave = conjunto.fieldIndex("ORDEM");
@@ -71,7 +71,7 @@ TEST(Detalhamento, TotalDeCadaValorIgualAoDoQuadro) {
                     const int campo = conjunto.dados->fieldIndex(coluna);
                     const auto& celula = linhas[i][campo];
                     const double valor = figura(celula, conjunto.dados->fieldDefs()[campo].type);
-                    if (naoDetalhado(*conjunto.dados, linhas[i])) {
+                    if (naoDetalhado(*conjunto.dados, linhas[i]) && !celula.isNull()) {
                         EXPECT_THROW(detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna}),
                                      core::ErroUsuario);
                         continue;
