@@ -1,21 +1,87 @@
 #!/usr/bin/env bash
-# Generates (once) a demo database with 1,000,000 ledger entries and times Quadro 1 for
-# the whole fiscal year against one aggregate scan of the ledger, both embedded; then times
-# every entry of the statement list once.
+# Times every entry of the statement list for the whole fiscal year, and all nine printed in
+# one batch (`todos`, fourth quarter), each as a whole process (start-up, ledger check and
+# output included) between two whole-process scans of the ledger
+# (`edumetra-cli bench --varredura`: SELECT SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE WHERE
+# DATAE <= ?). Prints, per ledger size and access mode, a table: entry, seconds, ratio to the
+# mean of the two scans around it, and the process's peak memory (maximum resident set).
+#
+#   bench/run.sh [LANÇAMENTOS...]        default: 1000000 3000000
+#
+# Demo databases of each size are generated once under bench/data (or $EDUMETRA_BENCH_DIR).
+# Each size runs embedded and then through a private Firebird server on 127.0.0.1, started
+# here as the test script does (the client's memory only is measured there).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_BUILD_DIR:-$root/build}"
 data="${EDUMETRA_BENCH_DIR:-$root/bench/data}"
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-if [ ! -f "$data/NUVA.INI" ]; then
-  echo "Gerando a base de 1.000.000 de lançamentos em $data ..."
-  /usr/bin/time -f "geração: %e s" "$build/src/app/edumetra-cli" demo "$data" --lancamentos 1000000
-fi
-"$build/src/app/edumetra-cli" bench --ini "$data" --repeticoes "${1:-5}"
+cli="$build/src/app/edumetra-cli"
+tamanhos=("$@")
+[ ${#tamanhos[@]} -gt 0 ] || tamanhos=(1000000 3000000)
 
-# Each entry of the statement list once, for the whole year, as the command line computes it.
-for n in 1 2 3 4 5 5.1 6 7 8; do
-  /usr/bin/time -f "QUADRO $n: %e s" "$build/src/app/edumetra-cli" quadro "$n" --ini "$data" \
-    --de 01/01/2024 --ate 31/12/2024 --formato json --saida /dev/null
+if [ -z "${EDUMETRA_BENCH_SEM_BUILD:-}" ]; then
+  "$root/scripts/install-deps.sh"
+  "$root/scripts/build.sh"
+fi
+tmp="$(mktemp -d /tmp/edumetra-bench-XXXXXX)"
+export EDUMETRA_TEST_RUN_DIR="$tmp/servidor"
+mkdir -p "$EDUMETRA_TEST_RUN_DIR"
+"$root/scripts/firebird-test-server.sh" start >/dev/null
+trap '"$root/scripts/firebird-test-server.sh" stop >/dev/null; rm -rf "$tmp"' EXIT
+# shellcheck disable=SC1091
+source "$EDUMETRA_TEST_RUN_DIR/env"
+
+# "seconds peak-KB" of one whole process; its output goes nowhere, its errors to stderr.
+mede() {
+  local inicio fim
+  inicio=$(date +%s.%N)
+  /usr/bin/time -f "%M" -o "$tmp/memoria" "$@" >/dev/null 2>"$tmp/erros" || { cat "$tmp/erros" >&2; return 1; }
+  fim=$(date +%s.%N)
+  echo "$(echo "$fim - $inicio" | bc) $(cat "$tmp/memoria")"
+}
+
+# Prints one table row: the entry between two scans.
+linha() {
+  local nome="$1" ini="$2"; shift 2
+  local s1 s2 t
+  s1=$(mede "$cli" bench --ini "$ini" --varredura | cut -d' ' -f1)
+  t=$(mede "$@")
+  s2=$(mede "$cli" bench --ini "$ini" --varredura | cut -d' ' -f1)
+  read -r seg mem <<<"$t"
+  printf '| %s | %.2f | %.2f | %.2f | %d |\n' "$nome" "$seg" "$(echo "($s1 + $s2) / 2" | bc -l)" \
+    "$(echo "$seg * 2 / ($s1 + $s2)" | bc -l)" "$((mem / 1024))"
+}
+
+tabela() {
+  local ini="$1" titulo="$2"
+  echo
+  echo "### $titulo"
+  echo
+  echo "| Entry | Seconds | Scan (s) | × scan | Peak MB |"
+  echo "|---|---|---|---|---|"
+  local entrada
+  for entrada in 1 2 3 4 5 5.1 6 7 8; do
+    linha "QUADRO $entrada" "$ini" "$cli" quadro "$entrada" --ini "$ini" --de 01/01/2024 --ate 31/12/2024 \
+      --formato json --saida /dev/null
+  done
+  rm -rf "$tmp/lote"
+  linha "all nine (todos)" "$ini" "$cli" todos --ini "$ini" --trimestre 4 --saida "$tmp/lote"
+}
+
+for n in "${tamanhos[@]}"; do
+  pasta="$data/lancamentos-$n"
+  if [ ! -f "$pasta/NUVA.INI" ]; then
+    echo "Gerando a base de $n lançamentos em $pasta ..." >&2
+    "$cli" demo "$pasta" --lancamentos "$n" >&2
+  fi
+  # The first run fixes up the bank accounts once; keep it out of the measures.
+  "$cli" quadro 1 --ini "$pasta" --trimestre 1 --formato json --saida /dev/null 2>/dev/null
+  tabela "$pasta" "$n entries, embedded"
+
+  servidor="$tmp/servidor-$n"
+  mkdir -p "$servidor"
+  sed -e "s|^Servidor=.*|Servidor=${EDUMETRA_TEST_SERVER}|" "$pasta/NUVA.INI" >"$servidor/NUVA.INI"
+  export ISC_USER="$EDUMETRA_TEST_SERVER_USER" ISC_PASSWORD="$EDUMETRA_TEST_SERVER_PASSWORD"
+  tabela "$servidor" "$n entries, server on 127.0.0.1"
+  unset ISC_USER ISC_PASSWORD
 done

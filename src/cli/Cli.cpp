@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "cli/Interrupcao.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -83,6 +84,7 @@ int executaCli(int argc, char** argv) {
     registraComandoPublicar(app, publicar);
     registraComandoUsuario(app, usuario);
     traduzAjudaDosComandos(app);
+    instalaInterrupcao();
     try {
         return executa(app, argc, argv);
     } catch (const core::ErroUsuario& e) {

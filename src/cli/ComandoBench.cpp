@@ -44,13 +44,6 @@ void executaBench(const OpcoesBench& o) {
     const int ano = exercicioDaEntidade(conexao);
     statements::PedidoQuadro pedido{"1", ano, {ano, 1, 1}, {ano, 12, 31}, 1};
 
-    std::uint64_t linhas = 0;
-    {
-        db::Transaction tr = conexao.begin();
-        db::Statement st(tr, "SELECT COUNT(*) FROM CONDIA_TCE");
-        st.execute();
-        if (st.next()) linhas = static_cast<std::uint64_t>(st[0].asInt());
-    }
     auto varredura = [&] {
         db::Transaction tr = conexao.begin();
         db::Statement st(tr, "SELECT SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE WHERE DATAE <= ?");
@@ -59,6 +52,17 @@ void executaBench(const OpcoesBench& o) {
         while (st.next()) {
         }
     };
+    if (o.varredura) {
+        std::printf("Varredura do diário: %.3f s\n", segundos(varredura));
+        return;
+    }
+    std::uint64_t linhas = 0;
+    {
+        db::Transaction tr = conexao.begin();
+        db::Statement st(tr, "SELECT COUNT(*) FROM CONDIA_TCE");
+        st.execute();
+        if (st.next()) linhas = static_cast<std::uint64_t>(st[0].asInt());
+    }
     auto quadro1 = [&] { statements::executaQuadro(conexao, pedido); };
 
     quadro1();  // warms the page cache for both measures
@@ -81,6 +85,7 @@ void registraComandoBench(CLI::App& app, OpcoesBench& o) {
     auto* cmd = app.add_subcommand("bench", "Mede o Quadro 1 contra uma varredura do diário");
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI");
     cmd->add_option("--repeticoes", o.repeticoes, "Repetições de cada medida");
+    cmd->add_flag("--varredura", o.varredura, "Só uma varredura do diário, e o seu tempo");
     cmd->callback([&o] { executaBench(o); });
 }
 

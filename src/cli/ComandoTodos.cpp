@@ -62,17 +62,19 @@ void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculad
     std::cout << arquivo << std::endl;
 }
 
-// Each statement's PDF, then the combined one.
-void gravaPdfsLote(const statements::PedidoQuadro& base, const fs::path& pasta,
-                   const exportacao::CapaDocumento& capa, std::vector<Falha>& falhas) {
+// Each statement's PDF from the batch's results (an entry whose computation failed is tried
+// again by its report, which names the failure), then the combined one.
+void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao::EntradaCalculada>& calculadas,
+                   const fs::path& pasta, const exportacao::CapaDocumento& capa, std::vector<Falha>& falhas) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     std::vector<RelatorioPronto> prontos;
-    for (const auto& entrada : statements::entradasQuadros()) {
+    for (auto& calculada : calculadas) {
+        const std::string& entrada = calculada.entrada;
         statements::PedidoQuadro pedido = base;
         pedido.entrada = entrada;
         try {
-            RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm());
+            RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm(), std::move(calculada.resultado));
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
         } catch (const std::exception& e) {
@@ -107,10 +109,10 @@ void executaComandoTodos(const OpcoesTodos& o) {
         nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
     std::vector<Falha> falhas;
-    gravaPlanilhaLote(exportacao::calculaEntradas(conexao, base, statements::entradasQuadros()), pasta,
-                      capa.entidade, falhas);
+    auto calculadas = exportacao::calculaEntradas(conexao, base, statements::entradasQuadros());
+    gravaPlanilhaLote(calculadas, pasta, capa.entidade, falhas);
     conexao.close();
-    gravaPdfsLote(base, pasta, capa, falhas);
+    gravaPdfsLote(base, calculadas, pasta, capa, falhas);
 
     if (falhas.empty()) return;
     // A statement may fail twice (its computation and its report): named once.

@@ -45,8 +45,10 @@ std::unique_ptr<reports::ModuloRelatorio> criaModuloQuadro(const statements::Ped
     return modulo;
 }
 
-RelatorioPronto preparaRelatorio(const statements::PedidoQuadro& pedido, core::Tdm& principal) {
+RelatorioPronto preparaRelatorio(const statements::PedidoQuadro& pedido, core::Tdm& principal,
+                                 std::optional<statements::ResultadoQuadro> calculado) {
     auto modulo = criaModuloQuadro(pedido, principal);
+    if (calculado) modulo->UsaResultado(std::move(*calculado));
     RelatorioPronto pronto{modulo->Chaves().Titulo, {}};
     modulo->DefineSaida(std::make_unique<reports::SaidaDocumento>(pronto.documento));
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});

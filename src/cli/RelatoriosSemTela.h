@@ -4,6 +4,7 @@
 // laid out into pages without showing it.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QGuiApplication>
@@ -45,6 +46,9 @@ struct RelatorioPronto {
 
 // Runs the statement's report module for the request (ledger check, computation, signatures
 // stored in the database) and lays its report out.
-RelatorioPronto preparaRelatorio(const statements::PedidoQuadro& pedido, core::Tdm& principal);
+// `calculado`: the entry's result already computed for `pedido` (a batch's shared
+// computation), printed as it is; without it the module computes.
+RelatorioPronto preparaRelatorio(const statements::PedidoQuadro& pedido, core::Tdm& principal,
+                                 std::optional<statements::ResultadoQuadro> calculado = std::nullopt);
 
 }  // namespace edumetra::cli

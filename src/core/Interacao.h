@@ -29,6 +29,10 @@ class JanelaEspera {
 public:
     virtual ~JanelaEspera() = default;
     virtual void texto(const std::string& /*mensagem*/) {}
+    // Offers the user a way to stop the task: `cancela` runs on the window's thread when the
+    // user asks, while the task may be inside a database call, and must make the task end
+    // soon. A window that cannot offer it ignores the call.
+    virtual void permiteCancelar(std::function<void()> /*cancela*/) {}
 };
 
 class Interacao {

@@ -20,6 +20,7 @@ CondicaoBanco condicaoDe(db::ErrorKind tipo) {
     case db::ErrorKind::ForeignKeyViolation: return CondicaoBanco::RegistroReferenciado;
     case db::ErrorKind::TableUnknown: return CondicaoBanco::TabelaDesconhecida;
     case db::ErrorKind::ColumnUnknown: return CondicaoBanco::ColunaDesconhecida;
+    case db::ErrorKind::Cancelled:
     case db::ErrorKind::Other: break;
     }
     return CondicaoBanco::Nenhuma;

@@ -1,11 +1,13 @@
 #include "reports/ModuloRelatorio.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "core/BaseDados.h"
 #include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
+#include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "reports/ExportaPDF.h"
 #include "reports/JanelaVisualizacao.h"
@@ -84,11 +86,10 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
     const core::Tdm* principal = core::dm();
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
-    const std::string quadro = Chaves().entrada;
-    core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
-        Resultado_ = statements::executaQuadro(
-            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); });
-    });
+    const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de && Resultado_.ate == pedido.ate &&
+                        Resultado_.unidade == pedido.unidade;
+    resultadoPronto_ = false;
+    if (!pronto && !calcula(pedido)) return false;
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
@@ -97,6 +98,35 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     }
     assinaturaVerificada_ = false;
     return true;
+}
+
+bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
+    const std::string quadro = Chaves().entrada;
+    std::atomic<bool> cancelado{false};
+    try {
+        core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
+            espera.permiteCancelar([&] {
+                cancelado = true;
+                _Conn.cancelOperation();
+            });
+            Resultado_ = statements::executaQuadro(
+                _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); },
+                &cancelado);
+        });
+    } catch (const statements::CalculoInterrompido&) {
+        return false;
+    } catch (const db::Error& e) {
+        // A statement stopped by the user; the computation only read, and its snapshot
+        // (with the ledger's sums) ended with it.
+        if (cancelado && e.kind() == db::ErrorKind::Cancelled) return false;
+        throw;
+    }
+    return true;
+}
+
+void ModuloRelatorio::UsaResultado(statements::ResultadoQuadro resultado) {
+    Resultado_ = std::move(resultado);
+    resultadoPronto_ = true;
 }
 
 void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& resultado) {

@@ -15,6 +15,7 @@
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
 #include "reports/SaidaRelatorio.h"
+#include "statements/ExecucaoQuadro.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::reports {
@@ -79,6 +80,9 @@ public:
 
     // The result of the last computation, as the report prints it.
     const statements::ResultadoQuadro& Resultado() const { return Resultado_; }
+    // A result computed elsewhere (a batch's shared computation): the next imprime for the
+    // same period prints it instead of computing again.
+    void UsaResultado(statements::ResultadoQuadro resultado);
     // The module's row sets, each under the name of the result's row set it prints.
     virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
 
@@ -90,6 +94,10 @@ public:
     virtual void RelatorioBeforePrint();
 
 protected:
+    // Computes the statement in the wait window, which offers to cancel; false when the user
+    // cancelled (nothing is kept).
+    bool calcula(const statements::PedidoQuadro& pedido);
+
     // Points the report at a computed result: copies each result row set into the module's
     // row set of that name. A module that prints more of the result adds its steps.
     virtual void VinculaResultado(const statements::ResultadoQuadro& resultado);
@@ -122,6 +130,7 @@ private:
     db::Connection _Conn;
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;
+    bool resultadoPronto_ = false;  // Resultado_ came from UsaResultado and is not printed yet
     std::unique_ptr<SaidaRelatorio> saida_;
     bool assinaturaVerificada_ = false;  // imprime has checked the signatures of this print
     // The entity and emblem rows and the entity's signature row, copied from the main data

@@ -30,7 +30,8 @@ std::string texto(const db::Statement& st, const char* coluna) {
 
 }  // namespace
 
-std::string sqlQuadro4(int quadro, MontanteQ4 m, const std::string& filtro) {
+std::string sqlQuadro4(const std::string& diario, int quadro, MontanteQ4 m,
+                       const std::string& filtro) {
     const bool fontes = quadro != 1;
     const bool juntaFontes = fontes || m != MontanteQ4::SaldoAnterior;
     std::string sql = "SELECT P.UG, E.NOME, E.ADM, ";
@@ -40,7 +41,7 @@ std::string sqlQuadro4(int quadro, MontanteQ4 m, const std::string& filtro) {
         " COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS VINCODIGO, V.VINCODIGONOME,"
         " C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, " +
         montante(quadro, m) +
-        " FROM CONDIA_TCE P"
+        " FROM " + diario + " P"
         " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
         " LEFT JOIN VINCODIGO V ON V.VINGRUPO = COALESCE(P.VINGRUPO, C.VINGRUPO,'000')"
         " AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')"
@@ -52,10 +53,10 @@ std::string sqlQuadro4(int quadro, MontanteQ4 m, const std::string& filtro) {
     return sql;
 }
 
-std::vector<MovimentoQ4> consultaQuadro4(db::Transaction& transacao, int quadro, MontanteQ4 m,
-                                         const std::string& filtro, const db::Date& dataFim) {
-    db::Statement st(transacao, sqlQuadro4(quadro, m, filtro));
-    if (st.parameterCount() > 0) st.bind("DATAFIM", dataFim);
+std::vector<MovimentoQ4> consultaQuadro4(ContextoCalculo& contexto, int quadro, MontanteQ4 m,
+                                         const std::string& filtro) {
+    db::Statement st(contexto.Transacao(), sqlQuadro4(contexto.Diario(), quadro, m, filtro));
+    st.bind("DATAFIM", contexto.Periodo().DataFim);
     st.execute();
     std::vector<MovimentoQ4> linhas;
     while (st.next()) {

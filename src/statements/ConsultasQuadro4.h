@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/rowset/Cell.h"
+#include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -23,11 +24,14 @@ struct MovimentoQ4 {
     double valor = 0;  // as queried, before the unit divisor
 };
 
-// The SELECT of a section (1 or 2) and amount over a WHERE clause.
-std::string sqlQuadro4(int quadro, MontanteQ4 montante, const std::string& filtro);
+// The SELECT of a section (1 or 2) and amount over a WHERE clause, reading `diario` (the
+// ledger or its sums up to the period end).
+std::string sqlQuadro4(const std::string& diario, int quadro, MontanteQ4 montante,
+                       const std::string& filtro);
 
-// Runs the query with :DATAFIM bound to the period end and reads every row.
-std::vector<MovimentoQ4> consultaQuadro4(db::Transaction& transacao, int quadro, MontanteQ4 montante,
-                                         const std::string& filtro, const db::Date& dataFim);
+// Runs the query in the context's snapshot with :DATAFIM bound to the period end and reads
+// every row.
+std::vector<MovimentoQ4> consultaQuadro4(ContextoCalculo& contexto, int quadro, MontanteQ4 montante,
+                                         const std::string& filtro);
 
 }  // namespace edumetra::statements

@@ -1,5 +1,7 @@
 #include "statements/ContextoCalculo.h"
 
+#include "statements/SomasDiario.h"
+
 namespace edumetra::statements {
 
 ContextoCalculo::ContextoCalculo(db::Connection& conexao, const PeriodoEnsino& periodo,
@@ -7,8 +9,23 @@ ContextoCalculo::ContextoCalculo(db::Connection& conexao, const PeriodoEnsino& p
     : conexao_(conexao), periodo_(periodo), tipoQuadro2_(tipoQuadro2.empty() ? "O" : std::move(tipoQuadro2)) {}
 
 db::Transaction& ContextoCalculo::Transacao() {
-    if (!transacao_ || !transacao_->isActive()) transacao_.emplace(conexao_.begin(db::Isolation::Snapshot));
+    if (cancelado_ && *cancelado_) throw CalculoInterrompido();
+    if (transacao_ && transacao_->isActive()) return *transacao_;
+    // The sums table is a structure change, committed before the snapshot begins.
+    if (usaSomas_ && !tabelaSomas_) tabelaSomas_ = somas::garanteTabela(conexao_);
+    transacao_.emplace(conexao_.begin(db::Isolation::Snapshot));
+    diario_.clear();
     return *transacao_;
+}
+
+const std::string& ContextoCalculo::Diario() {
+    db::Transaction& tr = Transacao();
+    if (diario_.empty()) {
+        const bool somas = usaSomas_ && tabelaSomas_.value_or(false) &&
+                           somas::preenche(tr, periodo_.DataFim);
+        diario_ = somas ? somas::kTabela : "CONDIA_TCE";
+    }
+    return diario_;
 }
 
 bool ContextoCalculo::Reusa(const std::string& chave, rowset::RowSet& CDS) const {

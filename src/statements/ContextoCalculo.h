@@ -4,9 +4,11 @@
 // and the rows of embedded statements, so that a statement embedded several times is computed
 // once. A statement that embeds another passes it the same context.
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -14,6 +16,11 @@
 #include "statements/PeriodoEnsino.h"
 
 namespace edumetra::statements {
+
+// Thrown when the computation's owner asked it to stop (ContextoCalculo::DefineCancelamento).
+struct CalculoInterrompido : std::runtime_error {
+    CalculoInterrompido() : std::runtime_error("Cálculo cancelado.") {}
+};
 
 class ContextoCalculo {
 public:
@@ -27,7 +34,17 @@ public:
     const std::string& TipoQuadro2() const { return tipoQuadro2_; }
 
     // The snapshot transaction every query of this computation runs in; begun on first use.
+    // Throws CalculoInterrompido once the cancellation flag is set: every query asks for it.
     db::Transaction& Transacao();
+    // A flag another thread may set to stop the computation at its next query.
+    void DefineCancelamento(const std::atomic<bool>* cancelado) { cancelado_ = cancelado; }
+
+    // What a ledger query cut at the period end reads (`FROM <Diario()> P ... WHERE P.DATAE <=
+    // :DATAFIM`): the ledger's sums up to the period end, written in the snapshot on first
+    // use, or the ledger itself when the database cannot hold them or `UsaSomas(false)` asked
+    // for it. A query cut at another date must read CONDIA_TCE.
+    const std::string& Diario();
+    void UsaSomas(bool usa) { usaSomas_ = usa; }
 
     // Copies into CDS the rows stored under `chave`; false when nothing is stored there.
     bool Reusa(const std::string& chave, rowset::RowSet& CDS) const;
@@ -39,6 +56,10 @@ private:
     PeriodoEnsino periodo_;
     std::string tipoQuadro2_;
     std::optional<db::Transaction> transacao_;
+    bool usaSomas_ = true;
+    const std::atomic<bool>* cancelado_ = nullptr;
+    std::optional<bool> tabelaSomas_;  // whether the sums table is usable; checked once
+    std::string diario_;               // what Diario() names in the current transaction
     std::map<std::string, std::unique_ptr<rowset::RowSet>> guardados_;
 };
 

@@ -21,20 +21,27 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
 }
 
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido,
-                              const std::function<void(const std::string&)>& passo) {
+                              const std::function<void(const std::string&)>& passo,
+                              const std::atomic<bool>* cancelado) {
     const QuadroCatalogo* quadro = quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
+    int numero = 0;
     auto anuncia = [&](const char* texto) {
-        if (passo) passo(texto);
+        if (cancelado && *cancelado) throw CalculoInterrompido();
+        if (passo) passo("passo " + std::to_string(++numero) + " de 4: " + texto);
+        if (cancelado && *cancelado) throw CalculoInterrompido();
     };
     anuncia("verificando o diário");
     VerificaDiario(conexao, pedido.ate);
     anuncia("preparando");
     if (quadro->prepara) quadro->prepara(conexao);
-    anuncia("calculando");
     ContextoCalculo contexto(conexao,
                              periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
                              pedido.tipoQuadro2);
+    contexto.DefineCancelamento(cancelado);
+    anuncia("somando os lançamentos do diário");
+    contexto.Diario();
+    anuncia("calculando");
     return calculaQuadro(*quadro, contexto);
 }
 

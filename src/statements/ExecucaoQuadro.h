@@ -2,6 +2,7 @@
 // Runs one entry of the statement list the way its report module and the command line both
 // do: ledger date check, the entry's preparation, then its computation in one context.
 
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -25,9 +26,11 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim);
 
 // Date check, preparation and computation of the entry; throws core::ErroUsuario for an
 // entry not on the list or a ledger not posted far enough, and lets database errors through.
-// `passo` (optional) hears each step as it starts: "verificando o diário", "preparando",
-// "calculando".
+// `passo` (optional) hears each step as it starts: "passo 1 de 4: verificando o diário", then
+// "preparando", "somando os lançamentos do diário" and "calculando". Once `cancelado` (optional)
+// is set, the computation throws CalculoInterrompido at its next step or query.
 ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedido,
-                              const std::function<void(const std::string& passo)>& passo = {});
+                              const std::function<void(const std::string& passo)>& passo = {},
+                              const std::atomic<bool>* cancelado = nullptr);
 
 }  // namespace edumetra::statements

@@ -19,10 +19,10 @@ namespace {
 
 const std::string kPrefixo(11, ' ');
 
-std::string consultaAgrupada(const std::string& montante, const std::string& alias,
-                             const std::string& filtro) {
+std::string consultaAgrupada(const std::string& diario, const std::string& montante,
+                             const std::string& alias, const std::string& filtro) {
     return "SELECT P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias +
-           " FROM CONDIA_TCE P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')" + filtro +
+           " FROM " + diario + " P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')" + filtro +
            " GROUP BY P.CODRE, R.NOMRE";
 }
 
@@ -100,7 +100,7 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     const double divisor = Contexto.Periodo().Divisor;
 
     for (const auto& l : consulta(Contexto.Transacao(),
-                                  consultaAgrupada("SUM(P.DEBIT)-SUM(P.CREDI)", "PREVISAO",
+                                  consultaAgrupada(Contexto.Diario(), "SUM(P.DEBIT)-SUM(P.CREDI)", "PREVISAO",
                                                    filtros.Filtro1),
                                   dataFim))
         appendConta(CDS, Quadro, Seq, Titulo, l, round2(l.valor / divisor), 0, 0);
@@ -109,7 +109,7 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     auto gravaColuna = [&](const std::string& filtro, const std::string& montante,
                            const std::string& alias, const char* coluna) {
         if (filtro.empty()) return;
-        for (const auto& l : consulta(Contexto.Transacao(), consultaAgrupada(montante, alias, filtro), dataFim)) {
+        for (const auto& l : consulta(Contexto.Transacao(), consultaAgrupada(Contexto.Diario(), montante, alias, filtro), dataFim)) {
             const double v = round2(l.valor / divisor);
             if (localiza(CDS, Quadro, l.codre)) {
                 CDS.edit();
@@ -128,7 +128,7 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     if (!filtros.Filtro4.empty()) {
         // Deductions lower the realised revenue by their absolute value, whatever their sign.
         for (const auto& l :
-             consulta(Contexto.Transacao(), consultaAgrupada(realizada, "ACUMULADO", filtros.Filtro4), dataFim)) {
+             consulta(Contexto.Transacao(), consultaAgrupada(Contexto.Diario(), realizada, "ACUMULADO", filtros.Filtro4), dataFim)) {
             const double d = round2(l.valor / divisor);
             if (!localiza(CDS, Quadro, l.codre)) {
                 appendConta(CDS, Quadro, Seq, Titulo, l, 0, 0,

@@ -25,13 +25,13 @@ struct GrupoQ2 {
     double valor = 0;
 };
 
-std::string consultaDetalhe(const std::string& montante, const std::string& alias,
-                            const std::string& filtro) {
+std::string consultaDetalhe(const std::string& diario, const std::string& montante,
+                            const std::string& alias, const std::string& filtro) {
     const std::string grupos = "P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, "
                                "V.VINCODIGONOME, P.CODRE, R.NOMRE, T.CATEC";
     return "SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, "
            "P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias + ", T.CATEC"
-           " FROM CONDIA_TCE P"
+           " FROM " + diario + " P"
            " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
            " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
            " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')"
@@ -57,9 +57,11 @@ std::vector<GrupoQ2> consultaGrupos(db::Transaction& tr, const std::string& sql,
 }
 
 // The single amount of an ungrouped query; 0 when its sums are null.
-double consultaValor(db::Transaction& tr, const std::string& montante, const std::string& filtro,
-                     const db::Date& dataFim) {
-    db::Statement st(tr, "SELECT CAST(" + montante + " AS NUMERIC(14,2)) FROM CONDIA_TCE P" + filtro);
+double consultaValor(ContextoCalculo& contexto, const std::string& montante,
+                     const std::string& filtro, const db::Date& dataFim) {
+    const std::string sql =
+        "SELECT CAST(" + montante + " AS NUMERIC(14,2)) FROM " + contexto.Diario() + " P" + filtro;
+    db::Statement st(contexto.Transacao(), sql);
     st.bind("DATAFIM", dataFim);
     st.execute();
     double v = 0;
@@ -156,7 +158,7 @@ void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
     const int divisor = Contexto.Periodo().Divisor;
     auto grupos = [&](const std::string& filtro, const char* montante, const char* alias) {
         if (filtro.empty()) return std::vector<GrupoQ2>();
-        return consultaGrupos(Contexto.Transacao(), consultaDetalhe(montante, alias, filtro), dataFim);
+        return consultaGrupos(Contexto.Transacao(), consultaDetalhe(Contexto.Diario(), montante, alias, filtro), dataFim);
     };
 
     for (const auto& g : grupos(filtros.Filtro1, kDebitoMenosCredito, "PREVISAO"))
@@ -202,7 +204,7 @@ void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
     // queried that way too; every other line the other way round.
     const bool invertido = Seq == 23 || Seq == 24;
     auto soma = [&](const std::string& filtro, const std::string& montante) {
-        return naUnidade(consultaValor(Contexto.Transacao(), montante, filtro, dataFim), divisor);
+        return naUnidade(consultaValor(Contexto, montante, filtro, dataFim), divisor);
     };
 
     CDS.append();

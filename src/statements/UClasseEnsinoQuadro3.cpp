@@ -28,15 +28,15 @@ const char* const kCamposChave = "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINC
 constexpr std::array<const char*, 5> kMontantes = {"INICIAL", "ATUALIZADO", "EMPENHADO",
                                                    "LIQUIDADO", "PAGO"};
 
-std::string consultaSecao(const std::string& diferenca, const std::string& alias,
-                          const std::string& filtro) {
+std::string consultaSecao(const std::string& diario, const std::string& diferenca,
+                          const std::string& alias, const std::string& filtro) {
     const std::string categoria = kCategoriaQ3;
     return std::string("SELECT ") + kFuncaoQ3 + " AS FUNCAO, " + kSubfuncaoQ3 +
            " AS SUBFUNCAO, S.NOME AS FUNCAONOME, P.FONGRUPO, F.FONGRUPODESC,"
            " COALESCE(P.VINGRUPO,'000') AS VINGRUPO, COALESCE(P.VINCODIGO,'000') AS VINCODIGO,"
            " V.VINCODIGONOME, " + categoria + " AS CATEC, T.NOME,"
            " CAST(COALESCE(" + diferenca + ",0) AS NUMERIC(14,2)) AS " + alias +
-           " FROM CONDIA_TCE P"
+           " FROM " + diario + " P"
            " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
            " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
            " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
@@ -140,7 +140,8 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     for (std::size_t p = 0; p < passos.size(); ++p) {
         if (passos[p].filtro.empty()) continue;
         const char* coluna = kMontantes[p];
-        db::Statement st(Contexto.Transacao(), consultaSecao(passos[p].diferenca, coluna, passos[p].filtro));
+        db::Statement st(Contexto.Transacao(), consultaSecao(Contexto.Diario(), passos[p].diferenca, coluna,
+                                                           passos[p].filtro));
         for (const auto& l : consulta(st, dataFim)) {
             const double valor = round2(l.valor / divisor);
             // Each column fills the row of the same key, or makes a row of its own.

@@ -99,17 +99,15 @@ void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const
     if (Quadro != 1 && Quadro != 2) return;
     if (Quadro == 2 && FiltroSaldoAnt.empty()) return;
     if (!CDS.active()) CDS.open();
-    const db::Date dataFim = Contexto.Periodo().DataFim;
     const double divisor = Contexto.Periodo().Divisor;
 
-    for (const auto& m : consultaQuadro4(Contexto.Transacao(), Quadro, MontanteQ4::SaldoAnterior, FiltroSaldoAnt,
-                                         dataFim))
+    for (const auto& m : consultaQuadro4(Contexto, Quadro, MontanteQ4::SaldoAnterior, FiltroSaldoAnt))
         IncluiLinha(Quadro, Seq, Grupo, Titulo, m, round2(m.valor / divisor), 0, 0,
                     m.valor > 0 ? "D" : "C", CDS);
 
     // Entries and exits land on the row of their key, or make a row of their own.
     auto movimento = [&](MontanteQ4 montante, const char* campo) {
-        for (const auto& m : consultaQuadro4(Contexto.Transacao(), Quadro, montante, FiltroMov, dataFim)) {
+        for (const auto& m : consultaQuadro4(Contexto, Quadro, montante, FiltroMov)) {
             const double v = round2(m.valor / divisor);
             if (Localiza(Quadro, Grupo, Titulo, m, CDS)) {
                 CDS.edit();

@@ -17,16 +17,17 @@ using rowset::RowSet;
 
 namespace {
 
-const char* const kConsultaRepasses =
-    "SELECT CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS ENTRADAS"
-    " FROM CONDIA_TCE P"
-    " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
-    " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG"
-    " WHERE P.BALCO LIKE '8991102%'"
-    " AND P.IE > 3 AND P.IE < 33"
-    " AND P.DATAE <= :DATAFIM"
-    " AND COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%'"
-    " AND P.FONGRUPO IN ('01')";
+std::string consultaRepasses(const std::string& diario) {
+    return "SELECT CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2))"
+           " AS ENTRADAS FROM " + diario + " P"
+           " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
+           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG"
+           " WHERE P.BALCO LIKE '8991102%'"
+           " AND P.IE > 3 AND P.IE < 33"
+           " AND P.DATAE <= :DATAFIM"
+           " AND COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%'"
+           " AND P.FONGRUPO IN ('01')";
+}
 
 const int kLinhaTotalReceitas = 50;
 const double kIndiceMinimo = 25.0;
@@ -59,7 +60,7 @@ double TEnsinoQ8::ReceitaArrecadada(ContextoCalculo& Contexto) {
 
 double TEnsinoQ8::ValorRepasses(ContextoCalculo& Contexto) {
     db::Transaction& tr = Contexto.Transacao();
-    db::Statement st(tr, kConsultaRepasses);
+    db::Statement st(tr, consultaRepasses(Contexto.Diario()));
     st.bind("DATAFIM", Contexto.Periodo().DataFim);
     st.execute();
     double entradas = 0;

@@ -81,11 +81,14 @@ struct Pronto {
     report::Document documento;
 };
 
-// One statement's report module run into a laid-out document.
+// One statement's report module run into a laid-out document; `calculado` is the statement's
+// result from the batch's shared computation (without it the module computes).
 Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QString& sufixoVersao, int numero,
-                         const statements::PedidoQuadro& pedido) {
+                         const statements::PedidoQuadro& pedido,
+                         std::optional<statements::ResultadoQuadro> calculado) {
     auto modulo = fabrica(numero, dm.DataBase());
     if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadroEnsino(numero)->quadro));
+    if (calculado) modulo->UsaResultado(std::move(*calculado));
     modulo->Exercicio = pedido.exercicio;
     modulo->AcrescentaLegendaVersao(sufixoVersao.toStdString());
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
@@ -111,8 +114,20 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     const auto escolha = escolhePeriodo(pai);
     if (!escolha) return;
     const int exercicio = exercicioDaEntidade(dm);
-    const auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
+    auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
+    base.tipoQuadro2 = dm.TIPOQ2;
     const auto& entradas = statements::entradasQuadros();
+    // Every statement in one computation (the ledger is summed once), then each report.
+    std::vector<exportacao::EntradaCalculada> calculadas;
+    core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
+        statements::VerificaDiario(dm.Conexao(), base.ate);
+        calculadas = exportacao::calculaEntradas(
+            dm.Conexao(), base, entradas, [&](std::size_t i, const std::string& entrada) {
+                espera.texto("QUADRO " + entrada + " - quadro " + std::to_string(i + 1) + " de " +
+                             std::to_string(entradas.size()));
+                return true;
+            });
+    });
     QProgressDialog progresso(QStringLiteral("Preparando os quadros..."), QStringLiteral("Cancelar"), 0,
                               static_cast<int>(entradas.size()), pai);
     progresso.setWindowTitle(QStringLiteral("Imprimir todos"));
@@ -128,7 +143,10 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
         statements::PedidoQuadro pedido = base;
         pedido.entrada = entradas[i];
         try {
-            prontos.push_back(documentoDoQuadro(dm, fabrica, sufixoVersao, static_cast<int>(i), pedido));
+            std::optional<statements::ResultadoQuadro> calculado;
+            if (i < calculadas.size()) calculado = std::move(calculadas[i].resultado);
+            prontos.push_back(
+                documentoDoQuadro(dm, fabrica, sufixoVersao, static_cast<int>(i), pedido, std::move(calculado)));
         } catch (const std::exception& e) {
             falhas += "QUADRO " + entradas[i] + ": " + e.what() + "\n";
         }

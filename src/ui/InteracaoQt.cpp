@@ -78,7 +78,15 @@ public:
         const QString linha = QString::fromStdString(mensagem);
         QMetaObject::invokeMethod(
             janela_.data(), [janela = janela_, linha] {
-                if (janela) janela->Lmens1->setText(linha);
+                // Once the user asked to stop, the window keeps saying so.
+                if (janela && janela->btnCancelar->isEnabled()) janela->Lmens1->setText(linha);
+            },
+            Qt::QueuedConnection);
+    }
+    void permiteCancelar(std::function<void()> cancela) override {
+        QMetaObject::invokeMethod(
+            janela_.data(), [janela = janela_, cancela = std::move(cancela)]() mutable {
+                if (janela) janela->defineCancelar(std::move(cancela));
             },
             Qt::QueuedConnection);
     }

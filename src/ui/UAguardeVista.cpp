@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 
 namespace edumetra::ui {
@@ -127,6 +128,14 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     Progress->setTextVisible(false);
     Progress->hide();
 
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setFont(fonteTahoma(8, false));
+    const QSize botao = btnCancelar->sizeHint();
+    btnCancelar->setGeometry(kLargura - botao.width() - 8, kAltura - kAlturaProgresso - botao.height() - 4,
+                             botao.width(), botao.height());
+    btnCancelar->hide();
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { cancela(); });
+
     if (QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
         move(tela->geometry().center() - rect().center());
 }
@@ -166,7 +175,25 @@ void TfrmAguardeVista::closeEvent(QCloseEvent* evento) {
     QWidget::closeEvent(evento);
 }
 
-void TfrmAguardeVista::keyPressEvent(QKeyEvent* evento) { evento->accept(); }
+void TfrmAguardeVista::defineCancelar(std::function<void()> cancela) {
+    cancela_ = std::move(cancela);
+    btnCancelar->setEnabled(true);
+    btnCancelar->setVisible(static_cast<bool>(cancela_));
+}
+
+void TfrmAguardeVista::cancela() {
+    if (!cancela_) return;
+    const auto acao = std::move(cancela_);
+    cancela_ = nullptr;
+    btnCancelar->setEnabled(false);
+    Lmens1->setText(QStringLiteral("Cancelando..."));
+    acao();
+}
+
+void TfrmAguardeVista::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) cancela();
+    evento->accept();
+}
 void TfrmAguardeVista::keyReleaseEvent(QKeyEvent* evento) { evento->accept(); }
 
 void TfrmAguardeVista::restauraCursor() {

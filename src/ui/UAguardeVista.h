@@ -2,10 +2,13 @@
 // The wait window: a small borderless window shown while a long task runs, with the busy
 // cursor on while it is visible and an optional progress bar.
 
+#include <functional>
+
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace edumetra::ui {
 
@@ -22,6 +25,10 @@ public:
     QLabel* lblCaption = nullptr;  // "Aguarde..."
     QLabel* Lmens1 = nullptr;      // the task's own line, "..." at first
     QProgressBar* Progress = nullptr;
+    QPushButton* btnCancelar = nullptr;  // shown once the task offers to stop
+
+    // Shows "Cancelar": a click, or Esc, runs `cancela` once and the line says "Cancelando...".
+    void defineCancelar(std::function<void()> cancela);
 
     // Shows the window and lets it paint before the caller goes on with its work.
     void Exibe();
@@ -39,6 +46,8 @@ protected:
 
 private:
     void restauraCursor();
+    void cancela();
+    std::function<void()> cancela_;
     bool cursorDefinido_ = false;
 };
 

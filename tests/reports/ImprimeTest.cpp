@@ -140,10 +140,35 @@ TEST(ImprimeQuadro1, PerguntaAssinaturaAntesDaEsperaQueNomeiaOQuadroEOPasso) {
     ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const std::vector<std::string> esperados = {
-        "pergunta: Definir Assinaturas?",       "espera",
-        "linha: QUADRO 1 - verificando o diário", "linha: QUADRO 1 - preparando",
-        "linha: QUADRO 1 - calculando",          "fim da espera"};
+        "pergunta: Definir Assinaturas?",
+        "espera",
+        "cancelar oferecido",
+        "linha: QUADRO 1 - passo 1 de 4: verificando o diário",
+        "linha: QUADRO 1 - passo 2 de 4: preparando",
+        "linha: QUADRO 1 - passo 3 de 4: somando os lançamentos do diário",
+        "linha: QUADRO 1 - passo 4 de 4: calculando",
+        "fim da espera"};
     EXPECT_EQ(usuario.eventos, esperados);
+}
+
+// "Cancelar" in the wait window stops the computation: no report, no message, and a next
+// print computes in full.
+TEST(ImprimeQuadro1, CancelarNaEsperaNaoMostraNemDeixaNadaPelaMetade) {
+    Instalacao instalacao;
+    instalacao.quadroPequeno();
+    InteracaoTeste usuario(false);
+    for (const char* passo : {"passo 2 de 4", "passo 4 de 4"}) {
+        SCOPED_TRACE(passo);
+        usuario.cancelaNaLinha = passo;
+        ImpressaoQuadro1 impressao(instalacao);
+        EXPECT_FALSE(impressao.imprime());
+        EXPECT_EQ(impressao.saida->impressoes(), 0);
+        EXPECT_TRUE(usuario.mensagens.empty());
+    }
+    usuario.cancelaNaLinha.clear();
+    ImpressaoQuadro1 impressao(instalacao);
+    EXPECT_TRUE(impressao.imprime());
+    EXPECT_EQ(impressao.saida->impressoes(), 1);
 }
 
 // Answering "Sim" and defining the signatures there prints them in the same report.

@@ -1,5 +1,7 @@
 #include "InstalacaoRelatorio.h"
 
+#include <utility>
+
 #include <cstdio>
 #include <fstream>
 
@@ -34,8 +36,17 @@ std::unique_ptr<core::JanelaEspera> InteracaoTeste::mostraEspera() {
             ++dono_.esperasFechadas;
             dono_.eventos.push_back("fim da espera");
         }
-        void texto(const std::string& linha) override { dono_.eventos.push_back("linha: " + linha); }
+        void texto(const std::string& linha) override {
+            dono_.eventos.push_back("linha: " + linha);
+            if (cancela_ && !dono_.cancelaNaLinha.empty() && linha.find(dono_.cancelaNaLinha) != std::string::npos)
+                std::exchange(cancela_, nullptr)();
+        }
+        void permiteCancelar(std::function<void()> cancela) override {
+            dono_.eventos.push_back("cancelar oferecido");
+            cancela_ = std::move(cancela);
+        }
         InteracaoTeste& dono_;
+        std::function<void()> cancela_;
     };
     ++esperasAbertas;
     eventos.push_back("espera");

@@ -33,8 +33,10 @@ public:
     int esperasAbertas = 0;
     int esperasFechadas = 0;
     // What the user saw, in order: "pergunta: <title>", "espera", "linha: <wait line>",
-    // "fim da espera", "mensagem: <text>".
+    // "cancelar oferecido", "fim da espera", "mensagem: <text>".
     std::vector<std::string> eventos;
+    // Non-empty: the user presses "Cancelar" as soon as a wait line containing this appears.
+    std::string cancelaNaLinha;
 };
 
 // A signature row of the stored signature file.

@@ -159,6 +159,13 @@ Connection Connection::create(const ConnectParams& params, int pageSize) {
 
 bool Connection::isOpen() const { return impl_ && impl_->attachment; }
 
+void Connection::cancelOperation() {
+    if (!isOpen()) return;
+    fb::Status status;
+    impl_->attachment->cancelOperation(status.get(), fb_cancel_raise);
+    // Nothing running to stop is not a failure here.
+}
+
 void Connection::close() {
     if (!isOpen()) return;
     fb::Status status;

@@ -40,6 +40,11 @@ public:
 
     bool isOpen() const;
     void close();   // detaches; throws Error on failure
+
+    // Stops the statement this connection is running, from another thread: that call fails
+    // with an Error of kind Cancelled and its transaction stays usable (or is rolled back by
+    // its owner). Does nothing when the connection is idle or closed.
+    void cancelOperation();
     const ConnectParams& params() const;
 
     Transaction begin(Isolation isolation = Isolation::ReadCommitted);

@@ -28,6 +28,7 @@ ErrorKind Error::kind() const {
     if (any({isc_foreign_key})) return ErrorKind::ForeignKeyViolation;
     if (any({isc_dsql_relation_err})) return ErrorKind::TableUnknown;
     if (any({isc_dsql_field_err})) return ErrorKind::ColumnUnknown;
+    if (any({isc_cancelled})) return ErrorKind::Cancelled;
     return ErrorKind::Other;
 }
 

@@ -16,6 +16,7 @@ enum class ErrorKind {
     ForeignKeyViolation,   // the row is referenced by (or references a missing) row
     TableUnknown,          // the statement names a table the database lacks
     ColumnUnknown,         // the statement names a column the table lacks
+    Cancelled,             // the statement was stopped by Connection::cancelOperation
 };
 
 // A failure reported by the Firebird client or server. what() is the server's

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
@@ -90,6 +94,31 @@ TEST(Transaction, DestructorRollsBackAndRollbackDiscards) {
     Transaction check = db.connection().begin();
     EXPECT_EQ(countRows(check, "select count(*) from t"), 0);
     EXPECT_EQ(&check.connection(), &db.connection());
+}
+
+// Another thread stops a long query at once; the transaction stays usable and an idle
+// connection takes the request as a no-op.
+TEST(Connection, CancelOperationStopsTheRunningQueryFromAnotherThread) {
+    TempDatabase db({.schema = false});
+    Connection& c = db.connection();
+    c.cancelOperation();
+    Transaction tx = c.begin(Isolation::Snapshot);
+    std::optional<ErrorKind> kind;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread query([&] {
+        try {
+            // Hundreds of millions of rows: minutes, unless stopped.
+            countRows(tx, "select count(*) from rdb$fields a, rdb$fields b, rdb$fields c");
+        } catch (const Error& e) {
+            kind = e.kind();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    c.cancelOperation();
+    query.join();
+    EXPECT_EQ(kind, ErrorKind::Cancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(countRows(tx, "select count(*) from rdb$database"), 1);
 }
 
 TEST(Error, CarriesServerMessageAndCodes) {

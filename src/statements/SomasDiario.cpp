@@ -1,0 +1,189 @@
+#include "statements/SomasDiario.h"
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "platform/db/Error.h"
+#include "platform/db/Statement.h"
+
+namespace edumetra::statements::somas {
+
+namespace {
+
+// The ledger columns the statements filter, join or group on (all but the date and amounts).
+constexpr std::array<const char*, 13> kChaves = {
+    "UG", "IE", "BALCO", "CODRE", "CONTA", "FONGRUPO", "VINGRUPO", "VINCODIGO",
+    "CDFUNCAO", "CDSUBFUNCAO", "CDCATEC", "PKEMP", "FICHA_DES"};
+constexpr const char* kDiario = "CONDIA_TCE";
+
+// Column name -> its type as DDL spells it.
+using Colunas = std::map<std::string, std::string>;
+
+std::string tipoNumerico(const char* inteiro, int precisao, int escala, int precisaoPadrao) {
+    if (escala >= 0) return inteiro;
+    return "NUMERIC(" + std::to_string(precisao > 0 ? precisao : precisaoPadrao) + "," +
+           std::to_string(-escala) + ")";
+}
+
+std::string tipoTexto(const char* tipo, int tamanho, const db::Statement& st) {
+    std::string texto = std::string(tipo) + "(" + std::to_string(tamanho) + ")";
+    if (!st[5].isNull()) texto += " CHARACTER SET " + st[5].asText();
+    if (!st[6].isNull()) texto += " COLLATE " + st[6].asText();
+    return texto;
+}
+
+// The DDL type of the current row of the column query; nothing for a type not handled here.
+std::optional<std::string> tipoColuna(const db::Statement& st) {
+    const int tipo = static_cast<int>(st[1].asInt());
+    const int precisao = static_cast<int>(st[2].asInt());
+    const int escala = static_cast<int>(st[3].asInt());
+    const int tamanho = static_cast<int>(st[4].asInt());
+    switch (tipo) {
+        case 7: return tipoNumerico("SMALLINT", precisao, escala, 4);
+        case 8: return tipoNumerico("INTEGER", precisao, escala, 9);
+        case 16: return tipoNumerico("BIGINT", precisao, escala, 18);
+        case 10: return std::string("FLOAT");
+        case 27: return tipoNumerico("DOUBLE PRECISION", precisao, escala, 15);
+        case 12: return std::string("DATE");
+        case 13: return std::string("TIME");
+        case 35: return std::string("TIMESTAMP");
+        case 23: return std::string("BOOLEAN");
+        case 14: return tipoTexto("CHAR", tamanho, st);
+        case 37: return tipoTexto("VARCHAR", tamanho, st);
+        default: return std::nullopt;
+    }
+}
+
+// The columns of a table with their types; nothing when a type is not handled.
+std::optional<Colunas> colunas(db::Transaction& tr, const char* tabela) {
+    db::Statement st(tr,
+        "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_PRECISION, 0),"
+        " COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH),"
+        " TRIM(CS.RDB$CHARACTER_SET_NAME), TRIM(CO.RDB$COLLATION_NAME)"
+        " FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
+        " LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID"
+        " LEFT JOIN RDB$COLLATIONS CO ON CO.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID"
+        " AND CO.RDB$COLLATION_ID = COALESCE(RF.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0)"
+        " WHERE RF.RDB$RELATION_NAME = ?");
+    st.bind(0, std::string(tabela));
+    st.execute();
+    Colunas resultado;
+    while (st.next()) {
+        auto tipo = tipoColuna(st);
+        if (!tipo) return std::nullopt;
+        resultado[st[0].asText()] = *tipo;
+    }
+    return resultado;
+}
+
+// A sum of the ledger's amount column keeps its scale with the widest precision.
+std::string tipoSoma(const std::string& tipo) {
+    const auto virgula = tipo.find(',');
+    if (tipo.rfind("NUMERIC(", 0) == 0 && virgula != std::string::npos)
+        return "NUMERIC(18," + tipo.substr(virgula + 1);
+    if (tipo == "SMALLINT" || tipo == "INTEGER" || tipo == "BIGINT") return "BIGINT";
+    return "DOUBLE PRECISION";
+}
+
+// The columns the sums table must have for the ledger as it is now.
+std::optional<Colunas> colunasEsperadas(const Colunas& diario) {
+    Colunas esperadas;
+    for (const char* chave : kChaves) {
+        const auto it = diario.find(chave);
+        if (it == diario.end()) return std::nullopt;
+        esperadas[chave] = it->second;
+    }
+    for (const char* valor : {"DATAE", "DEBIT", "CREDI"})
+        if (!diario.count(valor)) return std::nullopt;
+    esperadas["DATAE"] = diario.at("DATAE");
+    esperadas["DEBIT"] = tipoSoma(diario.at("DEBIT"));
+    esperadas["CREDI"] = tipoSoma(diario.at("CREDI"));
+    return esperadas;
+}
+
+// Whether the table exists as a global temporary table cleared at each transaction's end.
+bool tabelaTemporaria(db::Transaction& tr, bool& existe) {
+    db::Statement st(tr, "SELECT RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
+    st.bind(0, std::string(kTabela));
+    st.execute();
+    existe = st.next();
+    return existe && !st[0].isNull() && st[0].asInt() == 5;
+}
+
+std::string sqlCriacao(const Colunas& esperadas) {
+    std::string sql = std::string("CREATE GLOBAL TEMPORARY TABLE ") + kTabela + " (";
+    bool primeira = true;
+    for (const auto& [nome, tipo] : esperadas) {
+        sql += (primeira ? "" : ", ") + nome + " " + tipo;
+        primeira = false;
+    }
+    return sql + ") ON COMMIT DELETE ROWS";
+}
+
+// Drops a table that no longer matches and creates it anew, with the index on the account.
+void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
+    db::Transaction tr = conexao.begin();
+    if (existe) db::execute(tr, std::string("DROP TABLE ") + kTabela);
+    db::execute(tr, sqlCriacao(esperadas));
+    tr.commit();
+    db::Transaction indice = conexao.begin();
+    db::execute(indice, std::string("CREATE INDEX ") + kTabela + "_BALCO ON " + kTabela + " (BALCO)");
+    indice.commit();
+}
+
+// True when the table is there and shaped for the ledger; nothing when it cannot be.
+std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, bool& existe) {
+    db::Transaction tr = conexao.begin();
+    const auto diario = colunas(tr, kDiario);
+    const auto previstas = diario ? colunasEsperadas(*diario) : std::nullopt;
+    if (!previstas) return std::nullopt;
+    esperadas = *previstas;
+    const bool temporaria = tabelaTemporaria(tr, existe);
+    return temporaria && colunas(tr, kTabela) == esperadas;
+}
+
+std::string listaChaves() {
+    std::string lista;
+    for (const char* chave : kChaves) lista += (lista.empty() ? "" : ", ") + std::string(chave);
+    return lista;
+}
+
+}  // namespace
+
+bool garanteTabela(db::Connection& conexao) {
+    try {
+        Colunas esperadas;
+        bool existe = false;
+        const auto pronta = confere(conexao, esperadas, existe);
+        if (!pronta) return false;
+        if (*pronta) return true;
+        try {
+            recria(conexao, existe, esperadas);
+        } catch (const db::Error&) {
+            // Another program may have created it meanwhile: what counts is the table now.
+        }
+        return confere(conexao, esperadas, existe).value_or(false);
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+bool preenche(db::Transaction& transacao, const db::Date& dataFim) {
+    const std::string chaves = listaChaves();
+    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + chaves +
+                            ", DATAE, DEBIT, CREDI) SELECT " + chaves +
+                            ", MAX(DATAE), SUM(DEBIT), SUM(CREDI) FROM " + kDiario +
+                            " WHERE DATAE <= :DATAFIM GROUP BY " + chaves +
+                            ", DEBIT IS NULL, CREDI IS NULL";
+    try {
+        db::Statement st(transacao, sql);
+        st.bind("DATAFIM", dataFim);
+        st.execute();
+        return true;
+    } catch (const db::Error&) {
+        return false;
+    }
+}
+
+}  // namespace edumetra::statements::somas

@@ -1,0 +1,32 @@
+#pragma once
+// The ledger summed once per computation. Every statement query cuts the ledger at the period
+// end and filters or groups on the same few columns, then sums debits and credits; summing the
+// entries per combination of those columns first, in one pass, and letting every query read
+// the sums gives the same totals at a fraction of the cost.
+//
+// The sums live in a global temporary table shaped after the ledger's own columns: its rows
+// belong to the transaction that wrote them and vanish when it ends, so each computation's
+// snapshot sees only its own sums. Entries whose debit or credit is NULL are summed apart
+// from the others, so a difference of the two columns loses the same entries it lost when it
+// was taken entry by entry.
+
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Value.h"
+
+namespace edumetra::statements::somas {
+
+inline constexpr const char* kTabela = "CONDIA_TCE_SOMAS";
+
+// Creates the table when the database lacks it, or recreates it when its columns no longer
+// match the ledger's, each in its own committed transaction. False when that cannot be done
+// (no right to change the structure, a read-only database, the table in use elsewhere, a
+// column type it does not know): the statements then read the ledger itself.
+bool garanteTabela(db::Connection& conexao);
+
+// Writes, in the transaction, the sums of the entries dated up to dataFim. False when the
+// database refuses them; the transaction stays usable and the statements read the ledger.
+bool preenche(db::Transaction& transacao, const db::Date& dataFim);
+
+}  // namespace edumetra::statements::somas

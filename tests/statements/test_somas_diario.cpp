@@ -1,0 +1,132 @@
+// The ledger's sums up to the period end give every statement exactly what the ledger gives,
+// NULL amounts and keys included; each computation sees only its own sums; and the sums
+// table follows the ledger's shape or steps aside.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "db/demo/Demo.h"
+#include "platform/db/Statement.h"
+#include "statements/CatalogoQuadros.h"
+#include "statements/ContextoCalculo.h"
+#include "statements/Exportacao.h"
+#include "statements/SomasDiario.h"
+#include "support/TempFolder.h"
+
+namespace edumetra::testes {
+namespace {
+
+using statements::ContextoCalculo;
+using statements::PeriodoEnsino;
+
+const PeriodoEnsino kTrimestre{2024, {2024, 1, 1}, {2024, 3, 31}, 1};
+const PeriodoEnsino kAno{2024, {2024, 1, 1}, {2024, 12, 31}, 1000};
+
+// A small demo municipality whose ledger has NULL amounts, entry kinds and application
+// groups scattered over every account, prepared for every entry of the list.
+class SomasDiario : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pasta_ = new fixtures::TempFolder();
+        const auto resumo = demo::generate({.dir = pasta_->path() / "demo", .lancamentos = 6000});
+        conexao_ = new db::Connection(db::Connection::open({.database = resumo.databasePath.string()}));
+        db::Transaction tr = conexao_->begin();
+        for (const char* sql : {"UPDATE CONDIA_TCE SET DEBIT = NULL WHERE MOD(PK_CONDIA_TCE, 7) = 0",
+                                "UPDATE CONDIA_TCE SET CREDI = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
+                                "UPDATE CONDIA_TCE SET IE = NULL WHERE MOD(PK_CONDIA_TCE, 13) = 0",
+                                "UPDATE CONDIA_TCE SET VINGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0",
+                                "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0"})
+            db::execute(tr, sql);
+        tr.commit();
+        for (const auto& entrada : statements::entradasQuadros())
+            if (auto* quadro = statements::quadroCatalogo(entrada); quadro->prepara)
+                quadro->prepara(*conexao_);
+    }
+    static void TearDownTestSuite() {
+        delete conexao_;
+        delete pasta_;
+    }
+
+    static std::string json(const std::string& entrada, ContextoCalculo& contexto) {
+        std::ostringstream saida;
+        statements::escreveJson(saida,
+                                statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
+        return saida.str();
+    }
+
+    static std::string pelasSomas(const std::string& entrada, const PeriodoEnsino& periodo) {
+        ContextoCalculo contexto(*conexao_, periodo);
+        EXPECT_EQ(contexto.Diario(), statements::somas::kTabela);
+        return json(entrada, contexto);
+    }
+
+    static std::string peloDiario(const std::string& entrada, const PeriodoEnsino& periodo) {
+        ContextoCalculo contexto(*conexao_, periodo);
+        contexto.UsaSomas(false);
+        EXPECT_EQ(contexto.Diario(), "CONDIA_TCE");
+        return json(entrada, contexto);
+    }
+
+    static inline fixtures::TempFolder* pasta_ = nullptr;
+    static inline db::Connection* conexao_ = nullptr;
+};
+
+TEST_F(SomasDiario, CadaQuadroDaOMesmoQueODiario) {
+    for (const auto& periodo : {kTrimestre, kAno})
+        for (const auto& entrada : statements::entradasQuadros()) {
+            SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(periodo.DataFim.month));
+            EXPECT_EQ(pelasSomas(entrada, periodo), peloDiario(entrada, periodo));
+        }
+}
+
+TEST_F(SomasDiario, DoisCalculosNaMesmaConexaoNaoSeMisturam) {
+    // Both sums are written before either statement is computed.
+    ContextoCalculo trimestre(*conexao_, kTrimestre);
+    ContextoCalculo ano(*conexao_, kAno);
+    ASSERT_EQ(trimestre.Diario(), statements::somas::kTabela);
+    ASSERT_EQ(ano.Diario(), statements::somas::kTabela);
+    EXPECT_EQ(json("8", trimestre), peloDiario("8", kTrimestre));
+    EXPECT_EQ(json("8", ano), peloDiario("8", kAno));
+}
+
+TEST_F(SomasDiario, AcompanhaOFormatoDoDiarioOuLeODiario) {
+    fixtures::TempFolder pasta;
+    const auto resumo = demo::generate({.dir = pasta.path() / "demo", .lancamentos = 1000});
+    db::Connection conexao = db::Connection::open({.database = resumo.databasePath.string()});
+    auto larguraBalco = [&] {
+        db::Transaction tr = conexao.begin();
+        db::Statement st(tr, "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"
+                             " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                             " WHERE R.RDB$RELATION_NAME = 'CONDIA_TCE_SOMAS' AND R.RDB$FIELD_NAME = 'BALCO'");
+        st.execute();
+        return st.next() ? st[0].asInt() : 0;
+    };
+    auto executa = [&](const char* sql) {
+        db::Transaction tr = conexao.begin();
+        db::execute(tr, sql);
+        tr.commit();
+    };
+    ASSERT_TRUE(statements::somas::garanteTabela(conexao));
+    EXPECT_EQ(larguraBalco(), 15);
+
+    // A wider ledger column: the sums table is made again to the new width.
+    executa("ALTER TABLE CONDIA_TCE ALTER COLUMN BALCO TYPE VARCHAR(20)");
+    ASSERT_TRUE(statements::somas::garanteTabela(conexao));
+    EXPECT_EQ(larguraBalco(), 20);
+
+    // A table of that name that cannot be replaced: the statements read the ledger.
+    executa("DROP TABLE CONDIA_TCE_SOMAS");
+    executa("CREATE TABLE CONDIA_TCE_SOMAS (BALCO VARCHAR(20))");
+    executa("CREATE VIEW V_SOMAS AS SELECT BALCO FROM CONDIA_TCE_SOMAS");
+    EXPECT_FALSE(statements::somas::garanteTabela(conexao));
+    ContextoCalculo contexto(conexao, kAno);
+    EXPECT_EQ(contexto.Diario(), "CONDIA_TCE");
+    ContextoCalculo direto(conexao, kAno);
+    direto.UsaSomas(false);
+    EXPECT_EQ(json("1", contexto), json("1", direto));
+}
+
+}  // namespace
+}  // namespace edumetra::testes
