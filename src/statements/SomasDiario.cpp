@@ -122,14 +122,17 @@ std::string sqlCriacao(const Colunas& esperadas) {
 }
 
 // Drops a table that no longer matches and creates it anew, with the index on the account.
+// Every user of the database may use it: its rows are private to the transaction that
+// wrote them, and the ledger it copies from keeps its own rights.
 void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
     db::Transaction tr = conexao.begin();
     if (existe) db::execute(tr, std::string("DROP TABLE ") + kTabela);
     db::execute(tr, sqlCriacao(esperadas));
     tr.commit();
-    db::Transaction indice = conexao.begin();
-    db::execute(indice, std::string("CREATE INDEX ") + kTabela + "_BALCO ON " + kTabela + " (BALCO)");
-    indice.commit();
+    db::Transaction complemento = conexao.begin();
+    db::execute(complemento, std::string("CREATE INDEX ") + kTabela + "_BALCO ON " + kTabela + " (BALCO)");
+    db::execute(complemento, std::string("GRANT SELECT, INSERT, UPDATE, DELETE ON ") + kTabela + " TO PUBLIC");
+    complemento.commit();
 }
 
 // True when the table is there and shaped for the ledger; nothing when it cannot be.
