@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
-  qt6-base-dev libpugixml-dev libcli11-dev libcurl4-openssl-dev libssl-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpugixml-dev libcli11-dev libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils

@@ -8,6 +8,8 @@
 #include "cli/ComandoBench.h"
 #include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
+#include "cli/ComandoDetalhar.h"
+#include "cli/ComandoPainel.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/MensagensArgumentos.h"
 #include "cli/SaidaArquivo.h"
@@ -71,6 +73,10 @@ int executaCli(int argc, char** argv) {
     registraComandoQuadro(app, quadro);
     registraComandoTodos(app, todos);
     registraComandoComparar(app, comparar);
+    OpcoesDetalhar detalhar;
+    registraComandoDetalhar(app, detalhar);
+    OpcoesPainel painel;
+    registraComandoPainel(app, painel);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
     OpcoesPublicar publicar;

@@ -34,12 +34,11 @@ struct DatasInformadas {
     db::Date de, ate;
 };
 
-// Checks the options; answers the dates when the period is given by dates.
-std::optional<DatasInformadas> validaOpcoes(const OpcoesQuadro& o) {
+// Checks the entry, unit and period options; answers the dates when the period is given by dates.
+std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
     if (!statements::quadroCatalogo(o.entrada))
         throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(o.entrada) + " (use " +
                           statements::entradasPorExtenso() + ").");
-    validaFormato(o.formato, o.saida);
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");
@@ -119,14 +118,18 @@ void gravaResultado(const statements::ResultadoQuadro& r, const std::string& for
     gravaSaida(saida, out.str());
 }
 
-void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
-    auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
+void adicionaOpcoesPeriodo(CLI::App* cmd, OpcoesQuadro& o) {
     cmd->add_option("N", o.entrada, "Quadro da lista: " + statements::entradasPorExtenso())->required();
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)");
     cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
     cmd->add_option("--ate", o.ate, "Data final DD/MM/AAAA");
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
+}
+
+void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
+    auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
+    adicionaOpcoesPeriodo(cmd, o);
     cmd->add_option("--formato", o.formato, "texto, json, csv, pdf ou xlsx");
     cmd->add_option("--saida", o.saida,
                     "Arquivo de saída (padrão: a saída padrão); em csv com vários conjuntos, uma pasta ou "
@@ -137,10 +140,8 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     });
 }
 
-void executaComandoQuadro(const OpcoesQuadro& o) {
-    const auto datas = validaOpcoes(o);
-    db::Connection conexao = abreBancoAtual(o.pastaIni);
-    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
+statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& o, db::Connection& conexao) {
+    const auto datas = validaPeriodo(o);
     const int exercicio = exercicioDaEntidade(conexao);
 
     statements::PedidoQuadro pedido;
@@ -152,6 +153,15 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     pedido.tipoQuadro2 = tipoQuadro2Configurado();
     core::VerificaPeriodoExercicio(pedido.de, pedido.ate, exercicio);
     acertaContasBancarias(conexao);
+    return pedido;
+}
+
+void executaComandoQuadro(const OpcoesQuadro& o) {
+    validaPeriodo(o);
+    validaFormato(o.formato, o.saida);
+    db::Connection conexao = abreBancoAtual(o.pastaIni);
+    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    const auto pedido = pedidoDasOpcoes(o, conexao);
     if (o.formato == "pdf") {
         conexao.close();
         geraPdfQuadro(pedido, o.saida);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/db/Connection.h"
+#include "statements/ExecucaoQuadro.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace CLI {
@@ -20,6 +22,13 @@ struct OpcoesQuadro {
     std::string saida;
 };
 
+// Adds the entry N and --ini, --trimestre, --de, --ate and --unidade to a command; its
+// callback must set `trimestreInformado` from the count of --trimestre.
+void adicionaOpcoesPeriodo(CLI::App* cmd, OpcoesQuadro& opcoes);
+// The request of the options' entry and period on the open database: checks them (throws
+// core::ErroUsuario), and completes the bank-account codes of the ledger as the desktop does
+// before computing, so that every command computes the same figures.
+statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& opcoes, db::Connection& conexao);
 // Registers "quadro N ..." on the application; the callback runs the statement.
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& opcoes);
 // Formats "texto", "json", "csv", "pdf" and "xlsx"; the last two need a file. Throws

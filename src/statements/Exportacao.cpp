@@ -299,6 +299,10 @@ void escreveCsv(std::ostream& out, const ResultadoQuadro& r) {
     }
 }
 
+std::string valorCsv(const Cell& c, FieldType tipo) { return celulaCsv(c, tipo, false); }
+
+std::string valorJson(const Cell& c, FieldType tipo) { return celulaJson(c, tipo); }
+
 void escreveJson(std::ostream& out, const ResultadoQuadro& r) {
     out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(textoData(r.de))
         << ", \"ate\": " << textoJson(textoData(r.ate)) << ", \"unidade\": " << r.unidade

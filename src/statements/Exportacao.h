@@ -34,4 +34,9 @@ std::vector<ArquivoCsv> arquivosCsv(const ResultadoQuadro& r);
 void escreveCsv(std::ostream& out, const ResultadoQuadro& r);
 void escreveJson(std::ostream& out, const ResultadoQuadro& r);
 
+// One value as the CSV and the JSON above write it (for other tables written the same way):
+// texts quoted or escaped, dates "dd/mm/yyyy", amounts with a decimal comma in CSV.
+std::string valorCsv(const rowset::Cell& c, rowset::FieldType tipo);
+std::string valorJson(const rowset::Cell& c, rowset::FieldType tipo);
+
 }  // namespace edumetra::statements

@@ -20,10 +20,13 @@
 #include <QVBoxLayout>
 
 #include "core/AcertaContasBancarias.h"
+#include "core/ExercicioPlausivel.h"
+#include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/PainelMinimos.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
 #include "ui/UDefineAssina.h"
@@ -65,9 +68,22 @@ const char* const kEstiloMenuLateral = R"(
 #PMenu { background-color: rgb(46, 104, 70); }
 #RzGroupBar1Titulo { background-color: rgb(0, 128, 128); color: white; font-weight: bold;
                      padding: 4px; border-bottom: 1px solid rgb(192, 220, 192); }
-#btnAnexos { color: white; font-weight: bold; background: transparent; border: none; padding: 6px; }
-#btnAnexos:hover { background-color: rgba(255, 255, 255, 40); border-radius: 4px; }
+#btnAnexos, #btnPainel { color: white; font-weight: bold; background: transparent; border: none; padding: 6px; }
+#btnAnexos:hover, #btnPainel:hover { background-color: rgba(255, 255, 255, 40); border-radius: 4px; }
 )";
+
+// A button of the side menu: glyph over its text.
+QToolButton* botaoMenu(QWidget* menu, const char* nome, const char* texto) {
+    auto* b = new QToolButton(menu);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(QString::fromUtf8(texto));
+    b->setIcon(QIcon(glifoDemonstrativos(40)));
+    b->setIconSize(QSize(40, 40));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
 
 // A panel too narrow for its text shows it elided in the middle, the whole text in its tooltip.
 void textoElidido(QLabel& painel, const QString& texto) {
@@ -182,16 +198,13 @@ QWidget* TFrmPrincipalEnsino::montaMenuLateral() {
     auto* grupo = new QLabel(QStringLiteral("Ensino"), PMenu);
     grupo->setObjectName(QStringLiteral("RzGroupBar1Titulo"));
     l->addWidget(grupo);
-    btnAnexos = new QToolButton(PMenu);
-    btnAnexos->setObjectName(QStringLiteral("btnAnexos"));
-    btnAnexos->setText(QStringLiteral("&Demonstrativos"));
-    btnAnexos->setIcon(QIcon(glifoDemonstrativos(40)));
-    btnAnexos->setIconSize(QSize(40, 40));
-    btnAnexos->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnAnexos->setCursor(Qt::PointingHandCursor);
-    btnAnexos->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    btnAnexos = botaoMenu(PMenu, "btnAnexos", "&Demonstrativos");
     connect(btnAnexos, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
     l->addWidget(btnAnexos);
+    btnPainel = botaoMenu(PMenu, "btnPainel", "&Mínimos");
+    btnPainel->setToolTip(QStringLiteral("Mínimos legais do exercício e projeção para o fim do ano"));
+    connect(btnPainel, &QToolButton::clicked, this, [this] { btnPainelClick(); });
+    l->addWidget(btnPainel);
     l->addStretch(1);
     return PMenu;
 }
@@ -272,13 +285,32 @@ void TFrmPrincipalEnsino::btnAnexosClick() {
         textoElidido(*paineis_[0], QStringLiteral("%1 lanç. acertados").arg(acertados));
         paineis_[0]->setToolTip(textoAcerto(acertados));
     }
+    abreFilha(new TFrmImprime(dm_, sufixoVersao_));
+}
+
+void TFrmPrincipalEnsino::abreFilha(QWidget* conteudo) {
     if (QMdiSubWindow* filha = filhaAtiva()) filha->close();
     setUpdatesEnabled(false);
-    auto* lista = new TFrmImprime(dm_, sufixoVersao_);
-    QMdiSubWindow* janela = mdiArea_->addSubWindow(lista, Qt::FramelessWindowHint);
+    QMdiSubWindow* janela = mdiArea_->addSubWindow(conteudo, Qt::FramelessWindowHint);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->showMaximized();
     setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalEnsino::btnPainelClick() {
+    std::optional<insight::Painel> painel;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        dm_.reabreCliente();
+        const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
+        painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        trataExcecao(std::current_exception());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    abreFilha(new TFrmPainelMinimos(*painel));
 }
 
 void TFrmPrincipalEnsino::SpeedButton1Click() {

@@ -52,6 +52,9 @@ public:
     // Bank-account fix-up when needed, then the statement list as a maximized child window.
     // A failing fix-up is reported and the list is not opened.
     void btnAnexosClick();
+    // The panel of the legal minimums of the entity's fiscal year as a maximized child window
+    // (computed with the wait cursor; a failure is reported and nothing opens).
+    void btnPainelClick();
     // Closes the active child window, else the main window.
     void SpeedButton1Click();
     // The signature configuration, on the entity of the given code (empty: the first entry).
@@ -66,6 +69,7 @@ public:
     QMdiArea* areaFilhas() const { return mdiArea_; }
 
     QToolButton* btnAnexos = nullptr;
+    QToolButton* btnPainel = nullptr;
     QToolButton* SpeedButton1 = nullptr;
     QAction* AcDefineAssina = nullptr;
     QAction* ConfiguraoparaoQuadro21 = nullptr;
@@ -76,6 +80,7 @@ protected:
 private:
     QWidget* montaTopo();
     QWidget* montaMenuLateral();
+    void abreFilha(QWidget* conteudo);
     void montaMenu();
     void montaStatusBar();
     void preencheStatusBar();

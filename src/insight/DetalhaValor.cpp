@@ -1,0 +1,21 @@
+#include "insight/DetalhaValor.h"
+
+#include "core/ErroUsuario.h"
+#include "statements/CatalogoQuadros.h"
+
+namespace edumetra::insight {
+
+Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor) {
+    const auto* quadro = statements::quadroCatalogo(pedido.entrada);
+    if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
+    statements::VerificaDiario(conexao, pedido.ate);
+    if (quadro->prepara) quadro->prepara(conexao);
+    statements::ContextoCalculo contexto(
+        conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
+        pedido.tipoQuadro2);
+    Detalhador detalhador(contexto);
+    valor.quadro = quadro->entrada;
+    return detalhador.detalha(valor);
+}
+
+}  // namespace edumetra::insight

@@ -1,0 +1,53 @@
+#pragma once
+// Traces amounts of computed statements back to the ledger entries or lines behind them, in
+// one computation context: the statements are computed once in its snapshot and every
+// ledger query of the drill-down reads the same snapshot.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "insight/Detalhamento.h"
+#include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
+
+namespace edumetra::insight {
+
+// The amount asked for: list entry, row set (empty: the entry's first), row (from 1, as in
+// the JSON output) and column.
+struct ValorPedido {
+    std::string quadro;
+    std::string conjunto;
+    std::size_t linha = 0;
+    std::string coluna;
+};
+
+// Quadro 3's rows without its own exclusions (the rows Quadros 5, 5.1 and 6 read): a row set
+// the drill-down adds to Quadro 3's.
+inline constexpr const char* kConjuntoQ3Base = "cdsQ3Base";
+
+class Detalhador {
+public:
+    explicit Detalhador(statements::ContextoCalculo& contexto) : contexto_(contexto) {}
+
+    // The entry computed in the context (once); Quadro 3 with kConjuntoQ3Base after its own.
+    // Throws core::ErroUsuario for an unknown entry.
+    const statements::ResultadoQuadro& resultado(const std::string& quadro);
+
+    // The entries or lines behind the amount. A caption cell (no amount) has none and total 0.
+    // Throws core::ErroUsuario for an unknown entry, row set, row or column, and for an amount
+    // that cannot be traced.
+    Detalhamento detalha(const ValorPedido& pedido);
+
+    // The amount columns of a row set of an entry that detalha traces (none when the entry or
+    // row set is not traced).
+    static std::vector<std::string> colunasDetalhaveis(const std::string& quadro, const std::string& conjunto);
+
+private:
+    std::vector<Componente> componentes(const struct ReferenciaLinhas& referencia);
+
+    statements::ContextoCalculo& contexto_;
+    std::map<std::string, statements::ResultadoQuadro> resultados_;
+};
+
+}  // namespace edumetra::insight

@@ -1,0 +1,20 @@
+#pragma once
+// The ledger entries of a line's filter, read in the computation's transaction.
+
+#include <vector>
+
+#include "insight/Detalhamento.h"
+#include "insight/OrigemValor.h"
+#include "platform/db/Connection.h"
+#include "statements/PeriodoEnsino.h"
+
+namespace edumetra::insight {
+
+// The entries of CONDIA_TCE that the filter lets through, in date and entry order, each with
+// its amount signed by the filter's rule. :DATAFIM is bound to the period end, :DATALIMITE to
+// 31 January of its fiscal year (where the condition has them). Read-only; every value is
+// bound.
+std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const FiltroDiario& filtro,
+                                            const statements::PeriodoEnsino& periodo);
+
+}  // namespace edumetra::insight

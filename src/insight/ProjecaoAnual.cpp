@@ -1,0 +1,42 @@
+#include "insight/ProjecaoAnual.h"
+
+namespace edumetra::insight {
+
+namespace {
+
+// The factor that takes an amount accumulated to month m to the year's end.
+double fatorAnual(double acumuladoMes, double acumuladoAno, int mes, bool temPerfil) {
+    if (temPerfil && acumuladoMes != 0) return acumuladoAno / acumuladoMes;
+    return 12.0 / mes;
+}
+
+}  // namespace
+
+std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses, const PerfilAnual* perfil) {
+    if (meses.empty() || meses.size() > 12) return std::nullopt;
+    const int mes = static_cast<int>(meses.size());
+    const Acumulado& atual = meses.back();
+    const bool temPerfil = perfil && perfil->size() == 12;
+    const Acumulado mesAnterior = temPerfil ? (*perfil)[mes - 1] : Acumulado{};
+    const Acumulado anoAnterior = temPerfil ? perfil->back() : Acumulado{};
+    const double numerador = atual.numerador * fatorAnual(mesAnterior.numerador, anoAnterior.numerador, mes, temPerfil);
+    const double base = atual.base * fatorAnual(mesAnterior.base, anoAnterior.base, mes, temPerfil);
+    if (base == 0) return std::nullopt;
+    return numerador / base * 100;
+}
+
+Situacao situacao(std::optional<double> percentual, std::optional<double> projecao, double minimo, int mes) {
+    if (mes >= 12) return !percentual || *percentual < minimo ? Situacao::NaoCumprido : Situacao::Cumprido;
+    return !projecao || *projecao < minimo ? Situacao::EmRisco : Situacao::Cumprido;
+}
+
+const char* textoSituacao(Situacao s) {
+    switch (s) {
+        case Situacao::Cumprido: return "cumprido";
+        case Situacao::EmRisco: return "em risco";
+        case Situacao::NaoCumprido: break;
+    }
+    return "não cumprido";
+}
+
+}  // namespace edumetra::insight

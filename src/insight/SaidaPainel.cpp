@@ -1,0 +1,59 @@
+#include "insight/SaidaPainel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "statements/Exportacao.h"
+
+namespace edumetra::insight {
+
+namespace {
+
+using rowset::Cell;
+using rowset::FieldType;
+
+std::string json(const std::string& s) { return statements::valorJson(Cell(s), FieldType::Text); }
+
+std::string json(std::optional<double> v) {
+    return statements::valorJson(v ? Cell(std::round(*v * 100) / 100) : Cell(), FieldType::Double);
+}
+
+}  // namespace
+
+std::string textoPercentual(std::optional<double> v) {
+    if (!v) return "-";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", *v);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s + " %";
+}
+
+void escrevePainelTexto(std::ostream& out, const Painel& painel) {
+    out << "Mínimos legais do exercício de " << painel.exercicio << " (janeiro a " << painel.mes << "/"
+        << painel.exercicio << ")\n\n";
+    out << "Indicador\tMínimo\tAtual\tProjeção\tSituação\n";
+    for (const auto& i : painel.indicadores)
+        out << i.titulo << '\t' << textoPercentual(i.minimo) << '\t' << textoPercentual(i.percentual) << '\t'
+            << textoPercentual(i.projecao) << '\t' << textoSituacao(i.situacao) << '\n';
+    out << '\n' << explicacaoProjecao(painel) << '\n';
+}
+
+void escrevePainelJson(std::ostream& out, const Painel& painel) {
+    out << "{\"exercicio\": " << painel.exercicio << ", \"mes\": " << painel.mes
+        << ", \"perfilAnterior\": " << (painel.perfilAnterior ? "true" : "false")
+        << ", \"explicacao\": " << json(explicacaoProjecao(painel)) << ", \"indicadores\": [";
+    for (std::size_t k = 0; k < painel.indicadores.size(); ++k) {
+        const auto& i = painel.indicadores[k];
+        out << (k ? ",\n  {" : "\n  {") << "\"chave\": " << json(i.chave) << ", \"titulo\": " << json(i.titulo)
+            << ", \"minimo\": " << json(i.minimo) << ", \"percentual\": " << json(i.percentual)
+            << ", \"projecao\": " << json(i.projecao) << ", \"situacao\": " << json(std::string(textoSituacao(i.situacao)))
+            << ", \"mensal\": [";
+        for (std::size_t m = 0; m < i.mensal.size(); ++m) out << (m ? ", " : "") << json(i.mensal[m]);
+        out << "]}";
+    }
+    out << "\n]}\n";
+}
+
+}  // namespace edumetra::insight

@@ -1,0 +1,24 @@
+#pragma once
+// The panel of the legal minimums in the main window: one line per minimum (figure, year-end
+// projection and state, coloured), a chart of each percentage month by month against its
+// minimum, and the line that explains the projection.
+
+#include <QWidget>
+
+#include "insight/PainelMinimos.h"
+
+class QTableWidget;
+
+namespace edumetra::ui {
+
+class TFrmPainelMinimos : public QWidget {
+public:
+    explicit TFrmPainelMinimos(const insight::Painel& painel, QWidget* parent = nullptr);
+
+    QTableWidget* tabela() const { return tabela_; }
+
+private:
+    QTableWidget* tabela_ = nullptr;
+};
+
+}  // namespace edumetra::ui

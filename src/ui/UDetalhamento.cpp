@@ -1,0 +1,135 @@
+#include "ui/UDetalhamento.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/funcoes.h"
+#include "export/PlanilhaQuadros.h"
+#include "insight/DetalhamentoComoQuadro.h"
+#include "statements/Exportacao.h"
+
+namespace edumetra::ui {
+
+namespace {
+
+// A cell that sorts by its value (amounts, entry numbers, dates), not by its text.
+class Celula : public QTableWidgetItem {
+public:
+    Celula(const QString& texto, const QVariant& chave, Qt::Alignment alinhamento) : QTableWidgetItem(texto) {
+        setData(Qt::UserRole, chave);
+        setTextAlignment(alinhamento);
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& outra) const override {
+        const QVariant a = data(Qt::UserRole), b = outra.data(Qt::UserRole);
+        if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) return a.toDouble() < b.toDouble();
+        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) return a.toLongLong() < b.toLongLong();
+        return QString::localeAwareCompare(a.toString(), b.toString()) < 0;
+    }
+};
+
+const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
+
+Celula* texto(const std::string& s) { return new Celula(QString::fromStdString(s), QString::fromStdString(s), kEsquerda); }
+Celula* valor(double v) {
+    return new Celula(QString::fromStdString(statements::formataValorBR(v)), v, kDireita);
+}
+Celula* inteiro(long long n) { return new Celula(QString::number(n), n, kDireita); }
+Celula* data(const db::Date& d) {
+    return new Celula(QString::fromStdString(core::TextoData(d)),
+                      QStringLiteral("%1%2%3").arg(d.year, 4, 10, QChar('0')).arg(d.month, 2, 10, QChar('0')).arg(d.day, 2, 10, QChar('0')),
+                      kEsquerda);
+}
+
+void preencheLancamentos(QTableWidget& t, const insight::Detalhamento& d) {
+    t.setColumnCount(8);
+    t.setHorizontalHeaderLabels({"Data", "Lançamento", "Conta", "Código", "Histórico", "Débito", "Crédito", "Valor"});
+    t.setRowCount(static_cast<int>(d.lancamentos.size()));
+    for (int r = 0; r < t.rowCount(); ++r) {
+        const auto& l = d.lancamentos[r];
+        QTableWidgetItem* itens[] = {data(l.data),     inteiro(l.numero),  texto(l.conta),     texto(l.codigo),
+                                     texto(l.historico), valor(l.debito), valor(l.credito), valor(l.valor)};
+        for (int c = 0; c < 8; ++c) t.setItem(r, c, itens[c]);
+    }
+}
+
+void preencheComponentes(QTableWidget& t, const insight::Detalhamento& d) {
+    t.setColumnCount(6);
+    t.setHorizontalHeaderLabels({"Quadro", "Conjunto", "Linha", "Coluna", "Título", "Valor"});
+    t.setRowCount(static_cast<int>(d.componentes.size()));
+    for (int r = 0; r < t.rowCount(); ++r) {
+        const auto& c = d.componentes[r];
+        QTableWidgetItem* itens[] = {texto(c.quadro), texto(c.conjunto), inteiro(static_cast<long long>(c.linha)),
+                                     texto(c.coluna), texto(c.titulo),  valor(c.fator * c.valor)};
+        for (int k = 0; k < 6; ++k) t.setItem(r, k, itens[k]);
+    }
+}
+
+}  // namespace
+
+TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo, const db::Date& de,
+                                   const db::Date& ate, std::string entidade, QWidget* parent)
+    : QDialog(parent), detalhe_(detalhe), titulo_(titulo), de_(de), ate_(ate), entidade_(std::move(entidade)) {
+    setObjectName(QStringLiteral("FrmDetalhamento"));
+    setWindowTitle(QStringLiteral("Detalhamento - ") + titulo);
+    auto* l = new QVBoxLayout(this);
+    const bool componentes = detalhe.lancamentos.empty() && !detalhe.componentes.empty();
+    auto* cabecalho = new QLabel(QStringLiteral("<b>%1</b><br>%2").arg(titulo.toHtmlEscaped(),
+                                 componentes ? QStringLiteral("Linhas que compõem o valor (cada uma se detalha no seu quadro, "
+                                                              "pela linha e coluna indicadas)")
+                                             : QStringLiteral("Lançamentos do diário até %1, com o valor no sinal em que "
+                                                              "entram na linha").arg(QString::fromStdString(core::TextoData(ate)))),
+                                 this);
+    l->addWidget(cabecalho);
+    tabela_ = new QTableWidget(this);
+    tabela_->setObjectName(QStringLiteral("tabelaDetalhamento"));
+    tabela_->verticalHeader()->hide();
+    if (componentes) preencheComponentes(*tabela_, detalhe);
+    else preencheLancamentos(*tabela_, detalhe);
+    tabela_->setSortingEnabled(true);
+    tabela_->resizeColumnsToContents();
+    tabela_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);  // history or caption
+    l->addWidget(tabela_, 1);
+
+    auto* rodape = new QHBoxLayout;
+    total_ = new QLabel(QStringLiteral("<b>Total: %1</b> (%2 %3)")
+                            .arg(QString::fromStdString(statements::formataValorBR(detalhe.total)))
+                            .arg(componentes ? detalhe.componentes.size() : detalhe.lancamentos.size())
+                            .arg(componentes ? QStringLiteral("linhas") : QStringLiteral("lançamentos")),
+                        this);
+    total_->setObjectName(QStringLiteral("rotuloTotal"));
+    rodape->addWidget(total_, 1);
+    exportar_ = new QPushButton(QStringLiteral("Exportar planilha..."), this);
+    connect(exportar_, &QPushButton::clicked, this, [this] { exporta(); });
+    rodape->addWidget(exportar_);
+    auto* fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    rodape->addWidget(fechar);
+    l->addLayout(rodape);
+    resize(1000, 600);
+}
+
+void TFrmDetalhamento::gravaPlanilha(const QString& caminho) const {
+    const auto quadro = insight::detalhamentoComoQuadro(detalhe_, titulo_.toStdString(), de_, ate_);
+    exportacao::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
+}
+
+void TFrmDetalhamento::exporta() {
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
+                                                   QDir(pasta).filePath(QStringLiteral("detalhamento.xlsx")),
+                                                   QStringLiteral("Planilha (*.xlsx)"));
+    if (caminho.isEmpty()) return;
+    if (!caminho.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) caminho += QStringLiteral(".xlsx");
+    gravaPlanilha(caminho);
+}
+
+}  // namespace edumetra::ui
