@@ -31,7 +31,9 @@ protected:
     static void SetUpTestSuite() {
         pasta_ = new fixtures::TempFolder();
         const auto resumo = demo::generate({.dir = pasta_->path() / "demo", .lancamentos = 6000});
-        conexao_ = new db::Connection(db::Connection::open({.database = resumo.databasePath.string()}));
+        db::ConnectParams banco;
+        banco.database = resumo.databasePath.string();
+        conexao_ = new db::Connection(db::Connection::open(banco));
         db::Transaction tr = conexao_->begin();
         for (const char* sql : {"UPDATE CONDIA_TCE SET DEBIT = NULL WHERE MOD(PK_CONDIA_TCE, 7) = 0",
                                 "UPDATE CONDIA_TCE SET CREDI = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
@@ -94,7 +96,9 @@ TEST_F(SomasDiario, DoisCalculosNaMesmaConexaoNaoSeMisturam) {
 TEST_F(SomasDiario, AcompanhaOFormatoDoDiarioOuLeODiario) {
     fixtures::TempFolder pasta;
     const auto resumo = demo::generate({.dir = pasta.path() / "demo", .lancamentos = 1000});
-    db::Connection conexao = db::Connection::open({.database = resumo.databasePath.string()});
+    db::ConnectParams banco;
+    banco.database = resumo.databasePath.string();
+    db::Connection conexao = db::Connection::open(banco);
     auto larguraBalco = [&] {
         db::Transaction tr = conexao.begin();
         db::Statement st(tr, "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"
