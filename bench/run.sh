@@ -9,8 +9,10 @@
 #   bench/run.sh [LANÇAMENTOS...]        default: 1000000 3000000
 #
 # Demo databases of each size are generated once under bench/data (or $EDUMETRA_BENCH_DIR).
-# Each size runs embedded and then through a private Firebird server on 127.0.0.1, started
-# here as the test script does (the client's memory only is measured there).
+# Each size runs embedded and then through the Firebird server named by EDUMETRA_TEST_SERVER
+# (with EDUMETRA_TEST_SERVER_USER and _PASSWORD), or else a private one on 127.0.0.1 started
+# here as the test script does (the client's memory only is measured there). Starting one
+# gives SYSDBA a new password: do not start it beside a test run that uses another server.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_BUILD_DIR:-$root/build}"
@@ -24,12 +26,16 @@ if [ -z "${EDUMETRA_BENCH_SEM_BUILD:-}" ]; then
   "$root/scripts/build.sh"
 fi
 tmp="$(mktemp -d /tmp/edumetra-bench-XXXXXX)"
-export EDUMETRA_TEST_RUN_DIR="$tmp/servidor"
-mkdir -p "$EDUMETRA_TEST_RUN_DIR"
-"$root/scripts/firebird-test-server.sh" start >/dev/null
-trap '"$root/scripts/firebird-test-server.sh" stop >/dev/null; rm -rf "$tmp"' EXIT
-# shellcheck disable=SC1091
-source "$EDUMETRA_TEST_RUN_DIR/env"
+if [ -z "${EDUMETRA_TEST_SERVER:-}" ]; then
+  export EDUMETRA_TEST_RUN_DIR="$tmp/servidor"
+  mkdir -p "$EDUMETRA_TEST_RUN_DIR"
+  "$root/scripts/firebird-test-server.sh" start >/dev/null
+  trap '"$root/scripts/firebird-test-server.sh" stop >/dev/null; rm -rf "$tmp"' EXIT
+  # shellcheck disable=SC1091
+  source "$EDUMETRA_TEST_RUN_DIR/env"
+else
+  trap 'rm -rf "$tmp"' EXIT
+fi
 
 # "seconds peak-KB" of one whole process; its output goes nowhere, its errors to stderr.
 mede() {
