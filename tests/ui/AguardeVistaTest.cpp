@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QScreen>
 
 namespace edumetra::ui {
@@ -59,6 +61,26 @@ TEST(AguardeVista, CursorDeEsperaEnquantoVisivel) {
     }
     // Destroyed while visible.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// "Cancelar" appears only once the task offers it; a click or Esc cancels once, and the line
+// says so.
+TEST(AguardeVista, CancelarSoQuandoOferecidoEUmaVez) {
+    for (const bool porTecla : {false, true}) {
+        TfrmAguardeVista janela;
+        janela.show();
+        EXPECT_FALSE(janela.btnCancelar->isVisible());
+        int pedidos = 0;
+        janela.defineCancelar([&] { ++pedidos; });
+        EXPECT_TRUE(janela.btnCancelar->isVisible());
+        for (int vez = 0; vez < 2; ++vez) {
+            if (porTecla) QTest::keyClick(&janela, Qt::Key_Escape);
+            else janela.btnCancelar->click();
+        }
+        EXPECT_EQ(pedidos, 1);
+        EXPECT_FALSE(janela.btnCancelar->isEnabled());
+        EXPECT_EQ(janela.Lmens1->text(), QStringLiteral("Cancelando..."));
+    }
 }
 
 TEST(AguardeVista, ReferenciaGlobalLimpaAoDestruir) {
