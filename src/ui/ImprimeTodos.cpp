@@ -1,5 +1,6 @@
 #include "ui/ImprimeTodos.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -118,16 +119,23 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     base.tipoQuadro2 = dm.TIPOQ2;
     const auto& entradas = statements::entradasQuadros();
     // Every statement in one computation (the ledger is summed once), then each report.
+    // "Cancelar" stops the running query and the entries not reached; nothing is printed.
     std::vector<exportacao::EntradaCalculada> calculadas;
+    std::atomic<bool> calculoCancelado{false};
     core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
+        espera.permiteCancelar([&] {
+            calculoCancelado = true;
+            dm.Conexao().cancelOperation();
+        });
         statements::VerificaDiario(dm.Conexao(), base.ate);
         calculadas = exportacao::calculaEntradas(
             dm.Conexao(), base, entradas, [&](std::size_t i, const std::string& entrada) {
                 espera.texto("QUADRO " + entrada + " - quadro " + std::to_string(i + 1) + " de " +
                              std::to_string(entradas.size()));
-                return true;
+                return !calculoCancelado;
             });
     });
+    if (calculoCancelado) return;
     QProgressDialog progresso(QStringLiteral("Preparando os quadros..."), QStringLiteral("Cancelar"), 0,
                               static_cast<int>(entradas.size()), pai);
     progresso.setWindowTitle(QStringLiteral("Imprimir todos"));
