@@ -102,13 +102,16 @@ std::optional<Colunas> colunasEsperadas(const Colunas& diario) {
     return esperadas;
 }
 
-// Whether the table exists as a global temporary table cleared at each transaction's end.
-bool tabelaTemporaria(db::Transaction& tr, bool& existe) {
+// What the database holds under the table's name.
+enum class Situacao { Ausente, Temporaria, Outra };
+
+Situacao situacaoTabela(db::Transaction& tr) {
     db::Statement st(tr, "SELECT RDB$RELATION_TYPE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?");
     st.bind(0, std::string(kTabela));
     st.execute();
-    existe = st.next();
-    return existe && !st[0].isNull() && st[0].asInt() == 5;
+    if (!st.next()) return Situacao::Ausente;
+    // 5: global temporary, rows deleted at each transaction's end.
+    return !st[0].isNull() && st[0].asInt() == 5 ? Situacao::Temporaria : Situacao::Outra;
 }
 
 std::string sqlCriacao(const Colunas& esperadas) {
@@ -136,14 +139,14 @@ void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
 }
 
 // True when the table is there and shaped for the ledger; nothing when it cannot be.
-std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, bool& existe) {
+std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, Situacao& situacao) {
     db::Transaction tr = conexao.begin();
     const auto diario = colunas(tr, kDiario);
     const auto previstas = diario ? colunasEsperadas(*diario) : std::nullopt;
     if (!previstas) return std::nullopt;
     esperadas = *previstas;
-    const bool temporaria = tabelaTemporaria(tr, existe);
-    return temporaria && colunas(tr, kTabela) == esperadas;
+    situacao = situacaoTabela(tr);
+    return situacao == Situacao::Temporaria && colunas(tr, kTabela) == esperadas;
 }
 
 std::string listaChaves() {
@@ -157,16 +160,18 @@ std::string listaChaves() {
 bool garanteTabela(db::Connection& conexao) {
     try {
         Colunas esperadas;
-        bool existe = false;
-        const auto pronta = confere(conexao, esperadas, existe);
+        Situacao situacao = Situacao::Ausente;
+        const auto pronta = confere(conexao, esperadas, situacao);
         if (!pronta) return false;
         if (*pronta) return true;
+        // A table of that name that is not ours (not temporary) may hold somebody's data.
+        if (situacao == Situacao::Outra) return false;
         try {
-            recria(conexao, existe, esperadas);
+            recria(conexao, situacao == Situacao::Temporaria, esperadas);
         } catch (const db::Error&) {
             // Another program may have created it meanwhile: what counts is the table now.
         }
-        return confere(conexao, esperadas, existe).value_or(false);
+        return confere(conexao, esperadas, situacao).value_or(false);
     } catch (const db::Error&) {
         return false;
     }

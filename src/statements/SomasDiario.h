@@ -22,7 +22,8 @@ inline constexpr const char* kTabela = "CONDIA_TCE_SOMAS";
 // Creates the table when the database lacks it, or recreates it when its columns no longer
 // match the ledger's, each in its own committed transaction. False when that cannot be done
 // (no right to change the structure, a read-only database, the table in use elsewhere, a
-// column type it does not know): the statements then read the ledger itself.
+// column type it does not know, an ordinary table of that name, which is never dropped):
+// the statements then read the ledger itself.
 bool garanteTabela(db::Connection& conexao);
 
 // Writes, in the transaction, the sums of the entries dated up to dataFim. False when the

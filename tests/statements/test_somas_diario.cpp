@@ -120,11 +120,19 @@ TEST_F(SomasDiario, AcompanhaOFormatoDoDiarioOuLeODiario) {
     ASSERT_TRUE(statements::somas::garanteTabela(conexao));
     EXPECT_EQ(larguraBalco(), 20);
 
-    // A table of that name that cannot be replaced: the statements read the ledger.
+    // An ordinary table of that name is somebody else's: kept with its rows, and the
+    // statements read the ledger.
     executa("DROP TABLE CONDIA_TCE_SOMAS");
     executa("CREATE TABLE CONDIA_TCE_SOMAS (BALCO VARCHAR(20))");
-    executa("CREATE VIEW V_SOMAS AS SELECT BALCO FROM CONDIA_TCE_SOMAS");
+    executa("INSERT INTO CONDIA_TCE_SOMAS VALUES ('ALHEIO')");
     EXPECT_FALSE(statements::somas::garanteTabela(conexao));
+    {
+        db::Transaction tr = conexao.begin();
+        db::Statement st(tr, "SELECT COUNT(*) FROM CONDIA_TCE_SOMAS");
+        st.execute();
+        ASSERT_TRUE(st.next());
+        EXPECT_EQ(st[0].asInt(), 1);
+    }
     ContextoCalculo contexto(conexao, kAno);
     EXPECT_EQ(contexto.Diario(), "CONDIA_TCE");
     ContextoCalculo direto(conexao, kAno);
