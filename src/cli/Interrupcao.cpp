@@ -25,7 +25,8 @@ sigset_t sinaisDeParada() {
     }
     static const char kAviso[] = "\nInterrompido.\n";
     [[maybe_unused]] const auto escrito = ::write(STDERR_FILENO, kAviso, sizeof kAviso - 1);
-    // Nothing to finish: the computation only reads, and no output is half-replaced.
+    // Nothing to finish here: a transaction not committed is undone by the database, and
+    // output files are only ever replaced whole.
     ::_exit(128 + sinal);
 }
 
