@@ -11,8 +11,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,13 +40,6 @@ pid_t inicia(const std::vector<std::string>& argumentos, const fs::path& erros) 
     return pid;
 }
 
-std::string le(const fs::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
-
 TEST(Interrupcao, SinalEncerraOLoteSemTocarNaSaidaExistente) {
     fixtures::TempFolder pasta;
     demo::generate({.dir = pasta.path() / "demo"});
@@ -56,7 +47,7 @@ TEST(Interrupcao, SinalEncerraOLoteSemTocarNaSaidaExistente) {
         SCOPED_TRACE(sinal);
         const fs::path saida = pasta.path() / ("saida" + std::to_string(sinal));
         fs::create_directories(saida);
-        std::ofstream(saida / "quadros.pdf") << "anterior";
+        fixtures::writeFile(saida / "quadros.pdf", "anterior");
         const fs::path erros = pasta.path() / "erros.txt";
         const pid_t pid = inicia({EDUMETRA_CLI, "todos", "--ini", (pasta.path() / "demo").string(),
                                   "--trimestre", "1", "--saida", saida.string()},
@@ -73,8 +64,8 @@ TEST(Interrupcao, SinalEncerraOLoteSemTocarNaSaidaExistente) {
         EXPECT_LT(espera, std::chrono::seconds(1));
         ASSERT_TRUE(WIFEXITED(estado));
         EXPECT_EQ(WEXITSTATUS(estado), 128 + sinal);
-        EXPECT_NE(le(erros).find("Interrompido."), std::string::npos);
-        EXPECT_EQ(le(saida / "quadros.pdf"), "anterior");
+        EXPECT_NE(fixtures::readFile(erros).find("Interrompido."), std::string::npos);
+        EXPECT_EQ(fixtures::readFile(saida / "quadros.pdf"), "anterior");
     }
 }
 
