@@ -53,7 +53,10 @@ double ValueText::layoutValue(LayoutContext& ctx, const QString& text, double le
 }
 
 double DataField::layout(LayoutContext& ctx, double left, double top, Atoms& out) const {
-    return layoutValue(ctx, formatCell(ctx.fieldValue(pipeline_, field_), format_), left, top, out);
+    const std::size_t before = out.size();
+    const double height = layoutValue(ctx, formatCell(ctx.fieldValue(pipeline_, field_), format_), left, top, out);
+    if (out.size() > before) out.back().items.back().origin = ctx.fieldOrigin(pipeline_, field_);
+    return height;
 }
 
 double SumField::layout(LayoutContext& ctx, double left, double top, Atoms& out) const {

@@ -2,6 +2,8 @@
 // A laid-out report: pages of drawing items in millimetres from the paper's top-left
 // corner. Laying out (Layout.h) produces it; a canvas (Canvas.h) draws it.
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include <QColor>
@@ -17,6 +19,17 @@
 namespace edumetra::report {
 
 enum class ItemKind { Text, Line, Rect, Image };
+
+// Where a printed value came from: the row set (by name), its row (from 1, in the row set's
+// visible order) and the field. Empty for what no data field printed.
+struct ValueOrigin {
+    std::string rowSet;
+    std::size_t row = 0;
+    std::string field;
+
+    bool empty() const { return row == 0; }
+    bool operator==(const ValueOrigin&) const = default;
+};
 
 struct DrawItem {
     ItemKind kind = ItemKind::Text;
@@ -34,6 +47,8 @@ struct DrawItem {
     // Page number: `pattern` with %1 = page, %2 = page count, filled in once all pages are known.
     bool pageNumber = false;
     QString pattern;
+    // Text printed by a data field: the row and field it shows.
+    ValueOrigin origin;
 
     QString text() const { return lines.join(u'\n'); }
     void translate(double dx, double dy) { box.translate(dx, dy); }
@@ -47,5 +62,9 @@ struct Document {
     PageSetup page;
     std::vector<Page> pages;
 };
+
+// The text item printed from data that covers `point` (millimetres from the paper's top-left
+// corner) on page `page` (from 0); nullptr when there is none.
+const DrawItem* valueAt(const Document& document, int page, QPointF point);
 
 }  // namespace edumetra::report

@@ -94,6 +94,12 @@ rowset::Cell FlowBuilder::fieldValue(rowset::RowSet* pipeline, const std::string
     return source->value(field);
 }
 
+ValueOrigin FlowBuilder::fieldOrigin(rowset::RowSet* pipeline, const std::string& field) const {
+    const rowset::RowSet* source = pipeline ? pipeline : report_.pipeline();
+    if (!source || !source->active() || source->isEmpty() || source->eof()) return {};
+    return ValueOrigin{source->name(), source->recNo(), field};
+}
+
 double FlowBuilder::sum(const Group* group, const std::string& field) const {
     return rows_.sum(rows_.levelOf(group), std::max(current_, 0), field);
 }

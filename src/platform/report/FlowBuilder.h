@@ -33,6 +33,7 @@ public:
 
     const TextMetrics& metrics() const override { return session_.metrics; }
     rowset::Cell fieldValue(rowset::RowSet* pipeline, const std::string& field) const override;
+    ValueOrigin fieldOrigin(rowset::RowSet* pipeline, const std::string& field) const override;
     double sum(const Group* group, const std::string& field) const override;
     QString& lastPrinted(const Component& component) override;
     double layoutSubReport(Report& child, double left, double top, Atoms& out) override;

@@ -40,6 +40,8 @@ public:
     // The field of the current row of `pipeline` (nullptr: the pipeline of the report
     // being laid out); null when that pipeline is closed or has no current row.
     virtual rowset::Cell fieldValue(rowset::RowSet* pipeline, const std::string& field) const = 0;
+    // The row that fieldValue reads `field` from, for the printed item; empty when none.
+    virtual ValueOrigin fieldOrigin(rowset::RowSet* pipeline, const std::string& field) const = 0;
     // Sum of `field` over the rows of the group instance holding the current row
     // (nullptr: every row of the report), known before those rows print.
     virtual double sum(const Group* group, const std::string& field) const = 0;
