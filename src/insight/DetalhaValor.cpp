@@ -5,7 +5,8 @@
 
 namespace edumetra::insight {
 
-Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor) {
+Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor,
+                          const std::atomic<bool>* cancelado) {
     const auto* quadro = statements::quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     statements::VerificaDiario(conexao, pedido.ate);
@@ -13,6 +14,7 @@ Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadr
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);
+    contexto.DefineCancelamento(cancelado);
     Detalhador detalhador(contexto);
     valor.quadro = quadro->entrada;
     return detalhador.detalha(valor);

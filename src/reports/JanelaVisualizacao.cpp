@@ -71,6 +71,10 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
     connect(visualizacao_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* impressora) { report::renderTo(documento_, *impressora); });
     connect(visualizacao_, &QPrintPreviewWidget::previewChanged, this, [this] { atualizaNavegacao(); });
+    if (QWidget* area = areaPaginas()) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
 
     miniaturas_ = new QListWidget(this);
     montaMiniaturas();
@@ -284,6 +288,7 @@ void JanelaVisualizacao::salvaPdf() {
 void SaidaVisualizacao::imprime(report::Report& relatorio, const std::string& titulo) {
     const report::Document documento = report::layoutReport(relatorio);
     JanelaVisualizacao janela(documento, QString::fromStdString(titulo), QApplication::activeWindow());
+    janela.defineAcaoValor(acaoValor_);
     janela.exec();
 }
 

@@ -2,7 +2,10 @@
 // The preview window of the reports: pages shown continuously with their thumbnails at the
 // side (one per row), page navigation (first, previous, next, last and the page number box;
 // Home, End, PgUp, PgDn, Ctrl+Home, Ctrl+End), zoom, printing on the system's printers and
-// saving as PDF. Opens maximized at page 1, modal to the application.
+// saving as PDF. Opens maximized at page 1, modal to the application. A printed value can
+// answer a double-click (AcaoValor): the cursor becomes a pointing hand over those that do.
+
+#include <vector>
 
 #include <QDialog>
 #include <QPrinter>
@@ -11,6 +14,8 @@
 #include "reports/SaidaRelatorio.h"
 
 class QAction;
+class QGraphicsItem;
+class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -41,7 +46,17 @@ public:
     QLineEdit* caixaPagina = nullptr;
     QListWidget* miniaturas() const { return miniaturas_; }
 
+    void defineAcaoValor(AcaoValor acao) { acaoValor_ = std::move(acao); }
+    // The widget the pages are drawn on (mouse events go there).
+    QWidget* areaPaginas() const;
+    // The printed value under a point of areaPaginas(); nullptr when none.
+    const report::DrawItem* valorEm(QPoint ponto) const;
+    // Where a point of page `pagina` (from 1; millimetres from the paper's corner) is shown in
+    // areaPaginas(), as it is scrolled and zoomed now.
+    QPoint pontoDaPagina(int pagina, QPointF mm) const;
+
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
@@ -54,6 +69,10 @@ private:
     void mostraPrimeira();
     void imprimeNaImpressora();
     void salvaPdf();
+    QGraphicsView* vista() const;
+    // The pages' items of the preview's scene, from the first page to the last.
+    std::vector<QGraphicsItem*> itensPaginas() const;
+    const report::DrawItem* valorDetalhavelEm(QPoint ponto) const;
 
     const report::Document& documento_;
     QString titulo_;
@@ -62,6 +81,7 @@ private:
     QListWidget* miniaturas_ = nullptr;
     QLabel* rotuloTotal_ = nullptr;
     bool naPrimeiraAteNavegar_ = true;  // page 1 until the user goes elsewhere
+    AcaoValor acaoValor_;
 };
 
 // The output device "Screen": lays the report out and shows it in the preview window until
@@ -69,6 +89,10 @@ private:
 class SaidaVisualizacao : public SaidaRelatorio {
 public:
     void imprime(report::Report& relatorio, const std::string& titulo) override;
+    void defineAcaoValor(AcaoValor acao) override { acaoValor_ = std::move(acao); }
+
+private:
+    AcaoValor acaoValor_;
 };
 
 }  // namespace edumetra::reports

@@ -1,14 +1,13 @@
 #include "reports/ModuloRelatorio.h"
 
-#include <atomic>
 #include <stdexcept>
 
 #include "core/BaseDados.h"
 #include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
-#include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
 #include "reports/JanelaVisualizacao.h"
 #include "statements/ExecucaoQuadro.h"
@@ -90,9 +89,11 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
                         Resultado_.unidade == pedido.unidade;
     resultadoPronto_ = false;
     if (!pronto && !calcula(pedido)) return false;
+    pedido_ = pedido;
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
+        Saida().defineAcaoValor(acaoValores());
         Saida().imprime(Relatorio_, Chaves().Titulo);
         if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
     }
@@ -102,26 +103,10 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
 
 bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
     const std::string quadro = Chaves().entrada;
-    std::atomic<bool> cancelado{false};
-    try {
-        core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
-            espera.permiteCancelar([&] {
-                cancelado = true;
-                _Conn.cancelOperation();
-            });
-            Resultado_ = statements::executaQuadro(
-                _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); },
-                &cancelado);
-        });
-    } catch (const statements::CalculoInterrompido&) {
-        return false;
-    } catch (const db::Error& e) {
-        // A statement stopped by the user; the computation only read, and its snapshot
-        // (with the ledger's sums) ended with it.
-        if (cancelado && e.kind() == db::ErrorKind::Cancelled) return false;
-        throw;
-    }
-    return true;
+    return executaCancelavel(_Conn, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+        Resultado_ = statements::executaQuadro(
+            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
+    });
 }
 
 void ModuloRelatorio::UsaResultado(statements::ResultadoQuadro resultado) {
@@ -130,11 +115,31 @@ void ModuloRelatorio::UsaResultado(statements::ResultadoQuadro resultado) {
 }
 
 void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& resultado) {
+    conjuntosVinculados_.clear();
     for (const auto& [nome, cds] : Conjuntos()) {
         const rowset::RowSet* calculado = resultado.conjunto(nome);
         if (!calculado) throw std::logic_error("O resultado do " + resultado.quadro + " não tem " + nome);
         cds->copyFrom(*calculado);
+        if (cds->visibleRows() == calculado->visibleRows()) conjuntosVinculados_.emplace_back(nome, cds->name());
     }
+}
+
+std::optional<ValorImpresso> ModuloRelatorio::ValorDoResultado(const report::ValueOrigin& origem) const {
+    if (origem.empty()) return std::nullopt;
+    for (const auto& [conjunto, nomeImpresso] : conjuntosVinculados_)
+        if (nomeImpresso == origem.rowSet) return ValorImpresso{conjunto, origem.row, origem.field};
+    return std::nullopt;
+}
+
+AcaoValor ModuloRelatorio::acaoValores() {
+    if (!detalhamento_.detalhavel || !detalhamento_.detalha) return {};
+    return {[this](const report::ValueOrigin& origem) {
+                const auto valor = ValorDoResultado(origem);
+                return valor && detalhamento_.detalhavel(pedido_.entrada, *valor);
+            },
+            [this](const report::ValueOrigin& origem) {
+                if (const auto valor = ValorDoResultado(origem)) detalhamento_.detalha(*this, *valor);
+            }};
 }
 
 void ModuloRelatorio::PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,

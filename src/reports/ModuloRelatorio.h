@@ -5,7 +5,9 @@
 // footer, signature regions).
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,23 @@ struct MedidasLayout {
     double anexoEsq = 238.1, anexoDir = 260.3, anexoTopo = 9.8;
     double unidadeEsq = 254.5;
     double paginaEsq = 243.7;
+};
+
+class ModuloRelatorio;
+
+// A printed amount of the statement as the result names it: the result's row set, the row
+// (from 1, in the order of the statement's JSON output) and the column.
+struct ValorImpresso {
+    std::string conjunto;
+    std::size_t linha = 0;
+    std::string coluna;
+};
+
+// What double-clicking an amount in the preview of a module's report does: `detalhavel` says
+// whether the statement's amount can be traced, `detalha` traces it.
+struct DetalhamentoValores {
+    std::function<bool(const std::string& quadro, const ValorImpresso&)> detalhavel;
+    std::function<void(ModuloRelatorio&, const ValorImpresso&)> detalha;
 };
 
 class ModuloRelatorio {
@@ -86,6 +105,14 @@ public:
     // The module's row sets, each under the name of the result's row set it prints.
     virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
 
+    // The request of the last computation (period, unit, Quadro 2's setting).
+    const statements::PedidoQuadro& Pedido() const { return pedido_; }
+    // What the preview does with a double-clicked amount; none until set.
+    void DefineDetalhamento(DetalhamentoValores detalhamento) { detalhamento_ = std::move(detalhamento); }
+    // The result's amount a printed value shows; nothing for a value printed from elsewhere,
+    // or from a row set whose rows are not the result's in the result's order.
+    std::optional<ValorImpresso> ValorDoResultado(const report::ValueOrigin& origem) const;
+
     report::Report& Relatorio() { return Relatorio_; }
     db::Connection& Conexao() { return _Conn; }
 
@@ -122,6 +149,7 @@ private:
     // After the preview: the quarter's date check, then the main data module's publication.
     void PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,
                          const std::string& MesRef);
+    AcaoValor acaoValores();
     void copiaFontesEntidade();
     void preparaAssinaturas();
     void mostraAssinaturas();
@@ -130,6 +158,11 @@ private:
     db::Connection _Conn;
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;
+    statements::PedidoQuadro pedido_;
+    DetalhamentoValores detalhamento_;
+    // Result row set → module row set's name, for the module row sets that hold the result's
+    // rows in the order of its output.
+    std::vector<std::pair<std::string, std::string>> conjuntosVinculados_;
     bool resultadoPronto_ = false;  // Resultado_ came from UsaResultado and is not printed yet
     std::unique_ptr<SaidaRelatorio> saida_;
     bool assinaturaVerificada_ = false;  // imprime has checked the signatures of this print

@@ -2,6 +2,7 @@
 // Where a report module sends its report when it prints: the preview window, a PDF file,
 // or a recording canvas (tests).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,12 +18,24 @@ class Report;
 
 namespace edumetra::reports {
 
+// What double-clicking a printed value does on a device that shows the report: `detalhavel`
+// says which values answer, `detalha` is called with the one clicked.
+struct AcaoValor {
+    std::function<bool(const report::ValueOrigin&)> detalhavel;
+    std::function<void(const report::ValueOrigin&)> detalha;
+
+    explicit operator bool() const { return detalhavel && detalha; }
+};
+
 class SaidaRelatorio {
 public:
     virtual ~SaidaRelatorio() = default;
     // Lays the report out (its handlers run) and puts it on the device. `titulo` names the
     // document (window caption, PDF title).
     virtual void imprime(report::Report& relatorio, const std::string& titulo) = 0;
+    // The action of the values of the next report shown; a device that shows nothing
+    // interactive ignores it.
+    virtual void defineAcaoValor(AcaoValor) {}
 };
 
 // Writes the report to a PDF file (replaced only once complete).
@@ -45,12 +58,14 @@ private:
     report::Document& destino_;
 };
 
-// Keeps the laid-out document and what was drawn, for tests.
+// Keeps the laid-out document, what was drawn and the values' action, for tests.
 class SaidaGravacao : public SaidaRelatorio {
 public:
     void imprime(report::Report& relatorio, const std::string& titulo) override;
+    void defineAcaoValor(AcaoValor acao) override { acaoValor_ = std::move(acao); }
 
     int impressoes() const { return impressoes_; }
+    const AcaoValor& acaoValor() const { return acaoValor_; }
     const report::Document& documento() const { return documento_; }
     const report::RecordingCanvas& canvas() const { return canvas_; }
 
@@ -58,6 +73,7 @@ private:
     int impressoes_ = 0;
     report::Document documento_;
     report::RecordingCanvas canvas_;
+    AcaoValor acaoValor_;
 };
 
 }  // namespace edumetra::reports

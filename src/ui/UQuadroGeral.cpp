@@ -20,6 +20,7 @@
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
+#include "ui/DetalhaNaVisualizacao.h"
 #include "ui/EditData.h"
 #include "ui/ExportaPlanilha.h"
 #include "ui/ImprimeTodos.h"
@@ -215,6 +216,7 @@ void TFrmQuadroGeral::preparaModulo(int numero) {
     if (!FDMQuadroReferencia) return;
     FDMQuadroReferencia->Exercicio = FClienteExercicio;
     FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());
+    FDMQuadroReferencia->DefineDetalhamento(detalhamentoNaVisualizacao());
 }
 
 void TFrmQuadroGeral::cbMesRefChange() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -70,14 +72,21 @@ protected:
 
     // Prints the entry for the whole year; answers what was drawn.
     RecordingCanvas imprime(const std::string& entrada) {
+        SaidaGravacao* saida = nullptr;
+        imprimeModulo(entrada, saida);
+        return saida->canvas();
+    }
+
+    // The module that printed the entry for the whole year, and where it printed.
+    std::unique_ptr<ModuloRelatorio> imprimeModulo(const std::string& entrada, SaidaGravacao*& saida) {
         std::unique_ptr<ModuloRelatorio> modulo = criaModulo(entrada, tdm.DataBase(), ambiente);
         modulo->Exercicio = 2024;
         modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
         auto gravacao = std::make_unique<SaidaGravacao>();
-        SaidaGravacao* saida = gravacao.get();
+        saida = gravacao.get();
         modulo->DefineSaida(std::move(gravacao));
         EXPECT_TRUE(modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
-        return saida->canvas();
+        return modulo;
     }
 
     std::string empresa() {
@@ -170,6 +179,66 @@ TEST_F(RelatoriosDemo, CabecalhoDeColunasEmCadaPaginaDaTabela) {
             }
         }
         EXPECT_GE(paginasComTabela, 2) << entrada;
+    }
+}
+
+std::string soDigitos(const std::string& texto) {
+    std::string digitos;
+    for (char c : texto)
+        if (c >= '0' && c <= '9') digitos += c;
+    return digitos;
+}
+
+std::string semEspacos(const std::string& texto) {
+    std::string resto;
+    for (char c : texto)
+        if (!std::isspace(static_cast<unsigned char>(c))) resto += c;
+    return resto;
+}
+
+// Whether the printed text shows the cell: a number with two decimals or none, whatever its
+// sign and separators; a text as it is, however wrapped.
+bool mostraACelula(const std::string& impresso, const rowset::Cell& celula) {
+    if (celula.isNull()) return false;
+    if (std::holds_alternative<double>(celula.data())) {
+        char duas[64], nenhuma[64];
+        std::snprintf(duas, sizeof duas, "%.2f", std::fabs(celula.asDouble()));
+        std::snprintf(nenhuma, sizeof nenhuma, "%.0f", std::fabs(celula.asDouble()));
+        const std::string d = soDigitos(impresso);
+        return d == soDigitos(duas) || d == soDigitos(nenhuma);
+    }
+    return semEspacos(impresso) == semEspacos(celula.asString());
+}
+
+// What a double-click in the preview traces: every value a report prints from its statement's
+// result names the result's row set, row (as in the JSON output) and column that hold it.
+TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
+    for (const char* entrada : kEntradas) {
+        SaidaGravacao* saida = nullptr;
+        const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);
+        std::set<std::string> doResultado;
+        for (const auto& [nome, cds] : modulo->Conjuntos()) doResultado.insert(cds->name());
+        int apontados = 0;
+        for (const report::Page& pagina : saida->documento().pages) {
+            for (const report::DrawItem& item : pagina.items) {
+                // The entity block and the signatures print from the main data module.
+                if (item.origin.empty() || !doResultado.count(item.origin.rowSet)) continue;
+                const auto valor = modulo->ValorDoResultado(item.origin);
+                ASSERT_TRUE(valor) << "QUADRO " << entrada << ": " << item.origin.rowSet;
+                const rowset::RowSet* conjunto = modulo->Resultado().conjunto(valor->conjunto);
+                ASSERT_NE(conjunto, nullptr) << entrada;
+                const auto linhas = conjunto->visibleRows();
+                ASSERT_GE(valor->linha, 1u);
+                ASSERT_LE(valor->linha, linhas.size()) << entrada;
+                const int coluna = conjunto->fieldIndex(valor->coluna);
+                ASSERT_GE(coluna, 0) << entrada << " " << valor->coluna;
+                EXPECT_TRUE(mostraACelula(item.text().toStdString(), linhas[valor->linha - 1][coluna]))
+                    << "QUADRO " << entrada << " " << valor->conjunto << " linha " << valor->linha << " "
+                    << valor->coluna << ": impresso \"" << item.text().toStdString() << "\"";
+                ++apontados;
+            }
+        }
+        EXPECT_GE(apontados, 5) << "QUADRO " << entrada;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 
 
@@ -72,8 +74,9 @@ TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
         passo.faz();
         QApplication::processEvents();
         EXPECT_EQ(janela.paginaAtual(), passo.pagina);
-        if (!janela.caixaPagina->hasFocus())
+        if (!janela.caixaPagina->hasFocus()) {
             EXPECT_EQ(janela.caixaPagina->text(), QString::number(passo.pagina));
+        }
         EXPECT_EQ(janela.miniaturas()->currentRow(), passo.pagina - 1);
     }
 }
@@ -106,6 +109,76 @@ TEST(JanelaVisualizacao, PdfNaPastaDeDocumentos) {
     const QString gravado = janela.gravaPdf(pasta.filePath("quadro1"));
     EXPECT_EQ(gravado, pasta.filePath("quadro1.pdf"));  // ".pdf" added
     EXPECT_TRUE(QFileInfo(gravado).size() > 0);
+}
+
+// Dark pixels (something drawn) within `raio` pixels of the point.
+bool desenhadoPerto(const QImage& tela, QPoint ponto, int raio) {
+    for (int y = ponto.y() - raio; y <= ponto.y() + raio; ++y)
+        for (int x = ponto.x() - raio; x <= ponto.x() + raio; ++x)
+            if (tela.rect().contains(x, y) && qGray(tela.pixel(x, y)) < 100) return true;
+    return false;
+}
+
+// The mouse passes over the point with no button held.
+void passaOMouse(QWidget* area, QPoint ponto) {
+    QMouseEvent movimento(QEvent::MouseMove, ponto, area->mapToGlobal(ponto), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(area, &movimento);
+}
+
+TEST(JanelaVisualizacao, DuploCliqueNumValorChamaAAcaoComASuaOrigem) {
+    report::Document doc = documento(3);
+    const QRectF caixaValor(150, 100, 60, 8);
+    for (int i = 0; i < 3; ++i) {
+        report::DrawItem valor;
+        valor.box = caixaValor;
+        valor.font.pointSize = 14;
+        valor.lines = {QStringLiteral("88.888.888,88")};
+        valor.origin = {"cdsQ", static_cast<std::size_t>(i + 1), "VALOR"};
+        doc.pages[static_cast<std::size_t>(i)].items.push_back(valor);
+    }
+    std::vector<report::ValueOrigin> detalhados;
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
+    // Row 3's value cannot be traced.
+    janela.defineAcaoValor({[](const report::ValueOrigin& o) { return o.row != 3; },
+                            [&](const report::ValueOrigin& o) { detalhados.push_back(o); }});
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QTest::qWait(200);
+    janela.irParaPagina(2);
+    QApplication::processEvents();
+    QWidget* area = janela.areaPaginas();
+    ASSERT_NE(area, nullptr);
+
+    const QPoint noValor = janela.pontoDaPagina(2, caixaValor.center());
+    ASSERT_TRUE(area->rect().contains(noValor));
+    // The point is where the value shows, and the label's where the label shows.
+    const QImage tela = area->grab().toImage();
+    EXPECT_TRUE(desenhadoPerto(tela, noValor, 6));
+    EXPECT_FALSE(desenhadoPerto(tela, janela.pontoDaPagina(2, QPointF(250, 150)), 6));
+    ASSERT_NE(janela.valorEm(noValor), nullptr);
+
+    passaOMouse(area, noValor);
+    EXPECT_EQ(area->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, noValor);
+    ASSERT_EQ(detalhados.size(), 1u);
+    EXPECT_EQ(detalhados[0], (report::ValueOrigin{"cdsQ", 2, "VALOR"}));
+
+    // The label, the blank paper and a value the action refuses do nothing.
+    const QPoint noRotulo = janela.pontoDaPagina(2, QPointF(30, 25));
+    EXPECT_EQ(janela.valorEm(noRotulo), nullptr);
+    passaOMouse(area, noRotulo);
+    EXPECT_NE(area->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, noRotulo);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, janela.pontoDaPagina(2, QPointF(250, 150)));
+    janela.irParaPagina(3);
+    QApplication::processEvents();
+    const QPoint recusado = janela.pontoDaPagina(3, caixaValor.center());
+    passaOMouse(area, recusado);
+    EXPECT_NE(area->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, recusado);
+    EXPECT_EQ(detalhados.size(), 1u);
 }
 
 }  // namespace

@@ -7,17 +7,21 @@
 
 #include <fstream>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
 
 #include "InstalacaoUi.h"
 #include "reports/uDm_QuadroEnsino1.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "ui/EditData.h"
 #include "ui/MemoriaPeriodo.h"
+#include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
 namespace {
@@ -247,6 +251,81 @@ TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
     EXPECT_EQ(gravada.saida->impressoes(), 2);
     EXPECT_EQ(d->DMQuadroReferencia()->Resultado().ate, (db::Date{2024, 12, 31}));
     EXPECT_EQ(d->DMQuadroReferencia()->Resultado().unidade, 1);
+}
+
+// The items the report printed with this text whose value the preview traces (or not).
+std::vector<const report::DrawItem*> valoresImpressos(const reports::SaidaGravacao& saida, const QString& texto,
+                                                      bool detalhavel) {
+    std::vector<const report::DrawItem*> itens;
+    for (const report::Page& pagina : saida.documento().pages)
+        for (const report::DrawItem& item : pagina.items)
+            if (item.text() == texto && !item.origin.empty() &&
+                saida.acaoValor().detalhavel(item.origin) == detalhavel)
+                itens.push_back(&item);
+    return itens;
+}
+
+// What the drill-down window showed for a double-clicked value (it is closed at once).
+struct JanelaVista {
+    bool aberta = false;
+    QString titulo, total, primeiraColuna;
+    int linhas = 0;
+};
+
+JanelaVista detalhaNaVisualizacao(const reports::SaidaGravacao& saida, const report::ValueOrigin& origem) {
+    JanelaVista vista;
+    QTimer::singleShot(0, [&] {
+        auto* detalhe = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
+        if (!detalhe) return;
+        vista = {true, detalhe->windowTitle(), detalhe->rotuloTotal()->text(),
+                 detalhe->tabela()->horizontalHeaderItem(0)->text(), detalhe->tabela()->rowCount()};
+        detalhe->accept();
+    });
+    saida.acaoValor().detalha(origem);
+    return vista;
+}
+
+TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 2, 10}});
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "20.00", .datae = {2024, 6, 30}});
+    const auto d = abre(0);
+    d->evDataIni->setText("01/01/2024");
+    d->evDataFim->setText("30/06/2024");
+    d->BtnImprimir->click();
+    ASSERT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+    ASSERT_TRUE(gravada.saida->acaoValor());
+
+    // The tax's line shows its two entries; the total of taxes, the lines it adds.
+    const auto valores = valoresImpressos(*gravada.saida, QStringLiteral("30,00"), true);
+    ASSERT_GE(valores.size(), 2u);
+    const int esperas = programa.usuario.esperas;
+    bool viuLancamentos = false, viuLinhas = false;
+    for (const report::DrawItem* valor : valores) {
+        const JanelaVista vista = detalhaNaVisualizacao(*gravada.saida, valor->origin);
+        ASSERT_TRUE(vista.aberta);
+        EXPECT_TRUE(vista.total.contains(QStringLiteral("Total: 30,00"))) << vista.total.toStdString();
+        EXPECT_TRUE(vista.titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - "))) << vista.titulo.toStdString();
+        EXPECT_TRUE(vista.titulo.contains(QStringLiteral("(cdsQ1, linha %1)").arg(valor->origin.row)))
+            << vista.titulo.toStdString();
+        if (vista.primeiraColuna == QStringLiteral("Data")) {
+            viuLancamentos = true;
+            EXPECT_EQ(vista.linhas, 2);
+        } else {
+            viuLinhas = true;
+        }
+    }
+    EXPECT_TRUE(viuLancamentos);
+    EXPECT_TRUE(viuLinhas);
+    EXPECT_EQ(programa.usuario.esperas, esperas + static_cast<int>(valores.size()));  // traced in the wait window
+    EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+    // Captions are not traced.
+    int legendas = 0;
+    for (const report::DrawItem& item : gravada.saida->documento().pages.at(0).items) {
+        if (item.origin.field != "TITULO") continue;
+        ++legendas;
+        EXPECT_FALSE(gravada.saida->acaoValor().detalhavel(item.origin)) << item.text().toStdString();
+    }
+    EXPECT_GT(legendas, 3);
 }
 
 TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {
