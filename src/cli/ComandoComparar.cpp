@@ -61,7 +61,8 @@ void executaComandoComparar(const OpcoesComparar& o) {
     std::optional<db::Connection> anterior;
     if (o.trimestre == 1) anterior = abreBancoAnterior();
     const auto comparacao = exportacao::comparaComTrimestreAnterior(
-        conexao, anterior ? &*anterior : nullptr, o.entrada, exercicio, o.trimestre, o.unidade, limite);
+        conexao, anterior ? &*anterior : nullptr, o.entrada, exercicio, o.trimestre, o.unidade, limite,
+        tipoQuadro2Configurado());
     const std::string entidade = nomeDaEntidade(conexao);
     if (o.formato == "pdf") gravaPdf(comparacao, entidade, o.saida);
     else gravaResultado(comparacao, o.formato, o.saida, entidade);

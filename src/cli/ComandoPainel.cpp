@@ -6,9 +6,9 @@
 
 #include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
+#include "cli/Pedidos.h"
 #include "cli/SaidaArquivo.h"
 #include "core/Ambiente.h"
-#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "insight/PainelMinimos.h"
@@ -30,9 +30,8 @@ void executaComandoPainel(const OpcoesPainel& o) {
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
     std::optional<db::Connection> anterior = abreBancoAnterior();
-    const std::string tipo = core::LerConfiguracao().read("EDUMETRA", "QUADRO2");
     const auto painel = insight::calculaPainel(conexao, exercicioDaEntidade(conexao), anterior ? &*anterior : nullptr,
-                                               tipo.empty() ? "O" : tipo);
+                                               tipoQuadro2Configurado());
     std::ostringstream out;
     if (o.formato == "json") insight::escrevePainelJson(out, painel);
     else insight::escrevePainelTexto(out, painel);

@@ -51,16 +51,18 @@ double limiteVariacao(const core::IniFile& nuva) {
 
 statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao, db::Connection* conexaoAnterior,
                                                         const std::string& entrada, int exercicio, int trimestre,
-                                                        int unidade, double limite) {
-    const auto atual = calcula(conexao, pedidoDoTrimestre(entrada, exercicio, trimestre, unidade));
-    if (trimestre > 1)
-        return comparaQuadros(atual, calcula(conexao, pedidoDoTrimestre(entrada, exercicio, trimestre - 1, unidade)),
-                              limite);
+                                                        int unidade, double limite, const std::string& tipoQuadro2) {
+    auto pedido = [&](int ano, int t) {
+        auto p = pedidoDoTrimestre(entrada, ano, t, unidade);
+        p.tipoQuadro2 = tipoQuadro2;
+        return p;
+    };
+    const auto atual = calcula(conexao, pedido(exercicio, trimestre));
+    if (trimestre > 1) return comparaQuadros(atual, calcula(conexao, pedido(exercicio, trimestre - 1)), limite);
     if (!conexaoAnterior)
         throw core::ErroUsuario("Não há o que comparar: a base de dados do exercício " +
                                 std::to_string(exercicio - 1) + " não foi encontrada.");
-    return comparaQuadros(atual, calcula(*conexaoAnterior, pedidoDoTrimestre(entrada, exercicio - 1, 1, unidade)),
-                          limite);
+    return comparaQuadros(atual, calcula(*conexaoAnterior, pedido(exercicio - 1, 1)), limite);
 }
 
 }  // namespace edumetra::exportacao

@@ -26,10 +26,12 @@ std::optional<double> lePercentual(std::string texto);
 // Computes the statement of `atual` (quarter `trimestre` of fiscal year `exercicio`) and of
 // the quarter before, and compares them. `conexaoAnterior` is the previous fiscal year's
 // database, used for the first quarter; when it is null there, throws core::ErroUsuario
-// saying there is nothing to compare. The ledger check of the current period is the
+// saying there is nothing to compare. Both quarters are computed with Quadro 2's forecast
+// source `tipoQuadro2` ([EDUMETRA] QUADRO2). The ledger check of the current period is the
 // caller's.
 statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao, db::Connection* conexaoAnterior,
                                                         const std::string& entrada, int exercicio, int trimestre,
-                                                        int unidade, double limite);
+                                                        int unidade, double limite,
+                                                        const std::string& tipoQuadro2 = "O");
 
 }  // namespace edumetra::exportacao

@@ -146,7 +146,7 @@ std::string explicacaoProjecao(const Painel& painel) {
     return "Projeção para 31/12: receitas e despesas de " + ate +
            (painel.perfilAnterior ? " crescem até o fim do ano como cresceram no exercício anterior (perfil mensal de " +
                                         std::to_string(painel.exercicio - 1) + ")"
-                                  : " crescem em ritmo linear (média mensal × 12), sem a base do exercício anterior") +
+                                  : " crescem em ritmo linear (média mensal × 12), sem o exercício anterior lançado até dezembro") +
            "; despesa liquidada.";
 }
 
