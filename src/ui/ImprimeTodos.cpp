@@ -185,7 +185,8 @@ void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, in
     const double limite = exportacao::limiteVariacao(core::LerConfiguracao(dm.ambiente()));
     auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
     quadros->push_back(exportacao::comparaComTrimestreAnterior(
-        dm.Conexao(), trimestre == 1 ? dm.ConexaoAnt() : nullptr, entrada, exercicio, trimestre, unidade, limite));
+        dm.Conexao(), trimestre == 1 ? dm.ConexaoAnt() : nullptr, entrada, exercicio, trimestre, unidade, limite,
+        dm.TIPOQ2));
     const statements::ResultadoQuadro& comparacao = quadros->front();
     const report::Document documento = exportacao::documentoTabela(comparacao, nomeDaEntidade(dm));
     reports::JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
