@@ -35,16 +35,28 @@ std::string tituloDaLinha(const rowset::RowSet* conjunto, std::size_t linha) {
     return inicio == std::string::npos ? std::string() : titulo.substr(inicio, fim - inicio + 1);
 }
 
-void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
-    const statements::PedidoQuadro& pedido = modulo.Pedido();
-    const insight::ValorPedido pedidoValor{pedido.entrada, valor.conjunto, valor.linha, valor.coluna};
-    const std::string titulo = tituloDoValor(modulo, valor);
+// Where the drill-downs of one preview run: the module's connection, its request and entity.
+struct Origem {
+    db::Connection& conexao;
+    statements::PedidoQuadro pedido;
+    std::string entidade;
+};
+
+std::string tituloDoComponente(const insight::Componente& c) {
+    return "QUADRO " + c.quadro + (c.titulo.empty() ? "" : " - " + c.titulo) + " - coluna " + c.coluna + " (" +
+           c.conjunto + ", linha " + std::to_string(c.linha) + ")";
+}
+
+// Traces the amount in the wait window and shows it; a line it is made of opens the same way.
+void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, const std::string& titulo) {
+    statements::PedidoQuadro pedido = origem.pedido;
+    pedido.entrada = valor.quadro;
     std::optional<insight::Detalhamento> detalhe;
     try {
         const bool concluido = reports::executaCancelavel(
-            modulo.Conexao(), [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+            origem.conexao, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
                 espera.texto(titulo + " - buscando os lançamentos");
-                detalhe = insight::detalhaValor(modulo.Conexao(), pedido, pedidoValor, &cancelado);
+                detalhe = insight::detalhaValor(origem.conexao, pedido, valor, &cancelado);
             });
         if (!concluido) return;
     } catch (const core::ErroUsuario& e) {
@@ -54,9 +66,18 @@ void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& val
         trataExcecao(std::current_exception());
         return;
     }
-    TFrmDetalhamento janela(*detalhe, QString::fromStdString(titulo), pedido.de, pedido.ate, modulo.NUVA_EMPRESA(),
+    TFrmDetalhamento janela(*detalhe, QString::fromStdString(titulo), pedido.de, pedido.ate, origem.entidade,
                             QApplication::activeWindow());
+    janela.defineAbreComponente([&origem](const insight::Componente& c) {
+        abreDetalhamento(origem, {c.quadro, c.conjunto, c.linha, c.coluna}, tituloDoComponente(c));
+    });
     janela.exec();
+}
+
+void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
+    const Origem origem{modulo.Conexao(), modulo.Pedido(), modulo.NUVA_EMPRESA()};
+    abreDetalhamento(origem, {modulo.Pedido().entrada, valor.conjunto, valor.linha, valor.coluna},
+                     tituloDoValor(modulo, valor));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ public:
     }
 };
 
+constexpr int kIndiceComponente = Qt::UserRole + 1;
+
 const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -69,6 +71,7 @@ void preencheComponentes(QTableWidget& t, const insight::Detalhamento& d) {
         const auto& c = d.componentes[r];
         QTableWidgetItem* itens[] = {texto(c.quadro), texto(c.conjunto), inteiro(static_cast<long long>(c.linha)),
                                      texto(c.coluna), texto(c.titulo),  valor(c.fator * c.valor)};
+        itens[0]->setData(kIndiceComponente, r);  // the row's component, whatever the sorting
         for (int k = 0; k < 6; ++k) t.setItem(r, k, itens[k]);
     }
 }
@@ -92,8 +95,10 @@ TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const Q
     tabela_ = new QTableWidget(this);
     tabela_->setObjectName(QStringLiteral("tabelaDetalhamento"));
     tabela_->verticalHeader()->hide();
+    componentes_ = componentes;
     if (componentes) preencheComponentes(*tabela_, detalhe);
     else preencheLancamentos(*tabela_, detalhe);
+    connect(tabela_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { abreComponenteDaLinha(linha); });
     tabela_->setSortingEnabled(true);
     tabela_->resizeColumnsToContents();
     tabela_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);  // history or caption
@@ -115,6 +120,20 @@ TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const Q
     rodape->addWidget(fechar);
     l->addLayout(rodape);
     resize(1000, 600);
+}
+
+void TFrmDetalhamento::defineAbreComponente(std::function<void(const insight::Componente&)> abre) {
+    abreComponente_ = std::move(abre);
+    if (componentes_ && abreComponente_)
+        tabela_->setToolTip(QStringLiteral("Clique duas vezes numa linha para ver de onde vem o seu valor"));
+}
+
+void TFrmDetalhamento::abreComponenteDaLinha(int linha) {
+    const QTableWidgetItem* primeira = tabela_->item(linha, 0);
+    if (!componentes_ || !abreComponente_ || !primeira) return;
+    const int indice = primeira->data(kIndiceComponente).toInt();
+    if (indice >= 0 && indice < static_cast<int>(detalhe_.componentes.size()))
+        abreComponente_(detalhe_.componentes[static_cast<std::size_t>(indice)]);
 }
 
 void TFrmDetalhamento::gravaPlanilha(const QString& caminho) const {

@@ -3,6 +3,7 @@
 // statement, sortable by any column, their total, and "Exportar planilha..." (XLSX, the
 // workbook of the statement exports).
 
+#include <functional>
 #include <string>
 
 #include <QDialog>
@@ -26,9 +27,12 @@ public:
     QPushButton* botaoExportar() const { return exportar_; }
     // Writes the workbook to the path (errors leave by exceptions).
     void gravaPlanilha(const QString& caminho) const;
+    // What double-clicking one of the lines an amount is made of does (nothing until set).
+    void defineAbreComponente(std::function<void(const insight::Componente&)> abre);
 
 private:
     void exporta();
+    void abreComponenteDaLinha(int linha);
 
     insight::Detalhamento detalhe_;
     QString titulo_;
@@ -37,6 +41,8 @@ private:
     QTableWidget* tabela_ = nullptr;
     QLabel* total_ = nullptr;
     QPushButton* exportar_ = nullptr;
+    bool componentes_ = false;  // the table lists lines, not ledger entries
+    std::function<void(const insight::Componente&)> abreComponente_;
 };
 
 }  // namespace edumetra::ui

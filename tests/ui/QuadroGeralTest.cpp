@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -265,24 +267,34 @@ std::vector<const report::DrawItem*> valoresImpressos(const reports::SaidaGravac
     return itens;
 }
 
-// What the drill-down window showed for a double-clicked value (it is closed at once).
+// What a drill-down window showed (it is closed at once).
 struct JanelaVista {
     bool aberta = false;
     QString titulo, total, primeiraColuna;
     int linhas = 0;
+    std::shared_ptr<JanelaVista> primeiraLinha;  // the window its first line opened, when it lists lines
 };
 
-JanelaVista detalhaNaVisualizacao(const reports::SaidaGravacao& saida, const report::ValueOrigin& origem) {
+// Reads the drill-down window `abre` opens; in a window of lines, double-clicks the first.
+JanelaVista vistaDoDetalhamento(const std::function<void()>& abre) {
     JanelaVista vista;
     QTimer::singleShot(0, [&] {
         auto* detalhe = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
         if (!detalhe) return;
-        vista = {true, detalhe->windowTitle(), detalhe->rotuloTotal()->text(),
-                 detalhe->tabela()->horizontalHeaderItem(0)->text(), detalhe->tabela()->rowCount()};
+        QTableWidget* t = detalhe->tabela();
+        vista = {true, detalhe->windowTitle(), detalhe->rotuloTotal()->text(), t->horizontalHeaderItem(0)->text(),
+                 t->rowCount(), nullptr};
+        if (vista.primeiraColuna == QStringLiteral("Quadro") && t->rowCount() > 0)
+            vista.primeiraLinha =
+                std::make_shared<JanelaVista>(vistaDoDetalhamento([t] { emit t->cellDoubleClicked(0, 4); }));
         detalhe->accept();
     });
-    saida.acaoValor().detalha(origem);
+    abre();
     return vista;
+}
+
+JanelaVista detalhaNaVisualizacao(const reports::SaidaGravacao& saida, const report::ValueOrigin& origem) {
+    return vistaDoDetalhamento([&] { saida.acaoValor().detalha(origem); });
 }
 
 TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
@@ -311,12 +323,17 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
             viuLancamentos = true;
             EXPECT_EQ(vista.linhas, 2);
         } else {
+            // The first line it adds (the taxes) opens in turn.
             viuLinhas = true;
+            ASSERT_TRUE(vista.primeiraLinha && vista.primeiraLinha->aberta);
+            EXPECT_TRUE(vista.primeiraLinha->total.contains(QStringLiteral("Total: 30,00")));
+            EXPECT_TRUE(vista.primeiraLinha->titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - ")))
+                << vista.primeiraLinha->titulo.toStdString();
         }
     }
     EXPECT_TRUE(viuLancamentos);
     EXPECT_TRUE(viuLinhas);
-    EXPECT_EQ(programa.usuario.esperas, esperas + static_cast<int>(valores.size()));  // traced in the wait window
+    EXPECT_GE(programa.usuario.esperas, esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
     EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
     // Captions are not traced.
     int legendas = 0;
