@@ -5,14 +5,13 @@
 
 #include "insight/DescricaoQuadros.h"
 #include "statements/FiltrosQuadro1.h"
+#include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::insight {
 
 namespace {
 
 using statements::CodigosQ1;
-
-const char* const kJuncao = " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')";
 
 struct LinhaQ1 {
     CodigosQ1 codigos;
@@ -37,7 +36,7 @@ const std::map<int, std::string>& formulas() {
 }
 
 FiltroDiario filtroDoCodigo(const std::string& condicao, const std::string& codigo, Sinal sinal) {
-    return {kJuncao, condicao + " AND P.CODRE = :CODRE", {{"CODRE", db::Value(codigo)}}, sinal};
+    return {statements::kJuncaoReceitaQ1, condicao + " AND P.CODRE = :CODRE", {{"CODRE", db::Value(codigo)}}, sinal};
 }
 
 std::vector<std::string> colunas(const std::string& conjunto) {

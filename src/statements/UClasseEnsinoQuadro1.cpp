@@ -22,7 +22,7 @@ const std::string kPrefixo(11, ' ');
 std::string consultaAgrupada(const std::string& diario, const std::string& montante,
                              const std::string& alias, const std::string& filtro) {
     return "SELECT P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias +
-           " FROM " + diario + " P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')" + filtro +
+           " FROM " + diario + " P" + kJuncaoReceitaQ1 + filtro +
            " GROUP BY P.CODRE, R.NOMRE";
 }
 
@@ -187,8 +187,8 @@ void TEnsinoQ1::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     receita(41, CodigosQ1::Estaduais, true);
     TotalizaLinha(40, "41+", CDS);
     TotalizaLinha(30, "31+40+", CDS);
-    legenda(1, 50, "TOTAL DE RECEITAS");
-    TotalizaLinha(50, "2+30+", CDS);
+    legenda(1, kLinhaTotalReceitasQ1, "TOTAL DE RECEITAS");
+    TotalizaLinha(kLinhaTotalReceitasQ1, "2+30+", CDS);
 
     legenda(2, 60, "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB");
     legenda(2, 61, "    REDUÇÕES DE TRANSFERÊNCIAS");
