@@ -15,9 +15,6 @@ namespace edumetra::statements {
 // the code's name.
 inline constexpr const char* kJuncaoReceitaQ1 = " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')";
 
-// The line "TOTAL DE RECEITAS" (SEQ), the base of the education minimums.
-inline constexpr int kLinhaTotalReceitasQ1 = 50;
-
 class TEnsinoQ1 {
 public:
     TEnsinoQ1() = delete;
