@@ -12,8 +12,8 @@
 namespace edumetra::statements {
 
 // The joins of a detail line's ledger queries (P): source group (F), application (V), revenue
-// code (R), budget line (D), commitment (E) and the entry's category (T), the ledger's own
-// first, then the commitment's, the budget line's and the previous year's commitment's.
+// code (R), budget line (D), commitment (E) and the entry's category (T: the ledger's own,
+// else the commitment's, the budget line's, the previous year's commitment's).
 inline constexpr const char* kJuncoesDetalheQ2 =
     " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
     " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
