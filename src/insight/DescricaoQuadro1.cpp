@@ -1,43 +1,26 @@
 // Quadro 1: each revenue-code row is read from the ledger with its line's filters and the
 // row's code; caption rows total the lines their formula names.
 
-#include <map>
-
 #include "insight/DescricaoQuadros.h"
 #include "statements/FiltrosQuadro1.h"
+#include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::insight {
 
 namespace {
 
-using statements::CodigosQ1;
+using statements::LinhaQuadro1;
 
-const char* const kJuncao = " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')";
-
-struct LinhaQ1 {
-    CodigosQ1 codigos;
-    bool fundeb;          // FUNDEB deduction lines (section 2)
-    bool semContas29113;  // line 41
-};
-
-const std::map<int, LinhaQ1>& linhasDoDiario() {
-    static const std::map<int, LinhaQ1> linhas = {
-        {4, {CodigosQ1::Impostos, false, false}},   {11, {CodigosQ1::DividaAtiva, false, false}},
-        {21, {CodigosQ1::JurosMultas, false, false}}, {32, {CodigosQ1::Federais, false, false}},
-        {41, {CodigosQ1::Estaduais, false, true}},  {63, {CodigosQ1::Federais, true, false}},
-        {71, {CodigosQ1::Estaduais, true, false}}};
-    return linhas;
-}
-
-const std::map<int, std::string>& formulas() {
-    static const std::map<int, std::string> totais = {
-        {3, "4+"},   {10, "11+"}, {20, "21+"}, {2, "3+10+20+"}, {31, "32+"}, {40, "41+"},
-        {30, "31+40+"}, {50, "2+30+"}, {62, "63+"}, {70, "71+"}, {61, "62+70+"}};
-    return totais;
+// The statement's step that gives the line its amounts: its ledger query or its total;
+// nullptr for a caption line without amounts.
+const LinhaQuadro1* passoDaLinha(int seq) {
+    for (const auto& l : statements::linhasQuadro1())
+        if (l.seq == seq && l.tipo != LinhaQuadro1::Tipo::Legenda) return &l;
+    return nullptr;
 }
 
 FiltroDiario filtroDoCodigo(const std::string& condicao, const std::string& codigo, Sinal sinal) {
-    return {kJuncao, condicao + " AND P.CODRE = :CODRE", {{"CODRE", db::Value(codigo)}}, sinal};
+    return {statements::kJuncaoReceitaQ1, condicao + " AND P.CODRE = :CODRE", {{"CODRE", db::Value(codigo)}}, sinal};
 }
 
 std::vector<std::string> colunas(const std::string& conjunto) {
@@ -47,13 +30,11 @@ std::vector<std::string> colunas(const std::string& conjunto) {
 
 std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha,
                                   const std::string& coluna) {
-    const int seq = linha["SEQ"].asInteger();
-    if (const auto total = formulas().find(seq); total != formulas().end())
-        return OrigemValor{{}, componentesDaFormula("1", conjunto, "SEQ", total->second, coluna)};
-    const auto l = linhasDoDiario().find(seq);
-    if (l == linhasDoDiario().end()) return std::nullopt;
-    const auto f = l->second.fundeb ? statements::filtrosFundeb(l->second.codigos)
-                                    : statements::filtrosReceita(l->second.codigos, l->second.semContas29113);
+    const LinhaQuadro1* passo = passoDaLinha(linha["SEQ"].asInteger());
+    if (!passo) return std::nullopt;
+    if (passo->tipo == LinhaQuadro1::Tipo::Total)
+        return OrigemValor{{}, componentesDaFormula("1", conjunto, "SEQ", passo->formula, coluna)};
+    const auto f = statements::filtrosDaLinha(*passo);
     const std::string codigo = linha["RECEITA"].asString();
     OrigemValor o;
     if (coluna == "PREV_INICIAL") o.filtros.push_back(filtroDoCodigo(f.Filtro1, codigo, Sinal::DebitoMenosCredito));

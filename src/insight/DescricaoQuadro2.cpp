@@ -4,6 +4,7 @@
 
 #include "insight/DescricaoQuadros.h"
 #include "statements/FiltrosQuadro2.h"
+#include "statements/UClasseEnsinoQuadro2.h"
 
 namespace edumetra::insight {
 
@@ -11,14 +12,6 @@ namespace {
 
 using statements::ComplementacaoQ2;
 using statements::LinhaQ2;
-
-const char* const kJuncoes =
-    " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
-    " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
-    " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')"
-    " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
-    " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
-    " LEFT JOIN TABCATEC T ON T.CATEC = COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)";
 
 struct CampoGrupo {
     const char* campo;
@@ -30,7 +23,7 @@ const CampoGrupo kGrupo[] = {{"FONGRUPO", "P.FONGRUPO"}, {"VINGRUPO", "P.VINGRUP
 
 // The line's filter restricted to the row's group (with or without its category).
 FiltroDiario doGrupo(const std::string& condicao, const LinhaConjunto& linha, bool comCategoria, Sinal sinal) {
-    FiltroDiario f{kJuncoes, condicao, {}, sinal};
+    FiltroDiario f{statements::kJuncoesDetalheQ2, condicao, {}, sinal};
     for (const auto& c : kGrupo) {
         if (!comCategoria && std::string(c.campo) == "CATEC") continue;
         f.condicao += std::string(" AND COALESCE(") + c.expressao + ",'') = :" + c.campo;

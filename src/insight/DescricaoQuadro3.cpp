@@ -4,6 +4,7 @@
 
 #include "insight/DescricaoQuadros.h"
 #include "statements/FiltrosQuadro3.h"
+#include "statements/UClasseEnsinoQuadro3.h"
 
 namespace edumetra::insight {
 
@@ -12,14 +13,8 @@ namespace {
 using statements::kCategoriaQ3;
 using statements::kFuncaoQ3;
 using statements::kSubfuncaoQ3;
-
-const std::string kJuncoes =
-    std::string(" LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
-                " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
-                " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
-                " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
-                " LEFT JOIN TABCATEC T ON T.CATEC = ") +
-    kCategoriaQ3 + " LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = " + kSubfuncaoQ3;
+using statements::kVincodigoQ3;
+using statements::kVingrupoQ3;
 
 const std::vector<std::string> kMontantes = {"INICIAL", "ATUALIZADO", "EMPENHADO", "LIQUIDADO", "PAGO"};
 
@@ -35,8 +30,8 @@ const std::vector<CampoGrupo>& grupo() {
         {"FUNCAO", kFuncaoQ3},
         {"SUBFUNCAO", kSubfuncaoQ3},
         {"FONGRUPO", "P.FONGRUPO"},
-        {"VINGRUPO", "COALESCE(P.VINGRUPO,'000')"},
-        {"VINCODIGO", "COALESCE(P.VINCODIGO,'000')"},
+        {"VINGRUPO", kVingrupoQ3},
+        {"VINCODIGO", kVincodigoQ3},
         {"CATEC", kCategoriaQ3}};
     return campos;
 }
@@ -57,7 +52,7 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
     while (passo < kMontantes.size() && kMontantes[passo] != coluna) ++passo;
     if (passo == kMontantes.size()) return std::nullopt;
 
-    FiltroDiario f{kJuncoes, *condicoes[passo], {}, passo < 2 ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito};
+    FiltroDiario f{statements::juncoesQuadro3(), *condicoes[passo], {}, passo < 2 ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito};
     for (const auto& c : grupo()) {
         f.condicao += " AND COALESCE(" + c.expressao + ",'') = :" + c.campo;
         f.parametros.emplace_back(c.campo, db::Value(linha[c.campo].asString()));

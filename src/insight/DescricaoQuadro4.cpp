@@ -3,6 +3,7 @@
 // the entries of that group, and the balance from the three.
 
 #include "insight/DescricaoQuadros.h"
+#include "statements/ConsultasQuadro4.h"
 #include "statements/FiltrosQuadro4.h"
 
 namespace edumetra::insight {
@@ -10,16 +11,6 @@ namespace edumetra::insight {
 namespace {
 
 using statements::LinhaQuadro4;
-
-std::string juncoes(bool fontes) {
-    std::string j =
-        " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
-        " LEFT JOIN VINCODIGO V ON V.VINGRUPO = COALESCE(P.VINGRUPO, C.VINGRUPO,'000')"
-        " AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')"
-        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
-    if (fontes) j += " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO";
-    return j;
-}
 
 const LinhaQuadro4* linhaDoQuadro(int seq) {
     for (const auto& l : statements::linhasQuadro4())
@@ -30,7 +21,7 @@ const LinhaQuadro4* linhaDoQuadro(int seq) {
 // The line's filter restricted to the row's group (the text columns as the query reads them).
 FiltroDiario doGrupo(const LinhaQuadro4& linhaQ4, const std::string& condicao, const LinhaConjunto& linha,
                      Sinal sinal, int fator, bool juntaFontes) {
-    FiltroDiario f{juncoes(juntaFontes), condicao, {}, sinal, fator};
+    FiltroDiario f{statements::juncoesQuadro4(juntaFontes), condicao, {}, sinal, fator};
     f.condicao += " AND COALESCE(P.UG, -1) = :UG";
     f.parametros.emplace_back("UG", db::Value(linha["UG"].isNull() ? -1 : linha["UG"].asInteger()));
     struct Campo {
@@ -39,8 +30,8 @@ FiltroDiario doGrupo(const LinhaQuadro4& linhaQ4, const std::string& condicao, c
     };
     static const Campo campos[] = {{"ADM", "E.ADM"},
                                    {"FONGRUPO", "P.FONGRUPO"},
-                                   {"VINGRUPO", "COALESCE(P.VINGRUPO, C.VINGRUPO,'000')"},
-                                   {"VINCODIGO", "COALESCE(P.VINCODIGO, C.VINCODIGO,'000')"},
+                                   {"VINGRUPO", statements::kVingrupoQ4},
+                                   {"VINCODIGO", statements::kVincodigoQ4},
                                    {"CONTA", "P.CONTA"}};
     for (const auto& c : campos) {
         if (linhaQ4.Quadro == 1 && std::string(c.campo) == "FONGRUPO") continue;

@@ -47,18 +47,7 @@ std::optional<OrigemValor> resultado(const LinhaConjunto& linha, const std::stri
 // subtract the deductions from them. Parts D and E sum Quadro 3's rows too.
 std::optional<OrigemValor> despesas(const LinhaConjunto& linha, const std::string& coluna) {
     const int ordem = linha["ORDEM"].asInteger();
-    struct Liquida {
-        int ordem;
-        const char* minuendo;
-        const char* deducoes;
-    };
-    static const Liquida liquidas[] = {
-        {40, "ORDEM = 1", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12 OR ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22 OR "
-                          "ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"},
-        {41, "ORDEM = 2", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)"},
-        {42, "ORDEM = 3", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)"},
-        {43, "ORDEM = 4", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"}};
-    for (const auto& l : liquidas)
+    for (const auto& l : linhasLiquidasQ5())
         if (l.ordem == ordem)
             return OrigemValor{{}, {{"5", "cdsQ5C", l.minuendo, coluna, 1, false},
                                     {"5", "cdsQ5C", l.deducoes, coluna, -1, false}}};

@@ -11,12 +11,6 @@ namespace {
 
 using statements::kRendimentoFundefQ2;
 
-// The WHERE clause of the statement's balance query.
-std::string condicaoSaldo() {
-    const std::string sql = statements::consultaSaldoFundef();
-    return sql.substr(sql.find(" WHERE "));
-}
-
 std::vector<std::string> colunas(const std::string& conjunto) {
     if (conjunto == "cdsQ51A" || conjunto == "cdsQ51C") return {"VALOR"};
     if (conjunto == "cdsQ51B") return {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"};
@@ -24,7 +18,7 @@ std::vector<std::string> colunas(const std::string& conjunto) {
 }
 
 std::optional<OrigemValor> receitas(int ordem) {
-    if (ordem == 1) return OrigemValor{{{"", condicaoSaldo(), {}, Sinal::DebitoMenosCredito, 1}}, {}};
+    if (ordem == 1) return OrigemValor{{{"", statements::condicaoSaldoFundef(), {}, Sinal::DebitoMenosCredito, 1}}, {}};
     if (ordem == 2) return OrigemValor{{}, {{"2", "cdsQ2", kRendimentoFundefQ2, "ACUMULADO", 1, false}}};
     if (ordem == 3) return OrigemValor{{}, {{"5.1", "cdsQ51A", "ORDEM <= 2", "VALOR", 1, false}}};
     return std::nullopt;

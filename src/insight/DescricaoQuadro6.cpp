@@ -16,22 +16,19 @@ std::vector<std::string> colunas(const std::string& conjunto) {
 
 std::optional<OrigemValor> receita(const LinhaConjunto& linha, const std::string& coluna) {
     const std::string titulo = linha["TITULO"].asString();
-    const char* condicao = titulo == "Próprios"                   ? statements::kQ6Proprios
-                           : titulo == "Transferências da União"  ? statements::kQ6TransferenciasUniao
-                           : titulo == "Transferências do Estado" ? statements::kQ6TransferenciasEstado
-                           : titulo == "Retenções ao FUNDEB"      ? statements::kQ6RetencoesFundeb
-                                                                  : nullptr;
-    if (!condicao) return std::nullopt;
-    return OrigemValor{{}, {{"1", "cdsQ1", condicao, coluna == "VALOR1" ? "PREV_ATUAL" : "ACUMULADO", 1}}};
+    for (const auto& l : statements::linhasReceitaQ6())
+        if (titulo == l.titulo)
+            return OrigemValor{{}, {{"1", "cdsQ1", l.condicao, coluna == "VALOR1" ? "PREV_ATUAL" : "ACUMULADO", 1}}};
+    return std::nullopt;
 }
 
-// The net lines: (minuend row, deduction row) by order number.
+// Part C: the expenditure lines sum Quadro 3's rows, the gains lines Quadro 2's; a net line
+// subtracts its deduction line from its minuend line.
 std::optional<OrigemValor> aplicacao(const LinhaConjunto& linha, const std::string& coluna) {
     const int ordem = linha["ORDEM"].asInteger();
-    auto liquida = [&](int minuendo, int deducao) {
-        return OrigemValor{{}, {{"6", "cdsQ6C", "ORDEM = " + std::to_string(minuendo), coluna, 1},
-                                {"6", "cdsQ6C", "ORDEM = " + std::to_string(deducao), coluna, -1}}};
-    };
+    for (const auto& l : statements::linhasLiquidasQ6())
+        if (l.ordem == ordem)
+            return OrigemValor{{}, {{"6", "cdsQ6C", l.minuendo, coluna, 1}, {"6", "cdsQ6C", l.deducao, coluna, -1}}};
     if (ordem == 1 || ordem == 2) {
         const bool dotacao = coluna == "DOTACAO";
         const std::string filtro = ordem == 1 ? (dotacao ? statements::dotacaoFundamentalQ6() : statements::execucaoFundamentalQ6())
@@ -41,9 +38,6 @@ std::optional<OrigemValor> aplicacao(const LinhaConjunto& linha, const std::stri
     switch (ordem) {
         case 10: return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosFundamental, "ACUMULADO", 1}}};
         case 20: return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosInfantil, "ACUMULADO", 1}}};
-        case 30: return liquida(1, 10);
-        case 31: return liquida(2, 20);
-        case 32: return liquida(3, 25);
         default: return std::nullopt;
     }
 }

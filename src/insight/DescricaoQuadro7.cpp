@@ -2,18 +2,12 @@
 // transfers are the ledger's transfer entries of education applications from own sources.
 
 #include "insight/DescricaoQuadros.h"
+#include "statements/UClasseEnsinoQuadro1.h"
+#include "statements/UClasseEnsinoQuadro8.h"
 
 namespace edumetra::insight {
 
 namespace {
-
-const char* const kJuncoes = " LEFT JOIN DESCON C ON C.CONTA = P.CONTA LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
-const char* const kRepasses =
-    " WHERE P.BALCO LIKE '8991102%'"
-    " AND P.IE > 3 AND P.IE < 33"
-    " AND P.DATAE <= :DATAFIM"
-    " AND COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%'"
-    " AND P.FONGRUPO IN ('01')";
 
 std::vector<std::string> colunas(const std::string& conjunto) {
     if (conjunto == "cdsQ8") return {"VALOR"};
@@ -22,8 +16,10 @@ std::vector<std::string> colunas(const std::string& conjunto) {
 
 std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha, const std::string&) {
     const int seq = linha["SEQ"].asInteger();
-    if (seq == 1) return OrigemValor{{}, {{"1", "cdsQ1", "SEQ = 50", "ACUMULADO", 1, false}}};
-    if (seq == 2) return OrigemValor{{{kJuncoes, kRepasses, {}, Sinal::CreditoMenosDebito, 1}}, {}};
+    using namespace statements;
+    if (seq == 1)
+        return OrigemValor{{}, {{"1", "cdsQ1", "SEQ = " + std::to_string(kLinhaTotalReceitasQ1), "ACUMULADO", 1, false}}};
+    if (seq == 2) return OrigemValor{{{kJuncoesRepasses, kFiltroRepasses, {}, Sinal::CreditoMenosDebito, 1}}, {}};
     return std::nullopt;  // the percentage and the verdict
 }
 

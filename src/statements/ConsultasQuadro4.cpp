@@ -30,24 +30,24 @@ std::string texto(const db::Statement& st, const char* coluna) {
 
 }  // namespace
 
+std::string juncoesQuadro4(bool comFontes) {
+    std::string juncoes = std::string(" LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
+                                      " LEFT JOIN VINCODIGO V ON V.VINGRUPO = ") +
+                          kVingrupoQ4 + " AND V.VINCODIGO = " + kVincodigoQ4 +
+                          " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
+    if (comFontes) juncoes += " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO";
+    return juncoes;
+}
+
 std::string sqlQuadro4(const std::string& diario, int quadro, MontanteQ4 m,
                        const std::string& filtro) {
     const bool fontes = quadro != 1;
     const bool juntaFontes = fontes || m != MontanteQ4::SaldoAnterior;
     std::string sql = "SELECT P.UG, E.NOME, E.ADM, ";
     if (fontes) sql += "P.FONGRUPO, F.FONGRUPODESC, ";
-    sql +=
-        "COALESCE(P.VINGRUPO, C.VINGRUPO,'000') AS VINGRUPO,"
-        " COALESCE(P.VINCODIGO, C.VINCODIGO,'000') AS VINCODIGO, V.VINCODIGONOME,"
-        " C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, " +
-        montante(quadro, m) +
-        " FROM " + diario + " P"
-        " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
-        " LEFT JOIN VINCODIGO V ON V.VINGRUPO = COALESCE(P.VINGRUPO, C.VINGRUPO,'000')"
-        " AND V.VINCODIGO = COALESCE(P.VINCODIGO, C.VINCODIGO,'000')"
-        " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
-    if (juntaFontes) sql += " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO";
-    sql += filtro;
+    sql += std::string(kVingrupoQ4) + " AS VINGRUPO, " + kVincodigoQ4 +
+           " AS VINCODIGO, V.VINCODIGONOME, C.BANCO, C.AGENCIA, P.CONTA, C.RECUR, " +
+           montante(quadro, m) + " FROM " + diario + " P" + juncoesQuadro4(juntaFontes) + filtro;
     sql += fontes ? " GROUP BY 1,2,3,4,5,6,7,8,9,10,11,12 ORDER BY 1,3,4,5,6"
                   : " GROUP BY 1,2,3,4,5,6,7,8,9,10 ORDER BY 1,3,4,5,7";
     return sql;

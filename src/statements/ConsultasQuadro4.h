@@ -24,6 +24,14 @@ struct MovimentoQ4 {
     double valor = 0;  // as queried, before the unit divisor
 };
 
+// Application group and code of an entry: the ledger's, else its bank account's, else "000".
+inline constexpr const char* kVingrupoQ4 = "COALESCE(P.VINGRUPO, C.VINGRUPO,'000')";
+inline constexpr const char* kVincodigoQ4 = "COALESCE(P.VINCODIGO, C.VINCODIGO,'000')";
+
+// The joins of a query (P ledger): bank account (C), application (V), entity (E) and, with
+// comFontes, source group (F).
+std::string juncoesQuadro4(bool comFontes);
+
 // The SELECT of a section (1 or 2) and amount over a WHERE clause, reading `diario` (the
 // ledger or its sums up to the period end).
 std::string sqlQuadro4(const std::string& diario, int quadro, MontanteQ4 montante,

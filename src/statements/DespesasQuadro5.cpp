@@ -140,13 +140,7 @@ void TEnsinoQ5::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receit
 
     for (int ordem : {1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32})
         MontaLinhaC(ordem, S, receitas, CDS);
-    MontaLiquidaC(40, " (ORDEM = 1)",
-                  "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12 OR ORDEM = 20 OR ORDEM = 21 OR "
-                  "ORDEM = 22 OR ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)",
-                  receitas, CDS);
-    MontaLiquidaC(41, " (ORDEM = 2)", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)", receitas, CDS);
-    MontaLiquidaC(42, " (ORDEM = 3)", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)", receitas, CDS);
-    MontaLiquidaC(43, " (ORDEM = 4)", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)", receitas, CDS);
+    for (const auto& l : linhasLiquidasQ5()) MontaLiquidaC(l.ordem, l.minuendo, l.deducoes, receitas, CDS);
 }
 
 }  // namespace edumetra::statements

@@ -51,7 +51,63 @@ std::string filtro(const std::string& contas, CodigosQ1 codigos) {
            " AND P.DATAE <= :DATAFIM AND P.IE <= 32";
 }
 
+using Tipo = LinhaQuadro1::Tipo;
+
+LinhaQuadro1 legenda(int quadro, int seq, const char* titulo) {
+    return {Tipo::Legenda, quadro, seq, titulo, CodigosQ1::Impostos, false, ""};
+}
+LinhaQuadro1 receita(int seq, CodigosQ1 codigos, bool semContas29113 = false) {
+    return {Tipo::Receita, 1, seq, "", codigos, semContas29113, ""};
+}
+LinhaQuadro1 fundeb(int seq, CodigosQ1 codigos) { return {Tipo::Fundeb, 2, seq, "", codigos, false, ""}; }
+LinhaQuadro1 total(int quadro, int seq, const char* formula) {
+    return {Tipo::Total, quadro, seq, "", CodigosQ1::Impostos, false, formula};
+}
+
 }  // namespace
+
+const std::vector<LinhaQuadro1>& linhasQuadro1() {
+    static const std::vector<LinhaQuadro1> linhas = {
+        legenda(1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS"),
+        legenda(1, 2, "    PROPRIOS"),
+        legenda(1, 3, "       IMPOSTOS"),
+        receita(4, CodigosQ1::Impostos),
+        total(1, 3, "4+"),
+        legenda(1, 10, "       DÍVIDA ATIVA DE IMPOSTOS"),
+        receita(11, CodigosQ1::DividaAtiva),
+        total(1, 10, "11+"),
+        legenda(1, 20, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS"),
+        receita(21, CodigosQ1::JurosMultas),
+        total(1, 20, "21+"),
+        total(1, 2, "3+10+20+"),
+        legenda(1, 30, "    TRANSFERÊNCIAS"),
+        legenda(1, 31, "       FEDERAIS"),
+        receita(32, CodigosQ1::Federais),
+        total(1, 31, "32+"),
+        legenda(1, 40, "       ESTADUAIS"),
+        receita(41, CodigosQ1::Estaduais, true),
+        total(1, 40, "41+"),
+        total(1, 30, "31+40+"),
+        legenda(1, kLinhaTotalReceitasQ1, "TOTAL DE RECEITAS"),
+        total(1, kLinhaTotalReceitasQ1, "2+30+"),
+
+        legenda(2, 60, "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB"),
+        legenda(2, 61, "    REDUÇÕES DE TRANSFERÊNCIAS"),
+        legenda(2, 62, "       FEDERAIS"),
+        fundeb(63, CodigosQ1::Federais),
+        total(2, 62, "63+"),
+        legenda(2, 70, "       ESTADUAIS"),
+        fundeb(71, CodigosQ1::Estaduais),
+        total(2, 70, "71+"),
+        total(2, 61, "62+70+"),
+    };
+    return linhas;
+}
+
+FiltrosLinha filtrosDaLinha(const LinhaQuadro1& linha) {
+    return linha.tipo == LinhaQuadro1::Tipo::Fundeb ? filtrosFundeb(linha.codigos)
+                                                    : filtrosReceita(linha.codigos, linha.semContas29113);
+}
 
 FiltrosLinha filtrosReceita(CodigosQ1 codigos, bool semContas29113) {
     std::string atualizada =

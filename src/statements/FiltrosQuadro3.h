@@ -13,6 +13,9 @@ inline constexpr const char* kFuncaoQ3 =
 inline constexpr const char* kSubfuncaoQ3 =
     "COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3))";
 inline constexpr const char* kCategoriaQ3 = "COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)";
+// Application group and code of an expense entry; "000" where the ledger has none.
+inline constexpr const char* kVingrupoQ3 = "COALESCE(P.VINGRUPO,'000')";
+inline constexpr const char* kVincodigoQ3 = "COALESCE(P.VINCODIGO,'000')";
 
 enum class SecaoQ3 { Tipicas, Atipicas };
 

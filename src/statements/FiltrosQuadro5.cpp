@@ -120,4 +120,16 @@ CondicoesLinhaQ5 condicoesDespesaQ5(int ordem) {
     throw std::out_of_range("Linha de despesa do QUADRO 5 inexistente: " + std::to_string(ordem));
 }
 
+const std::vector<LinhaLiquidaQ5>& linhasLiquidasQ5() {
+    static const std::vector<LinhaLiquidaQ5> linhas = {
+        {40, " (ORDEM = 1)",
+         "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12 OR ORDEM = 20 OR ORDEM = 21 OR "
+         "ORDEM = 22 OR ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"},
+        {41, " (ORDEM = 2)", "(ORDEM = 10 OR ORDEM = 11 OR ORDEM = 12)"},
+        {42, " (ORDEM = 3)", "(ORDEM = 20 OR ORDEM = 21 OR ORDEM = 22)"},
+        {43, " (ORDEM = 4)", "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"},
+    };
+    return linhas;
+}
+
 }  // namespace edumetra::statements

@@ -3,6 +3,7 @@
 // (Quadros 1, 2 and 3) each line of the five parts adds up.
 
 #include <string>
+#include <vector>
 
 namespace edumetra::statements {
 
@@ -36,5 +37,14 @@ struct CondicoesLinhaQ5 {
 
 // The lines 1 to 4 and 10 to 32 of part C.
 CondicoesLinhaQ5 condicoesDespesaQ5(int ordem);
+
+// A net line of part C (40 to 43): the minuend line and the deduction lines, by ORDEM, over
+// the part's own rows.
+struct LinhaLiquidaQ5 {
+    int ordem;
+    std::string minuendo;
+    std::string deducoes;
+};
+const std::vector<LinhaLiquidaQ5>& linhasLiquidasQ5();
 
 }  // namespace edumetra::statements

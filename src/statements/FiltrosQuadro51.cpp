@@ -50,8 +50,11 @@ std::string e(std::initializer_list<std::string> blocos) {
 
 std::string consultaSaldoFundef() {
     return "SELECT CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SALDO"
-           " FROM CONDIA_TCE P"
-           " WHERE P.BALCO LIKE '89211%' AND P.CDFUNCAO = 12 AND P.DATAE <= :DATALIMITE"
+           " FROM CONDIA_TCE P" + condicaoSaldoFundef();
+}
+
+std::string condicaoSaldoFundef() {
+    return " WHERE P.BALCO LIKE '89211%' AND P.CDFUNCAO = 12 AND P.DATAE <= :DATALIMITE"
            " AND P.IE <= 3 AND (P.VINGRUPO LIKE '250%' OR P.VINGRUPO LIKE '251%' OR"
            " P.VINGRUPO LIKE '252%' OR P.VINGRUPO LIKE '253%')";
 }

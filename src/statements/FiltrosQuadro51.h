@@ -8,6 +8,8 @@ namespace edumetra::statements {
 
 // Remaining FUNDEF balance of earlier years: binds :DATALIMITE (31 January of the fiscal year).
 std::string consultaSaldoFundef();
+// The WHERE clause of that query, over the ledger (P).
+std::string condicaoSaldoFundef();
 
 // Financial income of the FUNDEF earmark group, over the Quadro 2 rows.
 inline constexpr const char* kRendimentoFundefQ2 = "QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'";

@@ -84,4 +84,23 @@ std::string execucaoFundamentalQ6() {
     return OWN + " AND " + vinculos + " AND " + exclusoes() + " AND " + MODF;
 }
 
+const std::vector<LinhaReceitaQ6>& linhasReceitaQ6() {
+    static const std::vector<LinhaReceitaQ6> linhas = {
+        {1, "RECEITAS", "Próprios", kQ6Proprios, true},
+        {2, "RECEITAS", "Transferências da União", kQ6TransferenciasUniao, true},
+        {2, "RECEITAS", "Transferências do Estado", kQ6TransferenciasEstado, true},
+        {2, "RETENÇÃO", "Retenções ao FUNDEB", kQ6RetencoesFundeb, false},
+    };
+    return linhas;
+}
+
+const std::vector<LinhaLiquidaQ6>& linhasLiquidasQ6() {
+    static const std::vector<LinhaLiquidaQ6> linhas = {
+        {31, "EDUCAÇÃO INFANTIL", "(ORDEM = 2)", " (ORDEM = 20)"},
+        {30, "ENSINO FUNDAMENTAL", " (ORDEM = 1)", " (ORDEM = 10)"},
+        {32, "RETENÇÃO AO FUNDEB", " (ORDEM = 3)", "(ORDEM = 25)"},
+    };
+    return linhas;
+}
+
 }  // namespace edumetra::statements

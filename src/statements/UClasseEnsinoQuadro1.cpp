@@ -22,7 +22,7 @@ const std::string kPrefixo(11, ' ');
 std::string consultaAgrupada(const std::string& diario, const std::string& montante,
                              const std::string& alias, const std::string& filtro) {
     return "SELECT P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias +
-           " FROM " + diario + " P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')" + filtro +
+           " FROM " + diario + " P" + kJuncaoReceitaQ1 + filtro +
            " GROUP BY P.CODRE, R.NOMRE";
 }
 
@@ -157,48 +157,15 @@ void TEnsinoQ1::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     }
     CDS.open();
 
-    auto receita = [&](int seq, CodigosQ1 codigos, bool semContas29113 = false) {
-        MontaLinhas(1, seq, kPrefixo, filtrosReceita(codigos, semContas29113), CDS, Contexto);
-    };
-    auto fundeb = [&](int seq, CodigosQ1 codigos) {
-        MontaLinhas(2, seq, kPrefixo, filtrosFundeb(codigos), CDS, Contexto);
-    };
-    auto legenda = [&](int quadro, int seq, const std::string& titulo) {
-        MontaLinhas(quadro, seq, titulo, {}, CDS, Contexto);
-    };
-
-    legenda(1, 1, "A) RECEITAS TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS");
-    legenda(1, 2, "    PROPRIOS");
-    legenda(1, 3, "       IMPOSTOS");
-    receita(4, CodigosQ1::Impostos);
-    TotalizaLinha(3, "4+", CDS);
-    legenda(1, 10, "       DÍVIDA ATIVA DE IMPOSTOS");
-    receita(11, CodigosQ1::DividaAtiva);
-    TotalizaLinha(10, "11+", CDS);
-    legenda(1, 20, "       JUROS E MULTAS DE IMPOSTOS E DE DÍVIDA ATIVA DE IMPOSTOS");
-    receita(21, CodigosQ1::JurosMultas);
-    TotalizaLinha(20, "21+", CDS);
-    TotalizaLinha(2, "3+10+20+", CDS);
-    legenda(1, 30, "    TRANSFERÊNCIAS");
-    legenda(1, 31, "       FEDERAIS");
-    receita(32, CodigosQ1::Federais);
-    TotalizaLinha(31, "32+", CDS);
-    legenda(1, 40, "       ESTADUAIS");
-    receita(41, CodigosQ1::Estaduais, true);
-    TotalizaLinha(40, "41+", CDS);
-    TotalizaLinha(30, "31+40+", CDS);
-    legenda(1, 50, "TOTAL DE RECEITAS");
-    TotalizaLinha(50, "2+30+", CDS);
-
-    legenda(2, 60, "B) DEDUÇÕES PARA FORMAÇÃO DO FUNDEB");
-    legenda(2, 61, "    REDUÇÕES DE TRANSFERÊNCIAS");
-    legenda(2, 62, "       FEDERAIS");
-    fundeb(63, CodigosQ1::Federais);
-    TotalizaLinha(62, "63+", CDS);
-    legenda(2, 70, "       ESTADUAIS");
-    fundeb(71, CodigosQ1::Estaduais);
-    TotalizaLinha(70, "71+", CDS);
-    TotalizaLinha(61, "62+70+", CDS);
+    using Tipo = LinhaQuadro1::Tipo;
+    for (const auto& l : linhasQuadro1()) {
+        switch (l.tipo) {
+            case Tipo::Legenda: MontaLinhas(l.quadro, l.seq, l.titulo, {}, CDS, Contexto); break;
+            case Tipo::Receita:
+            case Tipo::Fundeb: MontaLinhas(l.quadro, l.seq, kPrefixo, filtrosDaLinha(l), CDS, Contexto); break;
+            case Tipo::Total: TotalizaLinha(l.seq, l.formula, CDS); break;
+        }
+    }
 
     CDS.setIndexFieldNames("QUADRO;SEQ;RECEITA");
     if (!CDS.active()) CDS.open();

@@ -11,6 +11,11 @@
 
 namespace edumetra::statements {
 
+// The join of every ledger query (P) of the statement: the revenue code's register (R), for
+// the code's name.
+inline constexpr const char* kJuncaoReceitaQ1 =
+    " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')";
+
 class TEnsinoQ1 {
 public:
     TEnsinoQ1() = delete;

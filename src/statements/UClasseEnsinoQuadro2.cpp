@@ -31,14 +31,8 @@ std::string consultaDetalhe(const std::string& diario, const std::string& montan
                                "V.VINCODIGONOME, P.CODRE, R.NOMRE, T.CATEC";
     return "SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, "
            "P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias + ", T.CATEC"
-           " FROM " + diario + " P"
-           " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
-           " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
-           " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')"
-           " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
-           " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
-           " LEFT JOIN TABCATEC T ON T.CATEC = COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)" +
-           filtro + " GROUP BY " + grupos + " ORDER BY " + grupos;
+           " FROM " + diario + " P" + kJuncoesDetalheQ2 + filtro +
+           " GROUP BY " + grupos + " ORDER BY " + grupos;
 }
 
 std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asText(); }

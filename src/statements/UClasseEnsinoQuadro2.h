@@ -11,6 +11,17 @@
 
 namespace edumetra::statements {
 
+// The joins of a detail line's ledger queries (P): source group (F), application (V), revenue
+// code (R), budget line (D), commitment (E) and the entry's category (T: the ledger's own,
+// else the commitment's, the budget line's, the previous year's commitment's).
+inline constexpr const char* kJuncoesDetalheQ2 =
+    " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
+    " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
+    " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')"
+    " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
+    " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
+    " LEFT JOIN TABCATEC T ON T.CATEC = COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)";
+
 class TEnsinoQ2 {
 public:
     TEnsinoQ2() = delete;

@@ -30,19 +30,11 @@ constexpr std::array<const char*, 5> kMontantes = {"INICIAL", "ATUALIZADO", "EMP
 
 std::string consultaSecao(const std::string& diario, const std::string& diferenca,
                           const std::string& alias, const std::string& filtro) {
-    const std::string categoria = kCategoriaQ3;
     return std::string("SELECT ") + kFuncaoQ3 + " AS FUNCAO, " + kSubfuncaoQ3 +
-           " AS SUBFUNCAO, S.NOME AS FUNCAONOME, P.FONGRUPO, F.FONGRUPODESC,"
-           " COALESCE(P.VINGRUPO,'000') AS VINGRUPO, COALESCE(P.VINCODIGO,'000') AS VINCODIGO,"
-           " V.VINCODIGONOME, " + categoria + " AS CATEC, T.NOME,"
-           " CAST(COALESCE(" + diferenca + ",0) AS NUMERIC(14,2)) AS " + alias +
-           " FROM " + diario + " P"
-           " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
-           " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
-           " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
-           " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
-           " LEFT JOIN TABCATEC T ON T.CATEC = " + categoria +
-           " LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = " + kSubfuncaoQ3 + filtro +
+           " AS SUBFUNCAO, S.NOME AS FUNCAONOME, P.FONGRUPO, F.FONGRUPODESC, " + kVingrupoQ3 +
+           " AS VINGRUPO, " + kVincodigoQ3 + " AS VINCODIGO, V.VINCODIGONOME, " + kCategoriaQ3 +
+           " AS CATEC, T.NOME, CAST(COALESCE(" + diferenca + ",0) AS NUMERIC(14,2)) AS " + alias +
+           " FROM " + diario + " P" + juncoesQuadro3() + filtro +
            " GROUP BY 1,2,3,4,5,6,7,8,9,10 ORDER BY 1,2,3,5,6,8";
 }
 
@@ -100,6 +92,17 @@ void acumula(RowSet& cds, const LinhaSecao& l, const char* coluna, double valor)
 }
 
 }  // namespace
+
+const std::string& juncoesQuadro3() {
+    static const std::string juncoes =
+        std::string(" LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
+                    " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
+                    " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
+                    " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
+                    " LEFT JOIN TABCATEC T ON T.CATEC = ") +
+        kCategoriaQ3 + " LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = " + kSubfuncaoQ3;
+    return juncoes;
+}
 
 void TEnsinoQ3::DefineCampos(RowSet& CDS) {
     CDS.addField("QUADRO", FieldType::Integer);

@@ -12,6 +12,10 @@
 
 namespace edumetra::statements {
 
+// The joins of a section's ledger query (P): source group (F), application (V), budget line
+// (D), commitment (E), the entry's category (T) and its sub-function (S).
+const std::string& juncoesQuadro3();
+
 class TEnsinoQ3 {
 public:
     TEnsinoQ3() = delete;

@@ -68,21 +68,8 @@ TEnsinoQ6::Receitas TEnsinoQ6::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CD
     RowSet Q("cdsQ6Quadro1");
     TEnsinoQ1::GeraQuadro(Contexto, Q);
 
-    struct LinhaA {
-        int ordem;
-        const char* subgrupo;
-        const char* titulo;
-        const char* condicao;
-        bool base;  // part of the 25 % base
-    };
-    static const LinhaA linhas[] = {
-        {1, "RECEITAS", "Próprios", kQ6Proprios, true},
-        {2, "RECEITAS", "Transferências da União", kQ6TransferenciasUniao, true},
-        {2, "RECEITAS", "Transferências do Estado", kQ6TransferenciasEstado, true},
-        {2, "RETENÇÃO", "Retenções ao FUNDEB", kQ6RetencoesFundeb, false},
-    };
     Receitas r;
-    for (const auto& l : linhas) {
+    for (const auto& l : linhasReceitaQ6()) {
         const auto s = somaFiltrada(Q, l.condicao, {"PREV_ATUAL", "ACUMULADO"});
         CDS.append();
         CDS.setValue("ORDEM", l.ordem);
@@ -195,9 +182,8 @@ void TEnsinoQ6::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receit
     // The net lines read the stored (rounded) amounts of the six lines above.
     RowSet linhas("cdsQ6Linhas");
     linhas.copyFrom(CDS);
-    LinhaLiquida(31, "EDUCAÇÃO INFANTIL", "(ORDEM = 2)", " (ORDEM = 20)", linhas, r, CDS);
-    LinhaLiquida(30, "ENSINO FUNDAMENTAL", " (ORDEM = 1)", " (ORDEM = 10)", linhas, r, CDS);
-    LinhaLiquida(32, "RETENÇÃO AO FUNDEB", " (ORDEM = 3)", "(ORDEM = 25)", linhas, r, CDS);
+    for (const auto& l : linhasLiquidasQ6())
+        LinhaLiquida(l.ordem, l.titulo, l.minuendo, l.deducao, linhas, r, CDS);
 }
 
 }  // namespace edumetra::statements

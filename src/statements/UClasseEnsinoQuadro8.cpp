@@ -19,17 +19,9 @@ namespace {
 
 std::string consultaRepasses(const std::string& diario) {
     return "SELECT CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2))"
-           " AS ENTRADAS FROM " + diario + " P"
-           " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
-           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG"
-           " WHERE P.BALCO LIKE '8991102%'"
-           " AND P.IE > 3 AND P.IE < 33"
-           " AND P.DATAE <= :DATAFIM"
-           " AND COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%'"
-           " AND P.FONGRUPO IN ('01')";
+           " AS ENTRADAS FROM " + diario + " P" + kJuncoesRepasses + kFiltroRepasses;
 }
 
-const int kLinhaTotalReceitas = 50;
 const double kIndiceMinimo = 25.0;
 
 }  // namespace
@@ -53,7 +45,7 @@ void TEnsinoQ8::DefineCampos(RowSet& CDS) {
 double TEnsinoQ8::ReceitaArrecadada(ContextoCalculo& Contexto) {
     RowSet quadro1("cdsQ1");
     TEnsinoQ1::GeraQuadro(Contexto, quadro1);
-    if (!quadro1.locate("SEQ", {Cell(static_cast<std::int32_t>(kLinhaTotalReceitas))})) return 0;
+    if (!quadro1.locate("SEQ", {Cell(static_cast<std::int32_t>(kLinhaTotalReceitasQ1))})) return 0;
     const Cell& acumulado = quadro1.value("ACUMULADO");
     return acumulado.isNull() ? 0 : acumulado.asDouble();
 }

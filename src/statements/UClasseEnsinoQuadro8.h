@@ -11,6 +11,19 @@
 
 namespace edumetra::statements {
 
+// The ledger's transfers (P) to education applications from own sources, up to the period end
+// (binds :DATAFIM): the joins of their query, bank account (C) and entity (E), and its WHERE
+// clause.
+inline constexpr const char* kJuncoesRepasses =
+    " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
+    " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
+inline constexpr const char* kFiltroRepasses =
+    " WHERE P.BALCO LIKE '8991102%'"
+    " AND P.IE > 3 AND P.IE < 33"
+    " AND P.DATAE <= :DATAFIM"
+    " AND COALESCE(C.VINGRUPO, P.VINGRUPO) LIKE '2%'"
+    " AND P.FONGRUPO IN ('01')";
+
 class TEnsinoQ8 {
 public:
     TEnsinoQ8() = delete;

@@ -8,6 +8,7 @@
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
 #include "statements/Exportacao.h"
+#include "statements/FiltrosQuadro9.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
@@ -147,16 +148,23 @@ ExecucaoB somaExecucao(RowSet& q, const std::string& filtro) {
 }
 
 // Appends a row; without percentages their three fields stay empty.
-void gravaLinhaB(int ordem, const char* grupo, const char* titulo, const ExecucaoB& v,
-                 bool comPercentuais, RowSet& cds) {
+void gravaLinhaB(const LinhaResumoB& linha, const ExecucaoB& v, RowSet& cds) {
     cds.append();
     cds.setValue("QUADRO", 2);
-    cds.setValue("ORDEM", ordem);
-    cds.setValue("GRUPO", grupo);
-    cds.setValue("TITULO", titulo);
+    cds.setValue("ORDEM", linha.ordem);
+    cds.setValue("GRUPO", linha.grupo);
+    cds.setValue("TITULO", linha.titulo);
     for (std::size_t i = 0; i < v.size(); ++i)
-        if (comPercentuais || i % 2 == 0) cds.setValue(kColunasB[i], round2(v[i]));
+        if (linha.comPercentuais || i % 2 == 0) cds.setValue(kColunasB[i], round2(v[i]));
     cds.post();
+}
+
+// Appends the lines that read the row set `origem` (named as in linhasResumoB), each with
+// the amounts `leitura` takes from it.
+template <typename Leitura>
+void gravaLinhasB(RowSet& origem, Leitura leitura, RowSet& cds) {
+    for (const auto& linha : linhasResumoB())
+        if (origem.name() == linha.conjunto) gravaLinhaB(linha, leitura(origem, linha.filtro), cds);
 }
 
 }  // namespace
@@ -195,9 +203,7 @@ void TEnsinoQ9::RecursosProprios(ContextoCalculo& Contexto, RowSet& CDS) {
     const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(Contexto, a);
     TEnsinoQ6::GeraQuadroB(Contexto, b, receitas);
     TEnsinoQ6::GeraQuadroC(Contexto, c, receitas);
-    const char* const kProprios = "Recursos Próprios - Ed. Básica";
-    gravaLinhaB(1, kProprios, kProprios, somaExecucao(c, "(ORDEM = 30 OR ORDEM = 31 OR ORDEM = 32)"),
-                true, CDS);
+    gravaLinhasB(c, somaExecucao, CDS);
 }
 
 // Quadro 5 part C's net lines 41, 42, 43 and 40.
@@ -206,12 +212,7 @@ void TEnsinoQ9::Fundeb(ContextoCalculo& Contexto, RowSet& CDS) {
     const TEnsinoQ5::Receitas receitas = TEnsinoQ5::GeraQuadroA(Contexto, a);
     TEnsinoQ5::GeraQuadroB(Contexto, b);
     TEnsinoQ5::GeraQuadroC(Contexto, c, receitas);
-    gravaLinhaB(2, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)",
-                linhaExecucao(c, " ORDEM = 41 "), true, CDS);
-    gravaLinhaB(3, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR",
-                linhaExecucao(c, " ORDEM = 42 "), true, CDS);
-    gravaLinhaB(3, "FUNDEB", "OUTRAS", linhaExecucao(c, " ORDEM = 43 "), false, CDS);
-    gravaLinhaB(4, "FUNDEB", "TOTAL (mín. 90%)**", linhaExecucao(c, " ORDEM = 40 "), true, CDS);
+    gravaLinhasB(c, linhaExecucao, CDS);
 }
 
 // Quadro 5.1 part B's net lines 31 (teaching staff) and 30 (total); part A runs first, since
@@ -220,9 +221,7 @@ void TEnsinoQ9::FundefAnteriores(ContextoCalculo& Contexto, RowSet& CDS) {
     RowSet a("cdsQ51A"), b("cdsQ51B");
     TEnsinoQ51::Totais totais = TEnsinoQ51::GeraQuadroA(Contexto, a);
     TEnsinoQ51::GeraQuadroB(Contexto, b, totais);
-    const char* const kFundef = "FUNDEF EXERC.ANTERIORES";
-    gravaLinhaB(5, kFundef, "Magistério", linhaExecucao(b, " ORDEM = 31 "), true, CDS);
-    gravaLinhaB(6, kFundef, "Total", linhaExecucao(b, " ORDEM = 30 "), true, CDS);
+    gravaLinhasB(b, linhaExecucao, CDS);
 }
 
 void TEnsinoQ9::GeraQuadroB(ContextoCalculo& Contexto, RowSet& CDS) {
