@@ -73,7 +73,7 @@ protected:
     // Prints the entry for the whole year; answers what was drawn.
     RecordingCanvas imprime(const std::string& entrada) {
         SaidaGravacao* saida = nullptr;
-        imprimeModulo(entrada, saida);
+        const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);  // owns the output
         return saida->canvas();
     }
 
