@@ -71,9 +71,10 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
     connect(visualizacao_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* impressora) { report::renderTo(documento_, *impressora); });
     connect(visualizacao_, &QPrintPreviewWidget::previewChanged, this, [this] { atualizaNavegacao(); });
-    if (QWidget* area = areaPaginas()) {
-        area->setMouseTracking(true);
-        area->installEventFilter(this);
+    if (QGraphicsView* v = vista()) {
+        areaPaginas_ = v->viewport();
+        areaPaginas_->setMouseTracking(true);
+        areaPaginas_->installEventFilter(this);
     }
 
     miniaturas_ = new QListWidget(this);

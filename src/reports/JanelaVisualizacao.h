@@ -80,6 +80,7 @@ private:
     QPrintPreviewWidget* visualizacao_ = nullptr;
     QListWidget* miniaturas_ = nullptr;
     QLabel* rotuloTotal_ = nullptr;
+    QWidget* areaPaginas_ = nullptr;  // the preview's view of the pages
     bool naPrimeiraAteNavegar_ = true;  // page 1 until the user goes elsewhere
     AcaoValor acaoValor_;
 };

@@ -18,10 +18,7 @@ namespace edumetra::reports {
 
 QGraphicsView* JanelaVisualizacao::vista() const { return visualizacao_->findChild<QGraphicsView*>(); }
 
-QWidget* JanelaVisualizacao::areaPaginas() const {
-    QGraphicsView* v = vista();
-    return v ? v->viewport() : nullptr;
-}
+QWidget* JanelaVisualizacao::areaPaginas() const { return areaPaginas_; }
 
 // The preview lays its pages one under another, each an item whose own coordinates are the
 // paper's, in the preview printer's pixels.
@@ -65,7 +62,7 @@ const report::DrawItem* JanelaVisualizacao::valorDetalhavelEm(QPoint ponto) cons
 }
 
 bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != areaPaginas() || !acaoValor_) return QDialog::eventFilter(objeto, evento);
+    if (objeto != areaPaginas_ || !acaoValor_) return QDialog::eventFilter(objeto, evento);
     auto* area = static_cast<QWidget*>(objeto);
     if (evento->type() == QEvent::MouseMove) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
@@ -78,8 +75,7 @@ bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
         if (mouse->button() == Qt::LeftButton) {
             if (const report::DrawItem* item = valorDetalhavelEm(mouse->position().toPoint())) {
-                const report::ValueOrigin origem = item->origin;  // the document outlives the call
-                acaoValor_.detalha(origem);
+                acaoValor_.detalha(item->origin);
                 return true;
             }
         }
