@@ -127,7 +127,7 @@ void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& result
 std::optional<ValorImpresso> ModuloRelatorio::ValorDoResultado(const report::ValueOrigin& origem) const {
     if (origem.empty()) return std::nullopt;
     for (const auto& [conjunto, nomeImpresso] : conjuntosVinculados_)
-        if (nomeImpresso == origem.rowSet) return ValorImpresso{conjunto, origem.row, origem.field};
+        if (nomeImpresso == origem.rowSet) return ValorImpresso{conjunto, origem.row, origem.field, origem.lastRow};
     return std::nullopt;
 }
 

@@ -43,11 +43,13 @@ struct MedidasLayout {
 class ModuloRelatorio;
 
 // A printed amount of the statement as the result names it: the result's row set, the row
-// (from 1, in the order of the statement's JSON output) and the column.
+// (from 1, in the order of the statement's JSON output) and the column; for a total the
+// report adds, the rows `linha` to `ultimaLinha`.
 struct ValorImpresso {
     std::string conjunto;
     std::size_t linha = 0;
     std::string coluna;
+    std::size_t ultimaLinha = 0;  // 0: the one row's amount
 };
 
 // What double-clicking an amount in the preview of a module's report does: `detalhavel` says

@@ -9,6 +9,7 @@
 #include "core/funcoes.h"
 #include "core/Interacao.h"
 #include "insight/DetalhaValor.h"
+#include "insight/SomaDeLinhas.h"
 #include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/UDetalhamento.h"
@@ -23,18 +24,6 @@ bool detalhavel(const std::string& quadro, const reports::ValorImpresso& valor) 
     return false;
 }
 
-std::string tituloDaLinha(const rowset::RowSet* conjunto, std::size_t linha) {
-    if (!conjunto || conjunto->fieldIndex("TITULO") < 0) return {};
-    const auto linhas = conjunto->visibleRows();
-    if (linha < 1 || linha > linhas.size()) return {};
-    const rowset::Cell& celula = linhas[linha - 1][static_cast<std::size_t>(conjunto->fieldIndex("TITULO"))];
-    if (celula.isNull()) return {};
-    const std::string titulo = celula.asString();
-    const auto inicio = titulo.find_first_not_of(' ');
-    const auto fim = titulo.find_last_not_of(' ');
-    return inicio == std::string::npos ? std::string() : titulo.substr(inicio, fim - inicio + 1);
-}
-
 // Where the drill-downs of one preview run: the module's connection, its request and entity.
 struct Origem {
     db::Connection& conexao;
@@ -47,7 +36,10 @@ std::string tituloDoComponente(const insight::Componente& c) {
            c.conjunto + ", linha " + std::to_string(c.linha) + ")";
 }
 
-// Traces the amount in the wait window and shows it; a line it is made of opens the same way.
+// Shows the amount's entries or lines; a line opens its own drill-down.
+void mostraDetalhamento(const Origem& origem, const insight::Detalhamento& detalhe, const std::string& titulo);
+
+// Traces the amount in the wait window and shows it.
 void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, const std::string& titulo) {
     statements::PedidoQuadro pedido = origem.pedido;
     pedido.entrada = valor.quadro;
@@ -66,8 +58,12 @@ void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, c
         trataExcecao(std::current_exception());
         return;
     }
-    TFrmDetalhamento janela(*detalhe, QString::fromStdString(titulo), pedido.de, pedido.ate, origem.entidade,
-                            QApplication::activeWindow());
+    mostraDetalhamento(origem, *detalhe, titulo);
+}
+
+void mostraDetalhamento(const Origem& origem, const insight::Detalhamento& detalhe, const std::string& titulo) {
+    TFrmDetalhamento janela(detalhe, QString::fromStdString(titulo), origem.pedido.de, origem.pedido.ate,
+                            origem.entidade, QApplication::activeWindow());
     janela.defineAbreComponente([&origem](const insight::Componente& c) {
         abreDetalhamento(origem, {c.quadro, c.conjunto, c.linha, c.coluna}, tituloDoComponente(c));
     });
@@ -76,8 +72,20 @@ void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, c
 
 void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
     const Origem origem{modulo.Conexao(), modulo.Pedido(), modulo.NUVA_EMPRESA()};
-    abreDetalhamento(origem, {modulo.Pedido().entrada, valor.conjunto, valor.linha, valor.coluna},
-                     tituloDoValor(modulo, valor));
+    const std::string quadro = modulo.Pedido().entrada;
+    if (valor.ultimaLinha == 0) {
+        abreDetalhamento(origem, {quadro, valor.conjunto, valor.linha, valor.coluna}, tituloDoValor(modulo, valor));
+        return;
+    }
+    // A total the report adds lists the rows it adds, from the computed result.
+    try {
+        mostraDetalhamento(origem,
+                           insight::detalhaSoma(modulo.Resultado(), quadro, valor.conjunto, valor.linha,
+                                                valor.ultimaLinha, valor.coluna),
+                           tituloDoValor(modulo, valor));
+    } catch (const core::ErroUsuario& e) {
+        core::Mensagem(e.what(), core::TipoMensagem::Aviso, core::Botao::OK);
+    }
 }
 
 }  // namespace
@@ -85,9 +93,14 @@ void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& val
 reports::DetalhamentoValores detalhamentoNaVisualizacao() { return {&detalhavel, &detalha}; }
 
 std::string tituloDoValor(const reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
-    const std::string linha = tituloDaLinha(modulo.Resultado().conjunto(valor.conjunto), valor.linha);
-    return modulo.Chaves().entrada + (linha.empty() ? "" : " - " + linha) + " - coluna " + valor.coluna + " (" +
-           valor.conjunto + ", linha " + std::to_string(valor.linha) + ")";
+    const std::string coluna = " - coluna " + valor.coluna + " (" + valor.conjunto;
+    if (valor.ultimaLinha != 0)
+        return modulo.Chaves().entrada + " - total" + coluna + ", linhas " + std::to_string(valor.linha) + " a " +
+               std::to_string(valor.ultimaLinha) + ")";
+    const rowset::RowSet* conjunto = modulo.Resultado().conjunto(valor.conjunto);
+    const std::string linha = conjunto ? insight::tituloDaLinha(*conjunto, valor.linha) : std::string();
+    return modulo.Chaves().entrada + (linha.empty() ? "" : " - " + linha) + coluna + ", linha " +
+           std::to_string(valor.linha) + ")";
 }
 
 }  // namespace edumetra::ui

@@ -196,29 +196,37 @@ std::string semEspacos(const std::string& texto) {
     return resto;
 }
 
-// Whether the printed text shows the cell: a number with two decimals or none, whatever its
-// sign and separators; a text as it is, however wrapped.
-bool mostraACelula(const std::string& impresso, const rowset::Cell& celula) {
-    if (celula.isNull()) return false;
-    if (std::holds_alternative<double>(celula.data())) {
-        char duas[64], nenhuma[64];
-        std::snprintf(duas, sizeof duas, "%.2f", std::fabs(celula.asDouble()));
-        std::snprintf(nenhuma, sizeof nenhuma, "%.0f", std::fabs(celula.asDouble()));
-        const std::string d = soDigitos(impresso);
-        return d == soDigitos(duas) || d == soDigitos(nenhuma);
-    }
-    return semEspacos(impresso) == semEspacos(celula.asString());
+// Whether the printed text shows the number with two decimals or none, whatever its sign and
+// separators.
+bool mostraONumero(const std::string& impresso, double numero) {
+    char duas[64], nenhuma[64];
+    std::snprintf(duas, sizeof duas, "%.2f", std::fabs(numero));
+    std::snprintf(nenhuma, sizeof nenhuma, "%.0f", std::fabs(numero));
+    const std::string d = soDigitos(impresso);
+    return d == soDigitos(duas) || d == soDigitos(nenhuma);
+}
+
+// Whether the printed text shows the cells: one cell's number or text (however wrapped), or
+// the sum of several.
+bool mostraAsCelulas(const std::string& impresso, const std::vector<rowset::Cell>& celulas) {
+    if (celulas.size() == 1 && !celulas[0].isNull() && !std::holds_alternative<double>(celulas[0].data()))
+        return semEspacos(impresso) == semEspacos(celulas[0].asString());
+    double soma = 0;
+    for (const rowset::Cell& celula : celulas)
+        if (!celula.isNull()) soma += celula.asDouble();
+    return mostraONumero(impresso, soma);
 }
 
 // What a double-click in the preview traces: every value a report prints from its statement's
-// result names the result's row set, row (as in the JSON output) and column that hold it.
+// result names the result's row set, row (as in the JSON output) and column that hold it, and
+// every total it adds names the rows it adds.
 TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
     for (const char* entrada : kEntradas) {
         SaidaGravacao* saida = nullptr;
         const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);
         std::set<std::string> doResultado;
         for (const auto& [nome, cds] : modulo->Conjuntos()) doResultado.insert(cds->name());
-        int apontados = 0;
+        int apontados = 0, somas = 0;
         for (const report::Page& pagina : saida->documento().pages) {
             for (const report::DrawItem& item : pagina.items) {
                 // The entity block and the signatures print from the main data module.
@@ -228,17 +236,23 @@ TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
                 const rowset::RowSet* conjunto = modulo->Resultado().conjunto(valor->conjunto);
                 ASSERT_NE(conjunto, nullptr) << entrada;
                 const auto linhas = conjunto->visibleRows();
+                const std::size_t ultima = valor->ultimaLinha ? valor->ultimaLinha : valor->linha;
                 ASSERT_GE(valor->linha, 1u);
-                ASSERT_LE(valor->linha, linhas.size()) << entrada;
+                ASSERT_LE(ultima, linhas.size()) << entrada;
                 const int coluna = conjunto->fieldIndex(valor->coluna);
                 ASSERT_GE(coluna, 0) << entrada << " " << valor->coluna;
-                EXPECT_TRUE(mostraACelula(item.text().toStdString(), linhas[valor->linha - 1][coluna]))
-                    << "QUADRO " << entrada << " " << valor->conjunto << " linha " << valor->linha << " "
-                    << valor->coluna << ": impresso \"" << item.text().toStdString() << "\"";
+                std::vector<rowset::Cell> celulas;
+                for (std::size_t l = valor->linha; l <= ultima; ++l) celulas.push_back(linhas[l - 1][coluna]);
+                EXPECT_TRUE(mostraAsCelulas(item.text().toStdString(), celulas))
+                    << "QUADRO " << entrada << " " << valor->conjunto << " linhas " << valor->linha << "-" << ultima
+                    << " " << valor->coluna << ": impresso \"" << item.text().toStdString() << "\"";
                 ++apontados;
+                if (valor->ultimaLinha) ++somas;
             }
         }
         EXPECT_GE(apontados, 5) << "QUADRO " << entrada;
+        // The reports that add group totals: Quadros 2, 3, 4, 5 and 6.
+        if (std::set<std::string>{"2", "3", "4", "5", "6"}.count(entrada)) EXPECT_GT(somas, 0) << "QUADRO " << entrada;
     }
 }
 

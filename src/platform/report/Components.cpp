@@ -60,7 +60,10 @@ double DataField::layout(LayoutContext& ctx, double left, double top, Atoms& out
 }
 
 double SumField::layout(LayoutContext& ctx, double left, double top, Atoms& out) const {
-    return layoutValue(ctx, formatNumber(ctx.sum(group_, field_), format_), left, top, out);
+    const std::size_t before = out.size();
+    const double height = layoutValue(ctx, formatNumber(ctx.sum(group_, field_), format_), left, top, out);
+    if (out.size() > before) out.back().items.back().origin = ctx.sumOrigin(group_, field_);
+    return height;
 }
 
 double PageNumber::layout(LayoutContext& ctx, double left, double top, Atoms& out) const {

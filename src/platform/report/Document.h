@@ -21,11 +21,13 @@ namespace edumetra::report {
 enum class ItemKind { Text, Line, Rect, Image };
 
 // Where a printed value came from: the row set (by name), its row (from 1, in the row set's
-// visible order) and the field. Empty for what no data field printed.
+// visible order) and the field; for a sum, the rows `row` to `lastRow` it adds. Empty for
+// what neither a data field nor a sum printed.
 struct ValueOrigin {
     std::string rowSet;
     std::size_t row = 0;
     std::string field;
+    std::size_t lastRow = 0;  // a sum's last row; 0 for a single row's value
 
     bool empty() const { return row == 0; }
     bool operator==(const ValueOrigin&) const = default;
@@ -47,7 +49,7 @@ struct DrawItem {
     // Page number: `pattern` with %1 = page, %2 = page count, filled in once all pages are known.
     bool pageNumber = false;
     QString pattern;
-    // Text printed by a data field: the row and field it shows.
+    // Text printed by a data field or a sum: the rows and field it shows.
     ValueOrigin origin;
 
     QString text() const { return lines.join(u'\n'); }

@@ -104,6 +104,13 @@ double FlowBuilder::sum(const Group* group, const std::string& field) const {
     return rows_.sum(rows_.levelOf(group), std::max(current_, 0), field);
 }
 
+ValueOrigin FlowBuilder::sumOrigin(const Group* group, const std::string& field) const {
+    const rowset::RowSet* source = report_.pipeline();
+    if (!source || rows_.count() == 0) return {};
+    const auto [first, last] = rows_.instance(rows_.levelOf(group), std::max(current_, 0));
+    return ValueOrigin{source->name(), static_cast<std::size_t>(first) + 1, field, static_cast<std::size_t>(last) + 1};
+}
+
 QString& FlowBuilder::lastPrinted(const Component& component) { return session_.lastPrinted[&component]; }
 
 double FlowBuilder::layoutSubReport(Report& child, double left, double top, Atoms& out) {

@@ -35,6 +35,7 @@ public:
     rowset::Cell fieldValue(rowset::RowSet* pipeline, const std::string& field) const override;
     ValueOrigin fieldOrigin(rowset::RowSet* pipeline, const std::string& field) const override;
     double sum(const Group* group, const std::string& field) const override;
+    ValueOrigin sumOrigin(const Group* group, const std::string& field) const override;
     QString& lastPrinted(const Component& component) override;
     double layoutSubReport(Report& child, double left, double top, Atoms& out) override;
 

@@ -45,6 +45,8 @@ public:
     // Sum of `field` over the rows of the group instance holding the current row
     // (nullptr: every row of the report), known before those rows print.
     virtual double sum(const Group* group, const std::string& field) const = 0;
+    // The rows that sum adds, for the printed item; empty when there are none.
+    virtual ValueOrigin sumOrigin(const Group* group, const std::string& field) const = 0;
     // The text the component printed last (for suppressing repeated values).
     virtual QString& lastPrinted(const Component& component) = 0;
     // Lays out a child report at (left, top); appends one atom per child band; returns its height.

@@ -54,9 +54,7 @@ int ReportRows::levelOf(const Group* group) const {
     throw std::logic_error("Total de um grupo que não pertence a este relatório: " + group->field());
 }
 
-double ReportRows::sum(int level, int row, const std::string& field) const {
-    if (rows_.empty()) return 0;
-    const auto index = static_cast<std::size_t>(requireField(*pipeline_, field));
+std::pair<int, int> ReportRows::instance(int level, int row) const {
     int first = 0;
     int last = count() - 1;
     if (level >= 0) {
@@ -65,6 +63,13 @@ double ReportRows::sum(int level, int row, const std::string& field) const {
         last = row;
         while (last + 1 < count() && breakLevel(last + 1) > level) ++last;
     }
+    return {first, last};
+}
+
+double ReportRows::sum(int level, int row, const std::string& field) const {
+    if (rows_.empty()) return 0;
+    const auto index = static_cast<std::size_t>(requireField(*pipeline_, field));
+    const auto [first, last] = instance(level, row);
     double total = 0;
     for (int r = first; r <= last; ++r) {
         const rowset::Cell& cell = rows_[static_cast<std::size_t>(r)][index];

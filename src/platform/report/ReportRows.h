@@ -3,6 +3,7 @@
 // the group breaks and the sums over group instances computed from them.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rowset/Cell.h"
@@ -30,6 +31,8 @@ public:
     int levelOf(const Group* group) const;
     // Sum of `field` over the instance of group `level` that holds `row` (level -1: all rows).
     double sum(int level, int row, const std::string& field) const;
+    // The first and last rows of that instance.
+    std::pair<int, int> instance(int level, int row) const;
 
 private:
     rowset::RowSet* pipeline_ = nullptr;

@@ -67,6 +67,42 @@ TEST_F(PrintedValueOrigin, ValueAtFindsTheFieldUnderThePointAndNothingElse) {
     EXPECT_EQ(valueAt(doc, 99, setimo->box.center()), nullptr);
 }
 
+TEST_F(PrintedValueOrigin, SumsCarryTheRowsTheyAdd) {
+    // Groups of ten rows by tens (SEQ 1-9 → 0, 10-19 → 1, ...), a sum under each, one at the end.
+    rowset::RowSet dezenas{"cdsDezenas"};
+    std::vector<std::vector<Cell>> data;
+    for (int i = 1; i <= 25; ++i) data.push_back({Cell(std::int32_t{i / 10}), Cell(1.0 * i)});
+    fillRows(dezenas, {{"DEZENA", FieldType::Integer}, {"VALOR", FieldType::Double}}, data);
+    Report somas;
+    somas.setPage(PageSetup::a4Landscape(6.35));
+    somas.setPipeline(&dezenas);
+    Group& dezena = somas.addGroup("DEZENA");
+    somas.detail().setHeight(5);
+    somas.detail().addField({100, 0, 30, 4}, "VALOR", roman(), Align::Right, "#,0.00");
+    dezena.footer().setHeight(5);
+    dezena.footer().addSum({100, 0, 30, 4}, "VALOR", &dezena, roman(8, true), "#,0.00");
+    somas.summary().setHeight(5);
+    somas.summary().addSum({100, 0, 30, 4}, "VALOR", nullptr, roman(8, true), "#,0.00");
+
+    const Document doc = layoutReport(somas);
+    struct Caso {
+        const char* texto;
+        ValueOrigin origem;
+    } casos[] = {
+        {"45,00", {"cdsDezenas", 1, "VALOR", 9}},      // 1 + ... + 9
+        {"145,00", {"cdsDezenas", 10, "VALOR", 19}},   // 10 + ... + 19
+        {"135,00", {"cdsDezenas", 20, "VALOR", 25}},   // 20 + ... + 25
+        {"325,00", {"cdsDezenas", 1, "VALOR", 25}},    // the whole report
+    };
+    for (const Caso& caso : casos) {
+        const DrawItem* item = nullptr;
+        for (int p = 0; p < static_cast<int>(doc.pages.size()) && !item; ++p)
+            item = printed(doc, p, QString::fromUtf8(caso.texto));
+        ASSERT_NE(item, nullptr) << caso.texto;
+        EXPECT_EQ(item->origin, caso.origem) << caso.texto;
+    }
+}
+
 TEST_F(PrintedValueOrigin, SubReportFieldsNameTheirOwnRowSet) {
     rowset::RowSet child{"cdsFilho"};
     fillRows(child, {{"ACUMULADO", FieldType::Double}}, {{Cell(1.5)}, {Cell(2.5)}});

@@ -1,0 +1,77 @@
+// The preview's drill-down on the demo municipality: a total that Quadro 3's report adds
+// opens the rows it adds, from the computed result.
+
+#include "ui/DetalhaNaVisualizacao.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "InstalacaoUi.h"
+#include "db/demo/Demo.h"
+#include "reports/Modulos.h"
+#include "ui/UDetalhamento.h"
+
+namespace edumetra::ui {
+namespace {
+
+TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
+    QTemporaryDir pasta;
+    demo::generate({.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1});
+    core::Ambiente ambiente;
+    ambiente.pastaPrograma = pasta.path().toStdString() + "/";
+    test::InteracaoRegistrada usuario;
+    core::Tdm tdm(ambiente);
+    fixtures::InstalledDm instalado(tdm);
+    auto modulo = reports::criaModulo("3", tdm.DataBase(), ambiente);
+    modulo->Exercicio = 2024;
+    auto gravacao = std::make_unique<reports::SaidaGravacao>();
+    reports::SaidaGravacao* saida = gravacao.get();
+    modulo->DefineSaida(std::move(gravacao));
+    modulo->DefineDetalhamento(detalhamentoNaVisualizacao());
+    ASSERT_TRUE(modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
+
+    // The first total of several rows the preview traces.
+    const report::DrawItem* total = nullptr;
+    for (const report::Page& pagina : saida->documento().pages)
+        for (const report::DrawItem& item : pagina.items)
+            if (!total && item.origin.lastRow > item.origin.row && saida->acaoValor().detalhavel(item.origin))
+                total = &item;
+    ASSERT_NE(total, nullptr);
+    const rowset::RowSet* linhas = modulo->Resultado().conjunto("cdsQ3");
+    ASSERT_NE(linhas, nullptr);
+    const auto todas = linhas->visibleRows();
+    const int coluna = linhas->fieldIndex(total->origin.field);
+    int comValor = 0;
+    for (std::size_t l = total->origin.row; l <= total->origin.lastRow; ++l)
+        if (!todas[l - 1][static_cast<std::size_t>(coluna)].isNull()) ++comValor;
+
+    QString cabecalho, rotulo, titulo;
+    int mostradas = -1;
+    QTimer::singleShot(0, [&] {
+        auto* janela = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
+        if (!janela) return;
+        cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();
+        mostradas = janela->tabela()->rowCount();
+        rotulo = janela->rotuloTotal()->text();
+        titulo = janela->windowTitle();
+        janela->accept();
+    });
+    saida->acaoValor().detalha(total->origin);
+
+    EXPECT_EQ(cabecalho, QStringLiteral("Quadro"));
+    EXPECT_EQ(mostradas, comValor);
+    EXPECT_TRUE(rotulo.contains(QStringLiteral("Total: ") + total->text())) << rotulo.toStdString();
+    EXPECT_TRUE(titulo.contains(QStringLiteral("QUADRO 3 - total - coluna %1 (cdsQ3, linhas %2 a %3)")
+                                    .arg(QString::fromStdString(total->origin.field))
+                                    .arg(total->origin.row)
+                                    .arg(total->origin.lastRow)))
+        << titulo.toStdString();
+}
+
+}  // namespace
+}  // namespace edumetra::ui
