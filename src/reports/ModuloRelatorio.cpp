@@ -9,7 +9,6 @@
 #include "platform/db/Statement.h"
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
-#include "reports/JanelaVisualizacao.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/CatalogoQuadros.h"
 
@@ -61,7 +60,7 @@ ModuloRelatorio::~ModuloRelatorio() = default;
 void ModuloRelatorio::DefineSaida(std::unique_ptr<SaidaRelatorio> saida) { saida_ = std::move(saida); }
 
 SaidaRelatorio& ModuloRelatorio::Saida() {
-    if (!saida_) saida_ = std::make_unique<SaidaVisualizacao>();
+    if (!saida_) throw std::logic_error("report module printed without an output device (DefineSaida)");
     return *saida_;
 }
 

@@ -10,7 +10,7 @@
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "export/PlanilhaQuadros.h"
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 #include "ui/AplicacaoEnsino.h"
 
 namespace edumetra::ui {
@@ -48,7 +48,7 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
     }
 }
 
-void acrescentaExportarPlanilha(reports::JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
+void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
                                 QString nomeSugerido) {
     auto* barra = janela.findChild<QToolBar*>();
     if (!barra || janela.property(kMarcaAcao).toBool()) return;
@@ -70,7 +70,7 @@ ExportarPlanilhaNasVisualizacoes::~ExportarPlanilhaNasVisualizacoes() { qApp->re
 
 bool ExportarPlanilhaNasVisualizacoes::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Show)
-        if (auto* janela = dynamic_cast<reports::JanelaVisualizacao*>(objeto))
+        if (auto* janela = dynamic_cast<JanelaVisualizacao*>(objeto))
             acrescentaExportarPlanilha(*janela, dm_, fonte_, nomeSugerido_);
     return false;
 }

@@ -1,7 +1,7 @@
 // The preview window: it opens at page 1, navigates with its buttons, the page box and the
 // keys, shows one thumbnail per row, and saves the PDF where it says.
 
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <QTest>
 
 
-namespace edumetra::reports {
+namespace edumetra::ui {
 namespace {
 
 // A landscape A4 document of `paginas` pages, each with its number written on it.
@@ -32,6 +32,14 @@ report::Document documento(int paginas) {
         d.pages.push_back({{texto}});
     }
     return d;
+}
+
+TEST(JanelaVisualizacao, ModalMaximizadaComUmaMiniaturaPorPagina) {
+    const report::Document doc = documento(2);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 1 - RECEITAS DE IMPOSTOS"));
+    EXPECT_EQ(janela.windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(janela.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(janela.miniaturas()->count(), 2);
 }
 
 TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
@@ -182,4 +190,4 @@ TEST(JanelaVisualizacao, DuploCliqueNumValorChamaAAcaoComASuaOrigem) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui

@@ -22,7 +22,9 @@ class QListWidget;
 class QToolBar;
 class QPrintPreviewWidget;
 
-namespace edumetra::reports {
+namespace edumetra::ui {
+
+using reports::AcaoValor;
 
 class JanelaVisualizacao : public QDialog {
 public:
@@ -87,7 +89,7 @@ private:
 
 // The output device "Screen": lays the report out and shows it in the preview window until
 // the user closes it.
-class SaidaVisualizacao : public SaidaRelatorio {
+class SaidaVisualizacao : public reports::SaidaRelatorio {
 public:
     void imprime(report::Report& relatorio, const std::string& titulo) override;
     void defineAcaoValor(AcaoValor acao) override { acaoValor_ = std::move(acao); }
@@ -96,4 +98,4 @@ private:
     AcaoValor acaoValor_;
 };
 
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui

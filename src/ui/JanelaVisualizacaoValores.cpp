@@ -12,9 +12,9 @@
 #include <QPrintPreviewWidget>
 
 #include "platform/report/Geometry.h"
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 
-namespace edumetra::reports {
+namespace edumetra::ui {
 
 QGraphicsView* JanelaVisualizacao::vista() const { return visualizacao_->findChild<QGraphicsView*>(); }
 
@@ -83,4 +83,4 @@ bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui

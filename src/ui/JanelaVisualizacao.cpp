@@ -1,4 +1,4 @@
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,10 +30,11 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
+#include "platform/report/Printer.h"
 #include "platform/report/PainterCanvas.h"
 #include "reports/GravaPdf.h"
 
-namespace edumetra::reports {
+namespace edumetra::ui {
 
 namespace {
 
@@ -293,4 +294,4 @@ void SaidaVisualizacao::imprime(report::Report& relatorio, const std::string& ti
     janela.exec();
 }
 
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui
