@@ -9,6 +9,7 @@
 #include "platform/db/Statement.h"
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
+#include "reports/NomeArquivo.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/CatalogoQuadros.h"
 
@@ -93,6 +94,7 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
         Saida().defineAcaoValor(acaoValores());
+        Saida().defineNomeSugerido(NomeArquivoDoPeriodo("QUADRO " + Chaves().entrada, dataIniDate, dataFimDate));
         Saida().imprime(Relatorio_, Chaves().Titulo);
         if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
     }

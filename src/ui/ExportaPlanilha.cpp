@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
-#include <QToolBar>
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
@@ -50,14 +49,12 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
 
 void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
                                 QString nomeSugerido) {
-    auto* barra = janela.findChild<QToolBar*>();
-    if (!barra || janela.property(kMarcaAcao).toBool()) return;
+    if (janela.property(kMarcaAcao).toBool()) return;
     janela.setProperty(kMarcaAcao, true);
-    barra->addSeparator();
-    barra->addAction(QStringLiteral("Exportar planilha"), &janela,
-                     [&janela, &dm, fonte = std::move(fonte), nomeSugerido] {
-                         exportaPlanilha(&janela, dm, fonte, nomeSugerido);
-                     });
+    janela.acrescentaAcao(QStringLiteral("Exportar planilha"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                          [&janela, &dm, fonte = std::move(fonte), nomeSugerido] {
+                              exportaPlanilha(&janela, dm, fonte, nomeSugerido);
+                          });
 }
 
 ExportarPlanilhaNasVisualizacoes::ExportarPlanilhaNasVisualizacoes(core::Tdm& dm, FontePlanilha fonte,

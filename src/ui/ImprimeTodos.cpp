@@ -24,6 +24,7 @@
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
 #include "export/RelatorioTabela.h"
+#include "reports/NomeArquivo.h"
 #include "ui/JanelaVisualizacao.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
@@ -173,6 +174,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(base.unidade)};
     const report::Document documento = exportacao::combinaDocumentos(partes, capa);
     JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
+    janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));
     acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
                                QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
     janela.exec();
@@ -191,6 +193,8 @@ void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, in
     const report::Document documento = exportacao::documentoTabela(comparacao, nomeDaEntidade(dm));
     JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
                                        pai);
+    janela.defineNomeSugerido(QString::fromStdString(
+        reports::NomeArquivoDoPeriodo("Comparação QUADRO " + entrada, pedido.de, pedido.ate)));
     acrescentaExportarPlanilha(
         janela, dm, [quadros] { return QuadrosPlanilha(quadros); },
         QString::fromStdString("comparacao-quadro-" + entrada + "-T" + std::to_string(trimestre) + ".xlsx"));

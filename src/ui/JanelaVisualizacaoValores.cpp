@@ -62,6 +62,7 @@ const report::DrawItem* JanelaVisualizacao::valorDetalhavelEm(QPoint ponto) cons
 }
 
 bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == areaPaginas_ && rodaComCtrl(evento)) return true;
     if (objeto != areaPaginas_ || !acaoValor_) return QDialog::eventFilter(objeto, evento);
     auto* area = static_cast<QWidget*>(objeto);
     if (evento->type() == QEvent::MouseMove) {
