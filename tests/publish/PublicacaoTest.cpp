@@ -64,7 +64,7 @@ TEST(PodePublicar, EntidadeNoPortalEPermissaoDoUsuario) {
     InstalacaoPublicacao inst;
     const publish::CifraSenha cifra(kChave);
     const auto direito = [&](const std::string& codigo) {
-        return publish::VerificaDireito(inst.tdm->Conexao(), inst.tdm->CADCLI(), codigo, cifra);
+        return publish::VerificaDireito(inst.tdm->Conexao(), inst.tdm->CADCLI(), codigo, cifra).direito;
     };
     EXPECT_EQ(direito("1"), publish::DireitoPublicacao::Pode);
     EXPECT_EQ(direito("2"), publish::DireitoPublicacao::SemPermissao);

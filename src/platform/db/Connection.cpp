@@ -56,6 +56,7 @@ void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
     dpb.addInt(isc_dpb_sql_dialect, 3);
     // A plain path must reach the embedded engine, never a server on localhost.
     if (!isServerPath(params.database)) dpb.addString(isc_dpb_config, "Providers=Engine12");
+    else if (params.connectTimeout > 0) dpb.addInt(isc_dpb_connect_timeout, params.connectTimeout);
 }
 
 class Dispatcher {
