@@ -13,6 +13,7 @@
 #include "core/IniFile.h"
 #include "platform/db/Statement.h"
 #include "publish/CifraSenha.h"
+#include "support/ServidorMudo.h"
 #include "support/TempDatabase.h"
 
 using namespace edumetra;
@@ -192,4 +193,22 @@ TEST_F(PublicarCli, ProcessoMortoAntesDeConfirmarNaoDeixaPublicacaoNemTrilha) {
     ASSERT_EQ(ok.status, 0) << ok.saida;
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM TAB_TRANSP_WEB")[0].asInt(), 1);
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'")[0].asInt(), 1);
+}
+
+// A server that accepts the connection and never answers: the command ends after the
+// configured wait ([NUVA] TempoConexao) with a Portuguese message naming the server. The
+// outer "timeout" only keeps a regression from hanging the suite.
+TEST_F(PublicarCli, ServidorQueNaoRespondeEncerraComMensagemEmPortugues) {
+    const fixtures::ServidorMudo mudo;
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "NUVA.INI") << "[NUVA]\nServidor=" << mudo.servidor()
+                                      << "\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\nTempoConexao=2\n";
+    const auto r = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
+                       "ISC_USER=SYSDBA ISC_PASSWORD=qualquer timeout 120");
+    EXPECT_NE(r.status, 0) << r.saida;
+    EXPECT_NE(r.status, 124) << "the command did not end by itself";
+    EXPECT_NE(r.saida.find("o servidor de banco de dados \"" + mudo.servidor() + "\" não respondeu em 2 segundos"),
+              std::string::npos)
+        << r.saida;
+    EXPECT_EQ(r.saida.find("connection rejected"), std::string::npos) << r.saida;
 }
