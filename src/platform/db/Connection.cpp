@@ -160,6 +160,13 @@ Connection Connection::create(const ConnectParams& params, int pageSize) {
 
 bool Connection::isOpen() const { return impl_ && impl_->attachment; }
 
+bool Connection::isAlive() {
+    if (!isOpen()) return false;
+    fb::Status status;
+    impl_->attachment->ping(status.get());
+    return !status.failed();
+}
+
 void Connection::cancelOperation() {
     if (!isOpen()) return;
     fb::Status status;

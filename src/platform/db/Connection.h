@@ -42,6 +42,9 @@ public:
     ~Connection();  // detaches; errors there are swallowed
 
     bool isOpen() const;
+    // Whether the attachment still reaches its database (a round trip to the server); false
+    // when closed or lost.
+    bool isAlive();
     void close();   // detaches; throws Error on failure
 
     // Stops the statement this connection is running, from another thread: that call fails
