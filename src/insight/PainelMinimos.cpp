@@ -62,9 +62,14 @@ double receitaImpostos(const rowset::RowSet& q6a) {
 db::Date fimDoMes(int ano, int mes) { return {ano, mes, core::UltimoDiaMes(ano, mes)}; }
 
 // Quadros 5 and 6 for January to the end of the month, in one context, and their indicators.
-std::vector<Apuracao> apuraMes(db::Connection& conexao, int ano, int mes, const std::string& tipoQuadro2) {
+std::vector<Apuracao> apuraMes(db::Connection& conexao, int ano, int mes, const std::string& tipoQuadro2,
+                               const AndamentoPainel& andamento = {}) {
+    if (andamento.passo)
+        andamento.passo("Mínimos legais de " + std::to_string(ano) + " - janeiro a " + std::to_string(mes) + "/" +
+                        std::to_string(ano));
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(ano, {ano, 1, 1}, fimDoMes(ano, mes), 1), tipoQuadro2);
+    contexto.DefineCancelamento(andamento.cancelado);
     const auto q5 = statements::calculaQuadro(*statements::quadroCatalogo("5"), contexto);
     const auto q6 = statements::calculaQuadro(*statements::quadroCatalogo("6"), contexto);
     return apuraIndicadores(q5, q6);
@@ -86,11 +91,12 @@ int ultimoMesLancado(db::Connection& conexao, int ano) {
 
 // Last year's accumulated amounts per indicator at each month's end; empty when its ledger
 // does not reach December.
-std::vector<PerfilAnual> perfis(db::Connection& anterior, int ano, const std::string& tipoQuadro2) {
+std::vector<PerfilAnual> perfis(db::Connection& anterior, int ano, const std::string& tipoQuadro2,
+                                const AndamentoPainel& andamento) {
     if (ultimoMesLancado(anterior, ano) != 12) return {};
     std::vector<PerfilAnual> p(std::size(kIndicadores));
     for (int mes = 1; mes <= 12; ++mes) {
-        const auto apurados = apuraMes(anterior, ano, mes, tipoQuadro2);
+        const auto apurados = apuraMes(anterior, ano, mes, tipoQuadro2, andamento);
         for (std::size_t i = 0; i < p.size(); ++i) p[i].push_back(apurados[i].acumulado);
     }
     return p;
@@ -111,17 +117,19 @@ std::vector<Apuracao> apuraIndicadores(const ResultadoQuadro& q5, const Resultad
             apuracao(conjunto(q5, "cdsQ5E"), {1}, vaat)};
 }
 
-Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior, const std::string& tipoQuadro2) {
+Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior, const std::string& tipoQuadro2,
+                     const AndamentoPainel& andamento) {
     Painel painel;
     painel.exercicio = exercicio;
     painel.mes = ultimoMesLancado(conexao, exercicio);
     if (painel.mes == 0)
         throw core::ErroUsuario("O diário não tem lançamentos do exercício de " + std::to_string(exercicio) + ".");
-    const auto perfilAnterior = anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2) : std::vector<PerfilAnual>{};
+    const auto perfilAnterior =
+        anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2, andamento) : std::vector<PerfilAnual>{};
     painel.perfilAnterior = !perfilAnterior.empty();
 
     std::vector<std::vector<Apuracao>> meses;
-    for (int mes = 1; mes <= painel.mes; ++mes) meses.push_back(apuraMes(conexao, exercicio, mes, tipoQuadro2));
+    for (int mes = 1; mes <= painel.mes; ++mes) meses.push_back(apuraMes(conexao, exercicio, mes, tipoQuadro2, andamento));
     for (std::size_t i = 0; i < std::size(kIndicadores); ++i) {
         Indicador ind;
         ind.chave = kIndicadores[i].chave;
@@ -133,7 +141,10 @@ Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* ant
             acumulados.push_back(mes[i].acumulado);
         }
         ind.percentual = meses.back()[i].percentual;
-        ind.projecao = projetaPercentual(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
+        // A closed year needs no projection: its figure is the year's end.
+        ind.projecao = painel.mes >= 12
+                           ? ind.percentual
+                           : projetaPercentual(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
         ind.situacao = situacao(ind.percentual, ind.projecao, ind.minimo, painel.mes);
         painel.indicadores.push_back(std::move(ind));
     }

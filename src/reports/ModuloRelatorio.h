@@ -78,6 +78,9 @@ public:
     // the question (command line) the report uses the stored signatures and a message says
     // when the entity has none.
     bool PerguntaAssinatura = true;
+    // Whether, without the question, an entity without signatures is told so (a batch that
+    // asked once before its statements says nothing more).
+    bool AvisaSemAssinatura = true;
     const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
 
     // Checks the entity's signatures (asking before the wait), checks the ledger's last date,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/PainelMinimos.h"
@@ -299,17 +301,21 @@ void TFrmPrincipalEnsino::abreFilha(QWidget* conteudo) {
 
 void TFrmPrincipalEnsino::btnPainelClick() {
     std::optional<insight::Painel> painel;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         dm_.reabreCliente();
         const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
-        painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2);
+        // Computed in the wait window, off the window's thread; "Cancelar" stops it.
+        const bool completo = reports::executaCancelavel(
+            dm_.Conexao(), [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+                insight::AndamentoPainel andamento{[&](const std::string& passo) { espera.texto(passo); },
+                                                   &cancelado};
+                painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2, andamento);
+            });
+        if (!completo) return;
     } catch (...) {
-        QApplication::restoreOverrideCursor();
         trataExcecao(std::current_exception());
         return;
     }
-    QApplication::restoreOverrideCursor();
     abreFilha(new TFrmPainelMinimos(*painel));
 }
 

@@ -53,7 +53,8 @@ public:
     // A failing fix-up is reported and the list is not opened.
     void btnAnexosClick();
     // The panel of the legal minimums of the entity's fiscal year as a maximized child window
-    // (computed with the wait cursor; a failure is reported and nothing opens).
+    // (computed in the wait window with "Cancelar"; a failure is reported, and after a cancel
+    // or a failure nothing opens).
     void btnPainelClick();
     // Closes the active child window, else the main window.
     void SpeedButton1Click();

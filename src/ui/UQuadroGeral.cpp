@@ -102,6 +102,7 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     cbMesRef = new QComboBox(corpo);
     cbMesRef->setObjectName(QStringLiteral("cbMesRef"));
     for (const char* item : core::kTextosTrimestre) cbMesRef->addItem(QString::fromUtf8(item));
+    cbMesRef->setPlaceholderText(QString::fromUtf8(kSemTrimestre));
     cbMesRef->setCurrentIndex(-1);
     connect(cbMesRef, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
     grade->addWidget(cbMesRef, 1, 0, 1, 3);
@@ -117,6 +118,8 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     grade->addWidget(evDataIni, 4, 0);
     grade->addWidget(ate, 4, 1);
     grade->addWidget(evDataFim, 4, 2);
+    for (EditData* campo : {evDataIni, evDataFim})
+        connect(campo, &QLineEdit::textChanged, this, [this] { datasAlteradas(); });
 
     grade->addItem(new QSpacerItem(0, 10), 5, 0);
     grUnid = new QGroupBox(corpo);
@@ -159,11 +162,18 @@ QWidget* TFrmQuadroGeral::montaBotoes() {
 
 void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    if (preparado_) return;
+    preparado_ = true;
     try {
         FormShow();
     } catch (...) {
         trataExcecao(std::current_exception());
     }
+}
+
+void TFrmQuadroGeral::done(int resultado) {
+    preparado_ = false;  // the next opening prepares again
+    QDialog::done(resultado);
 }
 
 void TFrmQuadroGeral::FormShow() {
@@ -193,8 +203,11 @@ void TFrmQuadroGeral::aplicaUltimoPeriodo() {
                           (ultimo->inicio.year() == FClienteExercicio && ultimo->fim.year() == FClienteExercicio);
     if (ultimo->trimestre >= 0) cbMesRef->setCurrentIndex(ultimo->trimestre);  // fills the dates
     if (mesmoAno) {
+        preenchendo_ = true;
         evDataIni->setData(ultimo->inicio);
         evDataFim->setData(ultimo->fim);
+        preenchendo_ = false;
+        datasAlteradas();
     }
 }
 
@@ -242,8 +255,22 @@ void TFrmQuadroGeral::cbMesRefChange() {
     if (trimestre < 1 || trimestre > 4) return;
     const int ano = FClienteExercicio;
     const int mesFim = trimestre * 3;
+    preenchendo_ = true;
     evDataIni->setData(QDate(ano, mesFim - 2, 1));
     evDataFim->setData(QDate(ano, mesFim, core::UltimoDiaMes(ano, mesFim)));
+    preenchendo_ = false;
+    trimestreDesfeito_ = false;
+}
+
+bool TFrmQuadroGeral::datasDoTrimestre() const {
+    return core::TrimestreConfere(cbMesRef->currentText().toStdString(), evDataIni->texto().toStdString(),
+                                  evDataFim->texto().toStdString(), std::to_string(FClienteExercicio));
+}
+
+void TFrmQuadroGeral::datasAlteradas() {
+    if (preenchendo_ || cbMesRef->currentIndex() < 0 || datasDoTrimestre()) return;
+    trimestreDesfeito_ = true;
+    cbMesRef->setCurrentIndex(-1);
 }
 
 int TFrmQuadroGeral::grUnidIndex() const { return rbMilhar->isChecked() ? 1 : 0; }
@@ -288,6 +315,12 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         return;
     }
     if (!conexaoDoModulo()) return;
+    // Said before the preview, not after it: these dates will not be published.
+    std::string MesRef = pedido->MesRef;
+    if (trimestreDesfeito_ || (!MesRef.empty() && !datasDoTrimestre())) {
+        core::Mensagem(core::kMensagemTrimestreDivergente, core::TipoMensagem::Informacao, core::Botao::OK);
+        MesRef.clear();
+    }
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     guardaEscolha();
     try {
@@ -308,7 +341,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
             },
             QString::fromStdString("quadro-" + planilha.entrada + ".xlsx"));
         FDMQuadroReferencia->imprime(pedido->dataIniText, pedido->dataFimText, pedido->dataIniDate,
-                                     pedido->dataFimDate, true, pedido->MesRef);
+                                     pedido->dataFimDate, true, MesRef);
     } catch (...) {
         trataExcecao(std::current_exception());
     }
