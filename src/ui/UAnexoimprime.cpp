@@ -132,6 +132,9 @@ QWidget* TFrmImprime::montaRodape() {
     lnkPlanilha->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(endereco.toHtmlEscaped(), textoLink()));
     lnkPlanilha->setToolTip(endereco);
     lnkPlanilha->setCursor(Qt::PointingHandCursor);
+    // A narrow window wraps the link rather than pushing "Imprimir todos" out of sight.
+    lnkPlanilha->setWordWrap(true);
+    lnkPlanilha->setMinimumWidth(120);
     lnkPlanilha->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(lnkPlanilha, &QLabel::linkActivated, this,
             [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });

@@ -1,4 +1,5 @@
 #include "ui/UDetalhamento.h"
+#include "ui/TamanhoNaTela.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -119,7 +120,7 @@ TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const Q
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     rodape->addWidget(fechar);
     l->addLayout(rodape);
-    resize(1000, 600);
+    ajustaATela(*this, QSize(1000, 600));
 }
 
 void TFrmDetalhamento::defineAbreComponente(std::function<void(const insight::Componente&)> abre) {

@@ -290,7 +290,7 @@ TEST_F(DefineAssina, PacoteDanificadoAvisadoEMantidoAteUmaConfirmacao) {
     EXPECT_EQ(linha("12").at(6).asString(), "PEDRO CONTADOR");
 }
 
-TEST_F(DefineAssina, JanelaTextosMaiusculasETamanhoFixo) {
+TEST_F(DefineAssina, JanelaTextosMaiusculasECentrada) {
     cadastraEntidades();
     TFDefineAssina d(dm);
     d.show();
@@ -307,7 +307,8 @@ TEST_F(DefineAssina, JanelaTextosMaiusculasETamanhoFixo) {
     EXPECT_EQ(d.ComboTipoDIR->itemText(5), QStringLiteral("SECRETÁRIO DE FINANÇAS"));
     EXPECT_LT(d.GrupoESQ->x(), d.GrupoCEN->x());
     EXPECT_LT(d.GrupoCEN->x(), d.GrupoDIR->x());
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_NE(d.minimumSize(), d.maximumSize());  // resizable; the blocks scroll in a small window
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     const auto tela = d.screen()->availableGeometry().center();
     EXPECT_LE((d.frameGeometry().center() - tela).manhattanLength(), 4);
 
