@@ -20,7 +20,11 @@ struct Sessao;
 
 namespace edumetra::ui {
 
+class PainelElidido;
 class TFrmImprime;
+
+// The status panel of the fiscal year and the database.
+inline constexpr int kPainelBase = 5;
 
 inline constexpr const char* kCaptionPrincipal = "Módulo de Ensino - {PCASP}";
 
@@ -36,6 +40,11 @@ QString textoFabricante();
 // "Edumetra2024.exe" lies in pastaPrograma, the caption with its modification date and time
 // (regional format) and the program's version.
 QString captionPrincipal(const std::string& pastaPrograma);
+
+// "Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB", or "... - Arquivo <path>"
+// for a database opened as a file: the database parameter of the main connection, split at the
+// configured server's name when it begins with it.
+QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor, const std::string& DataBase);
 
 // What opens the signature configuration instead of the dialog itself (tests replace it); it
 // receives the entity code to open on (empty: the first entry).
@@ -62,7 +71,9 @@ public:
     void AcDefineAssinaExecute(const std::string& CodEMP = {});
     void ConfiguraoparaoQuadro21Click();
 
-    // The five status panels, left to right: empty, entity name, user, version, maker.
+    // The status panels: 0 the program's note, 1 entity name, 2 user, 3 version, 4 maker,
+    // kPainelBase the fiscal year and the database (shown after the entity). Each shows its
+    // text whole where there is room, elided in the middle where not, and whole in its tooltip.
     QLabel* painelStatus(int indice) const;
     // " - Planilha - Versão " + the fiscal year, appended by the period dialog to each
     // report's layout caption.
@@ -91,7 +102,7 @@ private:
     std::string login_;
     QString sufixoVersao_;
     QMdiArea* mdiArea_ = nullptr;
-    QLabel* paineis_[5] = {};
+    PainelElidido* paineis_[6] = {};
 };
 
 }  // namespace edumetra::ui
