@@ -48,6 +48,7 @@ struct Escolha {
 // The quarter and the unit of the batch; nothing when cancelled.
 std::optional<Escolha> escolhePeriodo(QWidget* pai) {
     QDialog dialogo(pai);
+    dialogo.setObjectName(QStringLiteral("dlgImprimirTodos"));
     dialogo.setWindowTitle(QStringLiteral("Imprimir todos"));
     auto* layout = new QVBoxLayout(&dialogo);
     layout->addWidget(new QLabel(QStringLiteral("Trimestre de Referência"), &dialogo));

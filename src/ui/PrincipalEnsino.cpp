@@ -115,11 +115,10 @@ QString textoFabricante() {
     return texto.isEmpty() ? QStringLiteral("Zelorin Sistemas") : texto;
 }
 
-QString captionPrincipal(const std::string& pastaPrograma) {
+QString captionPrincipal(const QString& arquivoPrograma) {
     const QString caption = QString::fromUtf8(kCaptionPrincipal);
-    const QString nome = QStringLiteral("%1%2.exe").arg(QString::fromLatin1(kNomePrograma)).arg(kAnoPrograma);
-    const QFileInfo programa(QString::fromStdString(pastaPrograma) + nome);
-    if (!programa.isFile()) return caption;
+    const QFileInfo programa(arquivoPrograma);
+    if (arquivoPrograma.isEmpty() || !programa.isFile()) return caption;
     const QDateTime alterado = programa.lastModified();
     const QLocale regional = QLocale::system();
     return caption + QStringLiteral(" - Atualizado dia ") + regional.toString(alterado.date(), QLocale::ShortFormat) +
@@ -263,7 +262,7 @@ void TFrmPrincipalEnsino::showEvent(QShowEvent* evento) {
 }
 
 void TFrmPrincipalEnsino::FormShow() {
-    setWindowTitle(captionPrincipal(dm_.ambiente().pastaPrograma));
+    setWindowTitle(captionPrincipal(QCoreApplication::applicationFilePath()));
     preencheStatusBar();
     sufixoVersao_ = QStringLiteral(" - Planilha - Versão ") + QString::fromStdString(campoCliente(dm_, "MEXER"));
 }

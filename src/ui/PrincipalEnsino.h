@@ -36,10 +36,10 @@ std::string nomeDoUsuario(const core::Sessao& sessao);
 // "Zelorin Sistemas".
 QString textoFabricante();
 
-// The main window's caption: the design caption, or, when the program file named
-// "Edumetra2024.exe" lies in pastaPrograma, the caption with its modification date and time
-// (regional format) and the program's version.
-QString captionPrincipal(const std::string& pastaPrograma);
+// The main window's caption: the design caption with the modification date and time of the
+// running program's own file (regional format) and the program's version; the design caption
+// alone when that file cannot be read.
+QString captionPrincipal(const QString& arquivoPrograma);
 
 // "Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB", or "... - Arquivo <path>"
 // for a database opened as a file: the database parameter of the main connection, split at the

@@ -182,8 +182,10 @@ void TFrmQuadroGeral::FormShow() {
     FClienteExercicio = 0;
     FDMQuadroReferencia.reset();
     semModulo_ = false;
+    // Without the year (NULL or blank) the quarter cannot fill the dates, which says so.
     if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0 &&
-        !cliente.value("MEXER").isNull())
+        !cliente.value("MEXER").isNull() &&
+        cliente.value("MEXER").asString().find_first_not_of(' ') != std::string::npos)
         FClienteExercicio = core::LerExercicio(cliente.value("MEXER").asString(), "CADCLI.MEXER");
 
     const std::string tipo = core::LerConfiguracao(dm_.ambiente()).read("EDUMETRA", "QUADRO2");
@@ -254,6 +256,10 @@ void TFrmQuadroGeral::cbMesRefChange() {
     const int trimestre = item.at(0).digitValue();
     if (trimestre < 1 || trimestre > 4) return;
     const int ano = FClienteExercicio;
+    if (ano <= 0) {
+        core::Mensagem(kMensagemSemExercicio, core::TipoMensagem::Aviso, core::Botao::OK);
+        return;
+    }
     const int mesFim = trimestre * 3;
     preenchendo_ = true;
     evDataIni->setData(QDate(ano, mesFim - 2, 1));
@@ -285,6 +291,8 @@ std::optional<PedidoImpressao> TFrmQuadroGeral::pedidoImpressao() const {
 }
 
 TFrmQuadroGeral::ProblemaDatas TFrmQuadroGeral::problemaDatas() const {
+    if ((evDataIni->vazia() || evDataFim->vazia()) && FClienteExercicio <= 0 && cbMesRef->currentIndex() >= 0)
+        return {kMensagemSemExercicio, evDataIni};
     if (evDataIni->vazia() || evDataFim->vazia()) return {kMensagemIntervaloInvalido, evDataIni};
     const auto ini = evDataIni->data();
     if (!ini)

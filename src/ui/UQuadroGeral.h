@@ -29,6 +29,9 @@ class EditData;
 inline constexpr const char* kMensagemIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
 inline constexpr const char* kMensagemModuloNaoInstanciado = "Data Module do quadro não instanciado!";
 inline constexpr const char* kSemTrimestre = "Nenhum trimestre escolhido";
+inline constexpr const char* kMensagemSemExercicio =
+    "O exercício da entidade não está informado no cadastro (CADCLI.MEXER vazio), e sem ele as datas do "
+    "trimestre não podem ser preenchidas. Informe o exercício no cadastro da entidade ou digite as datas do período.";
 inline constexpr const char* kMensagemConexaoRelatorioPerdida =
     "A conexão desta janela com a base de dados foi perdida e não pôde ser refeita. A janela será fechada: "
     "abra o quadro novamente quando a base de dados estiver acessível.";
@@ -60,7 +63,7 @@ public:
     // the user chose): fiscal year, Quadro 2 setting, title and caption, fiscal year of the
     // statement classes, report module, the last period.
     void FormShow();
-    // Fills the dates from the chosen quarter.
+    // Fills the dates from the chosen quarter; without the entity's fiscal year, says so.
     void cbMesRefChange();
     // Dates edited so that they are no longer the chosen quarter's: the quarter box shows that
     // no quarter is chosen, and the next print says beforehand that it will not be published.

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QProgressDialog>
 #include <QTimer>
 
 #include "InstalacaoUi.h"
@@ -39,14 +38,14 @@ class Operador {
 public:
     Operador() {
         QObject::connect(&relogio_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* janela = qobject_cast<QDialog*>(modal); janela && !qobject_cast<QProgressDialog*>(modal)) {
-                if (dynamic_cast<JanelaVisualizacao*>(janela)) {
+            for (QWidget* janela : QApplication::topLevelWidgets()) {
+                if (!janela->isVisible()) continue;
+                if (auto* previa = dynamic_cast<JanelaVisualizacao*>(janela)) {
                     ++previas;
-                    janela->reject();
-                } else if (auto* trimestre = janela->findChild<QComboBox*>()) {
-                    trimestre->setCurrentIndex(0);
-                    janela->accept();
+                    previa->reject();
+                } else if (janela->objectName() == QLatin1String("dlgImprimirTodos")) {
+                    janela->findChild<QComboBox*>()->setCurrentIndex(0);
+                    static_cast<QDialog*>(janela)->accept();
                 }
             }
         });
@@ -123,7 +122,7 @@ TEST_F(ImprimeTodos, SemDireitoNadaEPerguntadoNemGravado) {
     InteracaoDoLote usuario;
     Operador operador;
     imprime();
-    EXPECT_EQ(operador.previas, 1);
+    EXPECT_EQ(operador.previas, 1) << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
     EXPECT_EQ(usuario.perguntas, (std::vector<std::string>{"Definir Assinaturas?"}));
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
 }

@@ -74,7 +74,7 @@ TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
     janela.resize(1600, 800);
     janela.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return paineisInteiros(janela); }));
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP}"));
+    EXPECT_EQ(janela.windowTitle(), captionPrincipal(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(janela.painelStatus(0)->text(), QString());
     EXPECT_EQ(janela.painelStatus(1)->text(), QStringLiteral("PREFEITURA MUNICIPAL DE ESTRELA"));
     EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: Maria Silva"));
@@ -117,9 +117,10 @@ TEST_F(PrincipalEnsino, ExercicioBaseENomesInteirosNaTelaLarga) {
 }
 
 TEST_F(PrincipalEnsino, CaptionComOArquivoDoPrograma) {
-    EXPECT_EQ(captionPrincipal(programa.ambiente.pastaPrograma), QStringLiteral("Módulo de Ensino - {PCASP}"));
-    std::ofstream(programa.banco.folder() / "Edumetra2024.exe") << "x";
-    const QString caption = captionPrincipal(programa.ambiente.pastaPrograma);
+    const QString semArquivo = QString::fromStdString((programa.banco.folder() / "Edumetra2024.exe").string());
+    EXPECT_EQ(captionPrincipal(semArquivo), QStringLiteral("Módulo de Ensino - {PCASP}"));
+    // The running program's own file, whatever its name.
+    const QString caption = captionPrincipal(QCoreApplication::applicationFilePath());
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia "))) << caption.toStdString();
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão : ") + QString::fromStdString(core::VersaoExe())));
 }

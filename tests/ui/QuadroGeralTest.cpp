@@ -277,6 +277,20 @@ TEST_F(QuadroGeral, MinimizarERestaurarMantemAEscolha) {
     EXPECT_EQ(gravada.criados, criados);  // the module is the same
 }
 
+// An entity without its fiscal year: choosing a quarter says why its dates stay empty, and so
+// does printing them.
+TEST_F(QuadroGeral, SemExercicioNoCadastroDizPorqueAsDatasFicamVazias) {
+    programa.executa("UPDATE CADCLI SET MEXER = NULL");
+    const auto d = abre(0);
+    EXPECT_EQ(d->ClienteExercicio(), 0);
+    d->cbMesRef->setCurrentIndex(0);
+    EXPECT_TRUE(d->evDataIni->vazia());
+    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemSemExercicio});
+    programa.usuario.mensagens.clear();
+    d->BtnImprimir->click();
+    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemSemExercicio});
+}
+
 TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
     programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
     const auto d = abre(0);
@@ -366,8 +380,7 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
         ASSERT_TRUE(vista.aberta);
         EXPECT_TRUE(vista.total.contains(QStringLiteral("Total: 30,00"))) << vista.total.toStdString();
         EXPECT_TRUE(vista.titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - "))) << vista.titulo.toStdString();
-        EXPECT_TRUE(vista.titulo.contains(QStringLiteral("(cdsQ1, linha %1)").arg(valor->origin.row)))
-            << vista.titulo.toStdString();
+        EXPECT_FALSE(vista.titulo.contains(QStringLiteral("cds"))) << vista.titulo.toStdString();
         if (vista.primeiraColuna == QStringLiteral("Data")) {
             viuLancamentos = true;
             EXPECT_EQ(vista.linhas, 2);
