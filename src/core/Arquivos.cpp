@@ -1,4 +1,5 @@
 #include "core/Arquivos.h"
+#include "core/TemporariosPendentes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -144,6 +145,7 @@ void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
     auto permissoes = fs::status(arquivo, erro).permissions();
     if (erro || permissoes == fs::perms::unknown) permissoes = permissoesNovoArquivo();
     const auto temporario = nomeTemporario(arquivo);
+    const TemporarioRegistrado pendente(temporario);
     try {
         gravarTemporario(temporario, bytes, permissoes);
         fs::rename(temporario, arquivo);
@@ -157,6 +159,7 @@ bool copiarSemSobrescrever(const fs::path& origem, const fs::path& destino) {
     std::error_code erro;
     if (fs::exists(destino, erro) || !fs::is_regular_file(origem, erro)) return false;
     const auto temporario = nomeTemporario(destino);
+    const TemporarioRegistrado pendente(temporario);
     if (!fs::copy_file(origem, temporario, fs::copy_options::none, erro)) {
         fs::remove(temporario, erro);
         return false;
