@@ -10,6 +10,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/ErroUsuario.h"
+#include "core/TemporariosPendentes.h"
+#include "core/TextoResumido.h"
 #include "export/ColunasQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -206,6 +209,39 @@ std::string nomeFolha(const std::string& quadro, std::set<std::string>& usados) 
     return nome;
 }
 
+// What went wrong, for the user; the library's own English text follows as the detail.
+std::string causaDaBiblioteca(lxw_error erro) {
+    std::string causa;
+    switch (erro) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: causa = "memória insuficiente"; break;
+    case LXW_ERROR_CREATING_XLSX_FILE: causa = "o arquivo não pôde ser criado (permissão negada ou pasta inexistente)"; break;
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: causa = "os arquivos temporários da planilha não puderam ser gravados"; break;
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: causa = "a gravação falhou (disco cheio ou sem permissão)"; break;
+    default: causa = "erro ao montar a planilha"; break;
+    }
+    return causa + " (detalhe: " + lxw_strerror(erro) + ")";
+}
+
+// Closes (writes) the workbook. The library also prints its errors on the standard error
+// stream, in English and on several lines; they are kept off the user's screen, the caller
+// reports them in Portuguese.
+lxw_error fechaPlanilha(lxw_workbook* wb) {
+#ifdef __GLIBC__
+    FILE* nulo = std::fopen("/dev/null", "w");
+    FILE* anterior = stderr;
+    if (nulo) stderr = nulo;  // glibc's stderr is a plain variable (std::cerr keeps its own)
+    const lxw_error erro = workbook_close(wb);
+    stderr = anterior;
+    if (nulo) std::fclose(nulo);
+    return erro;
+#else
+    return workbook_close(wb);
+#endif
+}
+
 }  // namespace
 
 void gravaPlanilha(const std::string& caminho, const std::vector<const ResultadoQuadro*>& quadros,
@@ -216,6 +252,7 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
     std::error_code erroPasta;
     if (!destino.parent_path().empty() && !fs::is_directory(destino.parent_path(), erroPasta))
         throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": a pasta não existe.");
+    const core::TemporarioRegistrado pendente(temporario);
     lxw_workbook* wb = workbook_new(temporario.string().c_str());
     if (!wb) throw std::runtime_error("Não foi possível criar a planilha " + caminho + ".");
     {
@@ -224,7 +261,7 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
         for (const ResultadoQuadro* r : quadros) {
             lxw_worksheet* ws = workbook_add_worksheet(wb, nomeFolha(r->quadro, usados).c_str());
             if (!ws) {
-                workbook_close(wb);
+                fechaPlanilha(wb);
                 std::error_code ec;
                 fs::remove(temporario, ec);
                 throw std::runtime_error("Nome de folha inválido na planilha: " + r->quadro + ".");
@@ -236,12 +273,12 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
             folha.pagina();
         }
     }
-    const lxw_error erro = workbook_close(wb);
+    const lxw_error erro = fechaPlanilha(wb);
     std::error_code ec;
     if (erro != LXW_NO_ERROR) {
         fs::remove(temporario, ec);
-        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": " +
-                                 lxw_strerror(erro));
+        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) + ": " +
+                                causaDaBiblioteca(erro) + ".");
     }
     fs::rename(temporario, destino, ec);
     if (ec) {
