@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -151,6 +152,35 @@ void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
         fs::rename(temporario, arquivo);
     } catch (...) {
         fs::remove(temporario, erro);
+        throw;
+    }
+}
+
+void gravarVariosAtomico(const std::vector<std::pair<fs::path, std::string>>& arquivos) {
+    std::vector<fs::path> temporarios;
+    std::vector<std::unique_ptr<TemporarioRegistrado>> pendentes;
+    const auto removeTemporarios = [&temporarios] {
+        std::error_code ignorado;
+        for (const auto& t : temporarios) fs::remove(t, ignorado);
+    };
+    // A folder in a file's place would fail the renames half-way: refused before anything.
+    for (const auto& [arquivo, bytes] : arquivos) {
+        std::error_code erro;
+        if (fs::is_directory(arquivo, erro))
+            throw fs::filesystem_error("rename", arquivo, std::make_error_code(std::errc::is_a_directory));
+    }
+    try {
+        for (const auto& [arquivo, bytes] : arquivos) {
+            std::error_code erro;
+            auto permissoes = fs::status(arquivo, erro).permissions();
+            if (erro || permissoes == fs::perms::unknown) permissoes = permissoesNovoArquivo();
+            temporarios.push_back(nomeTemporario(arquivo));
+            pendentes.push_back(std::make_unique<TemporarioRegistrado>(temporarios.back()));
+            gravarTemporario(temporarios.back(), bytes, permissoes);
+        }
+        for (std::size_t i = 0; i < arquivos.size(); ++i) fs::rename(temporarios[i], arquivos[i].first);
+    } catch (...) {
+        removeTemporarios();
         throw;
     }
 }
