@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/ErroUsuario.h"
 #include "support/TempFolder.h"
 
 namespace edumetra::core {
@@ -128,6 +129,23 @@ TEST(IniFile, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
     int arquivos = 0;
     for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(pasta.path())) ++arquivos;
     EXPECT_EQ(arquivos, 1) << "no temporary file left behind";
+}
+
+TEST(IniFile, RefusesAFileLargerThanOneMebibyte) {
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
+    std::string bytes = "[NUVA]\r\nAno=2024\r\n";
+    bytes.resize(IniFile::kTamanhoMaximo, ';');
+    writeFile(arquivo, bytes);
+    EXPECT_EQ(IniFile::load(arquivo).read("NUVA", "Ano"), "2024");  // exactly the limit still reads
+    bytes += "\r\n";
+    writeFile(arquivo, bytes);
+    try {
+        IniFile::load(arquivo);
+        FAIL() << "a file over 1 MiB was read";
+    } catch (const ErroUsuario& e) {
+        EXPECT_NE(std::string(e.what()).find("mais de 1 MiB"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
