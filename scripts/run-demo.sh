@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo municipality on first use, shows its
+# Installs what is missing, builds the two programs (no test suite), creates the demo municipality on first use, shows its
 # Quadro 1 for the first quarter, writes every statement available as a PDF, and opens the
 # desktop program on the demo database when a display is available.
 set -euo pipefail
@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_BUILD_DIR:-$root/build}"
 cli="$build/src/app/edumetra-cli"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --programas
 demo="$root/demo"
 if [ ! -f "$demo/NUVA.INI" ]; then
   echo "Criando a base de demonstração em $demo ..."

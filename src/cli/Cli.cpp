@@ -17,6 +17,7 @@
 #include "cli/ComandoPublicar.h"
 #include "cli/ComandoUsuario.h"
 #include "cli/ComandoTodos.h"
+#include "cli/Versao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "platform/db/Error.h"
@@ -53,6 +54,10 @@ int executa(CLI::App& app, int argc, char** argv) {
         const int status = app.exit(e);
         confirmaSaidaPadrao();
         return status;
+    } catch (const CLI::CallForVersion& e) {
+        const int status = app.exit(e);
+        confirmaSaidaPadrao();
+        return status;
     } catch (const CLI::ParseError& e) {
         std::cerr << mensagemArgumentos(e) << '\n';
         return 2;
@@ -64,6 +69,7 @@ int executa(CLI::App& app, int argc, char** argv) {
 int executaCli(int argc, char** argv) {
     CLI::App app{"Edumetra - demonstrativos do ensino (Audesp)", "edumetra-cli"};
     traduzAjuda(app);
+    registraVersao(app);
     app.require_subcommand(1);
     OpcoesQuadro quadro;
     OpcoesDemo demo;

@@ -1,5 +1,6 @@
 #include "ui/Inicializacao.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/EncerramentoPorSinal.h"
 #include "ui/InteracaoQt.h"
 #include "ui/PrincipalEnsino.h"
+#include "ui/Sobre.h"
 #include "ui/TraducoesQt.h"
 
 namespace edumetra::ui {
@@ -74,6 +76,10 @@ bool sairAposIniciar() {
 }
 
 int executaPrograma(int argc, char** argv) {
+    if (pedeVersao(argc, argv)) {  // before the application object: no display needed
+        std::printf("%s\n", qPrintable(textoVersao()));
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     const LinhaComando linha(argc, argv);
     AplicacaoEnsino app(argc, argv);
     carregaTraducoesQt(app);
