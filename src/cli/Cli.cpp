@@ -8,6 +8,7 @@
 #include "cli/ComandoBench.h"
 #include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
+#include "cli/ComandoDiagnostico.h"
 #include "cli/ComandoDetalhar.h"
 #include "cli/ComandoPainel.h"
 #include "cli/ComandoQuadro.h"
@@ -89,6 +90,8 @@ int executaCli(int argc, char** argv) {
     OpcoesUsuario usuario;
     registraComandoPublicar(app, publicar);
     registraComandoUsuario(app, usuario);
+    OpcoesDiagnostico diagnostico;
+    registraComandoDiagnostico(app, diagnostico);
     traduzAjudaDosComandos(app);
     instalaInterrupcao();
     try {
