@@ -95,7 +95,9 @@ void codigoDoUsuario(const Entrada& entrada, db::Connection* conexao, const publ
     else if (texto->size() > kPosicaoDireitoPublicar && (*texto)[kPosicaoDireitoPublicar] == 'S')
         d.ok("Usuário", "código " + codigo + ", pode publicar");
     else
-        d.aviso("Usuário", "o código " + codigo + " não pode publicar (o 20º caractere da permissão não é S).");
+        d.aviso("Usuário", "o código " + codigo + " não pode publicar (o 20º caractere da permissão não é S). "
+                           "O que fazer: se deve publicar, edumetra-cli usuario " + codigo +
+                           " --nome NOME --permissao TEXTO com S na 20ª posição.");
 }
 
 }  // namespace
