@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QIcon>
 #include <QTimer>
 
 #include "core/BaseDados.h"
@@ -82,6 +83,8 @@ int executaPrograma(int argc, char** argv) {
     }
     const LinhaComando linha(argc, argv);
     AplicacaoEnsino app(argc, argv);
+    AplicacaoEnsino::setWindowIcon(QIcon::fromTheme(QStringLiteral("edumetra")));
+    AplicacaoEnsino::setDesktopFileName(QStringLiteral("edumetra"));
     carregaTraducoesQt(app);
 
     InteracaoQt interacaoQt;
