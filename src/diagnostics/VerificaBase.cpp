@@ -87,12 +87,13 @@ void tabelasEColunas(db::Connection& conexao, Diagnostico& d) {
 
 bool semDireito(const db::Error& e) { return e.hasCode(isc_no_priv); }
 
-// Runs sql (writes nothing: its condition matches no row); false when the user lacks the right.
+// Runs sql and fetches its first row (an update matches no row and writes nothing); false when
+// the user lacks the right. Firebird checks a column it reads, not a bare "SELECT 1".
 bool permitido(db::Transaction& tr, const std::string& sql) {
     try {
         db::Statement st(tr, sql);
         st.execute();
-        if (st.isSelect()) st.closeCursor();
+        if (st.isSelect() && st.next()) st.closeCursor();
         return true;
     } catch (const db::Error& e) {
         if (semDireito(e)) return false;
@@ -114,9 +115,9 @@ struct Direito {
 };
 
 constexpr Direito kDireitos[] = {
-    {"CONDIA_TCE", "SELECT FIRST 1 1 FROM CONDIA_TCE", true},
-    {"CADCLI", "SELECT FIRST 1 1 FROM CADCLI", true},
-    {"RECTAB", "SELECT FIRST 1 1 FROM RECTAB", true},
+    {"CONDIA_TCE", "SELECT FIRST 1 UG FROM CONDIA_TCE", true},
+    {"CADCLI", "SELECT FIRST 1 CLNT1 FROM CADCLI", true},
+    {"RECTAB", "SELECT FIRST 1 CODRE FROM RECTAB", true},
     {"CONDIA_TCE", "UPDATE CONDIA_TCE SET CONTA = CONTA WHERE 1 = 0", true},
     {"RECTAB", "UPDATE RECTAB SET CODRENUMERO = CODRENUMERO WHERE 1 = 0", true},
     {"XMLFORFILES", "UPDATE XMLFORFILES SET ARQUIVO = ARQUIVO WHERE 1 = 0", false},
