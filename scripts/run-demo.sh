@@ -26,5 +26,6 @@ done
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Abrindo o Edumetra na base de demonstração ..."
-  EDUMETRA_INI_DIR="$demo" "$build/src/app/edumetra" "" "" "Demonstração"
+  # As the suite's host does: user code 1 of the demo's SENHA (who may publish) at position 2.
+  EDUMETRA_INI_DIR="$demo" "$build/src/app/edumetra" "" 1 "Demonstração"
 fi
