@@ -3,9 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Ambiente.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
@@ -49,7 +50,7 @@ void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
 void executaComandoDetalhar(const OpcoesDetalhar& o) {
     validaFormatoDetalhe(o.periodo.formato);
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
-    recusaSaidaSobreArquivoLido(o.periodo.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
     const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna});
     std::ostringstream out;

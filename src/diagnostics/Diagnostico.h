@@ -42,7 +42,7 @@ struct Entrada {
     core::Sessao sessao;                          // the host's session
     std::function<std::vector<std::string>()> familiasInstaladas;  // font families
     std::function<std::vector<std::string>()> impressoras;         // print queues
-    int esperaServidorMs = 5000;                  // how long a server may take to answer
+    int esperaServidorMs = 0;  // how long a server may take to answer; 0: [NUVA] TempoConexao
 };
 
 // The families and queues of this machine (needs a Qt GUI application).

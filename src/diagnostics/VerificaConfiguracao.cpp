@@ -10,6 +10,7 @@
 #include "core/DiretorioIni.h"
 #include "core/ErroConfiguracao.h"
 #include "core/ExercicioPlausivel.h"
+#include "core/TemposEspera.h"
 #include "diagnostics/Verificacoes.h"
 
 namespace edumetra::diagnostics {
@@ -121,15 +122,15 @@ Endereco endereco(const std::string& servidor) {
     return e;
 }
 
-bool servidorResponde(const Entrada& entrada, const std::string& servidor, Diagnostico& d) {
+bool servidorResponde(const std::string& servidor, int esperaMs, Diagnostico& d) {
     const auto alvo = endereco(servidor);
     QTcpSocket socket;
     socket.connectToHost(QString::fromStdString(alvo.host), alvo.porta);
-    const bool conectou = socket.waitForConnected(entrada.esperaServidorMs);
+    const bool conectou = socket.waitForConnected(esperaMs);
     const auto porta = std::to_string(alvo.porta);
     if (!conectou) {
         d.impede("Servidor", alvo.host + " não respondeu na porta " + porta + " em " +
-                                 std::to_string(entrada.esperaServidorMs / 1000) + " s (" +
+                                 std::to_string((esperaMs + 999) / 1000) + " s (" +
                                  socket.errorString().toStdString() +
                                  "). O que fazer: no servidor, veja se o Firebird está ativo (systemctl "
                                  "status firebird3.0) e aceita conexões da rede (RemoteBindAddress em "
@@ -160,7 +161,15 @@ std::optional<std::string> verificaConfiguracao(const Entrada& entrada, Diagnost
     else
         d.ok("Modo", "servidor " + servidor + (nuva.read("NUVA", "SO_Servidor") == "LINUX" ? " (Linux)" : ""));
     credenciais(entrada, !servidor.empty(), d);
-    if (!servidor.empty() && !servidorResponde(entrada, servidor, d)) return std::nullopt;
+    if (servidor.empty()) return ano;
+    int esperaMs = entrada.esperaServidorMs;
+    try {
+        if (esperaMs <= 0) esperaMs = core::TempoConexao(nuva) * 1000;
+    } catch (const core::ErroConfiguracao& e) {
+        d.impede("Servidor", std::string(e.what()) + " O que fazer: corrija TempoConexao na seção [NUVA].");
+        return std::nullopt;
+    }
+    if (!servidorResponde(servidor, esperaMs, d)) return std::nullopt;
     return ano;
 }
 

@@ -5,13 +5,14 @@
 #include "diagnostics/Verificacoes.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "core/Sessao.h"
+#include "core/classe.cadcli.h"
 #include "publish/CifraSenha.h"
+#include "publish/PodePublicar.h"
 
 namespace edumetra::diagnostics {
 
 namespace {
-
-constexpr std::size_t kPosicaoDireitoPublicar = 19;  // the 20th character of the permission
 
 std::optional<publish::CifraSenha> chave(const Entrada& entrada, Diagnostico& d) {
     try {
@@ -30,8 +31,20 @@ std::optional<publish::CifraSenha> chave(const Entrada& entrada, Diagnostico& d)
 
 struct Usuarios {
     int total = 0;
-    int ilegiveis = 0;
+    int formaAntiga = 0;  // permission not bound to the user's code yet
+    int ilegiveis = 0;    // enciphered under another key, or a permission of another user
 };
+
+bool decifra(const publish::CifraSenha& cifra, const std::string& valor, const char* coluna,
+             const std::string& vinculo, std::string* texto = nullptr) {
+    try {
+        auto aberto = cifra.decifra(valor, coluna, vinculo);
+        if (texto) *texto = std::move(aberto);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 Usuarios usuarios(db::Connection& conexao, const publish::CifraSenha& cifra) {
     Usuarios contagem;
@@ -40,38 +53,48 @@ Usuarios usuarios(db::Connection& conexao, const publish::CifraSenha& cifra) {
     st.execute();
     while (st.next()) {
         ++contagem.total;
-        try {
-            cifra.decifra(st[0].toString(), "CODIGO");
-            cifra.decifra(st[1].toString(), "PERMISSAO");
-        } catch (const std::exception&) {
+        std::string codigo;
+        if (!decifra(cifra, st[0].toString(), "CODIGO", {}, &codigo))
             ++contagem.ilegiveis;
-        }
+        else if (!decifra(cifra, st[1].toString(), "PERMISSAO", codigo))
+            ++(decifra(cifra, st[1].toString(), "PERMISSAO", {}) ? contagem.formaAntiga : contagem.ilegiveis);
     }
     return contagem;
 }
 
 void linhasSenha(db::Connection& conexao, const publish::CifraSenha& cifra, Diagnostico& d) {
     const auto contagem = usuarios(conexao, cifra);
+    const auto de = [&contagem](int n) { return std::to_string(n) + " de " + std::to_string(contagem.total); };
     if (contagem.total == 0)
         d.aviso("Usuários", "a tabela SENHA está vazia: ninguém pode publicar. O que fazer: edumetra-cli usuario "
                             "CÓDIGO --nome NOME --permissao TEXTO (20º caractere S para publicar).");
     else if (contagem.ilegiveis > 0)
-        d.aviso("Usuários", std::to_string(contagem.ilegiveis) + " de " + std::to_string(contagem.total) +
-                                " linhas de SENHA não se decifram com esta chave (gravadas com outra). O que "
-                                "fazer: confira ChaveCifra ou grave esses usuários de novo com edumetra-cli usuario.");
+        d.aviso("Usuários", de(contagem.ilegiveis) +
+                                " linhas de SENHA não se decifram com esta chave (gravadas com outra chave, ou "
+                                "com a permissão de outro usuário). O que fazer: confira ChaveCifra ou grave "
+                                "esses usuários de novo com edumetra-cli usuario.");
+    else if (contagem.formaAntiga > 0)
+        d.aviso("Usuários", de(contagem.formaAntiga) +
+                                " linhas de SENHA estão na forma antiga (permissão não vinculada ao código) e não "
+                                "dão direito de publicar. O que fazer: grave esses usuários de novo com "
+                                "edumetra-cli usuario CÓDIGO --nome NOME --permissao TEXTO.");
     else
         d.ok("Usuários", std::to_string(contagem.total) + " em SENHA, todos legíveis com esta chave");
 }
 
-// The permission text of the user, or nothing when the code is not in SENHA.
-std::optional<std::string> permissao(db::Connection& conexao, const publish::CifraSenha& cifra,
-                                     const std::string& codigo) {
-    auto tr = conexao.begin();
-    db::Statement st(tr, "SELECT PERMISSAO FROM SENHA WHERE CODIGO = ?");
-    st.bind(0, db::Value(cifra.cifra(codigo, "CODIGO")));
-    st.execute();
-    if (!st.next()) return std::nullopt;
-    return cifra.decifra(st[0].toString(), "PERMISSAO");
+std::string oQueFazer(const publish::VerificacaoDireito& v) {
+    using publish::DireitoPublicacao;
+    switch (v.direito) {
+        case DireitoPublicacao::EntidadeForaDoPortal:
+            return "se a entidade publica no portal, marque-a na suíte (CADCLI.TRANSP_WEB = 'S').";
+        case DireitoPublicacao::UsuarioDesconhecido:
+            return "edumetra-cli usuario " + v.codigo + " --nome NOME --permissao TEXTO.";
+        case DireitoPublicacao::SemPermissao:
+            return "se deve publicar, edumetra-cli usuario " + v.codigo +
+                   " --nome NOME --permissao TEXTO com S na 20ª posição.";
+        default:
+            return "veja acima.";
+    }
 }
 
 void codigoDoUsuario(const Entrada& entrada, db::Connection* conexao, const publish::CifraSenha* cifra,
@@ -88,16 +111,12 @@ void codigoDoUsuario(const Entrada& entrada, db::Connection* conexao, const publ
         d.ok("Usuário", "código " + codigo + " informado");
         return;
     }
-    const auto texto = permissao(*conexao, *cifra, codigo);
-    if (!texto)
-        d.aviso("Usuário", "o código " + codigo + " não está na tabela SENHA: não pode publicar. O que fazer: "
-                           "edumetra-cli usuario " + codigo + " --nome NOME --permissao TEXTO.");
-    else if (texto->size() > kPosicaoDireitoPublicar && (*texto)[kPosicaoDireitoPublicar] == 'S')
-        d.ok("Usuário", "código " + codigo + ", pode publicar");
+    core::TCadCli cadcli(*conexao, core::particaoDaSessao(s).value_or(-1));
+    const auto v = publish::VerificaDireito(*conexao, cadcli, codigo, *cifra);
+    if (v.direito == publish::DireitoPublicacao::Pode)
+        d.ok("Usuário", "código " + codigo + (v.nome.empty() ? "" : " (" + v.nome + ")") + ", pode publicar");
     else
-        d.aviso("Usuário", "o código " + codigo + " não pode publicar (o 20º caractere da permissão não é S). "
-                           "O que fazer: se deve publicar, edumetra-cli usuario " + codigo +
-                           " --nome NOME --permissao TEXTO com S na 20ª posição.");
+        d.aviso("Usuário", "código " + codigo + ": " + publish::textoDireito(v) + ". O que fazer: " + oQueFazer(v));
 }
 
 }  // namespace

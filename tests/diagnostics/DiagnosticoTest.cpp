@@ -30,7 +30,7 @@ struct Instalacao {
     Instalacao() {
         {
             auto tr = banco.connection().begin();
-            fixtures::insertCadcli(tr, {});
+            fixtures::insertCadcli(tr, {.outras = {{"TRANSP_WEB", db::Value("S")}}});
             const std::string xml = "<DATAPACKET/>";
             fixtures::insertRow(tr, "XMLFORFILES", {{"NOMEARQUIVO", db::Value(core::kArquivoAssinaturas)},
                                                     {"ARQUIVO", db::Value(db::Bytes(xml.begin(), xml.end()))}});
@@ -48,7 +48,6 @@ struct Instalacao {
             return std::vector<std::string>{"Liberation Serif", "Liberation Mono", "Liberation Sans", "DejaVu Sans"};
         };
         entrada.impressoras = [] { return std::vector<std::string>{"Contabilidade"}; };
-        entrada.esperaServidorMs = 2000;
     }
 
     const fs::path& pasta() const { return banco.folder(); }
@@ -166,8 +165,11 @@ const Quebra kQuebras[] = {
          fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
      },
      "Credenciais", Gravidade::Impede, "edumetra.credenciais"},
-    {"ServidorSemResposta", [](Instalacao& i) { i.escreveIni("Servidor=127.0.0.1/1\nSO_Servidor=LINUX"); },
-     "Servidor", Gravidade::Impede, "porta 1"},
+    {"ServidorSemResposta",
+     [](Instalacao& i) { i.escreveIni("Servidor=127.0.0.1/1\nSO_Servidor=LINUX\nTempoConexao=2"); }, "Servidor",
+     Gravidade::Impede, "porta 1 em 2 s"},
+    {"TempoConexaoInvalido", [](Instalacao& i) { i.escreveIni("Servidor=127.0.0.1/1\nTempoConexao=agora"); },
+     "Servidor", Gravidade::Impede, "TempoConexao"},
     {"ColunaDoDiarioFaltando", [](Instalacao& i) { i.sql("ALTER TABLE CONDIA_TCE DROP HISTORICO"); },
      "Tabelas", Gravidade::Impede, "CONDIA_TCE.HISTORICO"},
     {"TabelaDoPortalFaltando", [](Instalacao& i) { i.sql("DROP TABLE TAB_TRANSP_WEB"); },
@@ -190,9 +192,18 @@ const Quebra kQuebras[] = {
     {"AnfitriaoSemCodigo", [](Instalacao& i) { i.entrada.sessao = {}; }, "Usuário", Gravidade::Aviso,
      "não informou o código"},
     {"UsuarioSemDireito", [](Instalacao& i) { i.entrada.sessao.codigoPermissao = "2"; }, "Usuário",
-     Gravidade::Aviso, "não pode publicar"},
+     Gravidade::Aviso, "sem permissão para publicar"},
     {"UsuarioDesconhecido", [](Instalacao& i) { i.entrada.sessao.codigoPermissao = "77"; }, "Usuário",
-     Gravidade::Aviso, "não está na tabela SENHA"},
+     Gravidade::Aviso, "não encontrado"},
+    {"EntidadeForaDoPortal", [](Instalacao& i) { i.sql("UPDATE CADCLI SET TRANSP_WEB = 'N'"); }, "Usuário",
+     Gravidade::Aviso, "não participa do Portal"},
+    {"PermissaoNaFormaAntiga",
+     [](Instalacao& i) {
+         const publish::CifraSenha cifra(kChave);
+         i.sql("UPDATE SENHA SET PERMISSAO = '" + cifra.cifra(kPermissaoPublicar, "PERMISSAO") +
+               "' WHERE CODIGO = '" + cifra.cifra("1", "CODIGO") + "'");
+     },
+     "Usuários", Gravidade::Aviso, "forma antiga"},
     {"SemFontes", [](Instalacao& i) { i.entrada.familiasInstaladas = [] { return std::vector<std::string>{}; }; },
      "Fontes", Gravidade::Aviso, "Liberation Serif"},
     {"SemImpressora", [](Instalacao& i) { i.entrada.impressoras = [] { return std::vector<std::string>{}; }; },
