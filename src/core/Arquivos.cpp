@@ -143,6 +143,17 @@ fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
     return exato;
 }
 
+fs::path destinoDoLink(const fs::path& arquivo) {
+    fs::path destino = arquivo;
+    std::error_code erro;
+    for (int nivel = 0; nivel < 16 && fs::is_symlink(destino, erro); ++nivel) {
+        const auto alvo = fs::read_symlink(destino, erro);
+        if (erro) break;
+        destino = alvo.is_absolute() ? alvo : destino.parent_path() / alvo;
+    }
+    return destino;
+}
+
 void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
     std::error_code erro;
     auto permissoes = fs::status(arquivo, erro).permissions();

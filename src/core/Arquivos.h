@@ -30,6 +30,10 @@ void gravarAtomico(const std::filesystem::path& arquivo, std::string_view bytes)
 // Throws std::filesystem::filesystem_error on failure.
 void gravarVariosAtomico(const std::vector<std::pair<std::filesystem::path, std::string>>& arquivos);
 
+// The file a symbolic link finally names (relative links read from the link's folder, at
+// most 16 levels); any other path as it is. The link may name a file that does not exist yet.
+std::filesystem::path destinoDoLink(const std::filesystem::path& arquivo);
+
 // The permissions a program creating a new file would give it: read and write for all,
 // less the process's umask.
 std::filesystem::perms permissoesNovoArquivo();

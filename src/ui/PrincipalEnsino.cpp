@@ -26,6 +26,7 @@
 #include "core/funcoes.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/MenuAjuda.h"
 #include "ui/PainelMinimos.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
@@ -219,6 +220,7 @@ void TFrmPrincipalEnsino::montaMenu() {
     connect(AcDefineAssina, &QAction::triggered, this, [this] { AcDefineAssinaExecute(); });
     QAction* item = menu->addAction(QStringLiteral("     Configurar Assinaturas"));
     connect(item, &QAction::triggered, AcDefineAssina, &QAction::trigger);
+    montaMenuAjuda(*this, dm_);
 }
 
 void TFrmPrincipalEnsino::montaStatusBar() {
