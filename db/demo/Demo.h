@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "db/Schema.h"
+
 namespace edumetra::demo {
 
 struct Options {
@@ -13,6 +15,9 @@ struct Options {
     long lancamentos = 50000;    // ledger rows to write (a small minimum applies)
     unsigned semente = 1;        // the same seed always gives the same data
     bool logTriggers = false;    // the database also logs changes by triggers (TLOG_CADCLI)
+    // PartsOnly: the same installation on the schema of only the columns the module names
+    // (written on the full schema first, then copied column by column).
+    schema::Variant esquema = schema::Variant::Full;
 };
 
 struct Summary {

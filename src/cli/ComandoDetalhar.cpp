@@ -7,6 +7,7 @@
 #include "cli/BaseDados.h"
 #include "cli/SaidaArquivo.h"
 #include "core/Ambiente.h"
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "insight/DetalhaValor.h"
@@ -51,7 +52,8 @@ void executaComandoDetalhar(const OpcoesDetalhar& o) {
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
     recusaSaidaSobreArquivoLido(o.periodo.saida, arquivosLidos(core::AmbienteDoProcesso()));
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
-    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna});
+    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna}, nullptr,
+                                               insight::colunaHistoricoConfigurada(core::LerConfiguracao()));
     std::ostringstream out;
     if (o.periodo.formato == "json") insight::escreveDetalhamentoJson(out, detalhe);
     else if (o.periodo.formato == "csv") insight::escreveDetalhamentoCsv(out, detalhe);

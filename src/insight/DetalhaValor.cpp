@@ -6,7 +6,7 @@
 namespace edumetra::insight {
 
 Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor,
-                          const std::atomic<bool>* cancelado) {
+                          const std::atomic<bool>* cancelado, const std::string& colunaHistorico) {
     const auto* quadro = statements::quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     statements::VerificaDiario(conexao, pedido.ate);
@@ -15,7 +15,7 @@ Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadr
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);
     contexto.DefineCancelamento(cancelado);
-    Detalhador detalhador(contexto);
+    Detalhador detalhador(contexto, colunaHistorico);
     valor.quadro = quadro->entrada;
     return detalhador.detalha(valor);
 }

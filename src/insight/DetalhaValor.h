@@ -12,7 +12,10 @@ namespace edumetra::insight {
 
 // Throws core::ErroUsuario as executaQuadro and Detalhador::detalha do; when `cancelado` turns
 // true, statements::CalculoInterrompido at the next query (or the running query's cancel error).
+// `colunaHistorico`: the ledger's description column the installation names
+// (colunaHistoricoConfigurada).
 Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor,
-                          const std::atomic<bool>* cancelado = nullptr);
+                          const std::atomic<bool>* cancelado = nullptr,
+                          const std::string& colunaHistorico = kColunaHistoricoPadrao);
 
 }  // namespace edumetra::insight

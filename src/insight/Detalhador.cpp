@@ -78,6 +78,11 @@ std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadr
     return d ? d->colunas(conjunto) : std::vector<std::string>{};
 }
 
+const ColunasDiario& Detalhador::colunasDiario() {
+    if (!colunasDiario_) colunasDiario_ = colunasDoDiario(contexto_.Transacao(), colunaHistorico_);
+    return *colunasDiario_;
+}
+
 std::vector<Componente> Detalhador::componentes(const ReferenciaLinhas& ref) {
     const auto& pedido = conjuntoPedido(resultado(ref.quadro), ref.conjunto);
     const auto& conjunto = *pedido.dados;
@@ -120,7 +125,7 @@ Detalhamento Detalhador::detalha(const ValorPedido& pedido) {
         throw ErroUsuario("O valor da linha " + std::to_string(pedido.linha) + ", coluna " + *coluna + ", do " +
                           r.quadro + " não pode ser detalhado.");
     for (const auto& filtro : origem->filtros) {
-        auto lancamentos = lancamentosDoFiltro(contexto_.Transacao(), filtro, contexto_.Periodo());
+        auto lancamentos = lancamentosDoFiltro(contexto_.Transacao(), filtro, contexto_.Periodo(), colunasDiario());
         for (const auto& l : lancamentos) d.total += l.valor;
         d.lancamentos.insert(d.lancamentos.end(), lancamentos.begin(), lancamentos.end());
     }

@@ -4,9 +4,11 @@
 // ledger query of the drill-down reads the same snapshot.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "insight/ColunasDiario.h"
 #include "insight/Detalhamento.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/ResultadoQuadro.h"
@@ -28,7 +30,10 @@ inline constexpr const char* kConjuntoQ3Base = "cdsQ3Base";
 
 class Detalhador {
 public:
-    explicit Detalhador(statements::ContextoCalculo& contexto) : contexto_(contexto) {}
+    // `colunaHistorico`: the ledger's description column the installation names (shown when
+    // the ledger has it).
+    explicit Detalhador(statements::ContextoCalculo& contexto, std::string colunaHistorico = kColunaHistoricoPadrao)
+        : contexto_(contexto), colunaHistorico_(std::move(colunaHistorico)) {}
 
     // The entry computed in the context (once); Quadro 3 with kConjuntoQ3Base after its own.
     // Throws core::ErroUsuario for an unknown entry.
@@ -45,8 +50,11 @@ public:
 
 private:
     std::vector<Componente> componentes(const struct ReferenciaLinhas& referencia);
+    const ColunasDiario& colunasDiario();
 
     statements::ContextoCalculo& contexto_;
+    std::string colunaHistorico_;
+    std::optional<ColunasDiario> colunasDiario_;
     std::map<std::string, statements::ResultadoQuadro> resultados_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/funcoes.h"
 #include "core/Interacao.h"
@@ -29,6 +30,7 @@ struct Origem {
     db::Connection& conexao;
     statements::PedidoQuadro pedido;
     std::string entidade;
+    std::string colunaHistorico;  // the ledger's description column NUVA.INI names
 };
 
 std::string tituloDoComponente(const insight::Componente& c) {
@@ -48,7 +50,7 @@ void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, c
         const bool concluido = reports::executaCancelavel(
             origem.conexao, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
                 espera.texto(titulo + " - buscando os lançamentos");
-                detalhe = insight::detalhaValor(origem.conexao, pedido, valor, &cancelado);
+                detalhe = insight::detalhaValor(origem.conexao, pedido, valor, &cancelado, origem.colunaHistorico);
             });
         if (!concluido) return;
     } catch (const core::ErroUsuario& e) {
@@ -71,7 +73,8 @@ void mostraDetalhamento(const Origem& origem, const insight::Detalhamento& detal
 }
 
 void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
-    const Origem origem{modulo.Conexao(), modulo.Pedido(), modulo.NUVA_EMPRESA()};
+    const Origem origem{modulo.Conexao(), modulo.Pedido(), modulo.NUVA_EMPRESA(),
+                        insight::colunaHistoricoConfigurada(core::LerConfiguracao())};
     const std::string quadro = modulo.Pedido().entrada;
     if (valor.ultimaLinha == 0) {
         abreDetalhamento(origem, {quadro, valor.conjunto, valor.linha, valor.coluna}, tituloDoValor(modulo, valor));
