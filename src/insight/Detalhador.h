@@ -49,6 +49,7 @@ public:
     static std::vector<std::string> colunasDetalhaveis(const std::string& quadro, const std::string& conjunto);
 
 private:
+    const statements::ResultadoQuadro& calculado(const std::string& quadro, const std::string& conjunto);
     std::vector<Componente> componentes(const struct ReferenciaLinhas& referencia);
     const ColunasDiario& colunasDiario();
 

@@ -110,6 +110,52 @@ TEST(ColunasDiario, SemChaveDeUmaColunaInteiraNadaSeMostra) {
     EXPECT_EQ(l[0].historico, "ISS");
 }
 
+// Several filters of one amount read in one query: each entry signed by its own filter's rule,
+// an entry two filters let through listed under each, and filters that bind one name to
+// different values still each read their own entries.
+TEST(LancamentosDiario, FiltrosDeUmValorNumaConsulta) {
+    fixtures::TempDatabase base({.variant = schema::Variant::PartsOnly});
+    {
+        auto tr = base.connection().begin();
+        fixtures::insertLancamento(tr, {.balco = "621200000", .codre = "11125001", .credi = "1000"});
+        fixtures::insertLancamento(tr, {.balco = "621300000", .codre = "11125001", .debit = "150"});
+        fixtures::insertLancamento(tr, {.balco = "621200000", .codre = "11130311", .credi = "40"});
+        tr.commit();
+    }
+    using insight::Sinal;
+    auto filtro = [](const char* condicao, Sinal sinal, std::string codre = {}) {
+        insight::FiltroDiario f{"", condicao, {}, sinal};
+        if (!codre.empty()) f.parametros.emplace_back("CODRE", db::Value(codre));
+        return f;
+    };
+    struct Caso {
+        std::vector<insight::FiltroDiario> filtros;
+        std::size_t entradas;
+        double total;
+    };
+    const Caso casos[] = {
+        {{filtro(" WHERE P.BALCO LIKE '6212%' AND P.CODRE = :CODRE", Sinal::CreditoMenosDebito, "11125001"),
+          filtro(" WHERE P.BALCO LIKE '6213%' AND P.CODRE = :CODRE", Sinal::DeducaoAbsoluta, "11125001")},
+         2, 850},
+        {{filtro(" WHERE P.BALCO LIKE '6212%'", Sinal::CreditoMenosDebito),
+          filtro(" WHERE P.BALCO LIKE '621%'", Sinal::Credito)},
+         5, 2080},
+        {{filtro(" WHERE P.CODRE = :CODRE", Sinal::CreditoMenosDebito, "11125001"),
+          filtro(" WHERE P.CODRE = :CODRE", Sinal::CreditoMenosDebito, "11130311")},
+         3, 890},
+    };
+    for (const auto& caso : casos) {
+        auto tr = base.connection().begin();
+        const auto l = insight::lancamentosDosFiltros(tr, caso.filtros,
+                                                      statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1));
+        tr.commit();
+        double total = 0;
+        for (const auto& e : l) total += e.valor;
+        EXPECT_EQ(l.size(), caso.entradas);
+        EXPECT_DOUBLE_EQ(total, caso.total);
+    }
+}
+
 TEST(ColunasDiario, ChaveDaConfiguracao) {
     EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes("NUVA.INI", "")), "HISTORICO");
     EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes("NUVA.INI", "[EDUMETRA]\r\nCOLUNA_HISTORICO= \r\n")),
