@@ -52,8 +52,9 @@ void executaComandoDetalhar(const OpcoesDetalhar& o) {
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
     recusaSaidaSobreArquivoLido(o.periodo.saida, arquivosLidos(core::AmbienteDoProcesso()));
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
-    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna}, nullptr,
-                                               insight::colunaHistoricoConfigurada(core::LerConfiguracao()));
+    insight::OpcoesDetalhamento opcoes;
+    opcoes.colunaHistorico = insight::colunaHistoricoConfigurada(core::LerConfiguracao());
+    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna}, opcoes);
     std::ostringstream out;
     if (o.periodo.formato == "json") insight::escreveDetalhamentoJson(out, detalhe);
     else if (o.periodo.formato == "csv") insight::escreveDetalhamentoCsv(out, detalhe);

@@ -59,6 +59,23 @@ const statements::ResultadoQuadro& Detalhador::resultado(const std::string& quad
     return calculado(quadro, kConjuntoQ3Base);
 }
 
+void Detalhador::usaResultado(const std::string& quadro, const statements::ResultadoQuadro& calculado) {
+    statements::ResultadoQuadro copia;
+    copia.quadro = calculado.quadro;
+    copia.titulo = calculado.titulo;
+    copia.de = calculado.de;
+    copia.ate = calculado.ate;
+    copia.unidade = calculado.unidade;
+    copia.labels = calculado.labels;
+    copia.totais = calculado.totais;
+    for (const auto& c : calculado.conjuntos) {
+        auto dados = std::make_unique<rowset::RowSet>(c.nome);
+        dados->copyFrom(*c.dados);
+        copia.conjuntos.push_back({c.nome, std::move(dados), c.colunasTexto});
+    }
+    resultados_.insert_or_assign(quadro, std::move(copia));
+}
+
 // The entry is computed once; Quadro 3's rows without its own exclusions (a second computation)
 // only when a request names that row set, which Quadros 5, 5.1 and 6 sum.
 const statements::ResultadoQuadro& Detalhador::calculado(const std::string& quadro, const std::string& conjunto) {

@@ -39,6 +39,10 @@ public:
     // Throws core::ErroUsuario for an unknown entry.
     const statements::ResultadoQuadro& resultado(const std::string& quadro);
 
+    // Takes the entry's result as computed already for the same period and unit (a copy), instead
+    // of computing it again.
+    void usaResultado(const std::string& quadro, const statements::ResultadoQuadro& calculado);
+
     // The entries or lines behind the amount. A caption cell (no amount) has none and total 0.
     // Throws core::ErroUsuario for an unknown entry, row set, row or column, and for an amount
     // that cannot be traced.
