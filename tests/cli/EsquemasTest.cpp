@@ -97,7 +97,7 @@ TEST_P(ComandosNosEsquemas, QuadroDeCadaEntradaEmCadaFormato) {
     }
 }
 
-TEST_P(ComandosNosEsquemas, TodosCompararEPainel) {
+TEST_P(ComandosNosEsquemas, TodosCompararPainelEBench) {
     fixtures::TempFolder saida("edumetra-esquema-todos-");
     const auto todos = fixtures::runCli({"todos", "--ini", ini(), "--trimestre", "1", "--saida", saida.path().string()});
     EXPECT_EQ(todos.status, 0) << todos.err;
@@ -111,6 +111,9 @@ TEST_P(ComandosNosEsquemas, TodosCompararEPainel) {
     const auto painel = fixtures::runCli({"painel", "--ini", ini(), "--formato", "json"});
     EXPECT_EQ(painel.status, 0) << painel.err;
     EXPECT_NE(painel.out.find("\"ensino25\""), std::string::npos);
+    const auto bench = fixtures::runCli({"bench", "--ini", ini(), "--repeticoes", "1"});
+    EXPECT_EQ(bench.status, 0) << bench.err;
+    EXPECT_NE(bench.out.find("Razão Quadro 1 / varredura"), std::string::npos) << bench.out;
 }
 
 // An amount read from the ledger (Quadro 1's first revenue, Quadro 3's second group, which
@@ -139,9 +142,14 @@ TEST_P(ComandosNosEsquemas, DetalharDaOTotalDoQuadro) {
     }
 }
 
-TEST_P(ComandosNosEsquemas, PublicarGravaOsPdfsEOLog) {
-    const auto r = fixtures::runCli({"publicar", "todos", "--ini", ini(), "--trimestre", "1", "--usuario", "1"},
-                                    {.unset = {"EDUMETRA_CHAVE_CIFRA", "NUVA_CODIGO"}});
+// A user written by `usuario` publishes every entry; each stored PDF leaves its log entry.
+TEST_P(ComandosNosEsquemas, UsuarioPublicaEGravaOsPdfsEOLog) {
+    const fixtures::ProcessOptions sem = {.unset = {"EDUMETRA_CHAVE_CIFRA", "NUVA_CODIGO"}};
+    const auto usuario = fixtures::runCli({"usuario", "3", "--nome", "CARLA PUBLICADORA", "--permissao",
+                                           std::string(19, 'N') + "S", "--ini", ini()},
+                                          sem);
+    ASSERT_EQ(usuario.status, 0) << usuario.err;
+    const auto r = fixtures::runCli({"publicar", "todos", "--ini", ini(), "--trimestre", "1", "--usuario", "3"}, sem);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const auto publicados = contagem(demo(), "TAB_TRANSP_WEB");
     EXPECT_EQ(publicados, static_cast<std::int64_t>(statements::CatalogoQuadros().size()));
