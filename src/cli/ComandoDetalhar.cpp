@@ -3,9 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Ambiente.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
@@ -50,7 +51,7 @@ void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
 void executaComandoDetalhar(const OpcoesDetalhar& o) {
     validaFormatoDetalhe(o.periodo.formato);
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
-    recusaSaidaSobreArquivoLido(o.periodo.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
     insight::OpcoesDetalhamento opcoes;
     opcoes.colunaHistorico = insight::colunaHistoricoConfigurada(core::LerConfiguracao());

@@ -71,11 +71,11 @@ void executaPublicar(const OpcoesPublicar& o) {
     principal.tdm().assumeSessao(core::sessaoDoHost(0, nullptr));
     const std::string codigo = o.usuario.empty() ? principal.tdm().getNUVA_Codigo() : o.usuario;
     publish::Publicador publicador(principal.tdm(), codigo);
-    const publish::DireitoPublicacao direito = publicador.VerificaDireito();
+    const publish::VerificacaoDireito direito = publicador.VerificaDireito();
     int falhas = 0;
     for (const std::string& entrada : entradas) {
         std::string linha;
-        if (direito != publish::DireitoPublicacao::Pode) {
+        if (direito.direito != publish::DireitoPublicacao::Pode) {
             linha = "não publicado: " + publish::textoDireito(direito);
         } else {
             try {

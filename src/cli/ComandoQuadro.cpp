@@ -6,12 +6,12 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
 #include "cli/SaidaArquivo.h"
+#include "core/ArquivosLidos.h"
 #include "core/AcertaContasBancarias.h"
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
@@ -160,7 +160,7 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     validaPeriodo(o);
     validaFormato(o.formato, o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     const auto pedido = pedidoDasOpcoes(o, conexao);
     if (o.formato == "pdf") {
         conexao.close();
