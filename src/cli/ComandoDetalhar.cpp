@@ -9,6 +9,7 @@
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
 #include "core/Ambiente.h"
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "insight/DetalhaValor.h"
@@ -55,7 +56,9 @@ void executaComandoDetalhar(const OpcoesDetalhar& o) {
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
-    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna});
+    insight::OpcoesDetalhamento opcoes;
+    opcoes.colunaHistorico = insight::colunaHistoricoConfigurada(core::LerConfiguracao());
+    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna}, opcoes);
     std::ostringstream out;
     if (o.periodo.formato == "json") insight::escreveDetalhamentoJson(out, detalhe);
     else if (o.periodo.formato == "csv") insight::escreveDetalhamentoCsv(out, detalhe);

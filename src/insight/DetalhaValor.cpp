@@ -6,7 +6,7 @@
 namespace edumetra::insight {
 
 Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor,
-                          const std::atomic<bool>* cancelado) {
+                          const OpcoesDetalhamento& opcoes) {
     const auto* quadro = statements::quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     statements::VerificaDiario(conexao, pedido.ate);
@@ -14,8 +14,9 @@ Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadr
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);
-    contexto.DefineCancelamento(cancelado);
-    Detalhador detalhador(contexto);
+    contexto.DefineCancelamento(opcoes.cancelado);
+    Detalhador detalhador(contexto, opcoes.colunaHistorico);
+    if (opcoes.calculado) detalhador.usaResultado(quadro->entrada, *opcoes.calculado);
     valor.quadro = quadro->entrada;
     return detalhador.detalha(valor);
 }

@@ -49,9 +49,12 @@ double figura(const rowset::Cell& c, rowset::FieldType tipo) {
     return s.empty() ? 0 : std::stod(s);
 }
 
+// Both schemas: the full one, and the one of only the columns the module names.
+class DetalhamentoEsquema : public ::testing::TestWithParam<schema::Variant> {};
+
 // One computation per entry, in R$ 1 for the second quarter, and one drill-down per amount.
-TEST(Detalhamento, TotalDeCadaValorIgualAoDoQuadro) {
-    db::Connection conexao = abreDemo();
+TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
+    db::Connection conexao = abreDemo(GetParam());
     for (const auto& entrada : statements::CatalogoQuadros()) {
         bool detalhavel = false;
         for (const auto& nome : entrada.conjuntos)
@@ -145,8 +148,8 @@ TEST(Detalhamento, PedidosInvalidosTemMensagemClara) {
 
 // The command line: JSON with the total and the entries, CSV with a total row, and a bad
 // row as a message with exit status 1.
-TEST(Detalhamento, ComandoDetalhar) {
-    const std::string ini = demoInsight().pasta.string();
+TEST_P(DetalhamentoEsquema, ComandoDetalhar) {
+    const std::string ini = demoInsight(GetParam()).pasta.string();
     const auto json = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "4",
                                         "--coluna", "ACUMULADO", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
@@ -173,6 +176,9 @@ TEST(Detalhamento, ComandoDetalhar) {
     EXPECT_EQ(erro.status, 1);
     EXPECT_NE(erro.err.find("Linha inválida: 500"), std::string::npos) << erro.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, DetalhamentoEsquema, ::testing::ValuesIn(kEsquemas),
+                         [](const auto& info) { return nomeDoEsquema(info.param); });
 
 }  // namespace
 }  // namespace edumetra::testes
