@@ -7,6 +7,7 @@
 #include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
 #include "core/Ambiente.h"
 #include "core/ErroUsuario.h"
@@ -30,6 +31,7 @@ void executaComandoPainel(const OpcoesPainel& o) {
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
     std::optional<db::Connection> anterior = abreBancoAnterior();
+    preparaBase(conexao);
     const auto painel = insight::calculaPainel(conexao, exercicioDaEntidade(conexao), anterior ? &*anterior : nullptr,
                                                tipoQuadro2Configurado());
     std::ostringstream out;
