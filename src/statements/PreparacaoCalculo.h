@@ -5,10 +5,10 @@
 // snapshot begins, through PreparaCalculo.
 //
 // It writes only what changes, and never makes a statement fail over a write it could not
-// do: a row another workstation is preparing is waited for a bounded time and, once the other
-// committed, looked at again (it normally finds nothing left to do); a read-only database, a
-// missing right or a workstation that keeps its rows longer skip the step with a one-line
-// note, and the statement is computed from what is stored.
+// do: a row another workstation is preparing is waited for (at most `esperaSegundos` per
+// step) and, once the other committed, looked at again (it normally finds nothing left to
+// do); a read-only database, a missing right or a workstation that keeps its rows longer
+// skip the step with a one-line note, and the statement is computed from what is stored.
 
 #include <cstdint>
 #include <string>
@@ -33,8 +33,7 @@ inline constexpr const char* kAvisoOutraEstacao =
     "Outra estação está preparando a base de dados (contas bancárias do diário e códigos das "
     "receitas); os quadros são calculados com o que está gravado.";
 
-// Runs both steps; `esperaSegundos` bounds each wait for another workstation's rows. Database
-// errors other than the ones above are let through.
+// Runs both steps. Database errors other than the ones above are let through.
 Preparacao PreparaCalculo(db::Connection& conexao, int esperaSegundos = 15);
 
 }  // namespace edumetra::statements
