@@ -9,11 +9,14 @@
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
+#include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/RelatorioTabela.h"
 #include "platform/report/Output.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::cli {
 
@@ -32,7 +35,7 @@ void gravaPdf(const statements::ResultadoQuadro& r, const std::string& entidade,
     const auto aplicacao = aplicacaoSemTela();
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(r.quadro + " - " + r.titulo);
-    report::writePdf(exportacao::documentoTabela(r, entidade), QString::fromStdString(arquivo), opcoes);
+    reports::gravaPdf(exportacao::documentoTabela(r, entidade), QString::fromStdString(arquivo), opcoes);
 }
 
 }  // namespace
@@ -56,6 +59,7 @@ void executaComandoComparar(const OpcoesComparar& o) {
     validaUnidade(o.unidade);
     validaFormato(o.formato, o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     const double limite = limiteVariacao(o);
     const int exercicio = exercicioDaEntidade(conexao);
     statements::VerificaDiario(conexao, pedidoDoTrimestre(o.entrada, exercicio, o.trimestre, o.unidade).ate);

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
-#include "core/Ambiente.h"
 #include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
+#include "core/Ambiente.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "insight/DetalhaValor.h"
@@ -66,7 +66,7 @@ void executaComandoDetalhar(const OpcoesDetalhar& o) {
     validaFormatoDetalhe(o.periodo.formato);
     validaSaida(o.periodo.saida);
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
-    recusaSaidaSobreArquivoLido(o.periodo.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
     auto pedido = pedidoDasOpcoes(o.periodo, conexao);
     pedido.prepara = false;
     const insight::ValorPedido valor{pedido.entrada, o.conjunto, o.linha, o.coluna};

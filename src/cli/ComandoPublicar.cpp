@@ -80,17 +80,18 @@ void executaPublicar(const OpcoesPublicar& o) {
     principal.tdm().assumeSessao(core::sessaoDoHost(0, nullptr));
     const std::string codigo = o.usuario.empty() ? principal.tdm().getNUVA_Codigo() : o.usuario;
     publish::Publicador publicador(principal.tdm(), codigo);
-    const publish::DireitoPublicacao direito = publicador.VerificaDireito();
+    const publish::VerificacaoDireito direito = publicador.VerificaDireito();
     // The database is prepared once for every entry, and only when they will be computed: a
     // user without the right, or a ledger not posted up to the quarter (each entry says so),
     // changes nothing.
-    if (direito == publish::DireitoPublicacao::Pode && diarioLancadoAte(conexao, fimTrimestre(exercicio, o.trimestre)))
+    if (direito.direito == publish::DireitoPublicacao::Pode &&
+        diarioLancadoAte(conexao, fimTrimestre(exercicio, o.trimestre)))
         preparaBase(conexao);
     conexao.close();
     int falhas = 0;
     for (const std::string& entrada : entradas) {
         std::string linha;
-        if (direito != publish::DireitoPublicacao::Pode) {
+        if (direito.direito != publish::DireitoPublicacao::Pode) {
             linha = "não publicado: " + publish::textoDireito(direito);
         } else {
             try {

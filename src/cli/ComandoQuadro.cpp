@@ -6,13 +6,13 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
+#include "core/ArquivosLidos.h"
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
@@ -150,7 +150,7 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     validaPeriodo(o);
     validaFormato(o.formato, o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     auto pedido = pedidoDasOpcoes(o, conexao);
     statements::VerificaDiario(conexao, pedido.ate);
     preparaBase(conexao);

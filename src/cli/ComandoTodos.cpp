@@ -12,10 +12,12 @@
 #include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
+#include "core/PontoDeTeste.h"
 #include "export/CalculoLote.h"
 #include "export/DocumentoCombinado.h"
 #include "export/PlanilhaQuadros.h"
 #include "platform/report/Output.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::cli {
 
@@ -46,7 +48,7 @@ std::string arquivoQuadro(const fs::path& pasta, const std::string& entrada) {
 void gravaPdf(const report::Document& documento, const std::string& titulo, const std::string& arquivo) {
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(titulo);
-    report::writePdf(documento, QString::fromStdString(arquivo), opcoes);
+    reports::gravaPdf(documento, QString::fromStdString(arquivo), opcoes);
     std::cout << arquivo << std::endl;
 }
 
@@ -113,6 +115,7 @@ void executaComandoTodos(const OpcoesTodos& o) {
         nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
     std::vector<Falha> falhas;
+    core::pontoDeTeste("todos-calculando");
     auto calculadas = exportacao::calculaEntradas(conexao, base, statements::entradasQuadros());
     gravaPlanilhaLote(calculadas, pasta, capa.entidade, falhas);
     conexao.close();

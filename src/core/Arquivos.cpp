@@ -1,4 +1,5 @@
 #include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 
 #include <algorithm>
 #include <cctype>
@@ -120,6 +121,7 @@ fs::perms permissoesNovoArquivo() {
 }
 
 void gravarSaida(const fs::path& arquivo, std::string_view bytes) {
+    recusaSaidaSobreArquivoLido(arquivo);
     if (!gravarNoDispositivo(arquivo, bytes)) gravarAtomico(arquivo, bytes);
 }
 

@@ -28,7 +28,10 @@ std::filesystem::perms permissoesNovoArquivo();
 
 // Writes an output file: a device or pipe (/dev/null, /dev/stdout, a FIFO) in place, any
 // other path through gravarAtomico (a new file honours the umask; an existing one keeps its
-// permissions). Throws std::filesystem::filesystem_error carrying the system's error code.
+// permissions). Every output of the program goes through here, so this is where an output
+// over a file the run reads (the database, NUVA.INI, the credentials) is refused, with
+// ErroUsuario. Otherwise throws std::filesystem::filesystem_error carrying the system's error
+// code.
 void gravarSaida(const std::filesystem::path& arquivo, std::string_view bytes);
 
 // Copies the file to a destination that must not exist yet, never overwriting it

@@ -21,7 +21,8 @@ struct EntradaCalculada {
 };
 
 // Computes each entry of `entradas` with the period and unit of `pedido` (its `entrada` and
-// `prepara` are ignored) from what is stored: the caller runs statements::PreparaCalculo first. A failing entry keeps its message and the others are still computed.
+// `prepara` are ignored) from what is stored: the caller runs statements::PreparaCalculo
+// first. A failing entry keeps its message and the others are still computed.
 // `progresso` (optional) is called before each entry with its position and may answer
 // false to stop: the entries not reached are left out of the answer.
 std::vector<EntradaCalculada> calculaEntradas(

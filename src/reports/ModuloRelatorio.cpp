@@ -10,7 +10,7 @@
 #include "platform/db/Statement.h"
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
-#include "reports/JanelaVisualizacao.h"
+#include "reports/NomeArquivo.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/CatalogoQuadros.h"
 
@@ -62,7 +62,7 @@ ModuloRelatorio::~ModuloRelatorio() = default;
 void ModuloRelatorio::DefineSaida(std::unique_ptr<SaidaRelatorio> saida) { saida_ = std::move(saida); }
 
 SaidaRelatorio& ModuloRelatorio::Saida() {
-    if (!saida_) saida_ = std::make_unique<SaidaVisualizacao>();
+    if (!saida_) throw std::logic_error("report module printed without an output device (DefineSaida)");
     return *saida_;
 }
 
@@ -98,6 +98,7 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
         Saida().defineAcaoValor(acaoValores());
+        Saida().defineNomeSugerido(NomeArquivoDoPeriodo("QUADRO " + Chaves().entrada, dataIniDate, dataFimDate));
         Saida().imprime(Relatorio_, Chaves().Titulo);
         if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
     }

@@ -93,7 +93,8 @@ public:
                  const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                  const std::string& MesRef);
 
-    // The output device; the preview window until another is set.
+    // The output device (the desktop gives the preview window, the command line a PDF file);
+    // printing without one is a programming error (std::logic_error).
     void DefineSaida(std::unique_ptr<SaidaRelatorio> saida);
     SaidaRelatorio& Saida();
 

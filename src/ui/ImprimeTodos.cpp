@@ -24,7 +24,8 @@
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
 #include "export/RelatorioTabela.h"
-#include "reports/JanelaVisualizacao.h"
+#include "reports/NomeArquivo.h"
+#include "ui/JanelaVisualizacao.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
@@ -177,7 +178,8 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
         nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(base.unidade)};
     const report::Document documento = exportacao::combinaDocumentos(partes, capa);
-    reports::JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
+    JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
+    janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));
     acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
                                QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
     janela.exec();
@@ -194,8 +196,10 @@ void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, in
         dm.TIPOQ2));
     const statements::ResultadoQuadro& comparacao = quadros->front();
     const report::Document documento = exportacao::documentoTabela(comparacao, nomeDaEntidade(dm));
-    reports::JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
+    JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
                                        pai);
+    janela.defineNomeSugerido(QString::fromStdString(
+        reports::NomeArquivoDoPeriodo("Comparação QUADRO " + entrada, pedido.de, pedido.ate)));
     acrescentaExportarPlanilha(
         janela, dm, [quadros] { return QuadrosPlanilha(quadros); },
         QString::fromStdString("comparacao-quadro-" + entrada + "-T" + std::to_string(trimestre) + ".xlsx"));

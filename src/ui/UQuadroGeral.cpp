@@ -17,6 +17,7 @@
 #include "core/ExercicioPlausivel.h"
 #include "core/PeriodoExercicio.h"
 #include "core/funcoes.h"
+#include "errors/Reconexao.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
@@ -221,6 +222,21 @@ void TFrmQuadroGeral::preparaModulo(int numero) {
     FDMQuadroReferencia->DefineDetalhamento(detalhamentoNaVisualizacao());
 }
 
+// The module keeps its own connection for the dialog's life: after the server restarted or the
+// network dropped it is dead, and every print would fail on it.
+bool TFrmQuadroGeral::conexaoDoModulo() {
+    db::Connection& conexao = FDMQuadroReferencia->Conexao();
+    if (conexao.isAlive()) return true;
+    try {
+        errors::ReabreConexao(conexao);
+        return true;
+    } catch (const std::exception&) {
+        core::Mensagem(kMensagemConexaoRelatorioPerdida, core::TipoMensagem::Aviso, core::Botao::OK);
+        reject();
+        return false;
+    }
+}
+
 void TFrmQuadroGeral::cbMesRefChange() {
     const QString item = cbMesRef->currentText();
     if (item.isEmpty()) return;
@@ -273,6 +289,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
                        core::TipoMensagem::Aviso, core::Botao::OK);
         return;
     }
+    if (!conexaoDoModulo()) return;
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     guardaEscolha();
     try {

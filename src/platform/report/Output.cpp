@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,14 +18,14 @@
 
 namespace edumetra::report {
 
-namespace {
-
 QPageLayout pageLayout(const PageSetup& page) {
     const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
                        page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                        QPageLayout::Millimeter);
 }
+
+namespace {
 
 QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -97,27 +96,5 @@ void writePdf(const Document& document, const QString& path, const PdfOptions& o
 void writePdf(Report& report, const QString& path, const PdfOptions& options) {
     writePdf(layoutReport(report), path, options);
 }
-
-void configurePrinter(QPrinter& printer, const PageSetup& page) {
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(page));
-}
-
-void renderTo(const Document& document, QPrinter& printer) {
-    printer.setFullPage(true);
-    int first = 0;
-    int last = static_cast<int>(document.pages.size()) - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage() - 1;
-        last = std::min(last, printer.toPage() - 1);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Não foi possível iniciar a impressão.");
-    PainterCanvas canvas(painter, &printer);
-    drawPages(document, canvas, first, last);
-    painter.end();
-}
-
-void renderTo(Report& report, QPrinter& printer) { renderTo(layoutReport(report), printer); }
 
 }  // namespace edumetra::report

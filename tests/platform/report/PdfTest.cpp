@@ -7,6 +7,7 @@
 
 #include "ReportFixture.h"
 #include "platform/report/Output.h"
+#include "platform/report/Printer.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
