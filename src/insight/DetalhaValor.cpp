@@ -2,6 +2,7 @@
 
 #include "core/ErroUsuario.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 
 namespace edumetra::insight {
 
@@ -10,7 +11,7 @@ Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadr
     const auto* quadro = statements::quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     statements::VerificaDiario(conexao, pedido.ate);
-    if (quadro->prepara) quadro->prepara(conexao);
+    if (pedido.prepara) statements::PreparaCalculo(conexao);
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);

@@ -1,7 +1,7 @@
 #pragma once
 // One drill-down from the command line or a window: the statement computed for the request
-// (ledger date check, preparation, one snapshot), or taken as already computed, and the amount
-// traced in that snapshot.
+// (ledger date check, preparation when `pedido.prepara`, one snapshot), or taken as already
+// computed, and the amount traced in that snapshot.
 
 #include <atomic>
 

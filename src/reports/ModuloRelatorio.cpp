@@ -6,6 +6,7 @@
 #include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
+#include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
@@ -85,10 +86,13 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
     const core::Tdm* principal = core::dm();
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
+    pedido.prepara = PreparaBase;
     const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de && Resultado_.ate == pedido.ate &&
                         Resultado_.unidade == pedido.unidade;
     resultadoPronto_ = false;
     if (!pronto && !calcula(pedido)) return false;
+    if (!pronto && !Resultado_.preparacao.aviso.empty())
+        core::Mensagem(Resultado_.preparacao.aviso, core::TipoMensagem::Aviso, core::Botao::OK);
     pedido_ = pedido;
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);

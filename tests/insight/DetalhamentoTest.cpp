@@ -12,6 +12,7 @@
 #include "insight/Detalhador.h"
 #include "insight/SaidaDetalhamento.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
 
@@ -61,7 +62,7 @@ TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
             detalhavel = detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
         if (!detalhavel) continue;
         SCOPED_TRACE(entrada.quadro);
-        if (entrada.prepara) entrada.prepara(conexao);
+        statements::PreparaCalculo(conexao);
         statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 4, 1}, {2024, 6, 30}, 1));
         Detalhador detalhador(contexto);
         const auto& r = detalhador.resultado(entrada.entrada);
