@@ -21,12 +21,7 @@ namespace edumetra::report {
 
 namespace {
 
-QPageLayout pageLayout(const PageSetup& page) {
-    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-}
+QPageLayout pageLayout(const PageSetup& page) { return pageLayoutOf(page); }
 
 QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -76,7 +71,7 @@ QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(options.resolution);
-        writer.setPageLayout(pageLayout(document.page));
+        writer.setPageLayout(pageLayout(pageSetupOf(document, 0)));
         writer.setCreator(options.creator);
         writer.setTitle(options.title);
         writer.setDocumentXmpMetadata(xmpMetadata(options));

@@ -25,8 +25,10 @@ public:
 private:
     struct OpenGroup {
         int level;
-        const std::optional<Block>* reprint;
+        const FlowEntry* start;
         bool headerPlaced;
+        int first;  // index in placed_ of its first block when that is on the current page, else -1
+        bool started;  // a block of it was placed
     };
 
     // A whole block put on the current page: where its items begin and where it lies.
@@ -36,13 +38,23 @@ private:
         double height;
         bool prints;  // it drew something
         bool header;  // a group header, which goes where the lines after it go
+        std::vector<OpenGroup> groups;  // the groups it printed in
     };
+
+    using Reprints = std::vector<const Block*>;
 
     void place(Block block, bool header = false);
     void tighten(Block& block) const;
     void keepWithPrevious(const Block& block);
+    std::size_t withWholeGroups(std::size_t start, double extra) const;
+    std::size_t withHeadersAbove(std::size_t start) const;
+    bool fitsOnEmptyPage(std::size_t start, double extra) const;
+    void carry(std::size_t start, int row);
+    void breakPage(int row);
     void put(const Block& block, double y);
     void startPage(int row);
+    void startPage(int row, const Reprints& reprints);
+    static Reprints reprintsOf(const std::vector<OpenGroup>& groups, std::size_t movedFrom, bool carried);
     void finishPage();
     void newPage(int row);
     double available() const { return bodyBottom_ - y_; }
