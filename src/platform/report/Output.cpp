@@ -14,6 +14,7 @@
 
 #include "platform/report/Layout.h"
 #include "platform/report/PdfBytes.h"
+#include "platform/report/PdfOutline.h"
 #include "platform/report/PainterCanvas.h"
 #include "platform/report/Report.h"
 
@@ -82,7 +83,7 @@ QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
         drawDocument(document, canvas);
         painter.end();
     }
-    return bytes;
+    return withOutline(bytes, document.outline);
 }
 
 void writePdf(const Document& document, const QString& path, const PdfOptions& options) {

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -39,7 +40,9 @@ void PainterCanvas::beginDocument(const PageSetup&, int) {
 void PainterCanvas::beginPage(int, const PageSetup& page) {
     if (device_) {
         const QPageLayout wanted = pageLayoutOf(page);
-        if (!device_->pageLayout().isEquivalentTo(wanted)) device_->setPageLayout(wanted);
+        // Only a PDF engine (a PDF file, a print queue on Linux) takes a new paper mid-document.
+        const bool pdf = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
+        if (pdf && !device_->pageLayout().isEquivalentTo(wanted)) device_->setPageLayout(wanted);
         if (!firstPage_) device_->newPage();
     }
     firstPage_ = false;
