@@ -63,7 +63,8 @@ class RelatoriosDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pasta_ = new fs::path(fixtures::makeTempFolder("edumetra-relatorios-demo-"));
-        demo::generate({.dir = *pasta_, .ano = 2024, .lancamentos = 3000, .semente = 1});
+        // The demo's own size: Quadro 5's expenditure table runs onto a third page.
+        demo::generate({.dir = *pasta_, .ano = 2024, .lancamentos = 50000, .semente = 1});
     }
     static void TearDownTestSuite() {
         std::error_code ignorado;
