@@ -124,15 +124,24 @@ TEST(ReportPdf, JoinedDocumentKeepsEachPagesPaperAndBookmarksItsParts) {
     const fixtures::TempFolder dir("edumetra-report-");
     const QString path = fileIn(dir, "todos.pdf");
     writePdf(todo, path);
+    // A print queue (a PDF engine) gets the same papers.
+    const QString impresso = fileIn(dir, "impresso.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(impresso);
+    configurePrinter(printer, todo.page);
+    renderTo(todo, printer);
 
-    const QString info = run("pdfinfo", {"-f", "1", "-l", "3", path.toStdString()});
-    const QRegularExpression tamanho(QStringLiteral(R"(Page\s+(\d) size:\s+(\d+)(?:\.\d+)? x (\d+))"));
-    QStringList tamanhos;
-    for (auto it = tamanho.globalMatch(info); it.hasNext();) {
-        const auto m = it.next();
-        tamanhos << m.captured(2) + "x" + m.captured(3);
+    for (const QString& arquivo : {path, impresso}) {
+        const QString info = run("pdfinfo", {"-f", "1", "-l", "3", arquivo.toStdString()});
+        const QRegularExpression tamanho(QStringLiteral(R"(Page\s+(\d) size:\s+(\d+)(?:\.\d+)? x (\d+))"));
+        QStringList tamanhos;
+        for (auto it = tamanho.globalMatch(info); it.hasNext();) {
+            const auto m = it.next();
+            tamanhos << m.captured(2) + "x" + m.captured(3);
+        }
+        EXPECT_EQ(tamanhos, (QStringList{"842x595", "842x595", "595x842"})) << info.toStdString();
     }
-    EXPECT_EQ(tamanhos, (QStringList{"842x595", "842x595", "595x842"})) << info.toStdString();
     const QString xml = run("pdftohtml", {"-xml", "-stdout", "-i", "-q", path.toStdString()});
     EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"1\">QUADRO 1 - RECEITAS</item>"))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"3\">QUADRO 7 - CÁLCULO</item>"))) << xml.toStdString();
