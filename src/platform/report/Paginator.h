@@ -1,7 +1,10 @@
 #pragma once
 // Cuts a flow into pages: page header and footer on each page, groups that start on a
 // new page or keep together, headers reprinted on following pages, and bands taller
-// than what is left of a page split between the pieces they are made of.
+// than what is left of a page split between the pieces they are made of. Lines moved to the
+// next page (with a summary that takes lines along, or after a heading) go under their
+// groups' headings: a group kept together that began on the page moves whole, and a heading
+// never ends a page without the line after it.
 
 #include <functional>
 #include <optional>
