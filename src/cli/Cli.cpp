@@ -7,6 +7,7 @@
 #include "cli/ComandoBench.h"
 #include "cli/ComandoComparar.h"
 #include "cli/ComandoDemo.h"
+#include "cli/ComandoDiagnostico.h"
 #include "cli/ComandoDetalhar.h"
 #include "cli/ComandoPainel.h"
 #include "cli/ComandoQuadro.h"
@@ -15,6 +16,10 @@
 #include "cli/ComandoPublicar.h"
 #include "cli/ComandoUsuario.h"
 #include "cli/ComandoTodos.h"
+#include "cli/Versao.h"
+#include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
+#include "platform/db/Error.h"
 #include "errors/MensagemLinha.h"
 
 namespace edumetra::cli {
@@ -34,6 +39,10 @@ int executa(CLI::App& app, int argc, char** argv) {
         const int status = app.exit(e);
         confirmaSaidaPadrao();
         return status;
+    } catch (const CLI::CallForVersion& e) {
+        const int status = app.exit(e);
+        confirmaSaidaPadrao();
+        return status;
     } catch (const CLI::ParseError& e) {
         std::cerr << mensagemArgumentos(e, app) << '\n';
         return 2;
@@ -45,6 +54,7 @@ int executa(CLI::App& app, int argc, char** argv) {
 int executaCli(int argc, char** argv) {
     CLI::App app{"Edumetra - demonstrativos do ensino (Audesp)", "edumetra-cli"};
     traduzAjuda(app);
+    registraVersao(app);
     app.require_subcommand(1);
     OpcoesQuadro quadro;
     OpcoesDemo demo;
@@ -64,6 +74,8 @@ int executaCli(int argc, char** argv) {
     OpcoesUsuario usuario;
     registraComandoPublicar(app, publicar);
     registraComandoUsuario(app, usuario);
+    OpcoesDiagnostico diagnostico;
+    registraComandoDiagnostico(app, diagnostico);
     traduzAjudaDosComandos(app);
     instalaInterrupcao();
     try {

@@ -7,13 +7,17 @@
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
+#include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/RelatorioTabela.h"
 #include "platform/report/Output.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::cli {
 
@@ -36,7 +40,7 @@ void gravaPdf(const statements::ResultadoQuadro& r, const std::string& entidade,
     const auto aplicacao = aplicacaoSemTela();
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(r.quadro + " - " + r.titulo);
-    report::writePdf(exportacao::documentoTabela(r, entidade), QString::fromStdString(arquivo), opcoes);
+    reports::gravaPdf(exportacao::documentoTabela(r, entidade), QString::fromStdString(arquivo), opcoes);
 }
 
 }  // namespace
@@ -65,9 +69,12 @@ void executaComandoComparar(const OpcoesComparar& o) {
     validaUnidade(o.unidade);
     validaFormato(o.formato, o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     const double limite = limiteVariacao(o);
     const int exercicio = exercicioDaEntidade(conexao);
     statements::VerificaDiario(conexao, pedidoDoTrimestre(o.entrada, exercicio, o.trimestre, o.unidade).ate);
+    // The current year's database, as quadro prepares it; last year's is compared as stored.
+    preparaBase(conexao);
     std::optional<db::Connection> anterior;
     if (o.trimestre == 1) anterior = abreBancoAnterior();
     const auto comparacao = exportacao::comparaComTrimestreAnterior(

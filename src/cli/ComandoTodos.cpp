@@ -9,13 +9,16 @@
 #include "cli/BaseDados.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
+#include "core/PontoDeTeste.h"
 #include "errors/MensagemLinha.h"
 #include "export/CalculoLote.h"
 #include "export/DocumentoCombinado.h"
 #include "export/PlanilhaQuadros.h"
 #include "platform/report/Output.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::cli {
 
@@ -46,7 +49,7 @@ std::string arquivoQuadro(const fs::path& pasta, const std::string& entrada) {
 void gravaPdf(const report::Document& documento, const std::string& titulo, const std::string& arquivo) {
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(titulo);
-    report::writePdf(documento, QString::fromStdString(arquivo), opcoes);
+    reports::gravaPdf(documento, QString::fromStdString(arquivo), opcoes);
     std::cout << arquivo << std::endl;
 }
 
@@ -108,11 +111,14 @@ void executaComandoTodos(const OpcoesTodos& o) {
     statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
     base.tipoQuadro2 = tipoQuadro2Configurado();
     statements::VerificaDiario(conexao, base.ate);
+    preparaBase(conexao);
+    base.prepara = false;  // also for the reports that compute again
 
     const exportacao::CapaDocumento capa{
         nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
     std::vector<Falha> falhas;
+    core::pontoDeTeste("todos-calculando");
     auto calculadas = exportacao::calculaEntradas(conexao, base, statements::entradasQuadros());
     gravaPlanilhaLote(calculadas, pasta, capa.entidade, falhas);
     conexao.close();

@@ -1,4 +1,5 @@
 #include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/TemporariosPendentes.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ fs::perms permissoesNovoArquivo() {
 }
 
 void gravarSaida(const fs::path& arquivo, std::string_view bytes) {
+    recusaSaidaSobreArquivoLido(arquivo);
     if (!gravarNoDispositivo(arquivo, bytes)) gravarAtomico(arquivo, bytes);
 }
 
@@ -139,6 +141,17 @@ fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
             return it->path();
     }
     return exato;
+}
+
+fs::path destinoDoLink(const fs::path& arquivo) {
+    fs::path destino = arquivo;
+    std::error_code erro;
+    for (int nivel = 0; nivel < 16 && fs::is_symlink(destino, erro); ++nivel) {
+        const auto alvo = fs::read_symlink(destino, erro);
+        if (erro) break;
+        destino = alvo.is_absolute() ? alvo : destino.parent_path() / alvo;
+    }
+    return destino;
 }
 
 void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
@@ -163,8 +176,10 @@ void gravarVariosAtomico(const std::vector<std::pair<fs::path, std::string>>& ar
         std::error_code ignorado;
         for (const auto& t : temporarios) fs::remove(t, ignorado);
     };
-    // A folder in a file's place would fail the renames half-way: refused before anything.
+    // A folder in a file's place would fail the renames half-way, and a file the run reads is
+    // never an output: both refused before anything is written.
     for (const auto& [arquivo, bytes] : arquivos) {
+        recusaSaidaSobreArquivoLido(arquivo);
         std::error_code erro;
         if (fs::is_directory(arquivo, erro))
             throw fs::filesystem_error("rename", arquivo, std::make_error_code(std::errc::is_a_directory));

@@ -230,6 +230,8 @@ std::string IniFile::bytes() const {
     return saida;
 }
 
-void IniFile::save() const { gravarAtomico(arquivo_, bytes()); }
+// Through a link (the installed program's NUVA.INI names /etc/edumetra/NUVA.INI) the file it
+// names is replaced, and the link stays.
+void IniFile::save() const { gravarAtomico(destinoDoLink(arquivo_), bytes()); }
 
 }  // namespace edumetra::core

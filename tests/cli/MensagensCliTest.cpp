@@ -72,7 +72,7 @@ TEST_F(MensagensCli, ValoresRuinsSaoUmaLinhaCurtaEmPortugues) {
         {{"quadro", "1", "--ini", i, "--de", std::string(4000, '1'), "--ate", "31/03/2024"}, 1, "Data inválida: 111"},
         {{"usuario", "5", "--ini", i, "--nome", std::string(300, 'N'), "--permissao", "S"}, 1,
          "Um texto é maior do que o campo da base de dados aceita. (detalhe: "},
-        {{}, 2, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar ou usuario."},
+        {{}, 2, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar, usuario ou diagnostico."},
     };
     for (const auto& caso : casos) {
         const auto r = runCli(caso.args);
@@ -87,14 +87,15 @@ TEST_F(MensagensCli, ValoresRuinsSaoUmaLinhaCurtaEmPortugues) {
 // A planilha that cannot be written says why in Portuguese, without the library's own lines.
 TEST_F(MensagensCli, PlanilhaQueNaoPodeSerGravada) {
     const fs::path saida = pasta->path() / "planilha";
-    fs::create_directories(saida / ".q.xlsx.tmp");  // where the workbook is first written
+    fs::create_directories(saida / "q.xlsx");  // a folder where the workbook would go
     const auto r = runCli({"quadro", "1", "--ini", ini().string(), "--trimestre", "1", "--formato", "xlsx",
                            "--saida", (saida / "q.xlsx").string()});
     EXPECT_EQ(r.status, 1);
     ASSERT_FALSE(linhas(r.err).empty());
     EXPECT_EQ(linhas(r.err).back().rfind("Não foi possível gravar a planilha ", 0), 0u) << r.err;
     semTextoCru(r.err);
-    EXPECT_FALSE(fs::exists(saida / "q.xlsx"));
+    EXPECT_TRUE(fs::is_directory(saida / "q.xlsx"));
+    EXPECT_TRUE(fs::is_empty(saida / "q.xlsx"));
 }
 
 // A database without a table or a column the run needs: each failure named in Portuguese;

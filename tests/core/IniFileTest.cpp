@@ -148,5 +148,20 @@ TEST(IniFile, RefusesAFileLargerThanOneMebibyte) {
     }
 }
 
+TEST(IniFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    TempFolder pasta;
+    const auto etc = pasta.path() / "etc";
+    fs::create_directories(etc);
+    writeFile(etc / "NUVA.INI", "[NUVA]\nAno=2023\n");
+    fs::create_directories(pasta.path() / "programa");
+    const auto link = pasta.path() / "programa" / "NUVA.INI";
+    fs::create_symlink("../etc/NUVA.INI", link);
+    auto ini = IniFile::load(link);
+    ini.write("EDUMETRA", "QUADRO2", "C");
+    ini.save();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(etc / "NUVA.INI"), "[NUVA]\nAno=2023\n[EDUMETRA]\nQUADRO2=C\n");
+}
+
 }  // namespace
 }  // namespace edumetra::core

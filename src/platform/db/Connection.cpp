@@ -56,6 +56,7 @@ void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
     dpb.addInt(isc_dpb_sql_dialect, 3);
     // A plain path must reach the embedded engine, never a server on localhost.
     if (!isServerPath(params.database)) dpb.addString(isc_dpb_config, "Providers=Engine12");
+    else if (params.connectTimeout > 0) dpb.addInt(isc_dpb_connect_timeout, params.connectTimeout);
 }
 
 class Dispatcher {
@@ -158,6 +159,13 @@ Connection Connection::create(const ConnectParams& params, int pageSize) {
 }
 
 bool Connection::isOpen() const { return impl_ && impl_->attachment; }
+
+bool Connection::isAlive() {
+    if (!isOpen()) return false;
+    fb::Status status;
+    impl_->attachment->ping(status.get());
+    return !status.failed();
+}
 
 void Connection::cancelOperation() {
     if (!isOpen()) return;
