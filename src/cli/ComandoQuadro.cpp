@@ -77,7 +77,9 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
     std::vector<std::string> conjuntos;
     for (const auto& a : arquivos) conjuntos.push_back(a.conjunto);
     const auto caminhos = caminhosPorConjunto(saida, conjuntos);
-    for (std::size_t i = 0; i < arquivos.size(); ++i) gravaSaida(caminhos[i], arquivos[i].conteudo);
+    std::vector<std::pair<std::string, std::string>> saidas;  // all of them or none
+    for (std::size_t i = 0; i < arquivos.size(); ++i) saidas.emplace_back(caminhos[i], arquivos[i].conteudo);
+    gravaSaidas(saidas);
     if (arquivos.size() > 1)
         for (const auto& caminho : caminhos) std::cerr << "Arquivo gravado: " << caminho << '\n';
 }

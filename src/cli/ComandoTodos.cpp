@@ -82,7 +82,7 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
             RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm(), std::move(calculada.resultado));
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
-        } catch (const std::exception& e) {
+        } catch (const std::exception&) {
             falhas.push_back({entrada, errors::MensagemDeUmaLinha(std::current_exception())});
         }
     }
