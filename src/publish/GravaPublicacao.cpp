@@ -32,8 +32,10 @@ std::set<std::string> colunas(db::Transaction& tr) {
     return nomes;
 }
 
+// Locks the entity's CADCLI rows; MEXER is a column every installation has (the table's key
+// column is this project's own and may be absent).
 void bloqueiaEntidade(db::Transaction& tr, core::TCadCli& cadcli) {
-    db::Statement st(tr, "SELECT PK_CADCLI FROM CADCLI" + cadcli.FiltraDB("", "WHERE") + " WITH LOCK");
+    db::Statement st(tr, "SELECT MEXER FROM CADCLI" + cadcli.FiltraDB("", "WHERE") + " WITH LOCK");
     st.execute();
     while (st.next()) {
     }
@@ -76,9 +78,12 @@ LinhaGravada insere(db::Transaction& tr, core::TCadCli& cadcli, const core::Pedi
         nomes += (nomes.empty() ? "" : ", ") + c.nome;
         marcas += marcas.empty() ? "?" : ", ?";
     }
-    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ")");
+    // The database's trigger may assign a key of its own: the row's record names the stored one.
+    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ") RETURNING CODIGO");
     for (std::size_t i = 0; i < linha.registro.size(); ++i) st.bind(i, *linha.registro[i].novo);
     st.execute();
+    if (st.next()) linha.registro.front().novo = st[0];
+    st.closeCursor();
     linha.tipo = audit::TipoAtualizacao::Incluido;
     return linha;
 }

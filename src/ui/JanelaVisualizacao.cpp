@@ -32,6 +32,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Printer.h"
 #include "platform/report/PainterCanvas.h"
+#include "errors/MensagemLinha.h"
 #include "reports/GravaPdf.h"
 
 namespace edumetra::ui {
@@ -42,9 +43,10 @@ constexpr int kLarguraMiniatura = 140;  // pixels
 
 // One page drawn on an image kLarguraMiniatura pixels wide.
 QImage miniatura(const report::Document& documento, int pagina) {
-    const double polegadas = documento.page.paperWidth / report::kMmPerInch;
+    const report::PageSetup& papel = report::pageSetupOf(documento, pagina);
+    const double polegadas = papel.paperWidth / report::kMmPerInch;
     const double dpi = kLarguraMiniatura / polegadas;
-    const int altura = static_cast<int>(documento.page.paperHeight / report::kMmPerInch * dpi);
+    const int altura = static_cast<int>(papel.paperHeight / report::kMmPerInch * dpi);
     QImage imagem(kLarguraMiniatura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     imagem.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
@@ -280,8 +282,9 @@ void JanelaVisualizacao::imprimeNaImpressora() {
     if (dialogo.exec() != QDialog::Accepted) return;
     try {
         report::renderTo(documento_, impressora);
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, titulo_, QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::warning(this, titulo_,
+                             QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
     }
 }
 
@@ -311,8 +314,9 @@ void JanelaVisualizacao::salvaPdf() {
         const QString gravado = gravaPdf(escolhido);
         QMessageBox::information(this, QStringLiteral("Salvar como PDF"),
                                  QStringLiteral("Relatório salvo em:\n%1").arg(QDir::toNativeSeparators(gravado)));
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, titulo_, QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::warning(this, titulo_,
+                             QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
     }
 }
 

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/AcertaContasBancarias.h"
+#include "ui/PreparacaoBase.h"
 #include "core/ExercicioPlausivel.h"
 #include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
@@ -29,6 +29,7 @@
 #include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/MenuAjuda.h"
 #include "ui/PainelElidido.h"
 #include "ui/PainelMinimos.h"
 #include "ui/ProgramaEnsino.h"
@@ -231,6 +232,7 @@ void TFrmPrincipalEnsino::montaMenu() {
     connect(AcDefineAssina, &QAction::triggered, this, [this] { AcDefineAssinaExecute(); });
     QAction* item = menu->addAction(QStringLiteral("     Configurar Assinaturas"));
     connect(item, &QAction::triggered, AcDefineAssina, &QAction::trigger);
+    montaMenuAjuda(*this, dm_);
 }
 
 void TFrmPrincipalEnsino::montaStatusBar() {
@@ -292,19 +294,23 @@ QMdiSubWindow* TFrmPrincipalEnsino::filhaAtiva() const {
 }
 
 void TFrmPrincipalEnsino::btnAnexosClick() {
-    std::uint64_t acertados = 0;
     try {
-        acertados = core::AcertaContasSeNecessario(dm_.Conexao());
+        preparaBase(dm_);
     } catch (...) {
         trataExcecao(std::current_exception());
         return;
     }
-    if (acertados > 0) {
-        // The first panel is the program's own: it keeps the note until the program ends.
-        paineis_[0]->defineTexto(QStringLiteral("%1 lanç. acertados").arg(acertados));
-        paineis_[0]->setToolTip(textoAcerto(acertados));
-    }
     abreFilha(new TFrmImprime(dm_, sufixoVersao_));
+}
+
+void TFrmPrincipalEnsino::anotaPreparacao(const statements::Preparacao& preparacao) {
+    // The first panel is the program's own: it keeps the note until the program ends.
+    if (!preparacao.aviso.empty()) {
+        paineis_[0]->defineTexto(QString::fromStdString(preparacao.aviso));
+    } else if (preparacao.lancamentosAcertados > 0) {
+        paineis_[0]->defineTexto(QStringLiteral("%1 lanç. acertados").arg(preparacao.lancamentosAcertados));
+        paineis_[0]->setToolTip(textoAcerto(preparacao.lancamentosAcertados));
+    }
 }
 
 void TFrmPrincipalEnsino::abreFilha(QWidget* conteudo) {
@@ -321,6 +327,7 @@ void TFrmPrincipalEnsino::btnPainelClick() {
     try {
         dm_.reabreCliente();
         const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
+        preparaBase(dm_);
         // Computed in the wait window, off the window's thread; "Cancelar" stops it.
         const bool completo = reports::executaCancelavel(
             dm_.Conexao(), [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {

@@ -120,12 +120,20 @@ class CancelaLogo : public test::InteracaoRegistrada {
 public:
     class Espera : public core::JanelaEspera {
     public:
-        void permiteCancelar(std::function<void()> cancela) override { cancela(); }
+        explicit Espera(int& cancelados) : cancelados_(cancelados) {}
+        void permiteCancelar(std::function<void()> cancela) override {
+            ++cancelados_;
+            cancela();
+        }
+
+    private:
+        int& cancelados_;
     };
     std::unique_ptr<core::JanelaEspera> mostraEspera() override {
         ++esperas;
-        return std::make_unique<Espera>();
+        return std::make_unique<Espera>(cancelados);
     }
+    int cancelados = 0;
 };
 
 TEST(PainelMinimos, CancelarNaJanelaDeEsperaNaoAbreNadaNemAvisa) {
@@ -136,7 +144,7 @@ TEST(PainelMinimos, CancelarNaJanelaDeEsperaNaoAbreNadaNemAvisa) {
     janela.show();
     CancelaLogo usuario;
     janela.btnPainel->click();
-    EXPECT_EQ(usuario.esperas, 1);
+    EXPECT_EQ(usuario.cancelados, 1);  // the computation's wait window offered "Cancelar"
     EXPECT_TRUE(usuario.mensagens.empty()) << usuario.mensagens.front();
     EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
 }
