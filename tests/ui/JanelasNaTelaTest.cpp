@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "InstalacaoUi.h"
+#include "diagnostics/Diagnostico.h"
 #include "insight/Detalhamento.h"
 #include "ui/JanelaVisualizacao.h"
 #include "ui/PainelMinimos.h"
@@ -26,6 +27,7 @@
 #include "ui/UDetalhamento.h"
 #include "ui/UParametros.h"
 #include "ui/UQuadroGeral.h"
+#include "ui/VerificaInstalacao.h"
 
 namespace edumetra::ui {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(JanelasNaTela, DialogosDoPeriodoDoQuadro2EDasAssinaturas) {
     EXPECT_LT(assinaturas.minimumWidth(), 911);  // it can be made narrower
 }
 
-TEST_F(JanelasNaTela, VisualizacaoEsperaEDetalhamento) {
+TEST_F(JanelasNaTela, VisualizacaoEsperaVerificacaoEDetalhamento) {
     report::Document documento;
     documento.page.paperWidth = 297;
     documento.page.paperHeight = 210;
@@ -129,6 +131,12 @@ TEST_F(JanelasNaTela, VisualizacaoEsperaEDetalhamento) {
     espera.defineCancelar([] {});
     mostra(espera);
     EXPECT_EQ(foraDoAlcance(espera), "");
+
+    diagnostics::Diagnostico diagnostico;
+    diagnostico.ok("NUVA.INI", "lido");
+    TFrmVerificaInstalacao verificacao(diagnostico);
+    mostra(verificacao);
+    EXPECT_EQ(foraDoAlcance(verificacao), "");
 
     TFrmDetalhamento detalhe(insight::Detalhamento{}, QStringLiteral("QUADRO 1 - linha 4"), {2024, 1, 1},
                              {2024, 3, 31}, "Prefeitura");
