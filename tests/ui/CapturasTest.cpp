@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -52,8 +53,8 @@ TEST(Capturas, JanelaPrincipalEDialogoDoPeriodo) {
     ASSERT_TRUE(dialogo.grab().save(QDir(pasta).filePath("period-dialog.png")));
 }
 
-// Quadro 3 of the demo municipality in the preview, on its second page, and the wait window
-// showing the step of a computation.
+// Quadro 3 of the demo municipality in the preview, on its second page and with its find bar,
+// and the wait window showing the step of a computation.
 TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     const QString pasta = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
     if (pasta.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
@@ -80,6 +81,15 @@ TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     janela.irParaPagina(2);
     QApplication::processEvents();
     ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath("preview.png")));
+
+    // The find bar (Ctrl+F) on an occurrence, outlined on its page.
+    janela.acaoLocalizar->trigger();
+    janela.caixaBusca->setText(QStringLiteral("FUNDEB"));
+    janela.localiza(janela.caixaBusca->text());
+    ASSERT_GT(janela.totalOcorrencias(), 1);
+    janela.mostraOcorrencia(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath("preview-find.png")));
 
     TfrmAguardeVista espera;
     espera.Lmens1->setText(QStringLiteral("QUADRO 3 - calculando"));
