@@ -47,10 +47,13 @@ Summary generate(const Options& options)
     {
         db::Transaction registros = connection.begin();
         insertRegisters(registros, options.ano);
+        if (options.perfil == Perfil::Municipio)
+            insertRegistersMunicipio(registros, options.ano);
         registros.commit();
     }
     Summary summary;
-    summary.lancamentos = writeLedger(connection, options.ano, options.lancamentos, options.semente);
+    summary.lancamentos =
+        writeLedger(connection, options.ano, options.lancamentos, options.semente, options.perfil);
     connection.close();
     writeIni(options.dir, options.ano);
 

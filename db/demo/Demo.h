@@ -7,12 +7,19 @@
 
 namespace edumetra::demo {
 
+// Padrao: one commitment value and a handful of budget lines, the data the golden files
+// were recorded on. Municipio: the shape of a real municipality's ledger, with several more
+// entities, hundreds of budget lines and revenue codes, and thousands of commitments, each
+// committed, liquidated and paid over the months; their number grows with the entries.
+enum class Perfil { Padrao, Municipio };
+
 struct Options {
     std::filesystem::path dir;   // installation folder; created when missing
     int ano = 2024;              // fiscal year
     long lancamentos = 50000;    // ledger rows to write (a small minimum applies)
     unsigned semente = 1;        // the same seed always gives the same data
     bool logTriggers = false;    // the database also logs changes by triggers (TLOG_CADCLI)
+    Perfil perfil = Perfil::Padrao;
 };
 
 struct Summary {

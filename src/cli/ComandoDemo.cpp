@@ -7,14 +7,22 @@
 #include "cli/DemoPublicacao.h"
 #include "core/Arquivos.h"
 #include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
 #include "db/demo/Demo.h"
 
 namespace edumetra::cli {
 
 namespace {
 
+demo::Perfil perfil(const std::string& texto) {
+    if (texto == "padrao") return demo::Perfil::Padrao;
+    if (texto == "municipio") return demo::Perfil::Municipio;
+    throw core::ErroUsuario("Perfil desconhecido: " + core::TextoResumido(texto) + " (use padrao ou municipio).");
+}
+
 void executaDemo(const OpcoesDemo& o) {
     demo::Options opcoes;
+    opcoes.perfil = perfil(o.perfil);
     opcoes.dir = std::filesystem::absolute(core::caminhoFs(o.pasta));
     opcoes.ano = o.ano;
     opcoes.lancamentos = o.lancamentos;
@@ -40,6 +48,9 @@ void registraComandoDemo(CLI::App& app, OpcoesDemo& o) {
     cmd->add_option("--ano", o.ano, "Exercício (padrão 2024)");
     cmd->add_option("--lancamentos", o.lancamentos, "Lançamentos do diário (padrão 50000)");
     cmd->add_option("--semente", o.semente, "Semente do gerador (padrão 1)");
+    cmd->add_option("--perfil", o.perfil,
+                    "padrao (o das referências) ou municipio (o formato de um diário real: "
+                    "milhares de empenhos, centenas de fichas e receitas)");
     cmd->add_flag("--trigger-log", o.triggerLog,
                   "A base registra o log pelos seus triggers (TLOG_CADCLI)");
     cmd->callback([&o] { executaDemo(o); });

@@ -13,11 +13,12 @@ struct OpcoesDemo {
     long lancamentos = 50000;
     unsigned semente = 1;
     bool triggerLog = false;
+    std::string perfil = "padrao";
 };
 
-// "demo DIR [--ano] [--lancamentos] [--semente] [--trigger-log]": writes DIR/NUVA.INI and the
-// fiscal year's database of the demo municipality, with its users (code 1 may publish, code 2
-// may not) and, with --trigger-log, the logging triggers.
+// "demo DIR [--ano] [--lancamentos] [--semente] [--perfil padrao|municipio] [--trigger-log]":
+// writes DIR/NUVA.INI and the fiscal year's database of the demo municipality, with its users
+// (code 1 may publish, code 2 may not) and, with --trigger-log, the logging triggers.
 void registraComandoDemo(CLI::App& app, OpcoesDemo& opcoes);
 
 }  // namespace edumetra::cli
