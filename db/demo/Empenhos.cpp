@@ -28,6 +28,7 @@ struct Previsto {
     bool anula;                    // the part never liquidated is annulled
     bool anterior;                 // a commitment of an earlier year being paid this year
     bool classificado;             // the ledger carries function, sub-function and category
+    std::string_view catec = {};   // the commitment's category; not always its budget line's
     std::int64_t valor = 0;
 
     long linhas() const { return (anterior ? 0 : 1) + 4L * parcelas + (anula ? 1 : 0); }
@@ -54,6 +55,17 @@ private:
     std::vector<long> acumulado_;
 };
 
+// A purchase on a line of services or materials is now and then committed under a neighbouring
+// category of the same group, which the commitment register then holds.
+std::string_view categoriaDoEmpenho(const Ficha& f, Random& rnd)
+{
+    constexpr std::string_view kVizinhas[] = {"3.3.90.30.00", "3.3.90.36.00", "3.3.90.39.00"};
+    if (!f.catec.starts_with("3.3.90.3") || !rnd.chance(0.15))
+        return f.catec;
+    std::string_view outra = kVizinhas[rnd.between(0, 2)];
+    return outra == f.catec ? kVizinhas[0] == f.catec ? kVizinhas[1] : kVizinhas[0] : outra;
+}
+
 // Payroll is committed once a month, or once for the year and liquidated monthly; other
 // expenses once for a purchase, or for a contract liquidated in a few instalments.
 Previsto previsto(const Ficha& f, Random& rnd, int dias)
@@ -74,7 +86,10 @@ Previsto previsto(const Ficha& f, Random& rnd, int dias)
             p.parcelas = rnd.between(2, 4);
         }
         p.anula = rnd.chance(0.25);
+        p.catec = categoriaDoEmpenho(f, rnd);
     }
+    if (p.catec.empty())
+        p.catec = f.catec;
     return p;
 }
 
@@ -114,7 +129,7 @@ Lancamento base(const Previsto& p, int pkemp)
     if (p.classificado) {
         l.funcao = f.funcao;
         l.subfuncao = f.subfuncao;
-        l.catec = f.catec;
+        l.catec = p.catec;
     }
     return l;
 }
@@ -183,8 +198,8 @@ std::vector<Empenho> writeEmpenhos(LedgerWriter& w, Random& rnd, long linhas)
             e.cfproAnt = f.funcao + "." + f.subfuncao + "." + f.programa;
         } else {
             e.ficha = f.ficha;
-            if (!rnd.chance(0.2))
-                e.catec = f.catec;
+            if (p.catec != f.catec || !rnd.chance(0.2))
+                e.catec = p.catec;
         }
         empenhos.push_back(std::move(e));
     }
