@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "db/demo/Ledger.h"
 #include "db/demo/LedgerMunicipio.h"

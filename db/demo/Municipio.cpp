@@ -1,5 +1,6 @@
 #include "db/demo/Municipio.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
