@@ -12,6 +12,7 @@
 #include "core/ArquivosLidos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/RelatorioTabela.h"
 #include "platform/report/Output.h"
@@ -23,10 +24,14 @@ using core::ErroUsuario;
 
 namespace {
 
+std::string mensagemLimiteInvalido(const std::string& valor) {
+    return "Limite de variação inválido: " + core::TextoResumido(valor) + " (use um percentual, ex.: 20).";
+}
+
 double limiteVariacao(const OpcoesComparar& o) {
     if (o.limite.empty()) return exportacao::limiteVariacao(core::LerConfiguracao());
     const auto v = exportacao::lePercentual(o.limite);
-    if (!v) throw ErroUsuario("Limite de variação inválido: " + o.limite + " (use um percentual, ex.: 20).");
+    if (!v) throw ErroUsuario(mensagemLimiteInvalido(o.limite));
     return *v;
 }
 
@@ -45,7 +50,12 @@ void registraComandoComparar(CLI::App& app, OpcoesComparar& o) {
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)")->required();
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
-    cmd->add_option("--limite", o.limite, "Variação (%) acima da qual a linha é destacada (padrão: 20)");
+    cmd->add_option("--limite", o.limite, "Variação (%) acima da qual a linha é destacada (padrão: 20)")
+        ->check(CLI::Validator(
+            [](std::string& valor) -> std::string {
+                return exportacao::lePercentual(valor) ? std::string() : mensagemLimiteInvalido(valor);
+            },
+            "PERCENTUAL"));
     cmd->add_option("--formato", o.formato, "texto, json, csv, pdf ou xlsx");
     cmd->add_option("--saida", o.saida, "Arquivo de saída (padrão: a saída padrão)");
     cmd->callback([&o] { executaComandoComparar(o); });

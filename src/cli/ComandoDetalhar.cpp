@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/BaseDados.h"
+#include "cli/MensagensArgumentos.h"
 #include "cli/SaidaArquivo.h"
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
@@ -37,7 +38,9 @@ void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
     auto* cmd = app.add_subcommand("detalhar", "Lista os lançamentos do diário (ou as linhas) que formam um valor de um quadro");
     adicionaOpcoesPeriodo(cmd, o.periodo);
     cmd->add_option("--conjunto", o.conjunto, "Conjunto de linhas do quadro (padrão: o primeiro)");
-    cmd->add_option("--linha", o.linha, "Posição da linha no conjunto, a partir de 1 (como na saída json)")->required();
+    cmd->add_option("--linha", o.linha, "Posição da linha no conjunto, a partir de 1 (como na saída json)")
+        ->required()
+        ->check(CLI::Validator(inteiroAPartirDe("--linha", 1), "INTEIRO"));
     cmd->add_option("--coluna", o.coluna, "Campo do valor (como na saída json)")->required();
     cmd->add_option("--formato", o.periodo.formato, "texto, csv ou json");
     cmd->add_option("--saida", o.periodo.saida, "Arquivo de saída (padrão: a saída padrão)");

@@ -11,6 +11,7 @@
 #include "core/ConfereTrimestre.h"
 #include "core/ErroUsuario.h"
 #include "core/Sessao.h"
+#include "errors/MensagemLinha.h"
 #include "publish/Publicador.h"
 #include "reports/ExportaPDF.h"
 
@@ -25,11 +26,6 @@ std::vector<std::string> entradasPedidas(const OpcoesPublicar& o) {
     if (!statements::entradaConhecida(o.entrada))
         throw ErroUsuario("Quadro desconhecido: " + o.entrada + " (use 1, 2, 3, 4, 5, 5.1, 6, 7, 8 ou todos).");
     return {o.entrada};
-}
-
-std::string primeiraLinha(const std::string& texto) {
-    const auto fim = texto.find('\n');
-    return fim == std::string::npos ? texto : texto.substr(0, fim);
 }
 
 // Computes and publishes one entry; answers its line.
@@ -80,8 +76,8 @@ void executaPublicar(const OpcoesPublicar& o) {
         } else {
             try {
                 linha = publicaEntrada(entrada, exercicio, o.trimestre, principal, publicador);
-            } catch (const std::exception& e) {
-                linha = "não publicado: " + primeiraLinha(e.what());
+            } catch (...) {
+                linha = "não publicado: " + errors::MensagemDeUmaLinha(std::current_exception());
             }
         }
         if (linha.rfind("não publicado", 0) == 0) ++falhas;

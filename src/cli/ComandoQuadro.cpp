@@ -55,7 +55,7 @@ std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
         throw ErroUsuario("É Necessário Informar um intervalo Válido!");
     auto data = [](const std::string& texto) {
         const auto lida = lerData(texto);
-        if (!lida) throw ErroUsuario("Data inválida: " + texto + " (use DD/MM/AAAA).");
+        if (!lida) throw ErroUsuario("Data inválida: " + core::TextoResumido(texto) + " (use DD/MM/AAAA).");
         return *lida;
     };
     const DatasInformadas datas{data(o.de), data(o.ate)};

@@ -12,6 +12,7 @@
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
 #include "core/PontoDeTeste.h"
+#include "errors/MensagemLinha.h"
 #include "export/CalculoLote.h"
 #include "export/DocumentoCombinado.h"
 #include "export/PlanilhaQuadros.h"
@@ -57,8 +58,9 @@ void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculad
     std::vector<const statements::ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
         if (c.resultado) quadros.push_back(&*c.resultado);
-        else falhas.push_back({c.entrada, c.erro});
+        else falhas.push_back({c.entrada, c.falha ? errors::MensagemDeUmaLinha(c.falha) : c.erro});
     }
+    if (quadros.empty()) return;  // nothing computed: no workbook
     const std::string arquivo = (pasta / "quadros.xlsx").string();
     exportacao::gravaPlanilha(arquivo, quadros, entidade);
     std::cout << arquivo << std::endl;
@@ -80,9 +82,10 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
         } catch (const std::exception& e) {
-            falhas.push_back({entrada, e.what()});
+            falhas.push_back({entrada, errors::MensagemDeUmaLinha(std::current_exception())});
         }
     }
+    if (prontos.empty()) return;  // no statement printed: no combined document
     std::vector<exportacao::ParteDocumento> partes;
     for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
     gravaPdf(exportacao::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());

@@ -46,6 +46,14 @@ std::string causaDoArquivoLocal(const std::string& caminho) {
 // The server part of a "host:path" or "host/port:path" database parameter.
 std::string servidorDe(const std::string& caminho) { return caminho.substr(0, caminho.find(':')); }
 
+// A server reports the cause of a failed open only as its system's text (the error number
+// stays on the server): the wording of Linux and of Windows for a missing file or folder.
+bool arquivoAusenteNoServidor(const std::string& texto) {
+    for (const char* ausente : {"No such file or directory", "cannot find the file", "cannot find the path"})
+        if (texto.find(ausente) != std::string::npos) return true;
+    return false;
+}
+
 std::string causaDoErro(const db::Error& erro, const std::string& caminho, int tempoConexao) {
     const bool servidor = db::isServerPath(caminho);
     if (!servidor) {
@@ -68,6 +76,8 @@ std::string causaDoErro(const db::Error& erro, const std::string& caminho, int t
     if (erro.hasCode(isc_read_only_database))
         return "a base de dados está no modo somente leitura";
     if (erro.hasCode(isc_shutdown)) return "a base de dados está desligada (shutdown)";
+    if (servidor && erro.hasCode(isc_io_open_err) && arquivoAusenteNoServidor(erro.what()))
+        return "o arquivo não existe no servidor";
     if (erro.hasCode(isc_io_error) || erro.hasCode(isc_io_open_err) || erro.hasCode(isc_io_access_err))
         return "o arquivo não pôde ser aberto para leitura e gravação (permissões ou sistema de "
                "arquivos somente leitura): " + primeirasLinhas(erro.what());

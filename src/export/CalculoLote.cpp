@@ -22,7 +22,8 @@ std::vector<EntradaCalculada> calculaEntradas(
             if (quadro && quadro->prepara) quadro->prepara(conexao);
         }
     } catch (const std::exception& e) {
-        for (const std::string& entrada : entradas) calculadas.push_back({entrada, std::nullopt, e.what()});
+        for (const std::string& entrada : entradas)
+            calculadas.push_back({entrada, std::nullopt, e.what(), std::current_exception()});
         return calculadas;
     }
     statements::ContextoCalculo contexto(
@@ -37,6 +38,7 @@ std::vector<EntradaCalculada> calculaEntradas(
             c.resultado = statements::calculaQuadro(*quadro, contexto);
         } catch (const std::exception& e) {
             c.erro = e.what();
+            c.falha = std::current_exception();
         }
         calculadas.push_back(std::move(c));
     }

@@ -3,6 +3,7 @@
 // a statement embedded by several others is computed once. This is the one place that knows
 // how the engine shares its computations.
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct EntradaCalculada {
     std::string entrada;
     std::optional<statements::ResultadoQuadro> resultado;
     std::string erro;  // the failure's message when there is no result
+    std::exception_ptr falha = {};  // and the failure itself
 };
 
 // Computes each entry of `entradas` with the period and unit of `pedido` (its `entrada` is

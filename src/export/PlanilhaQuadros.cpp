@@ -16,6 +16,9 @@
 
 #include "core/Arquivos.h"
 #include "core/ErroSistema.h"
+#include "core/ErroUsuario.h"
+#include "core/TemporariosPendentes.h"
+#include "core/TextoResumido.h"
 #include "export/ColunasQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -212,6 +215,38 @@ std::string nomeFolha(const std::string& quadro, std::set<std::string>& usados) 
     return nome;
 }
 
+// What went wrong, for the user; the library's own English text follows as the detail.
+std::string causaDaBiblioteca(lxw_error erro) {
+    std::string causa;
+    switch (erro) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: causa = "memória insuficiente"; break;
+    case LXW_ERROR_CREATING_XLSX_FILE: causa = "o arquivo não pôde ser criado (permissão negada ou pasta inexistente)"; break;
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: causa = "os arquivos temporários da planilha não puderam ser gravados"; break;
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: causa = "a gravação falhou (disco cheio ou sem permissão)"; break;
+    default: causa = "erro ao montar a planilha"; break;
+    }
+    return causa + " (detalhe: " + lxw_strerror(erro) + ")";
+}
+
+// Closes (writes) the workbook. The library also prints its errors on the standard error
+// stream, in English and on several lines; they are kept off the user's screen, the caller
+// reports them in Portuguese.
+lxw_error fechaPlanilha(lxw_workbook* wb) {
+#ifdef __GLIBC__
+    FILE* nulo = std::fopen("/dev/null", "w");
+    FILE* anterior = stderr;
+    if (nulo) stderr = nulo;  // glibc's stderr is a plain variable (std::cerr keeps its own)
+    const lxw_error erro = workbook_close(wb);
+    stderr = anterior;
+    if (nulo) std::fclose(nulo);
+    return erro;
+#else
+    return workbook_close(wb);
+#endif
+}
 
 // A private temporary file, removed when the object goes.
 class ArquivoTemporario {
@@ -223,10 +258,12 @@ public:
         if (fd < 0) throw std::runtime_error("Não foi possível criar o arquivo temporário da planilha.");
         ::close(fd);
         caminho_ = modelo;
+        core::registraTemporario(caminho_);
     }
     ~ArquivoTemporario() {
         std::error_code erro;
         std::filesystem::remove(caminho_, erro);
+        core::retiraTemporario(caminho_);
     }
     ArquivoTemporario(const ArquivoTemporario&) = delete;
     ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
@@ -267,12 +304,11 @@ std::string bytesDaPlanilha(const std::vector<const ResultadoQuadro*>& quadros, 
     try {
         preencheFolhas(wb, quadros, entidade);
     } catch (...) {
-        workbook_close(wb);
+        fechaPlanilha(wb);
         throw;
     }
-    const lxw_error erro = workbook_close(wb);
-    if (erro != LXW_NO_ERROR)
-        throw std::runtime_error(std::string("Não foi possível gerar a planilha: ") + lxw_strerror(erro) + ".");
+    const lxw_error erro = fechaPlanilha(wb);
+    if (erro != LXW_NO_ERROR) throw core::ErroUsuario("Não foi possível gerar a planilha: " + causaDaBiblioteca(erro) + ".");
     return leArquivo(temporario.caminho());
 }
 
@@ -284,13 +320,14 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
     const fs::path destino = core::caminhoFs(caminho);
     std::error_code erroPasta;
     if (!destino.parent_path().empty() && !fs::is_directory(destino.parent_path(), erroPasta))
-        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": a pasta não existe.");
+        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) +
+                                ": a pasta não existe.");
     const std::string bytes = bytesDaPlanilha(quadros, entidade);
     try {
         core::gravarSaida(destino, bytes);
     } catch (const fs::filesystem_error& e) {
-        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": " +
-                                 core::DescricaoErroSistema(e.code().value()) + ".");
+        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) + ": " +
+                                core::DescricaoErroSistema(e.code().value()) + ".");
     }
 }
 

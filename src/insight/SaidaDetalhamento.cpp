@@ -57,7 +57,7 @@ std::string celulaTexto(const Cell& c, const Coluna& coluna) {
     if (std::string(coluna.nome) == "fator") return c.asInteger() < 0 ? "-" : "+";
     if (coluna.tipo == FieldType::Double) return statements::formataValorBR(c.asDouble());
     if (coluna.tipo == FieldType::Date) return statements::valorCsv(c, FieldType::Date);
-    return c.asString();
+    return statements::textoSemControle(c.asString());
 }
 
 void tabelaTexto(std::ostream& out, const std::vector<Coluna>& colunas,
@@ -87,7 +87,7 @@ void tabelaJson(std::ostream& out, const std::vector<Coluna>& colunas, const std
 }  // namespace
 
 void escreveDetalhamentoTexto(std::ostream& out, const Detalhamento& d, const std::string& titulo) {
-    out << titulo << "\n\n";
+    out << statements::textoSemControle(titulo) << "\n\n";
     if (!d.lancamentos.empty()) {
         out << "Lançamentos do diário: " << d.lancamentos.size() << "\n";
         tabelaTexto(out, kColunasLancamento, linhas(d, false));

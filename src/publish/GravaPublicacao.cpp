@@ -76,9 +76,12 @@ LinhaGravada insere(db::Transaction& tr, core::TCadCli& cadcli, const core::Pedi
         nomes += (nomes.empty() ? "" : ", ") + c.nome;
         marcas += marcas.empty() ? "?" : ", ?";
     }
-    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ")");
+    // The database's trigger may assign a key of its own: the row's record names the stored one.
+    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ") RETURNING CODIGO");
     for (std::size_t i = 0; i < linha.registro.size(); ++i) st.bind(i, *linha.registro[i].novo);
     st.execute();
+    if (st.next()) linha.registro.front().novo = st[0];
+    st.closeCursor();
     linha.tipo = audit::TipoAtualizacao::Incluido;
     return linha;
 }

@@ -209,7 +209,7 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         {{"quadro", "1", "--ini", ini, "--trimestre", "um"}, "Valor inválido para --trimestre: um"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--cor", "azul"}, "Argumento não esperado"},
         {{"quadro", "--ini", ini, "--trimestre", "1"}, "Falta o argumento obrigatório N"},
-        {{"--ini", ini}, "Informe um comando: quadro, demo ou bench."},
+        {{"--ini", ini}, "Informe um comando: quadro, todos, comparar,"},
         {{"quadro", std::string(100000, '7'), "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 777"},
         {{"quadro", "1", "--ini", ini}, "É Necessário Informar um intervalo Válido!"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"}, "Formato desconhecido"},
@@ -239,7 +239,8 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     auto r = executa(pasta, {});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros, "Informe um comando: quadro, demo ou bench. Use --help para ver as opções.\n");
+    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar ou "
+                       "usuario. Use --help para ver as opções.\n");
     r = executa(pasta, {"quadro", "--help"});
     EXPECT_EQ(r.status, 0) << r.erros;
     for (const char* texto : {"Uso:", "Mostra esta ajuda e termina", "--trimestre", "Opções"})

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/Credenciais.h"
@@ -138,6 +139,22 @@ TEST_F(BancoExisteTeste, ServidorQueNaoRespondeTerminaNoTempoConfigurado) {
     }
     instala("");
     EXPECT_EQ(ParametrosConexao("x", ambiente).connectTimeout, 15);
+}
+
+// On a database server the missing file is named as missing, not as a rights problem.
+TEST_F(BancoExisteTeste, MissingFileOnTheServerIsReportedAsMissing) {
+    const char* servidor = std::getenv("EDUMETRA_TEST_SERVER");
+    const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
+    const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
+    if (!servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
+    writeFile(pasta.path() / "edumetra.credenciais", std::string("usuario=") + usuario + "\nsenha=" + senha + "\n");
+    fs::permissions(pasta.path() / "edumetra.credenciais", fs::perms::owner_read | fs::perms::owner_write);
+    writeFile(pasta.path() / "NUVA.INI", std::string("[NUVA]\nServidor=") + servidor +
+                                             "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + pasta.text() +
+                                             "bases/\nAno=2099\n");
+    const auto diagnostico = VerificaBanco("NUVA2099.FDB", "D", ambiente);
+    EXPECT_FALSE(diagnostico.abre);
+    EXPECT_EQ(diagnostico.causa, "o arquivo não existe no servidor");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/ErroUsuario.h"
 #include "support/TempFolder.h"
 
 namespace edumetra::core {
@@ -143,6 +144,23 @@ TEST(IniFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
     ini.save();
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(readFile(etc / "NUVA.INI"), "[NUVA]\nAno=2023\n[EDUMETRA]\nQUADRO2=C\n");
+}
+
+TEST(IniFile, RefusesAFileLargerThanOneMebibyte) {
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
+    std::string bytes = "[NUVA]\r\nAno=2024\r\n";
+    bytes.resize(IniFile::kTamanhoMaximo, ';');
+    writeFile(arquivo, bytes);
+    EXPECT_EQ(IniFile::load(arquivo).read("NUVA", "Ano"), "2024");  // exactly the limit still reads
+    bytes += "\r\n";
+    writeFile(arquivo, bytes);
+    try {
+        IniFile::load(arquivo);
+        FAIL() << "a file over 1 MiB was read";
+    } catch (const ErroUsuario& e) {
+        EXPECT_NE(std::string(e.what()).find("mais de 1 MiB"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

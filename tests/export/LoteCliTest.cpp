@@ -197,7 +197,7 @@ TEST_F(Lote, ErrosDeUsoDizemOQueFazer) {
     const std::vector<Caso> casos{
         {{"comparar", "1", "--trimestre", "1", "--ini", ini}, 1, "Não há o que comparar: a base de dados do exercício 2023"},
         {{"comparar", "9", "--trimestre", "2", "--ini", ini}, 1, "Quadro desconhecido: 9"},
-        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--limite", "vinte"}, 1, "Limite de variação inválido"},
+        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--limite", "vinte"}, 2, "Limite de variação inválido"},
         {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--formato", "xlsx"}, 1, "exige o arquivo de saída"},
         {{"todos", "--trimestre", "5", "--ini", ini, "--saida", ini}, 1, "Trimestre inválido: 5"},
         {{"todos", "--trimestre", "1", "--ini", ini}, 2, "--saida"},
