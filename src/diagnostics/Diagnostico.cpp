@@ -1,7 +1,7 @@
 #include "diagnostics/Diagnostico.h"
 
 #include <QFontDatabase>
-#include <QPrinterInfo>
+#include <QProcess>
 
 #include "diagnostics/Verificacoes.h"
 
@@ -57,11 +57,19 @@ std::string Diagnostico::texto() const {
     return saida;
 }
 
+std::vector<std::string> filasCups() {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
+    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
+        return {};
+    return textos(QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+}
+
 Entrada entradaDoProcesso(const core::Sessao& sessao) {
     Entrada entrada;
     entrada.sessao = sessao;
     entrada.familiasInstaladas = [] { return textos(QFontDatabase::families()); };
-    entrada.impressoras = [] { return textos(QPrinterInfo::availablePrinterNames()); };
+    entrada.impressoras = filasCups;
     return entrada;
 }
 

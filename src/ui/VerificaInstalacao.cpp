@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,6 +45,11 @@ TFrmVerificaInstalacao::TFrmVerificaInstalacao(const diagnostics::Diagnostico& d
 TFrmVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {
     auto entrada = diagnostics::entradaDoProcesso(dm.sessao());
     entrada.ambiente = dm.ambiente();
+    entrada.impressoras = [] {
+        std::vector<std::string> filas;
+        for (const auto& nome : QPrinterInfo::availablePrinterNames()) filas.push_back(nome.toStdString());
+        return filas;
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto diagnostico = diagnostics::VerificaInstalacao(entrada);
     QApplication::restoreOverrideCursor();

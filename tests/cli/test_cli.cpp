@@ -239,8 +239,8 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     auto r = executa(pasta, {});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar ou "
-                       "usuario. Use --help para ver as opções.\n");
+    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar, "
+                       "usuario ou diagnostico. Use --help para ver as opções.\n");
     r = executa(pasta, {"quadro", "--help"});
     EXPECT_EQ(r.status, 0) << r.erros;
     for (const char* texto : {"Uso:", "Mostra esta ajuda e termina", "--trimestre", "Opções"})
