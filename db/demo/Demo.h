@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "db/Schema.h"
+
 namespace edumetra::demo {
 
 struct Options {
@@ -20,6 +22,9 @@ struct Options {
     // Last step before the installation is moved into place, with the paths of its
     // configuration file and database in the folder it is built in.
     std::function<void(const std::filesystem::path& ini, const std::filesystem::path& banco)> completa = {};
+    // PartsOnly: the same installation on the schema of only the columns the module names
+    // (written on the full schema first, then copied column by column).
+    schema::Variant esquema = schema::Variant::Full;
 };
 
 // The most ledger rows a demo may ask for (about 2 GB of database).

@@ -17,6 +17,9 @@
 #include "cli/ComandoUsuario.h"
 #include "cli/ComandoTodos.h"
 #include "cli/Versao.h"
+#include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
+#include "platform/db/Error.h"
 #include "errors/MensagemLinha.h"
 
 namespace edumetra::cli {

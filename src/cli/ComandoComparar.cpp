@@ -7,6 +7,7 @@
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadro.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
@@ -72,6 +73,8 @@ void executaComandoComparar(const OpcoesComparar& o) {
     const double limite = limiteVariacao(o);
     const int exercicio = exercicioDaEntidade(conexao);
     statements::VerificaDiario(conexao, pedidoDoTrimestre(o.entrada, exercicio, o.trimestre, o.unidade).ate);
+    // The current year's database, as quadro prepares it; last year's is compared as stored.
+    preparaBase(conexao);
     std::optional<db::Connection> anterior;
     if (o.trimestre == 1) anterior = abreBancoAnterior();
     const auto comparacao = exportacao::comparaComTrimestreAnterior(

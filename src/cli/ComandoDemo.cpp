@@ -8,16 +8,24 @@
 #include "core/Arquivos.h"
 #include "core/ErroUsuario.h"
 #include "core/TemporariosPendentes.h"
+#include "core/TextoResumido.h"
 #include "db/demo/Demo.h"
 
 namespace edumetra::cli {
 
 namespace {
 
+schema::Variant esquemaDaOpcao(const std::string& esquema) {
+    if (esquema == "completo") return schema::Variant::Full;
+    if (esquema == "partes") return schema::Variant::PartsOnly;
+    throw core::ErroUsuario("Esquema desconhecido: " + core::TextoResumido(esquema) + " (use completo ou partes).");
+}
+
 void executaDemo(const OpcoesDemo& o) {
     if (o.pasta.find_first_not_of(" \t") == std::string::npos)
         throw core::ErroUsuario("Informe a pasta onde criar a base de demonstração (o nome da pasta está vazio).");
     demo::Options opcoes;
+    opcoes.esquema = esquemaDaOpcao(o.esquema);
     opcoes.dir = std::filesystem::absolute(core::caminhoFs(o.pasta));
     // The folder being built is removed by an interruption; the users and the cipher key
     // are written before the installation is moved into place.
@@ -51,6 +59,8 @@ void registraComandoDemo(CLI::App& app, OpcoesDemo& o) {
     cmd->add_option("--semente", o.semente, "Semente do gerador (padrão 1)");
     cmd->add_flag("--trigger-log", o.triggerLog,
                   "A base registra o log pelos seus triggers (TLOG_CADCLI)");
+    cmd->add_option("--esquema", o.esquema,
+                    "completo (padrão) ou partes: só as tabelas e colunas que o módulo usa");
     cmd->callback([&o] { executaDemo(o); });
 }
 

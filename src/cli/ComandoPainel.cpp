@@ -6,6 +6,7 @@
 
 #include "cli/BaseDados.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
@@ -31,6 +32,7 @@ void executaComandoPainel(const OpcoesPainel& o) {
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     std::optional<db::Connection> anterior = abreBancoAnterior();
+    preparaBase(conexao);
     const auto painel = insight::calculaPainel(conexao, exercicioDaEntidade(conexao), anterior ? &*anterior : nullptr,
                                                tipoQuadro2Configurado());
     std::ostringstream out;

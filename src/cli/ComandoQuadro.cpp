@@ -10,9 +10,9 @@
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
 #include "core/ArquivosLidos.h"
-#include "core/AcertaContasBancarias.h"
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
@@ -82,15 +82,6 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
         for (const auto& caminho : caminhos) std::cerr << "Arquivo gravado: " << caminho << '\n';
 }
 
-// The bank-account fix-up the desktop runs before the statement list opens, so that both
-// compute the same figures; says how many ledger entries it completed.
-void acertaContasBancarias(db::Connection& conexao) {
-    const std::uint64_t acertados = core::AcertaContasSeNecessario(conexao);
-    if (acertados > 0)
-        std::cerr << "Conta bancária preenchida em " << acertados
-                  << (acertados == 1 ? " lançamento" : " lançamentos") << " do diário que não a tinham.\n";
-}
-
 }  // namespace
 
 void validaFormato(const std::string& formato, const std::string& saida) {
@@ -152,7 +143,6 @@ statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& o, db::Connection& 
     pedido.ate = datas ? datas->ate : fimTrimestre(exercicio, o.trimestre);
     pedido.tipoQuadro2 = tipoQuadro2Configurado();
     core::VerificaPeriodoExercicio(pedido.de, pedido.ate, exercicio);
-    acertaContasBancarias(conexao);
     return pedido;
 }
 
@@ -161,7 +151,10 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     validaFormato(o.formato, o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
-    const auto pedido = pedidoDasOpcoes(o, conexao);
+    auto pedido = pedidoDasOpcoes(o, conexao);
+    statements::VerificaDiario(conexao, pedido.ate);
+    preparaBase(conexao);
+    pedido.prepara = false;
     if (o.formato == "pdf") {
         conexao.close();
         geraPdfQuadro(pedido, o.saida);

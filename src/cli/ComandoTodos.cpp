@@ -9,6 +9,7 @@
 #include "cli/BaseDados.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
 #include "core/PontoDeTeste.h"
@@ -110,6 +111,8 @@ void executaComandoTodos(const OpcoesTodos& o) {
     statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
     base.tipoQuadro2 = tipoQuadro2Configurado();
     statements::VerificaDiario(conexao, base.ate);
+    preparaBase(conexao);
+    base.prepara = false;  // also for the reports that compute again
 
     const exportacao::CapaDocumento capa{
         nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),

@@ -24,15 +24,15 @@ std::filesystem::path localizarArquivo(const std::filesystem::path& pasta, std::
 // permissions are kept. Throws std::filesystem::filesystem_error on failure.
 void gravarAtomico(const std::filesystem::path& arquivo, std::string_view bytes);
 
-// The file a symbolic link finally names (relative links read from the link's folder, at
-// most 16 levels); any other path as it is. The link may name a file that does not exist yet.
-std::filesystem::path destinoDoLink(const std::filesystem::path& arquivo);
-
 // Replaces several files as one: every file's bytes go to its temporary file first, and only
 // when all of them are written and flushed are they renamed into place; a failure (a full
 // disk, a folder that cannot be written) leaves every target as it was and no temporary file.
 // Throws std::filesystem::filesystem_error on failure.
 void gravarVariosAtomico(const std::vector<std::pair<std::filesystem::path, std::string>>& arquivos);
+
+// The file a symbolic link finally names (relative links read from the link's folder, at
+// most 16 levels); any other path as it is. The link may name a file that does not exist yet.
+std::filesystem::path destinoDoLink(const std::filesystem::path& arquivo);
 
 // The permissions a program creating a new file would give it: read and write for all,
 // less the process's umask.

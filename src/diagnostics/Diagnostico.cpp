@@ -24,6 +24,16 @@ std::vector<std::string> textos(const QStringList& lista) {
     return saida;
 }
 
+// The print queues the system's spooler (CUPS) knows, without Qt's print support (which would
+// load Qt Widgets into the command line). No spooler answering means no queue.
+std::vector<std::string> filasDoSpooler() {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
+    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
+        return {};
+    return textos(QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts));
+}
+
 }  // namespace
 
 void Diagnostico::ok(std::string assunto, std::string texto) {
@@ -57,19 +67,11 @@ std::string Diagnostico::texto() const {
     return saida;
 }
 
-std::vector<std::string> filasCups() {
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
-    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
-        return {};
-    return textos(QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
-}
-
 Entrada entradaDoProcesso(const core::Sessao& sessao) {
     Entrada entrada;
     entrada.sessao = sessao;
     entrada.familiasInstaladas = [] { return textos(QFontDatabase::families()); };
-    entrada.impressoras = filasCups;
+    entrada.impressoras = filasDoSpooler;
     return entrada;
 }
 

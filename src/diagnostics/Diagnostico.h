@@ -45,11 +45,7 @@ struct Entrada {
     int esperaServidorMs = 0;  // how long a server may take to answer; 0: [NUVA] TempoConexao
 };
 
-// The print queues CUPS knows ("lpstat -e"); none when lpstat is missing or the scheduler is
-// not running. The desktop asks Qt's print support instead, which the command line does not load.
-std::vector<std::string> filasCups();
-
-// The font families (needs a Qt GUI application) and the CUPS queues of this machine.
+// The families and queues of this machine (needs a Qt GUI application).
 Entrada entradaDoProcesso(const core::Sessao& sessao);
 
 // Runs every check; never throws for what it finds (each failure becomes a line).

@@ -22,8 +22,9 @@ struct EntradaCalculada {
     std::exception_ptr falha = {};  // and the failure itself
 };
 
-// Computes each entry of `entradas` with the period and unit of `pedido` (its `entrada` is
-// ignored). A failing entry keeps its message and the others are still computed.
+// Computes each entry of `entradas` with the period and unit of `pedido` (its `entrada` and
+// `prepara` are ignored) from what is stored: the caller runs statements::PreparaCalculo
+// first. A failing entry keeps its message and the others are still computed.
 // `progresso` (optional) is called before each entry with its position and may answer
 // false to stop: the entries not reached are left out of the answer.
 std::vector<EntradaCalculada> calculaEntradas(

@@ -15,6 +15,8 @@ using rowset::FieldType;
 // Amounts are sums of cents: written to the cent.
 double centavos(double v) { return std::round(v * 100) / 100; }
 
+Cell chave(const Lancamento& l) { return l.numero ? Cell(static_cast<std::int32_t>(*l.numero)) : Cell(); }
+
 struct Coluna {
     const char* nome;     // CSV and JSON name
     const char* titulo;   // text heading
@@ -34,7 +36,7 @@ const std::vector<Coluna> kColunasComponente = {
     {"valor", "Valor", FieldType::Double}};
 
 std::vector<Cell> celulas(const Lancamento& l) {
-    return {Cell(l.data), Cell(static_cast<std::int32_t>(l.numero)), Cell(l.conta), Cell(l.codigo),
+    return {Cell(l.data), chave(l), Cell(l.conta), Cell(l.codigo),
             Cell(l.historico), Cell(centavos(l.debito)), Cell(centavos(l.credito)), Cell(centavos(l.valor))};
 }
 

@@ -32,8 +32,10 @@ std::set<std::string> colunas(db::Transaction& tr) {
     return nomes;
 }
 
+// Locks the entity's CADCLI rows; MEXER is a column every installation has (the table's key
+// column is this project's own and may be absent).
 void bloqueiaEntidade(db::Transaction& tr, core::TCadCli& cadcli) {
-    db::Statement st(tr, "SELECT PK_CADCLI FROM CADCLI" + cadcli.FiltraDB("", "WHERE") + " WITH LOCK");
+    db::Statement st(tr, "SELECT MEXER FROM CADCLI" + cadcli.FiltraDB("", "WHERE") + " WITH LOCK");
     st.execute();
     while (st.next()) {
     }

@@ -6,6 +6,7 @@
 #include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
+#include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
@@ -51,8 +52,8 @@ bool marcado(const rowset::RowSet& assinatura, const char* campo) {
 }  // namespace
 
 ModuloRelatorio::ModuloRelatorio(const std::string& strConn, const core::Ambiente& ambiente)
-    : _Conn(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
-      NUVA_EMPRESA_(leEmpresa(_Conn)) {
+    : Conn_(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
+      NUVA_EMPRESA_(leEmpresa(Conn_)) {
     Relatorio_.setBeforePrint([this] { RelatorioBeforePrint(); });
 }
 
@@ -85,10 +86,13 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
     const core::Tdm* principal = core::dm();
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
+    pedido.prepara = PreparaBase;
     const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de && Resultado_.ate == pedido.ate &&
                         Resultado_.unidade == pedido.unidade;
     resultadoPronto_ = false;
     if (!pronto && !calcula(pedido)) return false;
+    if (!pronto && !Resultado_.preparacao.aviso.empty())
+        core::Mensagem(Resultado_.preparacao.aviso, core::TipoMensagem::Aviso, core::Botao::OK);
     pedido_ = pedido;
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
@@ -104,9 +108,9 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
 
 bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
     const std::string quadro = Chaves().entrada;
-    return executaCancelavel(_Conn, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+    return executaCancelavel(Conn_, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
         Resultado_ = statements::executaQuadro(
-            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
+            Conn_, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
     });
 }
 

@@ -30,6 +30,7 @@
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/ExportaPlanilha.h"
+#include "ui/PreparacaoBase.h"
 #include "ui/QuadrosEnsino.h"
 #include "ui/UQuadroGeral.h"
 
@@ -91,6 +92,7 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
     auto modulo = fabrica(numero, dm.DataBase());
     if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadroEnsino(numero)->quadro));
     if (calculado) modulo->UsaResultado(std::move(*calculado));
+    modulo->PreparaBase = false;  // imprimeTodos prepared
     modulo->Exercicio = pedido.exercicio;
     modulo->AcrescentaLegendaVersao(sufixoVersao.toStdString());
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
@@ -118,11 +120,14 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     const int exercicio = exercicioDaEntidade(dm);
     auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
     base.tipoQuadro2 = dm.TIPOQ2;
+    base.prepara = false;
     const auto& entradas = statements::entradasQuadros();
     // Every statement in one computation (the ledger is summed once), then each report.
     // "Cancelar" stops the running query and the entries not reached; nothing is printed.
     std::vector<exportacao::EntradaCalculada> calculadas;
     std::atomic<bool> calculoCancelado{false};
+    statements::VerificaDiario(dm.Conexao(), base.ate);
+    preparaBase(dm);
     core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
         espera.permiteCancelar([&] {
             calculoCancelado = true;

@@ -42,9 +42,10 @@ constexpr int kLarguraMiniatura = 140;  // pixels
 
 // One page drawn on an image kLarguraMiniatura pixels wide.
 QImage miniatura(const report::Document& documento, int pagina) {
-    const double polegadas = documento.page.paperWidth / report::kMmPerInch;
+    const report::PageSetup& papel = report::pageSetupOf(documento, pagina);
+    const double polegadas = papel.paperWidth / report::kMmPerInch;
     const double dpi = kLarguraMiniatura / polegadas;
-    const int altura = static_cast<int>(documento.page.paperHeight / report::kMmPerInch * dpi);
+    const int altura = static_cast<int>(papel.paperHeight / report::kMmPerInch * dpi);
     QImage imagem(kLarguraMiniatura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     imagem.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));

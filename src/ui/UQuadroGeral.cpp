@@ -24,6 +24,7 @@
 #include "ui/DetalhaNaVisualizacao.h"
 #include "ui/EditData.h"
 #include "ui/ExportaPlanilha.h"
+#include "ui/PreparacaoBase.h"
 #include "ui/ImprimeTodos.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/MemoriaPeriodo.h"
@@ -216,6 +217,7 @@ void TFrmQuadroGeral::preparaModulo(int numero) {
     semModulo_ = !FDMQuadroReferencia;
     if (!FDMQuadroReferencia) return;
     FDMQuadroReferencia->Exercicio = FClienteExercicio;
+    FDMQuadroReferencia->PreparaBase = false;  // BtnImprimirClick prepares
     FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());
     FDMQuadroReferencia->DefineDetalhamento(detalhamentoNaVisualizacao());
 }
@@ -291,6 +293,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     guardaEscolha();
     try {
+        preparaBase(dm_);
         if (ckComparar->isEnabled() && ckComparar->isChecked()) {
             mostraComparacao(dm_, this, Tag, FClienteExercicio, cbMesRef->currentIndex() + 1,
                              grUnidIndex() != 0 ? 1000 : 1);
@@ -298,7 +301,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         }
         // The preview the module opens offers the statement as a workbook.
         statements::PedidoQuadro planilha{entradaDoNumero(Tag), FClienteExercicio, pedido->dataIniDate,
-                                          pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2};
+                                          pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2, false};
         ExportarPlanilhaNasVisualizacoes exportar(
             dm_,
             [this, planilha] {

@@ -1,12 +1,12 @@
 #include "ui/VerificaInstalacao.h"
 
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,9 +45,9 @@ TFrmVerificaInstalacao::TFrmVerificaInstalacao(const diagnostics::Diagnostico& d
 TFrmVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {
     auto entrada = diagnostics::entradaDoProcesso(dm.sessao());
     entrada.ambiente = dm.ambiente();
-    entrada.impressoras = [] {
+    entrada.impressoras = [] {  // the queues the print dialog offers
         std::vector<std::string> filas;
-        for (const auto& nome : QPrinterInfo::availablePrinterNames()) filas.push_back(nome.toStdString());
+        for (const QString& fila : QPrinterInfo::availablePrinterNames()) filas.push_back(fila.toStdString());
         return filas;
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);

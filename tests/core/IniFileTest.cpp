@@ -131,21 +131,6 @@ TEST(IniFile, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(arquivos, 1) << "no temporary file left behind";
 }
 
-TEST(IniFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
-    TempFolder pasta;
-    const auto etc = pasta.path() / "etc";
-    fs::create_directories(etc);
-    writeFile(etc / "NUVA.INI", "[NUVA]\nAno=2023\n");
-    fs::create_directories(pasta.path() / "programa");
-    const auto link = pasta.path() / "programa" / "NUVA.INI";
-    fs::create_symlink("../etc/NUVA.INI", link);
-    auto ini = IniFile::load(link);
-    ini.write("EDUMETRA", "QUADRO2", "C");
-    ini.save();
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readFile(etc / "NUVA.INI"), "[NUVA]\nAno=2023\n[EDUMETRA]\nQUADRO2=C\n");
-}
-
 TEST(IniFile, RefusesAFileLargerThanOneMebibyte) {
     TempFolder pasta;
     const auto arquivo = pasta.path() / "NUVA.INI";
@@ -161,6 +146,21 @@ TEST(IniFile, RefusesAFileLargerThanOneMebibyte) {
     } catch (const ErroUsuario& e) {
         EXPECT_NE(std::string(e.what()).find("mais de 1 MiB"), std::string::npos) << e.what();
     }
+}
+
+TEST(IniFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    TempFolder pasta;
+    const auto etc = pasta.path() / "etc";
+    fs::create_directories(etc);
+    writeFile(etc / "NUVA.INI", "[NUVA]\nAno=2023\n");
+    fs::create_directories(pasta.path() / "programa");
+    const auto link = pasta.path() / "programa" / "NUVA.INI";
+    fs::create_symlink("../etc/NUVA.INI", link);
+    auto ini = IniFile::load(link);
+    ini.write("EDUMETRA", "QUADRO2", "C");
+    ini.save();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(etc / "NUVA.INI"), "[NUVA]\nAno=2023\n[EDUMETRA]\nQUADRO2=C\n");
 }
 
 }  // namespace

@@ -116,6 +116,26 @@ TEST(Demo, LedgerHasContentForTheStatements)
     EXPECT_EQ(amount(c, "SELECT EXTRACT(MONTH FROM MAX(DATAE)) FROM CONDIA_TCE"), 12);
 }
 
+// The demo on the schema of only the columns the module names holds the same ledger, and the
+// intermediate database of the full schema is gone.
+TEST(Demo, PartsOnlySchemaHoldsTheSameLedger)
+{
+    fixtures::TempFolder a, b;
+    const Summary completa = generate({.dir = a.path(), .ano = 2024, .lancamentos = 2000, .semente = 3});
+    const Summary partes = generate({.dir = b.path(), .ano = 2024, .lancamentos = 2000, .semente = 3,
+                                     .esquema = schema::Variant::PartsOnly});
+    EXPECT_EQ(partes.lancamentos, completa.lancamentos);
+    db::Connection c = open(completa);
+    db::Connection p = open(partes);
+    EXPECT_EQ(fingerprint(p), fingerprint(c));
+    std::vector<fs::path> arquivos;
+    for (const auto& e : fs::directory_iterator(partes.databasePath.parent_path()))
+        arquivos.push_back(e.path().filename());
+    EXPECT_EQ(arquivos, std::vector<fs::path>{"NUVA2024.FDB"});
+    EXPECT_THROW(generate({.dir = b.path() / "x", .logTriggers = true, .esquema = schema::Variant::PartsOnly}),
+                 std::invalid_argument);
+}
+
 TEST(Demo, RefusesBadOptionsAndNeverOverwrites)
 {
     const fixtures::TempFolder folder("edumetra-demo-");

@@ -13,17 +13,11 @@
 
 #include "platform/report/Layout.h"
 #include "platform/report/PdfBytes.h"
+#include "platform/report/PdfOutline.h"
 #include "platform/report/PainterCanvas.h"
 #include "platform/report/Report.h"
 
 namespace edumetra::report {
-
-QPageLayout pageLayout(const PageSetup& page) {
-    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-}
 
 namespace {
 
@@ -75,7 +69,7 @@ QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(options.resolution);
-        writer.setPageLayout(pageLayout(document.page));
+        writer.setPageLayout(pageLayoutOf(pageSetupOf(document, 0)));
         writer.setCreator(options.creator);
         writer.setTitle(options.title);
         writer.setDocumentXmpMetadata(xmpMetadata(options));
@@ -86,7 +80,7 @@ QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
         drawDocument(document, canvas);
         painter.end();
     }
-    return bytes;
+    return withOutline(bytes, document.outline);
 }
 
 void writePdf(const Document& document, const QString& path, const PdfOptions& options) {

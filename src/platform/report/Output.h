@@ -2,7 +2,6 @@
 // Putting a report in a PDF file (paper is platform/report/Printer.h, which needs Qt's print
 // support and through it Qt Widgets).
 
-#include <QPageLayout>
 #include <QString>
 
 #include "platform/report/Document.h"
@@ -24,7 +23,5 @@ struct PdfOptions {
 void writePdf(const Document& document, const QString& path, const PdfOptions& options = {});
 void writePdf(Report& report, const QString& path, const PdfOptions& options = {});
 
-// The paper and orientation of the page setup, with no margins (the report keeps its own).
-QPageLayout pageLayout(const PageSetup& page);
 
 }  // namespace edumetra::report

@@ -15,7 +15,7 @@ namespace edumetra::report {
 
 void configurePrinter(QPrinter& printer, const PageSetup& page) {
     printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(page));
+    printer.setPageLayout(pageLayoutOf(page));
 }
 
 void renderTo(const Document& document, QPrinter& printer) {
