@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-liberation2 poppler-utils
   qt6-translations-l10n
+  dpkg-dev file desktop-file-utils  # the Debian package: dpkg-shlibdeps and file for CPack, the menu entry check
 )
 
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo municipality on first use, shows its
+# Installs what is missing, builds the two programs (no test suite), creates the demo municipality on first use, shows its
 # Quadro 1 for the first quarter, writes every statement available as a PDF, and opens the
 # desktop program on the demo database when a display is available.
 set -euo pipefail
@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_BUILD_DIR:-$root/build}"
 cli="$build/src/app/edumetra-cli"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --programas
 demo="$root/demo"
 if [ ! -f "$demo/NUVA.INI" ]; then
   echo "Criando a base de demonstração em $demo ..."
@@ -26,5 +26,6 @@ done
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Abrindo o Edumetra na base de demonstração ..."
-  EDUMETRA_INI_DIR="$demo" "$build/src/app/edumetra" "" "" "Demonstração"
+  # As the suite's host does: user code 1 of the demo's SENHA (who may publish) at position 2.
+  EDUMETRA_INI_DIR="$demo" "$build/src/app/edumetra" "" 1 "Demonstração"
 fi

@@ -14,14 +14,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_SANITIZER_BUILD_DIR:-$root/build-sanitizers}"
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
+# The sanitizer flags live in CMakePresets.json (preset "asan").
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+(cd "$root" && cmake --preset asan -B "$build" "${launcher[@]}" >/dev/null)
 cmake --build "$build" -j "${EDUMETRA_BUILD_JOBS:-$(nproc)}"
 
 if [ -z "${EDUMETRA_TEST_SERVER:-}" ]; then

@@ -17,12 +17,16 @@ std::filesystem::path databasePath(const std::filesystem::path& dir, int ano)
     return dir / ("ARQ" + y) / ("NUVA" + y + ".FDB");
 }
 
-void writeIni(const std::filesystem::path& dir, int ano)
+void writeIni(const std::filesystem::path& dir, int ano, const std::filesystem::path& pastaFinal)
 {
-    std::string base = std::filesystem::absolute(dir).lexically_normal().generic_string();
+    namespace fs = std::filesystem;
+    std::string base = fs::absolute(pastaFinal.empty() ? dir : pastaFinal).lexically_normal().generic_string();
     if (base.empty() || base.back() != '/')
         base += '/';
     std::ofstream ini(iniPath(dir), std::ios::binary);
+    // Before the first byte: the file is never readable by others, not even for a moment.
+    std::error_code erro;
+    fs::permissions(iniPath(dir), fs::perms::owner_read | fs::perms::owner_write, erro);
     ini << "[NUVA]\r\n"
         << "Ano=" << ano << "\r\n"
         << "Servidor=\r\n"

@@ -74,6 +74,11 @@ db::Connection& TdmLog::BDLog() {
 }
 
 bool TdmLog::logPorTriggers() {
+    if (!core::dm()) return false;
+    return logPorTriggers({principal().getNUVA_Usuario(), {}});
+}
+
+bool TdmLog::logPorTriggers(const UsuarioLog& usuario) {
     if (!core::dm() || !core::dm()->Conexao().isOpen()) return false;
     const std::string caminho = apara(principal().DataBase());
     if (caminho != vCamCnxDataBase) {
@@ -89,12 +94,22 @@ bool TdmLog::logPorTriggers() {
         tr.commit();
     }
     if (vLogPorTriggers) {
-        TLogDB::GetInstance(&principal().Conexao(), plataforma_)
-            ->iniciaLog()
-            .logNomeUsuarioNUVA(principal().getNUVA_Usuario());
+        auto log = TLogDB::GetInstance(&principal().Conexao(), plataforma_);
+        log->iniciaLog().logNomeUsuarioNUVA(usuario.nome);
+        if (!vazioSemPontuacao(usuario.cpf)) log->logCpfUsuarioNUVA(usuario.cpf);
         BDLog_.reset();
     }
     return vLogPorTriggers;
+}
+
+bool TdmLog::logNaBasePrincipal() const {
+    const core::IniFile nuva = core::LerConfiguracao(principal().ambiente());
+    const std::string arquivo = core::NomeBanco(nuva.read("NUVA", "ano", "2015"));
+    return core::Caminho("B", nuva) + arquivo == apara(principal().DataBase());
+}
+
+void TdmLog::preparaLog() {
+    if (!logNaBasePrincipal()) BDLog();
 }
 
 std::string TdmLog::logEstruturaDB() {
@@ -105,16 +120,16 @@ std::string TdmLog::logEstruturaDB() {
     return "INSERT INTO LOG_DB (" + colunas + ") VALUES (" + valores + ")";
 }
 
-std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& _Usuario, const std::string& _CPF) {
-    if (!_CPF.empty() && !vazioSemPontuacao(_CPF)) {
-        vUsuarioAtivo = apara(_Usuario);
-        vUsuarioCPF = apara(_CPF);
+std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& nomeUsuario, const std::string& cpfUsuario) {
+    if (!cpfUsuario.empty() && !vazioSemPontuacao(cpfUsuario)) {
+        vUsuarioAtivo = apara(nomeUsuario);
+        vUsuarioCPF = apara(cpfUsuario);
         return vUsuarioCPF;
     }
-    const std::string usuario = maiusculas(apara(_Usuario));
+    const std::string usuario = maiusculas(apara(nomeUsuario));
     if (usuario != maiusculas(apara(vUsuarioAtivo))) {
         if (!logConectado()) return std::nullopt;
-        vUsuarioAtivo = _Usuario;
+        vUsuarioAtivo = nomeUsuario;
         vUsuarioCPF.clear();
         db::Transaction tr = BDLog_->begin();
         const std::string particao =
@@ -155,22 +170,15 @@ std::string TdmLog::textoLog(const std::string& tabela, int tipo, const Registro
     return texto;
 }
 
-void TdmLog::logAlteracaoRegistro(const std::string& usuario, const std::string& cpf, std::string tabela,
-                                  int tipo, const RegistroAlteracao& registro) {
-    tabela = maiusculas(tabela);
-    if (logPorTriggers()) return;
-    const std::string insert = logEstruturaDB();
-    std::string acao;
-    const std::string log = textoLog(tabela, tipo, registro, acao);
-    const std::optional<std::string> numero = getUsuarioCPF(usuario, cpf);
-    db::Transaction tr = BDLog().begin();
-    db::Statement sqlLog(tr, insert);
+void TdmLog::insereLinhaLog(db::Transaction& tr, const std::string& usuario, const db::Value& cpf,
+                            const std::string& tabela, const std::string& acao, const std::string& log) {
+    db::Statement sqlLog(tr, logEstruturaDB());
     if (principal().CADCLI().EstruturaDB()) {
         sqlLog.bind("PK_LOG_DB", -1);
         sqlLog.bind("DB", principal().CADCLI().GetDB());
     }
     sqlLog.bind("USUARIO", cortaTexto(usuario, 255));
-    sqlLog.bind("CPF", numero ? db::Value(cortaTexto(*numero, 18)) : db::Value());
+    sqlLog.bind("CPF", cpf);
     sqlLog.bind("ACAO", acao);
     sqlLog.bind("TABELA", tabela);
     sqlLog.bind("LOG", log);
@@ -179,7 +187,34 @@ void TdmLog::logAlteracaoRegistro(const std::string& usuario, const std::string&
     sqlLog.bind("NOMEARQ", plataforma_.nomePrograma);
     sqlLog.bind("VERSAOARQ", plataforma_.versao);
     sqlLog.execute();
+}
+
+void TdmLog::logAlteracaoRegistro(const std::string& usuario, const std::string& cpf, std::string tabela,
+                                  int tipo, const RegistroAlteracao& registro) {
+    tabela = maiusculas(tabela);
+    if (logPorTriggers()) return;
+    std::string acao;
+    const std::string log = textoLog(tabela, tipo, registro, acao);
+    const std::optional<std::string> numero = getUsuarioCPF(usuario, cpf);
+    db::Transaction tr = BDLog().begin();
+    insereLinhaLog(tr, usuario, numero ? db::Value(cortaTexto(*numero, 18)) : db::Value(), tabela, acao, log);
     tr.commit();
+}
+
+std::optional<db::Transaction> TdmLog::logAlteracaoNaTransacao(db::Transaction& alteracao, const UsuarioLog& usuario,
+                                                               std::string tabela, int tipo,
+                                                               const RegistroAlteracao& registro) {
+    tabela = maiusculas(tabela);
+    std::string acao;
+    const std::string log = textoLog(tabela, tipo, registro, acao);
+    const db::Value cpf = vazioSemPontuacao(usuario.cpf) ? db::Value() : db::Value(cortaTexto(usuario.cpf, 18));
+    if (logNaBasePrincipal()) {
+        insereLinhaLog(alteracao, usuario.nome, cpf, tabela, acao, log);
+        return std::nullopt;
+    }
+    db::Transaction tr = BDLog().begin();
+    insereLinhaLog(tr, usuario.nome, cpf, tabela, acao, log);
+    return tr;
 }
 
 }  // namespace edumetra::audit

@@ -13,6 +13,12 @@
 
 namespace edumetra::audit {
 
+// Whom a change is attributed to: the user whose right to make it was checked.
+struct UsuarioLog {
+    std::string nome;
+    std::string cpf;  // empty: unknown (written as NULL)
+};
+
 class TdmLog {
 public:
     // Works with the program's main data module (core::dm()) at each call.
@@ -24,13 +30,27 @@ public:
     // Whether the main database logs by triggers (tested once per database path); when it
     // does, sends the session values and the user name to the main connection.
     bool logPorTriggers();
+    // The same, sending that user's name (and CPF, when known) to the main connection.
+    bool logPorTriggers(const UsuarioLog& usuario);
     // The LOG_DB insert for the current database (with PK_LOG_DB and DB when partitioned).
     std::string logEstruturaDB();
     // The user's tax number, or nothing (looked up in SENHA once the log connection is open).
-    std::optional<std::string> getUsuarioCPF(const std::string& _Usuario, const std::string& _CPF);
+    std::optional<std::string> getUsuarioCPF(const std::string& nomeUsuario, const std::string& cpfUsuario);
     // Logs one change of `tabela`: kind 0 modified, 1 inserted, 2 deleted, other: executed.
     void logAlteracaoRegistro(const std::string& usuario, const std::string& cpf, std::string tabela,
                               int tipo, const RegistroAlteracao& registro);
+
+    // Writes the LOG_DB row of one change together with the change's own transaction on the
+    // main connection (for a database that does not log by triggers): inside that transaction
+    // when the log database is the main database, as in every installation; otherwise in a
+    // transaction of the log connection, returned uncommitted, which the caller commits with
+    // the change's (db::commitTogether). Either both rows are stored or neither.
+    std::optional<db::Transaction> logAlteracaoNaTransacao(db::Transaction& alteracao, const UsuarioLog& usuario,
+                                                           std::string tabela, int tipo,
+                                                           const RegistroAlteracao& registro);
+    // Opens the log connection now when the log database is not the main one, so that a
+    // missing log database is told before the change starts (and from the calling thread).
+    void preparaLog();
 
     bool logConectado() const { return BDLog_.has_value() && BDLog_->isOpen(); }
 
@@ -40,6 +60,10 @@ private:
                          std::string& acao);
 
     core::Tdm& principal() const;
+    // Whether NUVA.INI's log database ("ano") is the file of the main connection.
+    bool logNaBasePrincipal() const;
+    void insereLinhaLog(db::Transaction& tr, const std::string& usuario, const db::Value& cpf,
+                        const std::string& tabela, const std::string& acao, const std::string& log);
 
     DadosPlataforma plataforma_;
     std::optional<db::Connection> BDLog_;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "audit/Texto.h"
+#include "audit/VersaoServidor.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::audit {
@@ -62,7 +63,7 @@ void TLogDB::defineContexto(std::string_view chave, const std::string& valor) {
 
 ILogDB& TLogDB::iniciaLog() {
     // The server's version first: a failing probe leaves before any value is sent.
-    const std::string versaoServidor = FConexaoFD.engineVersion();
+    const std::string versaoServidor = VersaoServidorFB(FConexaoFD.params());
     const DadosPlataforma& p = plataforma_;
     const std::string caminho = apara(p.caminhoPrograma);
     const std::string nome = apara(p.nomePrograma);

@@ -1,12 +1,18 @@
 #include "cli/ComandoDetalhar.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
+#include "cli/MensagensArgumentos.h"
+#include "cli/ComandoQuadro.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Ambiente.h"
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
 #include "insight/DetalhaValor.h"
@@ -24,6 +30,18 @@ void validaFormatoDetalhe(const std::string& formato) {
         throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) + " (use texto, csv ou json).");
 }
 
+// The file is written at the end: its folder must be there before anything is computed.
+void validaSaida(const std::string& saida) {
+    if (saida.empty()) return;
+    std::error_code erro;
+    const std::filesystem::path caminho = core::caminhoFs(saida);
+    if (std::filesystem::is_directory(caminho, erro))
+        throw ErroUsuario("O arquivo de saída é uma pasta: " + core::TextoResumido(saida) + ".");
+    const std::filesystem::path pasta = caminho.has_parent_path() ? caminho.parent_path() : ".";
+    if (!std::filesystem::is_directory(pasta, erro))
+        throw ErroUsuario("A pasta do arquivo de saída não existe: " + core::TextoResumido(pasta.string()) + ".");
+}
+
 std::string titulo(const OpcoesDetalhar& o) {
     const auto* quadro = statements::quadroCatalogo(o.periodo.entrada);
     const std::string conjunto = o.conjunto.empty() ? quadro->conjuntos.front() : o.conjunto;
@@ -36,7 +54,9 @@ void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
     auto* cmd = app.add_subcommand("detalhar", "Lista os lançamentos do diário (ou as linhas) que formam um valor de um quadro");
     adicionaOpcoesPeriodo(cmd, o.periodo);
     cmd->add_option("--conjunto", o.conjunto, "Conjunto de linhas do quadro (padrão: o primeiro)");
-    cmd->add_option("--linha", o.linha, "Posição da linha no conjunto, a partir de 1 (como na saída json)")->required();
+    cmd->add_option("--linha", o.linha, "Posição da linha no conjunto, a partir de 1 (como na saída json)")
+        ->required()
+        ->check(CLI::Validator(inteiroAPartirDe("--linha", 1), "INTEIRO"));
     cmd->add_option("--coluna", o.coluna, "Campo do valor (como na saída json)")->required();
     cmd->add_option("--formato", o.periodo.formato, "texto, csv ou json");
     cmd->add_option("--saida", o.periodo.saida, "Arquivo de saída (padrão: a saída padrão)");
@@ -48,10 +68,21 @@ void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
 
 void executaComandoDetalhar(const OpcoesDetalhar& o) {
     validaFormatoDetalhe(o.periodo.formato);
+    validaSaida(o.periodo.saida);
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
-    recusaSaidaSobreArquivoLido(o.periodo.saida, arquivosLidos(core::AmbienteDoProcesso()));
-    const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
-    const auto detalhe = insight::detalhaValor(conexao, pedido, {pedido.entrada, o.conjunto, o.linha, o.coluna});
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
+    auto pedido = pedidoDasOpcoes(o.periodo, conexao);
+    pedido.prepara = false;
+    const insight::ValorPedido valor{pedido.entrada, o.conjunto, o.linha, o.coluna};
+    insight::OpcoesDetalhamento opcoes;
+    opcoes.colunaHistorico = insight::colunaHistoricoConfigurada(core::LerConfiguracao());
+    // The set, line and column are accepted on the stored state before the database is
+    // prepared: a rejected one changes nothing. The amount is traced again only when the
+    // preparation wrote something.
+    auto detalhe = insight::detalhaValor(conexao, pedido, valor, opcoes);
+    const auto preparacao = preparaBase(conexao);
+    if (preparacao.lancamentosAcertados > 0 || preparacao.codigosRefeitos > 0)
+        detalhe = insight::detalhaValor(conexao, pedido, valor, opcoes);
     std::ostringstream out;
     if (o.periodo.formato == "json") insight::escreveDetalhamentoJson(out, detalhe);
     else if (o.periodo.formato == "csv") insight::escreveDetalhamentoCsv(out, detalhe);

@@ -4,10 +4,12 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Ambiente.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
@@ -28,8 +30,9 @@ void executaComandoPainel(const OpcoesPainel& o) {
     if (o.formato != "texto" && o.formato != "json")
         throw core::ErroUsuario("Formato desconhecido: " + core::TextoResumido(o.formato) + " (use texto ou json).");
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     std::optional<db::Connection> anterior = abreBancoAnterior();
+    preparaBase(conexao);
     const auto painel = insight::calculaPainel(conexao, exercicioDaEntidade(conexao), anterior ? &*anterior : nullptr,
                                                tipoQuadro2Configurado());
     std::ostringstream out;

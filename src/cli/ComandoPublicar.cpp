@@ -8,11 +8,14 @@
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
+#include "cli/PreparacaoBase.h"
 #include "core/ConfereTrimestre.h"
 #include "core/ErroUsuario.h"
 #include "core/Sessao.h"
+#include "errors/MensagemLinha.h"
 #include "publish/Publicador.h"
 #include "reports/ExportaPDF.h"
+#include "statements/ExecucaoQuadro.h"
 
 namespace edumetra::cli {
 
@@ -27,11 +30,6 @@ std::vector<std::string> entradasPedidas(const OpcoesPublicar& o) {
     return {o.entrada};
 }
 
-std::string primeiraLinha(const std::string& texto) {
-    const auto fim = texto.find('\n');
-    return fim == std::string::npos ? texto : texto.substr(0, fim);
-}
-
 // Computes and publishes one entry; answers its line.
 std::string publicaEntrada(const std::string& entrada, int exercicio, int trimestre,
                            ModuloPrincipal& principal, publish::Publicador& publicador) {
@@ -40,6 +38,7 @@ std::string publicaEntrada(const std::string& entrada, int exercicio, int trimes
     pedido.exercicio = exercicio;
     pedido.de = inicioTrimestre(exercicio, trimestre);
     pedido.ate = fimTrimestre(exercicio, trimestre);
+    pedido.prepara = false;  // prepared once for every entry
     auto modulo = criaModuloQuadro(pedido, principal.tdm());
     const std::string periodo = core::kTextosTrimestre[trimestre - 1];
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, false, periodo);
@@ -57,31 +56,44 @@ std::string publicaEntrada(const std::string& entrada, int exercicio, int trimes
     return resultado == publish::ResultadoPublicacao::Publicado ? "publicado" : "substituído";
 }
 
+bool diarioLancadoAte(db::Connection& conexao, const db::Date& fim) {
+    try {
+        statements::VerificaDiario(conexao, fim);
+        return true;
+    } catch (const ErroUsuario&) {
+        return false;
+    }
+}
+
 void executaPublicar(const OpcoesPublicar& o) {
     if (o.trimestre < 1 || o.trimestre > 4)
         throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) + " (use 1, 2, 3 ou 4).");
     const std::vector<std::string> entradas = entradasPedidas(o);
-    int exercicio = 0;
-    {
-        db::Connection conexao = abreBancoAtual(o.pastaIni);
-        exercicio = exercicioDaEntidade(conexao);
-    }
+    db::Connection conexao = abreBancoAtual(o.pastaIni);
+    const int exercicio = exercicioDaEntidade(conexao);
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     principal.tdm().assumeSessao(core::sessaoDoHost(0, nullptr));
     const std::string codigo = o.usuario.empty() ? principal.tdm().getNUVA_Codigo() : o.usuario;
     publish::Publicador publicador(principal.tdm(), codigo);
-    const publish::DireitoPublicacao direito = publicador.VerificaDireito();
+    const publish::VerificacaoDireito direito = publicador.VerificaDireito();
+    // The database is prepared once for every entry, and only when they will be computed: a
+    // user without the right, or a ledger not posted up to the quarter (each entry says so),
+    // changes nothing.
+    if (direito.direito == publish::DireitoPublicacao::Pode &&
+        diarioLancadoAte(conexao, fimTrimestre(exercicio, o.trimestre)))
+        preparaBase(conexao);
+    conexao.close();
     int falhas = 0;
     for (const std::string& entrada : entradas) {
         std::string linha;
-        if (direito != publish::DireitoPublicacao::Pode) {
+        if (direito.direito != publish::DireitoPublicacao::Pode) {
             linha = "não publicado: " + publish::textoDireito(direito);
         } else {
             try {
                 linha = publicaEntrada(entrada, exercicio, o.trimestre, principal, publicador);
-            } catch (const std::exception& e) {
-                linha = "não publicado: " + primeiraLinha(e.what());
+            } catch (...) {
+                linha = "não publicado: " + errors::MensagemDeUmaLinha(std::current_exception());
             }
         }
         if (linha.rfind("não publicado", 0) == 0) ++falhas;

@@ -6,13 +6,13 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/ArquivosLidos.h"
 #include "cli/BaseDados.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
-#include "core/AcertaContasBancarias.h"
+#include "core/ArquivosLidos.h"
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
@@ -55,7 +55,7 @@ std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
         throw ErroUsuario("É Necessário Informar um intervalo Válido!");
     auto data = [](const std::string& texto) {
         const auto lida = lerData(texto);
-        if (!lida) throw ErroUsuario("Data inválida: " + texto + " (use DD/MM/AAAA).");
+        if (!lida) throw ErroUsuario("Data inválida: " + core::TextoResumido(texto) + " (use DD/MM/AAAA).");
         return *lida;
     };
     const DatasInformadas datas{data(o.de), data(o.ate)};
@@ -77,18 +77,11 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
     std::vector<std::string> conjuntos;
     for (const auto& a : arquivos) conjuntos.push_back(a.conjunto);
     const auto caminhos = caminhosPorConjunto(saida, conjuntos);
-    for (std::size_t i = 0; i < arquivos.size(); ++i) gravaSaida(caminhos[i], arquivos[i].conteudo);
+    std::vector<std::pair<std::string, std::string>> saidas;  // all of them or none
+    for (std::size_t i = 0; i < arquivos.size(); ++i) saidas.emplace_back(caminhos[i], arquivos[i].conteudo);
+    gravaSaidas(saidas);
     if (arquivos.size() > 1)
         for (const auto& caminho : caminhos) std::cerr << "Arquivo gravado: " << caminho << '\n';
-}
-
-// The bank-account fix-up the desktop runs before the statement list opens, so that both
-// compute the same figures; says how many ledger entries it completed.
-void acertaContasBancarias(db::Connection& conexao) {
-    const std::uint64_t acertados = core::AcertaContasSeNecessario(conexao);
-    if (acertados > 0)
-        std::cerr << "Conta bancária preenchida em " << acertados
-                  << (acertados == 1 ? " lançamento" : " lançamentos") << " do diário que não a tinham.\n";
 }
 
 }  // namespace
@@ -152,7 +145,6 @@ statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& o, db::Connection& 
     pedido.ate = datas ? datas->ate : fimTrimestre(exercicio, o.trimestre);
     pedido.tipoQuadro2 = tipoQuadro2Configurado();
     core::VerificaPeriodoExercicio(pedido.de, pedido.ate, exercicio);
-    acertaContasBancarias(conexao);
     return pedido;
 }
 
@@ -160,8 +152,11 @@ void executaComandoQuadro(const OpcoesQuadro& o) {
     validaPeriodo(o);
     validaFormato(o.formato, o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    recusaSaidaSobreArquivoLido(o.saida, arquivosLidos(core::AmbienteDoProcesso()));
-    const auto pedido = pedidoDasOpcoes(o, conexao);
+    core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
+    auto pedido = pedidoDasOpcoes(o, conexao);
+    statements::VerificaDiario(conexao, pedido.ate);
+    preparaBase(conexao);
+    pedido.prepara = false;
     if (o.formato == "pdf") {
         conexao.close();
         geraPdfQuadro(pedido, o.saida);

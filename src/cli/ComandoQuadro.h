@@ -26,8 +26,7 @@ struct OpcoesQuadro {
 // callback must set `trimestreInformado` from the count of --trimestre.
 void adicionaOpcoesPeriodo(CLI::App* cmd, OpcoesQuadro& opcoes);
 // The request of the options' entry and period on the open database: checks them (throws
-// core::ErroUsuario), and completes the bank-account codes of the ledger as the desktop does
-// before computing, so that every command computes the same figures.
+// core::ErroUsuario). Reads only: the command prepares the database afterwards (preparaBase).
 statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& opcoes, db::Connection& conexao);
 // Registers "quadro N ..." on the application; the callback runs the statement.
 void registraComandoQuadro(CLI::App& app, OpcoesQuadro& opcoes);

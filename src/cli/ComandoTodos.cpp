@@ -9,12 +9,16 @@
 #include "cli/BaseDados.h"
 #include "cli/Datas.h"
 #include "cli/Pedidos.h"
+#include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
+#include "core/PontoDeTeste.h"
+#include "errors/MensagemLinha.h"
 #include "export/CalculoLote.h"
 #include "export/DocumentoCombinado.h"
 #include "export/PlanilhaQuadros.h"
 #include "platform/report/Output.h"
+#include "reports/GravaPdf.h"
 
 namespace edumetra::cli {
 
@@ -45,7 +49,7 @@ std::string arquivoQuadro(const fs::path& pasta, const std::string& entrada) {
 void gravaPdf(const report::Document& documento, const std::string& titulo, const std::string& arquivo) {
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(titulo);
-    report::writePdf(documento, QString::fromStdString(arquivo), opcoes);
+    reports::gravaPdf(documento, QString::fromStdString(arquivo), opcoes);
     std::cout << arquivo << std::endl;
 }
 
@@ -55,8 +59,9 @@ void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculad
     std::vector<const statements::ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
         if (c.resultado) quadros.push_back(&*c.resultado);
-        else falhas.push_back({c.entrada, c.erro});
+        else falhas.push_back({c.entrada, c.falha ? errors::MensagemDeUmaLinha(c.falha) : c.erro});
     }
+    if (quadros.empty()) return;  // nothing computed: no workbook
     const std::string arquivo = (pasta / "quadros.xlsx").string();
     exportacao::gravaPlanilha(arquivo, quadros, entidade);
     std::cout << arquivo << std::endl;
@@ -77,10 +82,11 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
             RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm(), std::move(calculada.resultado));
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
-        } catch (const std::exception& e) {
-            falhas.push_back({entrada, e.what()});
+        } catch (const std::exception&) {
+            falhas.push_back({entrada, errors::MensagemDeUmaLinha(std::current_exception())});
         }
     }
+    if (prontos.empty()) return;  // no statement printed: no combined document
     std::vector<exportacao::ParteDocumento> partes;
     for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
     gravaPdf(exportacao::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
@@ -105,11 +111,14 @@ void executaComandoTodos(const OpcoesTodos& o) {
     statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
     base.tipoQuadro2 = tipoQuadro2Configurado();
     statements::VerificaDiario(conexao, base.ate);
+    preparaBase(conexao);
+    base.prepara = false;  // also for the reports that compute again
 
     const exportacao::CapaDocumento capa{
         nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
     std::vector<Falha> falhas;
+    core::pontoDeTeste("todos-calculando");
     auto calculadas = exportacao::calculaEntradas(conexao, base, statements::entradasQuadros());
     gravaPlanilhaLote(calculadas, pasta, capa.entidade, falhas);
     conexao.close();

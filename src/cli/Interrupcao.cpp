@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/TemporariosPendentes.h"
+
 namespace edumetra::cli {
 
 namespace {
@@ -25,8 +27,9 @@ sigset_t sinaisDeParada() {
     }
     static const char kAviso[] = "\nInterrompido.\n";
     [[maybe_unused]] const auto escrito = ::write(STDERR_FILENO, kAviso, sizeof kAviso - 1);
-    // Nothing to finish here: a transaction not committed is undone by the database, and
-    // output files are only ever replaced whole.
+    // A transaction not committed is undone by the database, and output files are only ever
+    // replaced whole: what remains are the temporary files of the outputs being written.
+    core::removeTemporariosPendentes();
     ::_exit(128 + sinal);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/MensagensArgumentos.h"
 
 #include <CLI/CLI.hpp>
+#include <vector>
 
 #include "core/TextoResumido.h"
 
@@ -22,8 +23,19 @@ std::string nomeInicial(const std::string& texto, const std::string& separador) 
 
 std::string curto(const std::string& texto) { return core::TextoResumido(texto, 60); }
 
-std::string mensagemObrigatorio(const std::string& texto) {
-    if (texto.rfind("A subcommand", 0) == 0) return "Informe um comando: quadro, demo ou bench.";
+// "quadro, todos, ... ou usuario", in the order the commands were registered.
+std::string listaDeComandos(const CLI::App& app) {
+    std::vector<std::string> nomes;
+    for (const CLI::App* comando : app.get_subcommands([](const CLI::App*) { return true; }))
+        nomes.push_back(comando->get_name());
+    std::string lista;
+    for (std::size_t i = 0; i < nomes.size(); ++i)
+        lista += (i == 0 ? "" : i + 1 == nomes.size() ? " ou " : ", ") + nomes[i];
+    return lista;
+}
+
+std::string mensagemObrigatorio(const std::string& texto, const CLI::App& app) {
+    if (texto.rfind("A subcommand", 0) == 0) return "Informe um comando: " + listaDeComandos(app) + ".";
     const auto nome = nomeInicial(texto, " is required");
     if (!nome.empty()) return "Falta o argumento obrigatório " + curto(nome) + ".";
     return "Faltam argumentos obrigatórios.";
@@ -64,11 +76,26 @@ void traduzAjudaDosComandos(CLI::App& app) {
         if (CLI::Option* ajuda = comando->get_help_ptr()) ajuda->group("Opções");
 }
 
-std::string mensagemArgumentos(const CLI::ParseError& erro) {
+std::function<std::string(std::string&)> inteiroAPartirDe(const std::string& opcao, unsigned long minimo) {
+    return [opcao, minimo](std::string& valor) -> std::string {
+        const bool digitos = !valor.empty() && valor.size() <= 18 &&
+                             valor.find_first_not_of("0123456789") == std::string::npos;
+        if (digitos && std::stoul(valor) >= minimo) return {};
+        return "Valor inválido para " + opcao + ": " + curto(valor) + " (informe um número inteiro a partir de " +
+               std::to_string(minimo) + ").";
+    };
+}
+
+std::string mensagemArgumentos(const CLI::ParseError& erro, const CLI::App& app) {
     const std::string texto = erro.what();
     std::string mensagem;
     if (dynamic_cast<const CLI::RequiredError*>(&erro)) {
-        mensagem = mensagemObrigatorio(texto);
+        mensagem = mensagemObrigatorio(texto, app);
+    } else if (dynamic_cast<const CLI::ValidationError*>(&erro)) {
+        // The program's own checks say it all in Portuguese after the option's name.
+        const auto separador = texto.find(": ");
+        mensagem = separador == std::string::npos ? "Valor inválido em um dos argumentos."
+                                                  : texto.substr(separador + 2);
     } else if (dynamic_cast<const CLI::ExtrasError*>(&erro)) {
         mensagem = "Argumento não esperado: " + curto(depoisDe(texto, "expected: ")) + ".";
     } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&erro)) {

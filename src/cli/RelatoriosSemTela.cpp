@@ -42,6 +42,7 @@ std::unique_ptr<reports::ModuloRelatorio> criaModuloQuadro(const statements::Ped
     modulo->AcrescentaLegendaVersao(" - Planilha - Versão " + std::to_string(pedido.exercicio));
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
     modulo->PerguntaAssinatura = false;
+    modulo->PreparaBase = pedido.prepara;
     return modulo;
 }
 

@@ -34,8 +34,8 @@ private:
 
 // The report module of the request on the main module's database, with the fiscal year, the
 // layout caption's version and the unit set, and no signature question (the stored
-// signatures, and a line when the entity has none). Throws core::ErroUsuario for an entry
-// without report.
+// signatures, and a line when the entity has none); it prepares the database before it
+// computes only when `pedido.prepara`. Throws core::ErroUsuario for an entry without report.
 std::unique_ptr<reports::ModuloRelatorio> criaModuloQuadro(const statements::PedidoQuadro& pedido,
                                                            core::Tdm& principal);
 

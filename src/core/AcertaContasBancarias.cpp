@@ -4,12 +4,8 @@
 #include <cctype>
 #include <functional>
 
-#include <ibase.h>
-
-#include "core/ErroUsuario.h"
 #include "core/Interacao.h"
 #include "core/funcoes.h"
-#include "platform/db/Error.h"
 #include "platform/db/LockTimeout.h"
 #include "platform/db/Statement.h"
 
@@ -92,46 +88,75 @@ ChaveConta ChaveDaConta(const ContaRegistrada& conta) {
 
 namespace {
 
-// Another workstation repairing the same rows holds them until it commits; the wait is
-// bounded so that the user hears why instead of a frozen window.
-constexpr int kEsperaTravaSegundos = 15;
+// An entry whose check digit is NULL matches an empty check digit.
+constexpr const char* kSqlHaPendentes =
+    "SELECT FIRST 1 1 FROM CONDIA_TCE WHERE CONTA_XML = :CONTA_XML AND "
+    "COALESCE(DVCONTA_XML, '') = :DVCONTA_XML AND CONTA IS NULL AND BALCO LIKE '111%'";
 
-bool conflitoDeTrava(const db::Error& erro) {
-    return erro.hasCode(isc_lock_timeout) || erro.hasCode(isc_lock_conflict) ||
-           erro.hasCode(isc_update_conflict) || erro.hasCode(isc_deadlock);
-}
+// A registered account and the key of the entries it completes.
+struct Acerto {
+    std::string conta;
+    ChaveConta alvo;
+};
 
-std::uint64_t acertaNaTransacao(db::Transaction& tr, const std::vector<ChaveConta>& chaves) {
-    db::execute(tr, kSqlGuardaTravas);
-    db::execute(tr, kSqlLiberaTravas);
+// The repairs that will complete at least one entry: a key that names no account, an account
+// with a blank key, or a key whose entries were completed meanwhile, writes nothing.
+std::vector<Acerto> acertosEfetivos(db::Transaction& tr, const std::vector<ChaveConta>& chaves) {
     const std::vector<ContaRegistrada> contas = ContasRegistradas(tr);
-    db::Statement acerto(tr, kSqlAcertaLancamentos);
-    std::uint64_t acertados = 0;
+    db::Statement pendentes(tr, kSqlHaPendentes);
+    std::vector<Acerto> acertos;
     for (const ChaveConta& chave : chaves) {
         const auto conta = LocalizaConta(contas, chave);
         if (!conta) continue;
-        const ChaveConta alvo = ChaveDaConta(*conta);
-        if (alvo.conta.empty()) continue;  // a blank key names no account: nothing to repair
-        acerto.bind("CONTA", conta->conta).bind("CONTA_XML", alvo.conta).bind("DVCONTA_XML", alvo.dv);
-        acerto.execute();
-        acertados += acerto.affectedRows();
+        Acerto acerto{conta->conta, ChaveDaConta(*conta)};
+        if (acerto.alvo.conta.empty()) continue;
+        const bool repetido = std::any_of(acertos.begin(), acertos.end(), [&](const Acerto& a) {
+            return a.conta == acerto.conta && a.alvo == acerto.alvo;
+        });
+        if (repetido) continue;
+        pendentes.bind("CONTA_XML", acerto.alvo.conta).bind("DVCONTA_XML", acerto.alvo.dv);
+        pendentes.execute();
+        const bool ha = pendentes.next();
+        pendentes.closeCursor();
+        if (ha) acertos.push_back(std::move(acerto));
     }
-    db::execute(tr, kSqlRestauraTravas);
+    return acertos;
+}
+
+std::uint64_t acertaNaTransacao(db::Transaction& tr, const std::vector<ChaveConta>& chaves) {
+    const std::vector<Acerto> acertos = acertosEfetivos(tr, chaves);
+    std::uint64_t acertados = 0;
+    if (!acertos.empty()) {
+        db::execute(tr, kSqlGuardaTravas);
+        db::execute(tr, kSqlLiberaTravas);
+        db::Statement acerto(tr, kSqlAcertaLancamentos);
+        for (const Acerto& a : acertos) {
+            acerto.bind("CONTA", a.conta).bind("CONTA_XML", a.alvo.conta).bind("DVCONTA_XML", a.alvo.dv);
+            acerto.execute();
+            acertados += acerto.affectedRows();
+        }
+        db::execute(tr, kSqlRestauraTravas);
+    }
     tr.commit();
     return acertados;
 }
 
 }  // namespace
 
+std::uint64_t AcertaContas(db::Connection& conexao, const std::vector<ChaveConta>& chaves, int esperaSegundos) {
+    db::Transaction tr = db::beginWithLockTimeout(conexao, esperaSegundos);
+    return acertaNaTransacao(tr, chaves);  // on failure the transaction rolls back as it goes
+}
+
 std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves) {
     const auto espera = interacao().mostraEspera();
-    db::Transaction tr = db::beginWithLockTimeout(conexao, kEsperaTravaSegundos);
-    try {
-        return acertaNaTransacao(tr, chaves);
-    } catch (const db::Error& erro) {
-        if (!conflitoDeTrava(erro)) throw;  // the transaction rolls back as it goes
-        throw ErroUsuario(kMensagemAcertoConcorrente);
-    }
+    return AcertaContas(conexao, chaves, kEsperaAcertoSegundos);
+}
+
+std::uint64_t AcertaContasPendentes(db::Connection& conexao, int esperaSegundos) {
+    const std::vector<ChaveConta> chaves = ContasSemCodigo(conexao);
+    if (chaves.empty()) return 0;
+    return AcertaContas(conexao, chaves, esperaSegundos);
 }
 
 std::uint64_t AcertaContasSeNecessario(db::Connection& conexao) {

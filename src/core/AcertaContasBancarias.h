@@ -4,7 +4,7 @@
 // code of the registered account (DESCON) that the key names.
 //
 // The entities' ledger locks (TABEMPRESA.TRAVADIARIO) are lifted for the repair and restored
-// afterwards. The whole repair is one transaction: the locks, their backup column and the
+// afterwards, when there is an entry to complete. The whole repair is one transaction: the locks, their backup column and the
 // ledger are either all written (locks restored) or, on any failure or an interrupted run,
 // all left as they were.
 
@@ -49,18 +49,26 @@ std::optional<ContaRegistrada> LocalizaConta(const std::vector<ContaRegistrada>&
 // character, with that last character in upper case as check digit.
 ChaveConta ChaveDaConta(const ContaRegistrada& conta);
 
-inline constexpr const char* kMensagemAcertoConcorrente =
-    "Outra estação está acertando os códigos das contas bancárias neste momento. "
-    "Aguarde alguns instantes e tente novamente.";
+// How long the fix-up waits for rows another workstation holds (the entities' locks, the
+// ledger entries it completes) before it gives up.
+inline constexpr int kEsperaAcertoSegundos = 15;
 
-// Repairs the entries of the keys (one transaction; see above) with the wait window shown.
-// Answers the number of ledger entries that received their code. Database errors leave it
-// after the transaction was rolled back and the wait window closed; rows another
-// workstation is repairing are waited for a few seconds at most, then ErroUsuario
-// (kMensagemAcertoConcorrente) says so and nothing is written.
+// Repairs the entries of the keys in one transaction (see above) and answers the number of
+// ledger entries that received their code. The locks are lifted, and entries written, only
+// when at least one entry will be completed: keys that name no account, or whose entries
+// are complete, write nothing at all. Waits for rows another transaction holds at most
+// `esperaSegundos`; that and every other database error (an update conflict, a read-only
+// database, a missing right) leave it as db::Error after the transaction was rolled back.
+std::uint64_t AcertaContas(db::Connection& conexao, const std::vector<ChaveConta>& chaves, int esperaSegundos);
+
+// AcertaContas with the wait window shown and the usual wait.
 std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves);
 
-// The fix-up when needed: nothing is written when no entry lacks its code. Answers the
+// The fix-up of the keys ContasSemCodigo finds, without a window (it may run on a worker
+// thread): nothing is written when no entry lacks its code.
+std::uint64_t AcertaContasPendentes(db::Connection& conexao, int esperaSegundos);
+
+// The fix-up when needed, with the wait window when some entry lacks its code. Answers the
 // number of entries repaired.
 std::uint64_t AcertaContasSeNecessario(db::Connection& conexao);
 

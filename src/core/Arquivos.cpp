@@ -1,8 +1,12 @@
 #include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
+#include "core/PontoDeTeste.h"
+#include "core/TemporariosPendentes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <system_error>
 
@@ -120,6 +124,7 @@ fs::perms permissoesNovoArquivo() {
 }
 
 void gravarSaida(const fs::path& arquivo, std::string_view bytes) {
+    recusaSaidaSobreArquivoLido(arquivo);
     if (!gravarNoDispositivo(arquivo, bytes)) gravarAtomico(arquivo, bytes);
 }
 
@@ -139,16 +144,60 @@ fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
     return exato;
 }
 
+fs::path destinoDoLink(const fs::path& arquivo) {
+    fs::path destino = arquivo;
+    std::error_code erro;
+    for (int nivel = 0; nivel < 16 && fs::is_symlink(destino, erro); ++nivel) {
+        const auto alvo = fs::read_symlink(destino, erro);
+        if (erro) break;
+        destino = alvo.is_absolute() ? alvo : destino.parent_path() / alvo;
+    }
+    return destino;
+}
+
 void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
     std::error_code erro;
     auto permissoes = fs::status(arquivo, erro).permissions();
     if (erro || permissoes == fs::perms::unknown) permissoes = permissoesNovoArquivo();
     const auto temporario = nomeTemporario(arquivo);
+    const TemporarioRegistrado pendente(temporario);
     try {
         gravarTemporario(temporario, bytes, permissoes);
+        pontoDeTeste("saida-antes-de-renomear");
         fs::rename(temporario, arquivo);
     } catch (...) {
         fs::remove(temporario, erro);
+        throw;
+    }
+}
+
+void gravarVariosAtomico(const std::vector<std::pair<fs::path, std::string>>& arquivos) {
+    std::vector<fs::path> temporarios;
+    std::vector<std::unique_ptr<TemporarioRegistrado>> pendentes;
+    const auto removeTemporarios = [&temporarios] {
+        std::error_code ignorado;
+        for (const auto& t : temporarios) fs::remove(t, ignorado);
+    };
+    // A folder in a file's place would fail the renames half-way, and a file the run reads is
+    // never an output: both refused before anything is written.
+    for (const auto& [arquivo, bytes] : arquivos) {
+        recusaSaidaSobreArquivoLido(arquivo);
+        std::error_code erro;
+        if (fs::is_directory(arquivo, erro))
+            throw fs::filesystem_error("rename", arquivo, std::make_error_code(std::errc::is_a_directory));
+    }
+    try {
+        for (const auto& [arquivo, bytes] : arquivos) {
+            std::error_code erro;
+            auto permissoes = fs::status(arquivo, erro).permissions();
+            if (erro || permissoes == fs::perms::unknown) permissoes = permissoesNovoArquivo();
+            temporarios.push_back(nomeTemporario(arquivo));
+            pendentes.push_back(std::make_unique<TemporarioRegistrado>(temporarios.back()));
+            gravarTemporario(temporarios.back(), bytes, permissoes);
+        }
+        for (std::size_t i = 0; i < arquivos.size(); ++i) fs::rename(temporarios[i], arquivos[i].first);
+    } catch (...) {
+        removeTemporarios();
         throw;
     }
 }
@@ -157,6 +206,7 @@ bool copiarSemSobrescrever(const fs::path& origem, const fs::path& destino) {
     std::error_code erro;
     if (fs::exists(destino, erro) || !fs::is_regular_file(origem, erro)) return false;
     const auto temporario = nomeTemporario(destino);
+    const TemporarioRegistrado pendente(temporario);
     if (!fs::copy_file(origem, temporario, fs::copy_options::none, erro)) {
         fs::remove(temporario, erro);
         return false;

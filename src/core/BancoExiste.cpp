@@ -43,12 +43,29 @@ std::string causaDoArquivoLocal(const std::string& caminho) {
     return {};
 }
 
-std::string causaDoErro(const db::Error& erro, const std::string& caminho) {
+// The server part of a "host:path" or "host/port:path" database parameter.
+std::string servidorDe(const std::string& caminho) { return caminho.substr(0, caminho.find(':')); }
+
+// A server reports the cause of a failed open only as its system's text (the error number
+// stays on the server): the wording of Linux and of Windows for a missing file or folder.
+bool arquivoAusenteNoServidor(const std::string& texto) {
+    for (const char* ausente : {"No such file or directory", "cannot find the file", "cannot find the path"})
+        if (texto.find(ausente) != std::string::npos) return true;
+    return false;
+}
+
+std::string causaDoErro(const db::Error& erro, const std::string& caminho, int tempoConexao) {
     const bool servidor = db::isServerPath(caminho);
     if (!servidor) {
         auto causa = causaDoArquivoLocal(caminho);
         if (!causa.empty()) return causa;
     }
+    // A server that accepts the connection and never answers ends the wait this way too.
+    if (servidor && erro.hasCode(isc_connect_reject))
+        return "o servidor de banco de dados \"" + TextoResumido(servidorDe(caminho), 80) + "\" não respondeu em " +
+               std::to_string(tempoConexao) + (tempoConexao == 1 ? " segundo" : " segundos") +
+               " ou recusou a conexão (o tempo de espera é a chave TempoConexao da seção [NUVA] do "
+               "NUVA.INI); verifique se o servidor está ligado e acessível e tente novamente";
     if (erro.hasCode(isc_already_opened) || erro.hasCode(isc_lock_timeout))
         return "a base está aberta por outro programa (por exemplo, o Edumetra ou outro sistema "
                "do NUVA nesta máquina); feche-o e tente novamente";
@@ -59,6 +76,8 @@ std::string causaDoErro(const db::Error& erro, const std::string& caminho) {
     if (erro.hasCode(isc_read_only_database))
         return "a base de dados está no modo somente leitura";
     if (erro.hasCode(isc_shutdown)) return "a base de dados está desligada (shutdown)";
+    if (servidor && erro.hasCode(isc_io_open_err) && arquivoAusenteNoServidor(erro.what()))
+        return "o arquivo não existe no servidor";
     if (erro.hasCode(isc_io_error) || erro.hasCode(isc_io_open_err) || erro.hasCode(isc_io_access_err))
         return "o arquivo não pôde ser aberto para leitura e gravação (permissões ou sistema de "
                "arquivos somente leitura): " + primeirasLinhas(erro.what());
@@ -82,7 +101,7 @@ DiagnosticoBanco VerificaBanco(std::string_view nomeArquivo, std::string_view co
         conexao.close();
         diagnostico.abre = true;
     } catch (const db::Error& erro) {
-        diagnostico.causa = causaDoErro(erro, diagnostico.caminho);
+        diagnostico.causa = causaDoErro(erro, diagnostico.caminho, parametros.connectTimeout);
     } catch (const ErroConfiguracao& erro) {
         diagnostico.causa = erro.what();
     } catch (const std::exception& erro) {

@@ -13,6 +13,14 @@ namespace {
 
 constexpr std::string_view kSecao = "NUVA";
 
+// The shared data folder is a path of this machine (a network share it mounts), so it takes
+// this machine's separator whatever the database server runs on.
+#ifdef _WIN32
+constexpr char kSeparadorDaEstacao = '\\';
+#else
+constexpr char kSeparadorDaEstacao = '/';
+#endif
+
 std::string maiusculo(std::string_view s) {
     std::string saida(s);
     for (auto& c : saida) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -60,7 +68,7 @@ std::string Caminho(std::string_view codigo, const IniFile& nuva) {
     if (codigoMaiusculo == "D") {
         if (nuva.read(kSecao, "Servidor").empty())
             return nuva.read(kSecao, "Caminho_Base_Dados") + "ARQ" + ano + separador(nuva, false);
-        return nuva.read(kSecao, "Diretorio_Servidor") + "ARQ" + ano + "\\";
+        return nuva.read(kSecao, "Diretorio_Servidor") + "ARQ" + ano + kSeparadorDaEstacao;
     }
     return {};
 }

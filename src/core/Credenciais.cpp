@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "core/Arquivos.h"
+#include "core/Configuracao.h"
+#include "core/TemposEspera.h"
 #include "core/ErroConfiguracao.h"
 
 namespace edumetra::core {
@@ -90,6 +92,7 @@ db::ConnectParams ParametrosConexao(const std::string& caminhoBanco, const Ambie
     parametros.user = std::move(credenciais.usuario);
     parametros.password = std::move(credenciais.senha);
     parametros.charset = "WIN1252";
+    parametros.connectTimeout = TempoConexao(LerConfiguracao(ambiente));
     return parametros;
 }
 

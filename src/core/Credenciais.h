@@ -29,8 +29,8 @@ struct Credenciais {
 // or has a malformed line (the message never shows the password).
 Credenciais LerCredenciais(const Ambiente& ambiente = AmbienteDoProcesso());
 
-// Parameters for a connection to that database: the credentials above and the
-// WIN1252 character set.
+// Parameters for a connection to that database: the credentials above, the
+// WIN1252 character set and the connection timeout of NUVA.INI ([NUVA] TempoConexao).
 db::ConnectParams ParametrosConexao(const std::string& caminhoBanco,
                                     const Ambiente& ambiente = AmbienteDoProcesso());
 

@@ -100,6 +100,11 @@ IniFile IniFile::load(const fs::path& arquivo) {
     if (!fs::is_regular_file(estado))
         throw ErroConfiguracao("O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
                                "\" não é um arquivo comum (é uma pasta, um dispositivo ou um pipe).");
+    // The suite's file has a few dozen lines: anything this large is not one, and reading it
+    // whole would hold the program for minutes.
+    if (fs::file_size(arquivo, erro) > kTamanhoMaximo && !erro)
+        throw ErroConfiguracao("O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
+                               "\" tem mais de 1 MiB e não é um NUVA.INI válido; verifique o arquivo.");
     std::ifstream entrada(arquivo, std::ios::binary);
     if (!entrada)
         throw fs::filesystem_error("Não foi possível ler o arquivo de configuração", arquivo,
@@ -225,6 +230,8 @@ std::string IniFile::bytes() const {
     return saida;
 }
 
-void IniFile::save() const { gravarAtomico(arquivo_, bytes()); }
+// Through a link (the installed program's NUVA.INI names /etc/edumetra/NUVA.INI) the file it
+// names is replaced, and the link stays.
+void IniFile::save() const { gravarAtomico(destinoDoLink(arquivo_), bytes()); }
 
 }  // namespace edumetra::core

@@ -13,6 +13,7 @@
 // Windows-1252, the code page the suite's Windows programs read and write.
 // Texts in and out of this class are always UTF-8.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,8 +26,12 @@ class IniFile {
 public:
     enum class Codificacao { Utf8, Win1252 };
 
+    // Larger files are refused by load.
+    static constexpr std::uintmax_t kTamanhoMaximo = 1024 * 1024;
+
     // Reads the file; a missing file reads as empty (every key takes its default).
-    // Throws std::filesystem::filesystem_error when an existing file cannot be read.
+    // Throws std::filesystem::filesystem_error when an existing file cannot be read, and
+    // ErroConfiguracao when it is not a regular file or is larger than kTamanhoMaximo.
     static IniFile load(const std::filesystem::path& arquivo);
     // An empty file from bytes already read (used by load and by tests).
     static IniFile fromBytes(const std::filesystem::path& arquivo, std::string bytes);

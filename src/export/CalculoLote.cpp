@@ -12,17 +12,14 @@ std::vector<EntradaCalculada> calculaEntradas(
     db::Connection& conexao, const statements::PedidoQuadro& pedido, const std::vector<std::string>& entradas,
     const std::function<bool(std::size_t, const std::string&)>& progresso) {
     std::vector<EntradaCalculada> calculadas;
-    // The ledger check and every entry's preparation (which writes) come before the shared
-    // snapshot begins; then one context over the whole list: the entries share their
-    // embedded statements and read one state of the ledger.
+    // The ledger check comes before the shared snapshot begins; then one context over the
+    // whole list: the entries share their embedded statements and read one state of the
+    // ledger. The caller has prepared the database (statements::PreparaCalculo).
     try {
         statements::VerificaDiario(conexao, pedido.ate);
-        for (const std::string& entrada : entradas) {
-            const statements::QuadroCatalogo* quadro = statements::quadroCatalogo(entrada);
-            if (quadro && quadro->prepara) quadro->prepara(conexao);
-        }
     } catch (const std::exception& e) {
-        for (const std::string& entrada : entradas) calculadas.push_back({entrada, std::nullopt, e.what()});
+        for (const std::string& entrada : entradas)
+            calculadas.push_back({entrada, std::nullopt, e.what(), std::current_exception()});
         return calculadas;
     }
     statements::ContextoCalculo contexto(
@@ -37,6 +34,7 @@ std::vector<EntradaCalculada> calculaEntradas(
             c.resultado = statements::calculaQuadro(*quadro, contexto);
         } catch (const std::exception& e) {
             c.erro = e.what();
+            c.falha = std::current_exception();
         }
         calculadas.push_back(std::move(c));
     }

@@ -3,6 +3,7 @@
 // a statement embedded by several others is computed once. This is the one place that knows
 // how the engine shares its computations.
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,10 +19,12 @@ struct EntradaCalculada {
     std::string entrada;
     std::optional<statements::ResultadoQuadro> resultado;
     std::string erro;  // the failure's message when there is no result
+    std::exception_ptr falha = {};  // and the failure itself
 };
 
-// Computes each entry of `entradas` with the period and unit of `pedido` (its `entrada` is
-// ignored). A failing entry keeps its message and the others are still computed.
+// Computes each entry of `entradas` with the period and unit of `pedido` (its `entrada` and
+// `prepara` are ignored) from what is stored: the caller runs statements::PreparaCalculo
+// first. A failing entry keeps its message and the others are still computed.
 // `progresso` (optional) is called before each entry with its position and may answer
 // false to stop: the entries not reached are left out of the answer.
 std::vector<EntradaCalculada> calculaEntradas(

@@ -14,7 +14,10 @@ namespace {
 
 statements::ResultadoQuadro calcula(db::Connection& conexao, const statements::PedidoQuadro& pedido) {
     auto calculadas = calculaEntradas(conexao, pedido, {pedido.entrada});
-    if (!calculadas.front().resultado) throw std::runtime_error(calculadas.front().erro);
+    if (!calculadas.front().resultado) {
+        if (calculadas.front().falha) std::rethrow_exception(calculadas.front().falha);
+        throw std::runtime_error(calculadas.front().erro);
+    }
     return std::move(*calculadas.front().resultado);
 }
 

@@ -78,8 +78,13 @@ report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, co
     const int paginasSumario =
         static_cast<int>(sumario(partes, inicios(1), capa, pagina).pages.size());
     report::Document todo = sumario(partes, inicios(paginasSumario), capa, pagina);
-    for (const auto& parte : partes)
-        todo.pages.insert(todo.pages.end(), parte.documento->pages.begin(), parte.documento->pages.end());
+    for (const auto& parte : partes) {
+        todo.outline.emplace_back(static_cast<int>(todo.pages.size()), q(parte.titulo));
+        for (report::Page pagina : parte.documento->pages) {
+            if (!pagina.setup) pagina.setup = parte.documento->page;
+            todo.pages.push_back(std::move(pagina));
+        }
+    }
     report::numberPages(todo);
     return todo;
 }

@@ -21,8 +21,9 @@ struct CapaDocumento {
     std::string unidade;  // e.g. "R$ 1"
 };
 
-// The contents page(s), then every part. Parts keep their own page setup; the contents take
-// the first part's (A4 landscape without parts).
+// The contents page(s), then every part. Each page of a part keeps the part's paper and
+// orientation; the contents take the first part's (A4 landscape without parts). The outline
+// names the first page of each part.
 report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa);
 
 }  // namespace edumetra::exportacao

@@ -5,11 +5,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
+#include "core/funcoes.h"
+#include "core/Arquivos.h"
+#include "core/ErroSistema.h"
+#include "core/ErroUsuario.h"
+#include "core/TemporariosPendentes.h"
+#include "core/TextoResumido.h"
 #include "export/ColunasQuadro.h"
 #include "statements/Exportacao.h"
 
@@ -25,12 +35,6 @@ using statements::ResultadoQuadro;
 constexpr const char* kFormatoValor = "#,##0.00";
 constexpr const char* kFormatoPercentual = "0.00%";
 constexpr double kLarguraMaxima = 80;
-
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
 
 double larguraUtf8(const std::string& s) {
     double n = 0;
@@ -101,7 +105,7 @@ public:
     void cabecalho(const ResultadoQuadro& r, const std::string& entidade) {
         texto(0, 0, entidade, f_.negrito);
         texto(1, 0, r.quadro + " - " + r.titulo, f_.negrito);
-        texto(2, 0, "Período: " + textoData(r.de) + "  até  " + textoData(r.ate), nullptr);
+        texto(2, 0, "Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate), nullptr);
         texto(3, 0, "Unidade: R$ " + std::to_string(r.unidade), nullptr);
         linha_ = kLinhasCabecalho;
     }
@@ -206,47 +210,119 @@ std::string nomeFolha(const std::string& quadro, std::set<std::string>& usados) 
     return nome;
 }
 
+// What went wrong, for the user; the library's own English text follows as the detail.
+std::string causaDaBiblioteca(lxw_error erro) {
+    std::string causa;
+    switch (erro) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: causa = "memória insuficiente"; break;
+    case LXW_ERROR_CREATING_XLSX_FILE: causa = "o arquivo não pôde ser criado (permissão negada ou pasta inexistente)"; break;
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: causa = "os arquivos temporários da planilha não puderam ser gravados"; break;
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: causa = "a gravação falhou (disco cheio ou sem permissão)"; break;
+    default: causa = "erro ao montar a planilha"; break;
+    }
+    return causa + " (detalhe: " + lxw_strerror(erro) + ")";
+}
+
+// Closes (writes) the workbook. The library also prints its errors on the standard error
+// stream, in English and on several lines; they are kept off the user's screen, the caller
+// reports them in Portuguese.
+lxw_error fechaPlanilha(lxw_workbook* wb) {
+#ifdef __GLIBC__
+    FILE* nulo = std::fopen("/dev/null", "w");
+    FILE* anterior = stderr;
+    if (nulo) stderr = nulo;  // glibc's stderr is a plain variable (std::cerr keeps its own)
+    const lxw_error erro = workbook_close(wb);
+    stderr = anterior;
+    if (nulo) std::fclose(nulo);
+    return erro;
+#else
+    return workbook_close(wb);
+#endif
+}
+
+// A private temporary file, removed when the object goes.
+class ArquivoTemporario {
+public:
+    ArquivoTemporario() {
+        std::error_code erro;
+        std::string modelo = (std::filesystem::temp_directory_path(erro) / "edumetra-planilha-XXXXXX").string();
+        const int fd = erro ? -1 : ::mkstemp(modelo.data());
+        if (fd < 0) throw std::runtime_error("Não foi possível criar o arquivo temporário da planilha.");
+        ::close(fd);
+        caminho_ = modelo;
+        core::registraTemporario(caminho_);
+    }
+    ~ArquivoTemporario() {
+        std::error_code erro;
+        std::filesystem::remove(caminho_, erro);
+        core::retiraTemporario(caminho_);
+    }
+    ArquivoTemporario(const ArquivoTemporario&) = delete;
+    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+    const std::filesystem::path& caminho() const { return caminho_; }
+
+private:
+    std::filesystem::path caminho_;
+};
+
+std::string leArquivo(const std::filesystem::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << entrada.rdbuf();
+    if (!entrada && !entrada.eof()) throw std::runtime_error("Não foi possível ler a planilha gerada.");
+    return bytes.str();
+}
+
+void preencheFolhas(lxw_workbook* wb, const std::vector<const ResultadoQuadro*>& quadros, const std::string& entidade) {
+    const Formatos formatos(wb);
+    std::set<std::string> usados;
+    for (const ResultadoQuadro* r : quadros) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nomeFolha(r->quadro, usados).c_str());
+        if (!ws) throw std::runtime_error("Nome de folha inválido na planilha: " + r->quadro + ".");
+        Folha folha(ws, formatos);
+        folha.cabecalho(*r, entidade);
+        for (const auto& conjunto : r->conjuntos) folha.conjunto(conjunto);
+        folha.labels(r->labels);
+        folha.pagina();
+    }
+}
+
+// The workbook's bytes. The library writes only to a file, so it goes to a private temporary
+// file first; the output itself is then written the way every output is.
+std::string bytesDaPlanilha(const std::vector<const ResultadoQuadro*>& quadros, const std::string& entidade) {
+    const ArquivoTemporario temporario;
+    lxw_workbook* wb = workbook_new(temporario.caminho().string().c_str());
+    if (!wb) throw std::runtime_error("Não foi possível criar a planilha.");
+    try {
+        preencheFolhas(wb, quadros, entidade);
+    } catch (...) {
+        fechaPlanilha(wb);
+        throw;
+    }
+    const lxw_error erro = fechaPlanilha(wb);
+    if (erro != LXW_NO_ERROR) throw core::ErroUsuario("Não foi possível gerar a planilha: " + causaDaBiblioteca(erro) + ".");
+    return leArquivo(temporario.caminho());
+}
+
 }  // namespace
 
 void gravaPlanilha(const std::string& caminho, const std::vector<const ResultadoQuadro*>& quadros,
                    const std::string& entidade) {
     namespace fs = std::filesystem;
-    const fs::path destino(caminho);
-    const fs::path temporario = destino.parent_path() / ("." + destino.filename().string() + ".tmp");
+    const fs::path destino = core::caminhoFs(caminho);
     std::error_code erroPasta;
     if (!destino.parent_path().empty() && !fs::is_directory(destino.parent_path(), erroPasta))
-        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": a pasta não existe.");
-    lxw_workbook* wb = workbook_new(temporario.string().c_str());
-    if (!wb) throw std::runtime_error("Não foi possível criar a planilha " + caminho + ".");
-    {
-        const Formatos formatos(wb);
-        std::set<std::string> usados;
-        for (const ResultadoQuadro* r : quadros) {
-            lxw_worksheet* ws = workbook_add_worksheet(wb, nomeFolha(r->quadro, usados).c_str());
-            if (!ws) {
-                workbook_close(wb);
-                std::error_code ec;
-                fs::remove(temporario, ec);
-                throw std::runtime_error("Nome de folha inválido na planilha: " + r->quadro + ".");
-            }
-            Folha folha(ws, formatos);
-            folha.cabecalho(*r, entidade);
-            for (const auto& conjunto : r->conjuntos) folha.conjunto(conjunto);
-            folha.labels(r->labels);
-            folha.pagina();
-        }
-    }
-    const lxw_error erro = workbook_close(wb);
-    std::error_code ec;
-    if (erro != LXW_NO_ERROR) {
-        fs::remove(temporario, ec);
-        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ": " +
-                                 lxw_strerror(erro));
-    }
-    fs::rename(temporario, destino, ec);
-    if (ec) {
-        fs::remove(temporario, ec);
-        throw std::runtime_error("Não foi possível gravar a planilha " + caminho + ".");
+        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) +
+                                ": a pasta não existe.");
+    const std::string bytes = bytesDaPlanilha(quadros, entidade);
+    try {
+        core::gravarSaida(destino, bytes);
+    } catch (const fs::filesystem_error& e) {
+        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) + ": " +
+                                core::DescricaoErroSistema(e.code().value()) + ".");
     }
 }
 

@@ -56,21 +56,45 @@ std::string tituloDaLinha(const LinhaConjunto& linha, const rowset::RowSet& conj
 }  // namespace
 
 const statements::ResultadoQuadro& Detalhador::resultado(const std::string& quadro) {
+    return calculado(quadro, kConjuntoQ3Base);
+}
+
+void Detalhador::usaResultado(const std::string& quadro, const statements::ResultadoQuadro& calculado) {
+    statements::ResultadoQuadro copia;
+    copia.quadro = calculado.quadro;
+    copia.titulo = calculado.titulo;
+    copia.de = calculado.de;
+    copia.ate = calculado.ate;
+    copia.unidade = calculado.unidade;
+    copia.labels = calculado.labels;
+    copia.totais = calculado.totais;
+    for (const auto& c : calculado.conjuntos) {
+        auto dados = std::make_unique<rowset::RowSet>(c.nome);
+        dados->copyFrom(*c.dados);
+        copia.conjuntos.push_back({c.nome, std::move(dados), c.colunasTexto});
+    }
+    resultados_.insert_or_assign(quadro, std::move(copia));
+}
+
+// The entry is computed once; Quadro 3's rows without its own exclusions (a second computation)
+// only when a request names that row set, which Quadros 5, 5.1 and 6 sum.
+const statements::ResultadoQuadro& Detalhador::calculado(const std::string& quadro, const std::string& conjunto) {
     const auto* entrada = statements::quadroCatalogo(quadro);
     if (!entrada)
         throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(quadro) + " (use " +
                           statements::entradasPorExtenso() + ").");
     auto it = resultados_.find(entrada->entrada);
-    if (it != resultados_.end()) return it->second;
-    auto r = statements::calculaQuadro(*entrada, contexto_);
-    if (entrada->entrada == "3") {
-        // The expenditure rows without the statement's own exclusions, which Quadros 5, 5.1
-        // and 6 sum.
+    if (it == resultados_.end())
+        it = resultados_.emplace(entrada->entrada, statements::calculaQuadro(*entrada, contexto_)).first;
+    auto& r = it->second;
+    const bool doProprio = conjunto.empty() || std::find(entrada->conjuntos.begin(), entrada->conjuntos.end(),
+                                                         conjunto) != entrada->conjuntos.end();
+    if (entrada->entrada == "3" && !doProprio && !r.conjunto(kConjuntoQ3Base)) {
         auto base = std::make_unique<rowset::RowSet>(kConjuntoQ3Base);
         statements::TEnsinoQ3::GeraQuadro(contexto_, *base, "");
         r.conjuntos.push_back({kConjuntoQ3Base, std::move(base), {}});
     }
-    return resultados_.emplace(entrada->entrada, std::move(r)).first->second;
+    return r;
 }
 
 std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadro, const std::string& conjunto) {
@@ -78,8 +102,13 @@ std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadr
     return d ? d->colunas(conjunto) : std::vector<std::string>{};
 }
 
+const ColunasDiario& Detalhador::colunasDiario() {
+    if (!colunasDiario_) colunasDiario_ = colunasDoDiario(contexto_.Transacao(), colunaHistorico_);
+    return *colunasDiario_;
+}
+
 std::vector<Componente> Detalhador::componentes(const ReferenciaLinhas& ref) {
-    const auto& pedido = conjuntoPedido(resultado(ref.quadro), ref.conjunto);
+    const auto& pedido = conjuntoPedido(calculado(ref.quadro, ref.conjunto), ref.conjunto);
     const auto& conjunto = *pedido.dados;
     const auto linhas = conjunto.visibleRows();
     std::vector<Componente> lista;
@@ -96,7 +125,7 @@ std::vector<Componente> Detalhador::componentes(const ReferenciaLinhas& ref) {
 }
 
 Detalhamento Detalhador::detalha(const ValorPedido& pedido) {
-    const auto& r = resultado(pedido.quadro);
+    const auto& r = calculado(pedido.quadro, pedido.conjunto);
     const auto& conjunto = conjuntoPedido(r, pedido.conjunto);
     const auto linhas = conjunto.dados->visibleRows();
     if (pedido.linha < 1 || pedido.linha > linhas.size())
@@ -119,11 +148,8 @@ Detalhamento Detalhador::detalha(const ValorPedido& pedido) {
     if (!origem)
         throw ErroUsuario("O valor da linha " + std::to_string(pedido.linha) + ", coluna " + *coluna + ", do " +
                           r.quadro + " não pode ser detalhado.");
-    for (const auto& filtro : origem->filtros) {
-        auto lancamentos = lancamentosDoFiltro(contexto_.Transacao(), filtro, contexto_.Periodo());
-        for (const auto& l : lancamentos) d.total += l.valor;
-        d.lancamentos.insert(d.lancamentos.end(), lancamentos.begin(), lancamentos.end());
-    }
+    d.lancamentos = lancamentosDosFiltros(contexto_.Transacao(), origem->filtros, contexto_.Periodo(), colunasDiario());
+    for (const auto& l : d.lancamentos) d.total += l.valor;
     for (const auto& ref : origem->componentes) {
         for (auto& c : componentes(ref)) {
             d.total += c.fator * c.valor;

@@ -4,9 +4,11 @@
 // ledger query of the drill-down reads the same snapshot.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "insight/ColunasDiario.h"
 #include "insight/Detalhamento.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/ResultadoQuadro.h"
@@ -28,11 +30,18 @@ inline constexpr const char* kConjuntoQ3Base = "cdsQ3Base";
 
 class Detalhador {
 public:
-    explicit Detalhador(statements::ContextoCalculo& contexto) : contexto_(contexto) {}
+    // `colunaHistorico`: the ledger's description column the installation names (shown when
+    // the ledger has it).
+    explicit Detalhador(statements::ContextoCalculo& contexto, std::string colunaHistorico = kColunaHistoricoPadrao)
+        : contexto_(contexto), colunaHistorico_(std::move(colunaHistorico)) {}
 
     // The entry computed in the context (once); Quadro 3 with kConjuntoQ3Base after its own.
     // Throws core::ErroUsuario for an unknown entry.
     const statements::ResultadoQuadro& resultado(const std::string& quadro);
+
+    // Takes the entry's result as computed already for the same period and unit (a copy), instead
+    // of computing it again.
+    void usaResultado(const std::string& quadro, const statements::ResultadoQuadro& calculado);
 
     // The entries or lines behind the amount. A caption cell (no amount) has none and total 0.
     // Throws core::ErroUsuario for an unknown entry, row set, row or column, and for an amount
@@ -44,9 +53,13 @@ public:
     static std::vector<std::string> colunasDetalhaveis(const std::string& quadro, const std::string& conjunto);
 
 private:
+    const statements::ResultadoQuadro& calculado(const std::string& quadro, const std::string& conjunto);
     std::vector<Componente> componentes(const struct ReferenciaLinhas& referencia);
+    const ColunasDiario& colunasDiario();
 
     statements::ContextoCalculo& contexto_;
+    std::string colunaHistorico_;
+    std::optional<ColunasDiario> colunasDiario_;
     std::map<std::string, statements::ResultadoQuadro> resultados_;
 };
 

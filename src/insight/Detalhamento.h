@@ -4,6 +4,7 @@
 // another statement), and their total.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,10 @@ namespace edumetra::insight {
 // One ledger entry, with its amount signed the way the statement counts it.
 struct Lancamento {
     db::Date data;
-    std::int64_t numero = 0;  // the entry's key in the ledger
+    std::optional<std::int64_t> numero;  // the entry's key, when the ledger has one
     std::string conta;        // accounting account (BALCO)
     std::string codigo;       // revenue code (CODRE), empty when none
-    std::string historico;
+    std::string historico;    // the description column, when the installation has one
     double debito = 0;
     double credito = 0;
     double valor = 0;         // signed amount as counted in the line

@@ -11,10 +11,12 @@ using rowset::FieldType;
 
 double centavos(double v) { return std::round(v * 100) / 100; }
 
+Cell chave(const Lancamento& l) { return l.numero ? Cell(static_cast<std::int32_t>(*l.numero)) : Cell(); }
+
 statements::ConjuntoQuadro lancamentos(const Detalhamento& d) {
     std::vector<std::vector<Cell>> linhas;
     for (const auto& l : d.lancamentos)
-        linhas.push_back({Cell(l.data), Cell(static_cast<std::int32_t>(l.numero)), Cell(l.conta), Cell(l.codigo),
+        linhas.push_back({Cell(l.data), chave(l), Cell(l.conta), Cell(l.codigo),
                           Cell(l.historico), Cell(centavos(l.debito)), Cell(centavos(l.credito)),
                           Cell(centavos(l.valor))});
     linhas.push_back({Cell(), Cell(), Cell(), Cell(), Cell("TOTAL"), Cell(), Cell(), Cell(centavos(d.total))});

@@ -15,6 +15,8 @@ using rowset::FieldType;
 // Amounts are sums of cents: written to the cent.
 double centavos(double v) { return std::round(v * 100) / 100; }
 
+Cell chave(const Lancamento& l) { return l.numero ? Cell(static_cast<std::int32_t>(*l.numero)) : Cell(); }
+
 struct Coluna {
     const char* nome;     // CSV and JSON name
     const char* titulo;   // text heading
@@ -34,7 +36,7 @@ const std::vector<Coluna> kColunasComponente = {
     {"valor", "Valor", FieldType::Double}};
 
 std::vector<Cell> celulas(const Lancamento& l) {
-    return {Cell(l.data), Cell(static_cast<std::int32_t>(l.numero)), Cell(l.conta), Cell(l.codigo),
+    return {Cell(l.data), chave(l), Cell(l.conta), Cell(l.codigo),
             Cell(l.historico), Cell(centavos(l.debito)), Cell(centavos(l.credito)), Cell(centavos(l.valor))};
 }
 
@@ -57,7 +59,7 @@ std::string celulaTexto(const Cell& c, const Coluna& coluna) {
     if (std::string(coluna.nome) == "fator") return c.asInteger() < 0 ? "-" : "+";
     if (coluna.tipo == FieldType::Double) return statements::formataValorBR(c.asDouble());
     if (coluna.tipo == FieldType::Date) return statements::valorCsv(c, FieldType::Date);
-    return c.asString();
+    return statements::textoSemControle(c.asString());
 }
 
 void tabelaTexto(std::ostream& out, const std::vector<Coluna>& colunas,
@@ -87,7 +89,7 @@ void tabelaJson(std::ostream& out, const std::vector<Coluna>& colunas, const std
 }  // namespace
 
 void escreveDetalhamentoTexto(std::ostream& out, const Detalhamento& d, const std::string& titulo) {
-    out << titulo << "\n\n";
+    out << statements::textoSemControle(titulo) << "\n\n";
     if (!d.lancamentos.empty()) {
         out << "Lançamentos do diário: " << d.lancamentos.size() << "\n";
         tabelaTexto(out, kColunasLancamento, linhas(d, false));

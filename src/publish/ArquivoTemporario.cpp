@@ -1,5 +1,7 @@
 #include "publish/ArquivoTemporario.h"
 
+#include "core/TemporariosPendentes.h"
+
 #include <stdexcept>
 #include <system_error>
 
@@ -28,12 +30,14 @@ ArquivoTemporario::ArquivoTemporario(const std::string& nomeArquivo) {
     if (erro || !mkdtemp(modelo.data()))
         throw std::runtime_error("Não foi possível criar a pasta temporária do PDF.");
     pasta_ = modelo;
+    core::registraTemporario(pasta_);
     arquivo_ = pasta_ / nomeSeguro(nomeArquivo);
 }
 
 ArquivoTemporario::~ArquivoTemporario() {
     std::error_code erro;
     std::filesystem::remove_all(pasta_, erro);
+    core::retiraTemporario(pasta_);
 }
 
 }  // namespace edumetra::publish

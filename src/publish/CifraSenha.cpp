@@ -49,12 +49,18 @@ std::vector<unsigned char> deBase64(std::string_view texto) {
     return dados;
 }
 
-void associado(EVP_CIPHER_CTX* ctx, std::string_view coluna, bool cifrando) {
+// One element of associated data (SIV keeps each call's text apart from the next one's).
+void elementoAssociado(EVP_CIPHER_CTX* ctx, std::string_view texto, bool cifrando) {
     int n = 0;
-    const auto* aad = reinterpret_cast<const unsigned char*>(coluna.data());
-    const int ok = cifrando ? EVP_EncryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(coluna.size()))
-                            : EVP_DecryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(coluna.size()));
+    const auto* aad = reinterpret_cast<const unsigned char*>(texto.data());
+    const int ok = cifrando ? EVP_EncryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(texto.size()))
+                            : EVP_DecryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(texto.size()));
     if (ok != 1) falha();
+}
+
+void associado(EVP_CIPHER_CTX* ctx, std::string_view coluna, std::string_view vinculo, bool cifrando) {
+    elementoAssociado(ctx, coluna, cifrando);
+    if (!vinculo.empty()) elementoAssociado(ctx, vinculo, cifrando);
 }
 
 }  // namespace
@@ -79,11 +85,11 @@ CifraSenha::CifraSenha(std::string_view chave) {
         falha();
 }
 
-std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna) const {
+std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna, std::string_view vinculo) const {
     const Cifra aes = aesSiv();
     Contexto ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx || EVP_EncryptInit_ex2(ctx.get(), aes.get(), chave_.data(), nullptr, nullptr) != 1) falha();
-    associado(ctx.get(), coluna, true);
+    associado(ctx.get(), coluna, vinculo, true);
     std::vector<unsigned char> saida(kTag + texto.size() + 16);
     int n = 0, fim = 0;
     if (EVP_EncryptUpdate(ctx.get(), saida.data() + kTag, &n,
@@ -95,7 +101,7 @@ std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna) c
     return base64(saida);
 }
 
-std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna) const {
+std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna, std::string_view vinculo) const {
     std::vector<unsigned char> dados = deBase64(valor);
     if (dados.size() < kTag) falha();
     const Cifra aes = aesSiv();
@@ -103,7 +109,7 @@ std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna)
     if (!ctx || EVP_DecryptInit_ex2(ctx.get(), aes.get(), chave_.data(), nullptr, nullptr) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_SET_TAG, kTag, dados.data()) != 1)
         falha();
-    associado(ctx.get(), coluna, false);
+    associado(ctx.get(), coluna, vinculo, false);
     std::string texto(dados.size() - kTag + 16, '\0');
     int n = 0, fim = 0;
     auto* out = reinterpret_cast<unsigned char*>(texto.data());

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cmath>
 #include <set>
 
+#include "core/ErroUsuario.h"
+#include "core/PontoDeTeste.h"
 #include "platform/db/Error.h"
+#include "platform/db/LockTimeout.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TwoPhaseCommit.h"
 
 namespace edumetra::publish {
 
@@ -14,10 +20,9 @@ namespace {
 using audit::CampoAlterado;
 using audit::TipoCampo;
 
-// Lock conflicts between concurrent transactions: deadlock, update conflict, lock conflict.
-bool conflitoDeBloqueio(const db::Error& e) {
-    return e.hasCode(335544336) || e.hasCode(335544451) || e.hasCode(335544345);
-}
+// Lock conflicts between concurrent transactions: deadlock, update conflict, lock conflict,
+// and the end of a bounded wait.
+bool conflitoDeBloqueio(const db::Error& e) { return e.kind() == db::ErrorKind::LockConflict; }
 
 std::set<std::string> colunas(db::Transaction& tr) {
     db::Statement st(tr, "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TAB_TRANSP_WEB'");
@@ -27,8 +32,10 @@ std::set<std::string> colunas(db::Transaction& tr) {
     return nomes;
 }
 
+// Locks the entity's CADCLI rows; MEXER is a column every installation has (the table's key
+// column is this project's own and may be absent).
 void bloqueiaEntidade(db::Transaction& tr, core::TCadCli& cadcli) {
-    db::Statement st(tr, "SELECT PK_CADCLI FROM CADCLI" + cadcli.FiltraDB("", "WHERE") + " WITH LOCK");
+    db::Statement st(tr, "SELECT MEXER FROM CADCLI" + cadcli.FiltraDB("", "WHERE") + " WITH LOCK");
     st.execute();
     while (st.next()) {
     }
@@ -71,9 +78,12 @@ LinhaGravada insere(db::Transaction& tr, core::TCadCli& cadcli, const core::Pedi
         nomes += (nomes.empty() ? "" : ", ") + c.nome;
         marcas += marcas.empty() ? "?" : ", ?";
     }
-    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ")");
+    // The database's trigger may assign a key of its own: the row's record names the stored one.
+    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ") RETURNING CODIGO");
     for (std::size_t i = 0; i < linha.registro.size(); ++i) st.bind(i, *linha.registro[i].novo);
     st.execute();
+    if (st.next()) linha.registro.front().novo = st[0];
+    st.closeCursor();
     linha.tipo = audit::TipoAtualizacao::Incluido;
     return linha;
 }
@@ -134,18 +144,25 @@ LinhaGravada gravaLinha(db::Transaction& tr, core::TCadCli& cadcli, const core::
 
 LinhaGravada publicaComBloqueio(db::Connection& conexao, core::TCadCli& cadcli,
                                 const core::PedidoPublicacao& pedido, const db::Bytes& pdf,
-                                const std::function<void(const LinhaGravada&)>& aposGravar) {
+                                const AuditoriaLinha& auditoria, int esperaSegundos) {
+    using Relogio = std::chrono::steady_clock;
     constexpr int kTentativas = 5;
+    const Relogio::time_point limite = Relogio::now() + std::chrono::seconds(esperaSegundos);
     for (int tentativa = 1;; ++tentativa) {
-        db::Transaction tr = conexao.begin();
+        const double restante = std::chrono::duration<double>(limite - Relogio::now()).count();
+        if (restante <= 0) throw core::ErroUsuario(kMensagemPublicacaoConcorrente);
+        db::Transaction tr = db::beginWithLockTimeout(conexao, std::max(1, static_cast<int>(std::ceil(restante))));
         try {
             LinhaGravada linha = gravaLinha(tr, cadcli, pedido, pdf);
-            if (aposGravar) aposGravar(linha);
-            tr.commit();
+            std::optional<db::Transaction> trilha = auditoria ? auditoria(tr, linha) : std::nullopt;
+            core::PontoDeParada(core::kParadaPublicacaoAntesDeConfirmar);
+            if (trilha) db::commitTogether(tr, *trilha);
+            else tr.commit();
             return linha;
         } catch (const db::Error& e) {
-            if (!conflitoDeBloqueio(e) || tentativa == kTentativas) throw;
-            tr.rollback();
+            if (!conflitoDeBloqueio(e)) throw;
+            if (tr.isActive()) tr.rollback();
+            if (tentativa == kTentativas) throw core::ErroUsuario(kMensagemPublicacaoConcorrente);
         }
     }
 }

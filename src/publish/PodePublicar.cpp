@@ -1,58 +1,116 @@
 #include "publish/PodePublicar.h"
 
+#include <optional>
+#include <stdexcept>
+
+#include "core/TextoResumido.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::publish {
 
 namespace {
 
-std::string primeiroTexto(db::Connection& conexao, const std::string& sql, const db::Value& parametro = {}) {
+std::string texto(const db::Value& valor) { return valor.isNull() ? std::string() : valor.toString(); }
+
+std::optional<std::string> participacao(db::Connection& conexao, core::TCadCli& cadcli) {
     db::Transaction tr = conexao.begin();
-    db::Statement st(tr, sql);
-    if (st.parameterCount() > 0) st.bind(0, parametro);
+    db::Statement st(tr, "SELECT TRANSP_WEB FROM CADCLI" + cadcli.FiltraDB("", "WHERE"));
     st.execute();
-    std::string texto;
-    bool achou = false;
+    std::optional<std::string> valor;
     if (st.next()) {
-        achou = true;
-        texto = st[0].isNull() ? std::string() : st[0].toString();
+        valor = texto(st[0]);
         st.closeCursor();
     }
     tr.commit();
-    return achou ? texto : std::string("\x01");  // "\x01": no row
+    return valor;
+}
+
+struct LinhaSenha {
+    std::string nome, cpf, permissao;
+};
+
+std::optional<LinhaSenha> linhaDoUsuario(db::Connection& conexao, core::TCadCli& cadcli, const std::string& codigo) {
+    db::Transaction tr = conexao.begin();
+    db::Statement st(tr, "SELECT NOME, CPF, PERMISSAO FROM SENHA WHERE CODIGO = ?" + cadcli.FiltraDB("", "AND"));
+    st.bind(0, codigo);
+    st.execute();
+    std::optional<LinhaSenha> linha;
+    if (st.next()) {
+        linha = LinhaSenha{texto(st[0]), texto(st[1]), texto(st[2])};
+        st.closeCursor();
+    }
+    tr.commit();
+    return linha;
+}
+
+bool decifra(const CifraSenha& cifra, const std::string& valor, const std::string& vinculo, std::string& texto) {
+    try {
+        texto = cifra.decifra(valor, "PERMISSAO", vinculo);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+// The right the stored permission gives to the user of `codigo`.
+DireitoPublicacao direitoDaPermissao(const CifraSenha& cifra, const std::string& permissao,
+                                     const std::string& codigo) {
+    if (permissao.empty()) return DireitoPublicacao::SemPermissao;
+    std::string aberto;
+    if (!decifra(cifra, permissao, codigo, aberto))
+        return decifra(cifra, permissao, {}, aberto) ? DireitoPublicacao::FormaAntiga
+                                                     : DireitoPublicacao::PermissaoDeOutroUsuario;
+    return aberto.size() >= 20 && aberto[19] == 'S' ? DireitoPublicacao::Pode : DireitoPublicacao::SemPermissao;
+}
+
+std::string comandoRegrava(const std::string& codigo) {
+    return "regrave-o com \"edumetra-cli usuario " + core::TextoResumido(codigo, 20) +
+           " --nome NOME --permissao TEXTO\" (o texto de permissões completo, conferido pelo administrador)";
 }
 
 }  // namespace
 
-DireitoPublicacao VerificaDireito(db::Connection& conexao, core::TCadCli& cadcli,
-                                  const std::string& codigoUsuario, const CifraSenha& cifra) {
-    const std::string transp = primeiroTexto(conexao, "SELECT TRANSP_WEB FROM CADCLI" + cadcli.FiltraDB("", "WHERE"));
-    if (transp != "S") return DireitoPublicacao::EntidadeForaDoPortal;
-    if (codigoUsuario.empty()) return DireitoPublicacao::UsuarioDesconhecido;
-    const std::string permissao =
-        primeiroTexto(conexao, "SELECT PERMISSAO FROM SENHA WHERE CODIGO = ?" + cadcli.FiltraDB("", "AND"),
-                      cifra.cifra(codigoUsuario, "CODIGO"));
-    if (permissao == "\x01") return DireitoPublicacao::UsuarioDesconhecido;
-    const std::string texto = permissao.empty() ? std::string() : cifra.decifra(permissao, "PERMISSAO");
-    return texto.size() >= 20 && texto[19] == 'S' ? DireitoPublicacao::Pode : DireitoPublicacao::SemPermissao;
+VerificacaoDireito VerificaDireito(db::Connection& conexao, core::TCadCli& cadcli, const std::string& codigoUsuario,
+                                   const CifraSenha& cifra) {
+    VerificacaoDireito v;
+    v.codigo = codigoUsuario;
+    if (participacao(conexao, cadcli) != "S") {
+        v.direito = DireitoPublicacao::EntidadeForaDoPortal;
+        return v;
+    }
+    if (codigoUsuario.empty()) return v;
+    const auto linha = linhaDoUsuario(conexao, cadcli, cifra.cifra(codigoUsuario, "CODIGO"));
+    if (!linha) return v;
+    v.nome = linha->nome;
+    v.cpf = linha->cpf;
+    v.direito = direitoDaPermissao(cifra, linha->permissao, codigoUsuario);
+    return v;
 }
 
 bool PodePublicar(db::Connection& conexao, core::TCadCli& cadcli, const std::string& codigoUsuario,
                   const core::Ambiente& ambiente) {
     try {
         const CifraSenha cifra(ChaveCifraInstalacao(ambiente));
-        return VerificaDireito(conexao, cadcli, codigoUsuario, cifra) == DireitoPublicacao::Pode;
+        return VerificaDireito(conexao, cadcli, codigoUsuario, cifra).direito == DireitoPublicacao::Pode;
     } catch (...) {
         return false;
     }
 }
 
-std::string textoDireito(DireitoPublicacao direito) {
-    switch (direito) {
+std::string textoDireito(const VerificacaoDireito& v) {
+    switch (v.direito) {
     case DireitoPublicacao::Pode: return "pode publicar";
     case DireitoPublicacao::EntidadeForaDoPortal: return "a entidade não participa do Portal da Transparência";
     case DireitoPublicacao::UsuarioDesconhecido: return "usuário não encontrado";
     case DireitoPublicacao::SemPermissao: return "usuário sem permissão para publicar";
+    case DireitoPublicacao::PermissaoDeOutroUsuario:
+        return "a permissão gravada para o usuário " + core::TextoResumido(v.codigo, 20) +
+               " na tabela SENHA não pertence a ele (foi copiada de outro usuário ou alterada); " +
+               comandoRegrava(v.codigo);
+    case DireitoPublicacao::FormaAntiga:
+        return "o usuário " + core::TextoResumido(v.codigo, 20) +
+               " está gravado na tabela SENHA na forma antiga, em que a permissão não é vinculada ao código "
+               "do usuário; " + comandoRegrava(v.codigo);
     }
     return {};
 }

@@ -9,19 +9,34 @@
 
 namespace edumetra::publish {
 
-enum class DireitoPublicacao { Pode, EntidadeForaDoPortal, UsuarioDesconhecido, SemPermissao };
+enum class DireitoPublicacao {
+    Pode,
+    EntidadeForaDoPortal,
+    UsuarioDesconhecido,
+    SemPermissao,
+    PermissaoDeOutroUsuario,  // the row's permission was not enciphered for this user's code
+    FormaAntiga,              // the row's permission is not bound to the user's code yet
+};
 
-// Reads CADCLI.TRANSP_WEB and the user's permission in SENHA (the code looked up in its
-// enciphered form; the 20th character of the permission text must be "S"). Database and
-// cipher errors propagate.
-DireitoPublicacao VerificaDireito(db::Connection& conexao, core::TCadCli& cadcli,
-                                  const std::string& codigoUsuario, const CifraSenha& cifra);
+// The answer of a right check and the user it was about, as SENHA holds him.
+struct VerificacaoDireito {
+    DireitoPublicacao direito = DireitoPublicacao::UsuarioDesconhecido;
+    std::string codigo;  // the code that was checked (host or command line)
+    std::string nome;    // SENHA.NOME (empty when unknown)
+    std::string cpf;     // SENHA.CPF (empty when unknown)
+};
+
+// Reads CADCLI.TRANSP_WEB and the user's row in SENHA (the code looked up in its enciphered
+// form; the permission deciphered bound to that code; its 20th character must be "S").
+// Database and configuration errors propagate.
+VerificacaoDireito VerificaDireito(db::Connection& conexao, core::TCadCli& cadcli,
+                                   const std::string& codigoUsuario, const CifraSenha& cifra);
 
 // True only when VerificaDireito answers Pode; any error answers false.
 bool PodePublicar(db::Connection& conexao, core::TCadCli& cadcli, const std::string& codigoUsuario,
                   const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-// Why not, in a few words for the command line.
-std::string textoDireito(DireitoPublicacao direito);
+// Why not, in a few words (a sentence that says how to mend the row for the last two kinds).
+std::string textoDireito(const VerificacaoDireito& verificacao);
 
 }  // namespace edumetra::publish

@@ -3,6 +3,7 @@
 // temporary file, the protected write of TAB_TRANSP_WEB and the audit of the written row.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audit/Dados_Log.h"
@@ -24,17 +25,21 @@ public:
     bool PodePublicar(db::Connection& conexao) override;
     bool GravaPublicacao(const core::PedidoPublicacao& pedido, core::RelatorioExportavel& relatorio) override;
 
-    // The right check with its reason (errors propagate).
-    DireitoPublicacao VerificaDireito();
-    // Exports, stores and logs; errors propagate (no message). A duplicate key re-aligns the
-    // key generator before the error leaves.
+    // The right check with its reason and the user it was about (errors propagate).
+    VerificacaoDireito VerificaDireito();
+    // Checks the right again, exports, and stores the row with its audit row (attributed to
+    // the checked user, by SENHA's name and CPF) in the wait window; errors propagate (no
+    // message): core::ErroUsuario when the user may not publish or another workstation holds
+    // the entity too long. A duplicate key re-aligns the key generator before the error leaves.
     ResultadoPublicacao Publica(const core::PedidoPublicacao& pedido, core::RelatorioExportavel& relatorio);
 
     audit::TdmLog& dmLog() { return dmLog_; }
 
 private:
-    // Audit of one written row (before the publication's transaction commits).
-    void DSPTAB_TRANSP_WEBAfterUpdateRecord(const LinhaGravada& linha);
+    // Audit of one written row, committed with the publication's transaction.
+    std::optional<db::Transaction> DSPTAB_TRANSP_WEBAfterUpdateRecord(db::Transaction& publicacao,
+                                                                      const LinhaGravada& linha,
+                                                                      const audit::UsuarioLog& usuario);
     // A row the database refused: message, and the key generator re-aligned on a duplicate key.
     void DSTABWEBReconcileError(const std::string& erro);
 

@@ -18,7 +18,9 @@ struct Usuario {
 
 enum class GravacaoUsuario { Incluido, Alterado };
 
-// Inserts the user, or updates the user with the same code (in partition db; -1: none).
+// Inserts the user, or updates the user with the same code (in partition db; -1: none). The
+// permission is enciphered bound to the user's code, so rewriting a user of the old form
+// puts it in the current one.
 // Throws std::invalid_argument (Portuguese message) for an empty code.
 GravacaoUsuario GravaUsuario(db::Connection& conexao, const CifraSenha& cifra, const Usuario& usuario,
                              int db = -1);

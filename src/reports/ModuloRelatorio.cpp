@@ -6,10 +6,11 @@
 #include "core/ConfereTrimestre.h"
 #include "core/Credenciais.h"
 #include "core/Interacao.h"
+#include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
-#include "reports/JanelaVisualizacao.h"
+#include "reports/NomeArquivo.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/CatalogoQuadros.h"
 
@@ -51,8 +52,8 @@ bool marcado(const rowset::RowSet& assinatura, const char* campo) {
 }  // namespace
 
 ModuloRelatorio::ModuloRelatorio(const std::string& strConn, const core::Ambiente& ambiente)
-    : _Conn(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
-      NUVA_EMPRESA_(leEmpresa(_Conn)) {
+    : Conn_(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
+      NUVA_EMPRESA_(leEmpresa(Conn_)) {
     Relatorio_.setBeforePrint([this] { RelatorioBeforePrint(); });
 }
 
@@ -61,7 +62,7 @@ ModuloRelatorio::~ModuloRelatorio() = default;
 void ModuloRelatorio::DefineSaida(std::unique_ptr<SaidaRelatorio> saida) { saida_ = std::move(saida); }
 
 SaidaRelatorio& ModuloRelatorio::Saida() {
-    if (!saida_) saida_ = std::make_unique<SaidaVisualizacao>();
+    if (!saida_) throw std::logic_error("report module printed without an output device (DefineSaida)");
     return *saida_;
 }
 
@@ -85,15 +86,19 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     pedido.unidade = grUnidIndex != 0 ? 1000 : 1;
     const core::Tdm* principal = core::dm();
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
+    pedido.prepara = PreparaBase;
     const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de && Resultado_.ate == pedido.ate &&
                         Resultado_.unidade == pedido.unidade;
     resultadoPronto_ = false;
     if (!pronto && !calcula(pedido)) return false;
+    if (!pronto && !Resultado_.preparacao.aviso.empty())
+        core::Mensagem(Resultado_.preparacao.aviso, core::TipoMensagem::Aviso, core::Botao::OK);
     pedido_ = pedido;
     VinculaResultado(Resultado_);
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
         Saida().defineAcaoValor(acaoValores());
+        Saida().defineNomeSugerido(NomeArquivoDoPeriodo("QUADRO " + Chaves().entrada, dataIniDate, dataFimDate));
         Saida().imprime(Relatorio_, Chaves().Titulo);
         if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
     }
@@ -103,9 +108,9 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
 
 bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
     const std::string quadro = Chaves().entrada;
-    return executaCancelavel(_Conn, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+    return executaCancelavel(Conn_, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
         Resultado_ = statements::executaQuadro(
-            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
+            Conn_, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
     });
 }
 

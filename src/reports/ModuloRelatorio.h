@@ -78,6 +78,10 @@ public:
     // the question (command line) the report uses the stored signatures and a message says
     // when the entity has none.
     bool PerguntaAssinatura = true;
+    // Whether imprime prepares the database (statements::PreparaCalculo) before it computes;
+    // a caller that prepared once for everything it computes (the command line, the desktop's
+    // dialogs) turns it off. A skipped preparation's note is shown as a warning.
+    bool PreparaBase = true;
     const std::string& NUVA_EMPRESA() const { return NUVA_EMPRESA_; }
 
     // Checks the entity's signatures (asking before the wait), checks the ledger's last date,
@@ -89,7 +93,8 @@ public:
                  const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
                  const std::string& MesRef);
 
-    // The output device; the preview window until another is set.
+    // The output device (the desktop gives the preview window, the command line a PDF file);
+    // printing without one is a programming error (std::logic_error).
     void DefineSaida(std::unique_ptr<SaidaRelatorio> saida);
     SaidaRelatorio& Saida();
 
@@ -116,7 +121,7 @@ public:
     std::optional<ValorImpresso> ValorDoResultado(const report::ValueOrigin& origem) const;
 
     report::Report& Relatorio() { return Relatorio_; }
-    db::Connection& Conexao() { return _Conn; }
+    db::Connection& Conexao() { return Conn_; }
 
     // Handler of the report's BeforePrint: unit caption, entity block, signature regions. A
     // module that does more calls this first.
@@ -157,7 +162,7 @@ private:
     void mostraAssinaturas();
     report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
 
-    db::Connection _Conn;
+    db::Connection Conn_;
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;
     statements::PedidoQuadro pedido_;

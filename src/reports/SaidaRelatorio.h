@@ -36,6 +36,8 @@ public:
     // The action of the values of the next report shown; a device that shows nothing
     // interactive ignores it.
     virtual void defineAcaoValor(AcaoValor) {}
+    // The file name (without extension) a device that saves the report on request suggests.
+    virtual void defineNomeSugerido(const std::string&) {}
 };
 
 // Writes the report to a PDF file (replaced only once complete).

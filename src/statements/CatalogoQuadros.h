@@ -1,5 +1,5 @@
 #pragma once
-// The statement list: every entry with its texts, its preparation and its computation. The
+// The statement list: every entry with its texts and its computation. The
 // command line, the report modules, the statement list window and the help read it; adding a
 // statement means adding its line here (and its report module to the module factory).
 
@@ -21,8 +21,6 @@ struct QuadroCatalogo {
     std::string titulo;         // heading of the computed statement (text and JSON exports)
     std::string tituloDialogo;  // title of the period dialog, lines separated by "\n"
     std::vector<std::string> conjuntos;  // row sets of the result, in order
-    // Run on the connection before the computation's snapshot begins (it writes), or none.
-    void (*prepara)(db::Connection& conexao) = nullptr;
     ResultadoQuadro (*calcula)(ContextoCalculo& contexto) = nullptr;
 };
 

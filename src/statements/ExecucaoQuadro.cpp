@@ -4,6 +4,7 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -26,15 +27,19 @@ ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedid
     const QuadroCatalogo* quadro = quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     int numero = 0;
+    const std::string passos = pedido.prepara ? " de 4: " : " de 3: ";
     auto anuncia = [&](const char* texto) {
         if (cancelado && *cancelado) throw CalculoInterrompido();
-        if (passo) passo("passo " + std::to_string(++numero) + " de 4: " + texto);
+        if (passo) passo("passo " + std::to_string(++numero) + passos + texto);
         if (cancelado && *cancelado) throw CalculoInterrompido();
     };
     anuncia("verificando o diário");
     VerificaDiario(conexao, pedido.ate);
-    anuncia("preparando");
-    if (quadro->prepara) quadro->prepara(conexao);
+    Preparacao preparacao;
+    if (pedido.prepara) {
+        anuncia("preparando");
+        preparacao = PreparaCalculo(conexao);
+    }
     ContextoCalculo contexto(conexao,
                              periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
                              pedido.tipoQuadro2);
@@ -42,7 +47,9 @@ ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedid
     anuncia("somando os lançamentos do diário");
     contexto.Diario();
     anuncia("calculando");
-    return calculaQuadro(*quadro, contexto);
+    ResultadoQuadro r = calculaQuadro(*quadro, contexto);
+    r.preparacao = std::move(preparacao);
+    return r;
 }
 
 }  // namespace edumetra::statements

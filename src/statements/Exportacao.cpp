@@ -8,18 +8,14 @@
 #include <regex>
 #include <sstream>
 
+#include "core/funcoes.h"
+
 namespace edumetra::statements {
 
 using rowset::Cell;
 using rowset::FieldType;
 
 namespace {
-
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
 
 std::size_t larguraUtf8(const std::string& s) {
     std::size_t n = 0;
@@ -87,7 +83,7 @@ std::string celulaJson(const Cell& c, FieldType tipo) {
         case FieldType::Double: return numeroJson(c.asDouble());
         case FieldType::Boolean: return c.asBool() ? "true" : "false";
         case FieldType::Blob: return textoJson(base64(c.asBytes()));
-        case FieldType::Date: return textoJson(textoData(c.asDate()));
+        case FieldType::Date: return textoJson(core::TextoData(c.asDate()));
         case FieldType::Text: break;
     }
     return textoJson(c.asString());
@@ -142,13 +138,25 @@ std::string textoComoNumero(std::string s) {
     return s;
 }
 
+// A number written as text ("-12", "+3,5", "-1.234,00"): a spreadsheet reads it as that number.
+bool textoNumerico(const std::string& s) {
+    static const std::regex numero(R"([+-]?\d[\d.]*(,\d+)?)");
+    return std::regex_match(s, numero);
+}
+
+// What a spreadsheet would run as a formula is kept as text by a leading apostrophe.
+std::string semFormula(std::string s) {
+    const bool formula = !s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@');
+    return formula && !textoNumerico(s) ? "'" + s : s;
+}
+
 std::string celulaCsv(const Cell& c, FieldType tipo, bool valorEmTexto) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return numeroCsv(c.asDouble());
     if (valorEmTexto) return textoComoNumero(c.asString());
-    const std::string s = tipo == FieldType::Date ? textoData(c.asDate())
+    const std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
                           : tipo == FieldType::Blob ? base64(c.asBytes())
-                                                    : c.asString();
+                                                    : semFormula(c.asString());
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
     std::string q = "\"";
     for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
@@ -170,8 +178,8 @@ void escreveCsvConjunto(std::ostream& out, const ConjuntoQuadro& conjunto) {
 std::string celulaTexto(const Cell& c, FieldType tipo) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return formataValorBR(c.asDouble());
-    if (tipo == FieldType::Date) return textoData(c.asDate());
-    return c.asString();
+    if (tipo == FieldType::Date) return core::TextoData(c.asDate());
+    return textoSemControle(c.asString());
 }
 
 // What a person reads for a row set or a label: the caption the printed statement gives that
@@ -265,16 +273,35 @@ std::string formataValorBR(double valor) {
     return (negativo ? "-" : "") + agrupado + "," + s.substr(ponto + 1);
 }
 
+std::string textoSemControle(const std::string& texto) {
+    std::string saida;
+    saida.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        const bool c1 = c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(texto[i + 1]) <= 0x9F;  // U+0080..U+009F
+        if (c == '\t' || c == '\n' || c == '\r') {
+            saida += ' ';
+        } else if (c < 0x20 || c == 0x7F || c1) {
+            saida += "\xEF\xBF\xBD";
+            if (c1) ++i;
+        } else {
+            saida += static_cast<char>(c);
+        }
+    }
+    return saida;
+}
+
 void escreveTexto(std::ostream& out, const ResultadoQuadro& r) {
     out << r.quadro << " - " << r.titulo << '\n';
-    out << "Período: " << textoData(r.de) << "  até  " << textoData(r.ate) << "    Unidade: R$ "
+    out << "Período: " << core::TextoData(r.de) << "  até  " << core::TextoData(r.ate) << "    Unidade: R$ "
         << r.unidade << "\n\n";
     for (const auto& conjunto : r.conjuntos) {
         if (r.conjuntos.size() > 1) out << legenda(conjunto.nome) << '\n';
         escreveTabelaTexto(out, conjunto);
         out << '\n';
     }
-    for (const auto& [nome, valor] : r.labels) out << legenda(nome) << ": " << valor << '\n';
+    for (const auto& [nome, valor] : r.labels) out << legenda(nome) << ": " << textoSemControle(valor) << '\n';
 }
 
 std::vector<ArquivoCsv> arquivosCsv(const ResultadoQuadro& r) {
@@ -304,8 +331,8 @@ std::string valorCsv(const Cell& c, FieldType tipo) { return celulaCsv(c, tipo, 
 std::string valorJson(const Cell& c, FieldType tipo) { return celulaJson(c, tipo); }
 
 void escreveJson(std::ostream& out, const ResultadoQuadro& r) {
-    out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(textoData(r.de))
-        << ", \"ate\": " << textoJson(textoData(r.ate)) << ", \"unidade\": " << r.unidade
+    out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(core::TextoData(r.de))
+        << ", \"ate\": " << textoJson(core::TextoData(r.ate)) << ", \"unidade\": " << r.unidade
         << ", \"rowsets\": {";
     for (std::size_t k = 0; k < r.conjuntos.size(); ++k) {
         const auto& conjunto = r.conjuntos[k];

@@ -18,6 +18,11 @@ namespace edumetra::statements {
 std::string formataValorBR(double valor);
 
 void escreveTexto(std::ostream& out, const ResultadoQuadro& r);
+
+// A text for a text output (a terminal, a plain file): line breaks and tabs become blanks and
+// every other control character (escape sequences included) becomes U+FFFD, so a stored
+// text can neither break the layout nor drive the terminal.
+std::string textoSemControle(const std::string& texto);
 // The byte-order mark every CSV begins with.
 inline constexpr const char* kBomUtf8 = "\xEF\xBB\xBF";
 
@@ -35,7 +40,9 @@ void escreveCsv(std::ostream& out, const ResultadoQuadro& r);
 void escreveJson(std::ostream& out, const ResultadoQuadro& r);
 
 // One value as the CSV and the JSON above write it (for other tables written the same way):
-// texts quoted or escaped, dates "dd/mm/yyyy", amounts with a decimal comma in CSV.
+// texts quoted or escaped, dates "dd/mm/yyyy", amounts with a decimal comma in CSV. A CSV
+// text that a spreadsheet would take for a formula (it begins with '=', '+', '-' or '@' and
+// is not a number) is written with a leading apostrophe, which spreadsheets show as text.
 std::string valorCsv(const rowset::Cell& c, rowset::FieldType tipo);
 std::string valorJson(const rowset::Cell& c, rowset::FieldType tipo);
 

@@ -9,6 +9,7 @@
 
 #include "platform/db/Value.h"
 #include "platform/rowset/RowSet.h"
+#include "statements/PreparacaoCalculo.h"
 
 namespace edumetra::statements {
 
@@ -34,6 +35,8 @@ struct ResultadoQuadro {
     std::vector<std::pair<std::string, std::string>> labels;
     // Amounts a report prints outside its row sets (e.g. "ARRECADADO_VAAT").
     std::map<std::string, double> totais;
+    // What the preparation run just before the computation did (nothing when none ran).
+    Preparacao preparacao;
 
     // The row set of that name; nullptr when the statement has none.
     const rowset::RowSet* conjunto(const std::string& nome) const {

@@ -7,14 +7,14 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro1.h"
+#include "statements/JuncaoReceita.h"
 #include "statements/ContextoCalculo.h"
 
 namespace edumetra::statements {
 
 // The join of every ledger query (P) of the statement: the revenue code's register (R), for
 // the code's name.
-inline constexpr const char* kJuncaoReceitaQ1 =
-    " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')";
+inline constexpr const char* kJuncaoReceitaQ1 = kJuncaoNomeReceita;
 
 class TEnsinoQ1 {
 public:

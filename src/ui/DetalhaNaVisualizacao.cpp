@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/funcoes.h"
 #include "core/Interacao.h"
@@ -29,6 +30,8 @@ struct Origem {
     db::Connection& conexao;
     statements::PedidoQuadro pedido;
     std::string entidade;
+    std::string colunaHistorico;  // the ledger's description column NUVA.INI names
+    const statements::ResultadoQuadro* calculado;  // the preview's result
 };
 
 std::string tituloDoComponente(const insight::Componente& c) {
@@ -48,7 +51,12 @@ void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, c
         const bool concluido = reports::executaCancelavel(
             origem.conexao, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
                 espera.texto(titulo + " - buscando os lançamentos");
-                detalhe = insight::detalhaValor(origem.conexao, pedido, valor, &cancelado);
+                insight::OpcoesDetalhamento opcoes;
+                opcoes.cancelado = &cancelado;
+                opcoes.colunaHistorico = origem.colunaHistorico;
+                // The preview's own rows: the line double-clicked is the one traced.
+                if (valor.quadro == origem.pedido.entrada) opcoes.calculado = origem.calculado;
+                detalhe = insight::detalhaValor(origem.conexao, pedido, valor, opcoes);
             });
         if (!concluido) return;
     } catch (const core::ErroUsuario& e) {
@@ -71,7 +79,8 @@ void mostraDetalhamento(const Origem& origem, const insight::Detalhamento& detal
 }
 
 void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
-    const Origem origem{modulo.Conexao(), modulo.Pedido(), modulo.NUVA_EMPRESA()};
+    const Origem origem{modulo.Conexao(), modulo.Pedido(), modulo.NUVA_EMPRESA(),
+                        insight::colunaHistoricoConfigurada(core::LerConfiguracao()), &modulo.Resultado()};
     const std::string quadro = modulo.Pedido().entrada;
     if (valor.ultimaLinha == 0) {
         abreDetalhamento(origem, {quadro, valor.conjunto, valor.linha, valor.coluna}, tituloDoValor(modulo, valor));

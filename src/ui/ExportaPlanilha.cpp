@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
-#include <QToolBar>
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "export/PlanilhaQuadros.h"
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 #include "ui/AplicacaoEnsino.h"
 
 namespace edumetra::ui {
@@ -48,16 +47,14 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
     }
 }
 
-void acrescentaExportarPlanilha(reports::JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
+void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
                                 QString nomeSugerido) {
-    auto* barra = janela.findChild<QToolBar*>();
-    if (!barra || janela.property(kMarcaAcao).toBool()) return;
+    if (janela.property(kMarcaAcao).toBool()) return;
     janela.setProperty(kMarcaAcao, true);
-    barra->addSeparator();
-    barra->addAction(QStringLiteral("Exportar planilha"), &janela,
-                     [&janela, &dm, fonte = std::move(fonte), nomeSugerido] {
-                         exportaPlanilha(&janela, dm, fonte, nomeSugerido);
-                     });
+    janela.acrescentaAcao(QStringLiteral("Exportar planilha"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                          [&janela, &dm, fonte = std::move(fonte), nomeSugerido] {
+                              exportaPlanilha(&janela, dm, fonte, nomeSugerido);
+                          });
 }
 
 ExportarPlanilhaNasVisualizacoes::ExportarPlanilhaNasVisualizacoes(core::Tdm& dm, FontePlanilha fonte,
@@ -70,7 +67,7 @@ ExportarPlanilhaNasVisualizacoes::~ExportarPlanilhaNasVisualizacoes() { qApp->re
 
 bool ExportarPlanilhaNasVisualizacoes::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Show)
-        if (auto* janela = dynamic_cast<reports::JanelaVisualizacao*>(objeto))
+        if (auto* janela = dynamic_cast<JanelaVisualizacao*>(objeto))
             acrescentaExportarPlanilha(*janela, dm_, fonte_, nomeSugerido_);
     return false;
 }

@@ -18,11 +18,9 @@ namespace edumetra::core {
 class Tdm;
 }
 
-namespace edumetra::reports {
-class JanelaVisualizacao;
-}
-
 namespace edumetra::ui {
+
+class JanelaVisualizacao;
 
 // What the workbook holds, computed when the user asks for it.
 using QuadrosPlanilha = std::shared_ptr<const std::vector<statements::ResultadoQuadro>>;
@@ -36,7 +34,7 @@ std::string nomeDaEntidade(core::Tdm& dm);
 void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, const QString& nomeSugerido);
 
 // Adds the action to the window's tool bar.
-void acrescentaExportarPlanilha(reports::JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
+void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
                                 QString nomeSugerido);
 
 // While alive, every preview window that opens gets the action (the report modules open

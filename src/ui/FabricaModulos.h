@@ -16,8 +16,8 @@ namespace edumetra::ui {
 using FabricaModulo =
     std::function<std::unique_ptr<reports::ModuloRelatorio>(int numero, const std::string& DataBase)>;
 
-// The program's modules: TdmQuadroEnsino1 for number 0, ... ; nullptr for a number out of
-// range.
+// The program's modules, each printing to the preview window: TdmQuadroEnsino1 for number
+// 0, ... ; nullptr for a number out of range.
 std::unique_ptr<reports::ModuloRelatorio> criaModulo(int numero, const std::string& DataBase,
                                                      const core::Ambiente& ambiente);
 

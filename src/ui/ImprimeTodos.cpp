@@ -24,11 +24,13 @@
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
 #include "export/RelatorioTabela.h"
-#include "reports/JanelaVisualizacao.h"
+#include "reports/NomeArquivo.h"
+#include "ui/JanelaVisualizacao.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/ExportaPlanilha.h"
+#include "ui/PreparacaoBase.h"
 #include "ui/QuadrosEnsino.h"
 #include "ui/UQuadroGeral.h"
 
@@ -90,6 +92,7 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
     auto modulo = fabrica(numero, dm.DataBase());
     if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadroEnsino(numero)->quadro));
     if (calculado) modulo->UsaResultado(std::move(*calculado));
+    modulo->PreparaBase = false;  // imprimeTodos prepared
     modulo->Exercicio = pedido.exercicio;
     modulo->AcrescentaLegendaVersao(sufixoVersao.toStdString());
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
@@ -117,11 +120,14 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     const int exercicio = exercicioDaEntidade(dm);
     auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
     base.tipoQuadro2 = dm.TIPOQ2;
+    base.prepara = false;
     const auto& entradas = statements::entradasQuadros();
     // Every statement in one computation (the ledger is summed once), then each report.
     // "Cancelar" stops the running query and the entries not reached; nothing is printed.
     std::vector<exportacao::EntradaCalculada> calculadas;
     std::atomic<bool> calculoCancelado{false};
+    statements::VerificaDiario(dm.Conexao(), base.ate);
+    preparaBase(dm);
     core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
         espera.permiteCancelar([&] {
             calculoCancelado = true;
@@ -172,7 +178,8 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
         nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(base.unidade)};
     const report::Document documento = exportacao::combinaDocumentos(partes, capa);
-    reports::JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
+    JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
+    janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));
     acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
                                QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
     janela.exec();
@@ -189,8 +196,10 @@ void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, in
         dm.TIPOQ2));
     const statements::ResultadoQuadro& comparacao = quadros->front();
     const report::Document documento = exportacao::documentoTabela(comparacao, nomeDaEntidade(dm));
-    reports::JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
+    JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
                                        pai);
+    janela.defineNomeSugerido(QString::fromStdString(
+        reports::NomeArquivoDoPeriodo("Comparação QUADRO " + entrada, pedido.de, pedido.ate)));
     acrescentaExportarPlanilha(
         janela, dm, [quadros] { return QuadrosPlanilha(quadros); },
         QString::fromStdString("comparacao-quadro-" + entrada + "-T" + std::to_string(trimestre) + ".xlsx"));

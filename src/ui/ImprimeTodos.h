@@ -21,7 +21,8 @@ namespace edumetra::ui {
 void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao);
 
 // Shows statement `numero` (0 to 8) of quarter `trimestre` beside the quarter before, in the
-// preview (with "Exportar planilha"); says so when there is nothing to compare.
+// preview (with "Exportar planilha"); says so when there is nothing to compare. The caller
+// has prepared the database (preparaBase).
 void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, int trimestre, int unidade);
 
 }  // namespace edumetra::ui

@@ -1,9 +1,11 @@
 #include "ui/Inicializacao.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QIcon>
 #include <QTimer>
 
 #include "core/BaseDados.h"
@@ -15,6 +17,7 @@
 #include "ui/EncerramentoPorSinal.h"
 #include "ui/InteracaoQt.h"
 #include "ui/PrincipalEnsino.h"
+#include "ui/Sobre.h"
 #include "ui/TraducoesQt.h"
 
 namespace edumetra::ui {
@@ -74,8 +77,14 @@ bool sairAposIniciar() {
 }
 
 int executaPrograma(int argc, char** argv) {
+    if (pedeVersao(argc, argv)) {  // before the application object: no display needed
+        std::printf("%s\n", qPrintable(textoVersao()));
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
     const LinhaComando linha(argc, argv);
     AplicacaoEnsino app(argc, argv);
+    AplicacaoEnsino::setWindowIcon(QIcon::fromTheme(QStringLiteral("edumetra")));
+    AplicacaoEnsino::setDesktopFileName(QStringLiteral("edumetra"));
     carregaTraducoesQt(app);
 
     InteracaoQt interacaoQt;

@@ -25,6 +25,7 @@ namespace edumetra::ui {
 namespace {
 
 constexpr std::string_view kPrefixoPrograma = "edumetra::";
+constexpr const char* kPaginaRelatada = "edumetraPaginaRelatada";
 
 // "edumetra::ui::TFrmImprime" for the dynamic type.
 std::string nomeDoTipo(const std::type_info& tipo) {
@@ -77,7 +78,10 @@ std::string NomeClasseFormulario(const QWidget& janela) {
 bool InterceptaFormularios::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
         const auto& janela = static_cast<const QWidget&>(*objeto);
-        if (eFormulario(janela)) {
+        // One page view per form opened: a child window is hidden and shown again while the
+        // work area maximizes it, and a window restored from the task bar is shown again.
+        if (eFormulario(janela) && !objeto->property(kPaginaRelatada).toBool()) {
+            objeto->setProperty(kPaginaRelatada, true);
             if (const auto nome = NomeClasseFormulario(janela); !nome.empty())
                 telemetry::RelataPaginaFormulario(nome, contextoAtual);
         }

@@ -19,13 +19,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/AcertaContasBancarias.h"
+#include "ui/PreparacaoBase.h"
 #include "core/ExercicioPlausivel.h"
 #include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/MenuAjuda.h"
 #include "ui/PainelMinimos.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
@@ -219,6 +220,7 @@ void TFrmPrincipalEnsino::montaMenu() {
     connect(AcDefineAssina, &QAction::triggered, this, [this] { AcDefineAssinaExecute(); });
     QAction* item = menu->addAction(QStringLiteral("     Configurar Assinaturas"));
     connect(item, &QAction::triggered, AcDefineAssina, &QAction::trigger);
+    montaMenuAjuda(*this, dm_);
 }
 
 void TFrmPrincipalEnsino::montaStatusBar() {
@@ -273,19 +275,24 @@ QMdiSubWindow* TFrmPrincipalEnsino::filhaAtiva() const {
 }
 
 void TFrmPrincipalEnsino::btnAnexosClick() {
-    std::uint64_t acertados = 0;
     try {
-        acertados = core::AcertaContasSeNecessario(dm_.Conexao());
+        preparaBase(dm_);
     } catch (...) {
         trataExcecao(std::current_exception());
         return;
     }
-    if (acertados > 0) {
-        // The first panel is the program's own: it keeps the note until the program ends.
-        textoElidido(*paineis_[0], QStringLiteral("%1 lanç. acertados").arg(acertados));
-        paineis_[0]->setToolTip(textoAcerto(acertados));
-    }
     abreFilha(new TFrmImprime(dm_, sufixoVersao_));
+}
+
+void TFrmPrincipalEnsino::anotaPreparacao(const statements::Preparacao& preparacao) {
+    // The first panel is the program's own: it keeps the note until the program ends.
+    if (!preparacao.aviso.empty()) {
+        textoElidido(*paineis_[0], QString::fromStdString(preparacao.aviso));
+        paineis_[0]->setToolTip(QString::fromStdString(preparacao.aviso));
+    } else if (preparacao.lancamentosAcertados > 0) {
+        textoElidido(*paineis_[0], QStringLiteral("%1 lanç. acertados").arg(preparacao.lancamentosAcertados));
+        paineis_[0]->setToolTip(textoAcerto(preparacao.lancamentosAcertados));
+    }
 }
 
 void TFrmPrincipalEnsino::abreFilha(QWidget* conteudo) {
@@ -303,6 +310,7 @@ void TFrmPrincipalEnsino::btnPainelClick() {
     try {
         dm_.reabreCliente();
         const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
+        preparaBase(dm_);
         painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2);
     } catch (...) {
         QApplication::restoreOverrideCursor();

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include "statements/PreparacaoCalculo.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -49,8 +51,9 @@ public:
 
     // Caption, status bar and layout suffix (runs when the window is shown).
     void FormShow();
-    // Bank-account fix-up when needed, then the statement list as a maximized child window.
-    // A failing fix-up is reported and the list is not opened.
+    // The database preparation (the bank-account fix-up when needed, preparaBase), then the
+    // statement list as a maximized child window. A failing preparation is reported and the
+    // list is not opened.
     void btnAnexosClick();
     // The panel of the legal minimums of the entity's fiscal year as a maximized child window
     // (computed with the wait cursor; a failure is reported and nothing opens).
@@ -60,6 +63,10 @@ public:
     // The signature configuration, on the entity of the given code (empty: the first entry).
     void AcDefineAssinaExecute(const std::string& CodEMP = {});
     void ConfiguraoparaoQuadro21Click();
+
+    // Notes on the first status panel what a database preparation did: the ledger entries it
+    // completed, or the line of a skipped preparation (kept until the program ends).
+    void anotaPreparacao(const statements::Preparacao& preparacao);
 
     // The five status panels, left to right: empty, entity name, user, version, maker.
     QLabel* painelStatus(int indice) const;

@@ -1,5 +1,7 @@
 #include "ui/UDetalhamento.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -45,6 +47,8 @@ Celula* valor(double v) {
     return new Celula(QString::fromStdString(statements::formataValorBR(v)), v, kDireita);
 }
 Celula* inteiro(long long n) { return new Celula(QString::number(n), n, kDireita); }
+// The entry's key; an empty cell when the ledger has none.
+Celula* chave(const std::optional<std::int64_t>& n) { return n ? inteiro(*n) : new Celula(QString(), 0LL, kDireita); }
 Celula* data(const db::Date& d) {
     return new Celula(QString::fromStdString(core::TextoData(d)),
                       QStringLiteral("%1%2%3").arg(d.year, 4, 10, QChar('0')).arg(d.month, 2, 10, QChar('0')).arg(d.day, 2, 10, QChar('0')),
@@ -57,7 +61,7 @@ void preencheLancamentos(QTableWidget& t, const insight::Detalhamento& d) {
     t.setRowCount(static_cast<int>(d.lancamentos.size()));
     for (int r = 0; r < t.rowCount(); ++r) {
         const auto& l = d.lancamentos[r];
-        QTableWidgetItem* itens[] = {data(l.data),     inteiro(l.numero),  texto(l.conta),     texto(l.codigo),
+        QTableWidgetItem* itens[] = {data(l.data),     chave(l.numero),    texto(l.conta),     texto(l.codigo),
                                      texto(l.historico), valor(l.debito), valor(l.credito), valor(l.valor)};
         for (int c = 0; c < 8; ++c) t.setItem(r, c, itens[c]);
     }

@@ -17,12 +17,14 @@
 #include "core/ExercicioPlausivel.h"
 #include "core/PeriodoExercicio.h"
 #include "core/funcoes.h"
+#include "errors/Reconexao.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/DetalhaNaVisualizacao.h"
 #include "ui/EditData.h"
 #include "ui/ExportaPlanilha.h"
+#include "ui/PreparacaoBase.h"
 #include "ui/ImprimeTodos.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/MemoriaPeriodo.h"
@@ -215,8 +217,24 @@ void TFrmQuadroGeral::preparaModulo(int numero) {
     semModulo_ = !FDMQuadroReferencia;
     if (!FDMQuadroReferencia) return;
     FDMQuadroReferencia->Exercicio = FClienteExercicio;
+    FDMQuadroReferencia->PreparaBase = false;  // BtnImprimirClick prepares
     FDMQuadroReferencia->AcrescentaLegendaVersao(sufixoVersao_.toStdString());
     FDMQuadroReferencia->DefineDetalhamento(detalhamentoNaVisualizacao());
+}
+
+// The module keeps its own connection for the dialog's life: after the server restarted or the
+// network dropped it is dead, and every print would fail on it.
+bool TFrmQuadroGeral::conexaoDoModulo() {
+    db::Connection& conexao = FDMQuadroReferencia->Conexao();
+    if (conexao.isAlive()) return true;
+    try {
+        errors::ReabreConexao(conexao);
+        return true;
+    } catch (const std::exception&) {
+        core::Mensagem(kMensagemConexaoRelatorioPerdida, core::TipoMensagem::Aviso, core::Botao::OK);
+        reject();
+        return false;
+    }
 }
 
 void TFrmQuadroGeral::cbMesRefChange() {
@@ -271,9 +289,11 @@ void TFrmQuadroGeral::BtnImprimirClick() {
                        core::TipoMensagem::Aviso, core::Botao::OK);
         return;
     }
+    if (!conexaoDoModulo()) return;
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     guardaEscolha();
     try {
+        preparaBase(dm_);
         if (ckComparar->isEnabled() && ckComparar->isChecked()) {
             mostraComparacao(dm_, this, Tag, FClienteExercicio, cbMesRef->currentIndex() + 1,
                              grUnidIndex() != 0 ? 1000 : 1);
@@ -281,7 +301,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         }
         // The preview the module opens offers the statement as a workbook.
         statements::PedidoQuadro planilha{entradaDoNumero(Tag), FClienteExercicio, pedido->dataIniDate,
-                                          pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2};
+                                          pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2, false};
         ExportarPlanilhaNasVisualizacoes exportar(
             dm_,
             [this, planilha] {

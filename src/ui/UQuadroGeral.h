@@ -28,6 +28,9 @@ class EditData;
 
 inline constexpr const char* kMensagemIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
 inline constexpr const char* kMensagemModuloNaoInstanciado = "Data Module do quadro não instanciado!";
+inline constexpr const char* kMensagemConexaoRelatorioPerdida =
+    "A conexão desta janela com a base de dados foi perdida e não pôde ser refeita. A janela será fechada: "
+    "abra o quadro novamente quando a base de dados estiver acessível.";
 
 // What "&Imprimir" hands to the module's imprime.
 struct PedidoImpressao {
@@ -57,8 +60,9 @@ public:
     void FormShow();
     // Fills the dates from the chosen quarter.
     void cbMesRefChange();
-    // Prints: checks the dates, then the module's imprime. Errors go to the application's
-    // error handling; the dialog stays open.
+    // Prints: checks the dates and the module's connection (reopened when it was lost; when it
+    // cannot be, the dialog says so and closes), then the module's imprime. Errors go to the
+    // application's error handling; the dialog stays open.
     void BtnImprimirClick();
 
     // The request the current entries make; nothing when a date is empty or not valid or
@@ -94,6 +98,7 @@ private:
     void preparaModulo(int numero);
     void aplicaUltimoPeriodo();
     void guardaEscolha();
+    bool conexaoDoModulo();
 
     core::Tdm& dm_;
     QString sufixoVersao_;

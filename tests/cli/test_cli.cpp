@@ -209,7 +209,7 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
         {{"quadro", "1", "--ini", ini, "--trimestre", "um"}, "Valor inválido para --trimestre: um"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--cor", "azul"}, "Argumento não esperado"},
         {{"quadro", "--ini", ini, "--trimestre", "1"}, "Falta o argumento obrigatório N"},
-        {{"--ini", ini}, "Informe um comando: quadro, demo ou bench."},
+        {{"--ini", ini}, "Informe um comando: quadro, todos, comparar,"},
         {{"quadro", std::string(100000, '7'), "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 777"},
         {{"quadro", "1", "--ini", ini}, "É Necessário Informar um intervalo Válido!"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"}, "Formato desconhecido"},
@@ -239,7 +239,8 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     auto r = executa(pasta, {});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros, "Informe um comando: quadro, demo ou bench. Use --help para ver as opções.\n");
+    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar, "
+                       "usuario ou diagnostico. Use --help para ver as opções.\n");
     r = executa(pasta, {"quadro", "--help"});
     EXPECT_EQ(r.status, 0) << r.erros;
     for (const char* texto : {"Uso:", "Mostra esta ajuda e termina", "--trimestre", "Opções"})
@@ -260,29 +261,48 @@ TEST_F(LinhaDeComando, DemoRecusaPerfilDesconhecido) {
     EXPECT_FALSE(std::filesystem::exists(destino));
 }
 
-// The output file may not be (by name, symbolic or hard link) the database, NUVA.INI or the
-// credentials file: they stay as they were and the run fails.
+// The output file of any command, in any format, may not be (by name, symbolic or hard link)
+// this year's or last year's database, NUVA.INI or the credentials file: they stay as they
+// were and the run fails.
 TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
+    namespace fs = std::filesystem;
     const auto banco = pasta / "ARQ2024" / "NUVA2024.FDB";
+    const auto anterior = pasta / "ARQ2023" / "NUVA2023.FDB";
     const auto credenciais = pasta / "edumetra.credenciais";
+    fs::create_directories(anterior.parent_path());
+    fs::copy_file(banco, anterior);
     std::ofstream(credenciais) << "# vazio\n";
-    std::filesystem::permissions(credenciais, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    std::filesystem::create_symlink(banco, pasta / "atalho.json");
-    std::filesystem::create_hard_link(pasta / "NUVA.INI", pasta / "copia.ini");
-    const auto tamanhoBanco = std::filesystem::file_size(banco);
-    const std::string ini = le(pasta / "NUVA.INI");
-    const std::pair<std::filesystem::path, const char*> alvos[] = {
-        {banco, "pdf"}, {pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB", "json"},
-        {pasta / "atalho.json", "json"}, {pasta / "NUVA.INI", "csv"}, {pasta / "copia.ini", "pdf"},
-        {credenciais, "texto"}};
-    for (const auto& [alvo, formato] : alvos) {
-        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
-                                       "--formato", formato, "--saida", alvo.string()});
-        EXPECT_EQ(r.status, 1) << alvo << " " << formato;
-        EXPECT_NE(r.erros.find("é um arquivo que o programa lê"), std::string::npos) << r.erros;
+    fs::permissions(credenciais, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(banco, pasta / "atalho.json");
+    fs::create_hard_link(pasta / "NUVA.INI", pasta / "copia.ini");
+    const fs::path alvos[] = {banco, pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB", anterior,
+                              pasta / "atalho.json", pasta / "NUVA.INI", pasta / "copia.ini", credenciais};
+    // A database is written by the engine itself as it is used: its size tells it was not replaced.
+    const auto tamanhoBanco = fs::file_size(banco);
+    const std::string textoIni = le(pasta / "NUVA.INI");
+
+    const std::string ini = pasta.string();
+    const std::pair<std::vector<std::string>, std::vector<std::string>> comandos[] = {
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1"}, {"texto", "json", "csv", "pdf", "xlsx"}},
+        {{"comparar", "1", "--ini", ini, "--trimestre", "1"}, {"texto", "json", "csv", "pdf", "xlsx"}},
+        {{"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "3", "--coluna", "ACUMULADO"},
+         {"texto", "json", "csv"}},
+        {{"painel", "--ini", ini}, {"texto", "json"}}};
+    for (const auto& [comando, formatos] : comandos) {
+        for (const auto& formato : formatos) {
+            for (const auto& alvo : alvos) {
+                auto args = comando;
+                args.insert(args.end(), {"--formato", formato, "--saida", alvo.string()});
+                const auto r = executa(pasta, args);
+                EXPECT_EQ(r.status, 1) << comando[0] << " " << formato << " " << alvo << ": " << r.erros;
+                EXPECT_NE(r.erros.find("é um arquivo que o programa lê"), std::string::npos)
+                    << comando[0] << " " << formato << " " << alvo << ": " << r.erros;
+            }
+        }
     }
-    EXPECT_EQ(std::filesystem::file_size(banco), tamanhoBanco);
-    EXPECT_EQ(le(pasta / "NUVA.INI"), ini);
+    EXPECT_EQ(fs::file_size(banco), tamanhoBanco);
+    EXPECT_EQ(fs::file_size(anterior), tamanhoBanco);
+    EXPECT_EQ(le(pasta / "NUVA.INI"), textoIni);
     EXPECT_EQ(le(credenciais), "# vazio\n");
 }
 

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
-#include <thread>
 #include <optional>
 
-#include "core/ErroUsuario.h"
+#include "platform/db/Error.h"
 #include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
@@ -204,28 +202,37 @@ TEST_F(AcertoNoBanco, FalhaNoMeioNaoAlteraLancamentosNemTravas) {
     EXPECT_EQ(ContasSemCodigo(banco.connection()).size(), 2u);
 }
 
-// Another workstation repairing at the same moment holds the entities' rows: the second
-// fix-up waits a bounded time, writes nothing and says why in Portuguese (not the raw
-// "deadlock - update conflicts").
-TEST_F(AcertoNoBanco, OutraEstacaoAcertandoAoMesmoTempoEAvisada) {
+// Keys that name no registered account, or an account without key, complete nothing: the
+// entities' locks are not lifted, their backup column is not even written.
+TEST_F(AcertoNoBanco, ChavesQueNadaCompletamNaoTocamNasTravas) {
+    lanca("sem conta", "4444", "1");
+    lanca("chave vazia", "30708", "Y");  // by prefix: account 30708-X, whose key is 30708/X
+    const auto antes = travas();
+    const auto contasAntes = contas();
+    EXPECT_EQ(ContasSemCodigo(banco.connection()).size(), 2u);
+    EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 0u);
+    EXPECT_EQ(travas(), antes);
+    EXPECT_EQ(contas(), contasAntes);
+}
+
+// Another workstation holding the entities' rows (its own fix-up, not committed): the wait is
+// bounded, the error says it was a lock (the preparation then computes from what is stored),
+// and nothing was written.
+TEST_F(AcertoNoBanco, OutraEstacaoSegurandoAsTravasEsperaOTempoLimite) {
     lanca("exata", "12345", "6");
     const auto contasAntes = contas();
     db::Connection outra = db::Connection::open(banco.connection().params());
     db::Transaction daOutra = outra.begin();
     db::execute(daOutra, "UPDATE TABEMPRESA SET BKP_TRAVADIARIO = TRAVADIARIO");
-    std::thread termina([&daOutra] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        daOutra.commit();
-    });
     try {
-        ACERTA_CONTAS_BANCARIA(banco.connection(), {{"12345", "6"}});
+        AcertaContasPendentes(banco.connection(), 1);
         ADD_FAILURE() << "the fix-up ran over rows another transaction held";
-    } catch (const ErroUsuario& erro) {
-        EXPECT_STREQ(erro.what(), kMensagemAcertoConcorrente);
+    } catch (const db::Error& erro) {
+        EXPECT_EQ(erro.kind(), db::ErrorKind::LockConflict) << erro.what();
     }
-    termina.join();
+    daOutra.rollback();
     EXPECT_EQ(contas(), contasAntes);
-    // Once the other is done, the fix-up goes through.
+    // Once the other is gone, the fix-up goes through.
     EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 1u);
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/Credenciais.h"
 #include "core/ErroConfiguracao.h"
 #include "platform/db/Connection.h"
+#include "support/ServidorMudo.h"
 #include "support/TempFolder.h"
 
 namespace edumetra::core {
@@ -101,6 +103,58 @@ TEST_F(BancoExisteTeste, UnsafeCredentialsFileIsReportedNotTakenForAMissingDatab
     fs::permissions(pasta.path() / "edumetra.credenciais",
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     EXPECT_THROW(BancoExiste("NUVA2024.FDB", "D", ambiente), ErroConfiguracao);
+}
+
+// A server that accepts the connection and never answers: the configured wait ends the
+// attempt, with a Portuguese cause naming the server; a wait that is not a number of seconds is
+// refused by name.
+TEST_F(BancoExisteTeste, ServidorQueNaoRespondeTerminaNoTempoConfigurado) {
+    const fixtures::ServidorMudo mudo;
+    const auto instala = [&](const std::string& tempo) {
+        writeFile(pasta.path() / "NUVA.INI", "[NUVA]\nServidor=" + mudo.servidor() +
+                                                 "\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\n"
+                                                 "TempoConexao=" + tempo + "\n");
+    };
+    ambiente.iscUser = "SYSDBA";
+    ambiente.iscPassword = "qualquer";
+    instala("1");
+    const DiagnosticoBanco d = VerificaBanco("NUVA2024.FDB", "D", ambiente);
+    EXPECT_FALSE(d.abre);
+    EXPECT_EQ(d.caminho, mudo.servidor() + ":/dados/ARQ2024/NUVA2024.FDB");
+    EXPECT_EQ(d.causa, "o servidor de banco de dados \"" + mudo.servidor() +
+                           "\" não respondeu em 1 segundo ou recusou a conexão (o tempo de espera é a chave "
+                           "TempoConexao da seção [NUVA] do NUVA.INI); verifique se o servidor está ligado e "
+                           "acessível e tente novamente");
+    EXPECT_EQ(ParametrosConexao("x", ambiente).connectTimeout, 1);
+
+    for (const char* invalido : {"0", "quinze", "99999"}) {
+        instala(invalido);
+        try {
+            (void)ParametrosConexao("x", ambiente);
+            ADD_FAILURE() << invalido;
+        } catch (const ErroConfiguracao& e) {
+            EXPECT_NE(std::string(e.what()).find("da chave TempoConexao da seção [NUVA]"), std::string::npos)
+                << e.what();
+        }
+    }
+    instala("");
+    EXPECT_EQ(ParametrosConexao("x", ambiente).connectTimeout, 15);
+}
+
+// On a database server the missing file is named as missing, not as a rights problem.
+TEST_F(BancoExisteTeste, MissingFileOnTheServerIsReportedAsMissing) {
+    const char* servidor = std::getenv("EDUMETRA_TEST_SERVER");
+    const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
+    const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
+    if (!servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
+    writeFile(pasta.path() / "edumetra.credenciais", std::string("usuario=") + usuario + "\nsenha=" + senha + "\n");
+    fs::permissions(pasta.path() / "edumetra.credenciais", fs::perms::owner_read | fs::perms::owner_write);
+    writeFile(pasta.path() / "NUVA.INI", std::string("[NUVA]\nServidor=") + servidor +
+                                             "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + pasta.text() +
+                                             "bases/\nAno=2099\n");
+    const auto diagnostico = VerificaBanco("NUVA2099.FDB", "D", ambiente);
+    EXPECT_FALSE(diagnostico.abre);
+    EXPECT_EQ(diagnostico.causa, "o arquivo não existe no servidor");
 }
 
 }  // namespace

@@ -25,13 +25,17 @@ TEST(Caminho, PathCodesInLocalAndServerMode) {
         // Local mode, POSIX folder: slashes even without SO_Servidor.
         {"[NUVA]\nCaminho_Base_Dados=/srv/nuva/\nAno=2024\n", "B", "/srv/nuva/ARQ2024/"},
         {"[NUVA]\nCaminho_Base_Dados=/srv/nuva/\nAno=2024\n", "D", "/srv/nuva/ARQ2024/"},
-        // Server mode on Linux: the data folder still ends with a back-slash.
+        // Server mode with a Linux server.
         {"[NUVA]\nServidor=srv01\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\n"
          "Diretorio_Servidor=\\\\srv01\\nuva\\\nAno=2024\n", "B", "srv01:/dados/ARQ2024/"},
         {"[NUVA]\nServidor=srv01\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\n"
          "Diretorio_Servidor=\\\\srv01\\nuva\\\nAno=2024\n", "BA", "srv01:/dados/ARQ2023/"},
+        // The data folder is a folder of this machine: its own separator closes it, so a file
+        // put there (the signatures) is found.
         {"[NUVA]\nServidor=srv01\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\n"
-         "Diretorio_Servidor=\\\\srv01\\nuva\\\nAno=2024\n", "D", "\\\\srv01\\nuva\\ARQ2024\\"},
+         "Diretorio_Servidor=/mnt/nuva/\nAno=2024\n", "D", "/mnt/nuva/ARQ2024/"},
+        {"[NUVA]\nServidor=srv01\nSO_Servidor=WINDOWS\nCaminho_Base_Dados=C:\\NUVA\\\n"
+         "Diretorio_Servidor=/mnt/nuva/\nAno=2024\n", "D", "/mnt/nuva/ARQ2024/"},
         // "linux" in lower case is not "LINUX": back-slash.
         {"[NUVA]\nServidor=srv01\nSO_Servidor=linux\nCaminho_Base_Dados=/dados/\nAno=2024\n", "B",
          "srv01:/dados/ARQ2024\\"},

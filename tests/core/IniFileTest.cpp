@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/ErroUsuario.h"
 #include "support/TempFolder.h"
 
 namespace edumetra::core {
@@ -128,6 +129,38 @@ TEST(IniFile, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
     int arquivos = 0;
     for ([[maybe_unused]] const auto& entrada : fs::directory_iterator(pasta.path())) ++arquivos;
     EXPECT_EQ(arquivos, 1) << "no temporary file left behind";
+}
+
+TEST(IniFile, RefusesAFileLargerThanOneMebibyte) {
+    TempFolder pasta;
+    const auto arquivo = pasta.path() / "NUVA.INI";
+    std::string bytes = "[NUVA]\r\nAno=2024\r\n";
+    bytes.resize(IniFile::kTamanhoMaximo, ';');
+    writeFile(arquivo, bytes);
+    EXPECT_EQ(IniFile::load(arquivo).read("NUVA", "Ano"), "2024");  // exactly the limit still reads
+    bytes += "\r\n";
+    writeFile(arquivo, bytes);
+    try {
+        IniFile::load(arquivo);
+        FAIL() << "a file over 1 MiB was read";
+    } catch (const ErroUsuario& e) {
+        EXPECT_NE(std::string(e.what()).find("mais de 1 MiB"), std::string::npos) << e.what();
+    }
+}
+
+TEST(IniFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    TempFolder pasta;
+    const auto etc = pasta.path() / "etc";
+    fs::create_directories(etc);
+    writeFile(etc / "NUVA.INI", "[NUVA]\nAno=2023\n");
+    fs::create_directories(pasta.path() / "programa");
+    const auto link = pasta.path() / "programa" / "NUVA.INI";
+    fs::create_symlink("../etc/NUVA.INI", link);
+    auto ini = IniFile::load(link);
+    ini.write("EDUMETRA", "QUADRO2", "C");
+    ini.save();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readFile(etc / "NUVA.INI"), "[NUVA]\nAno=2023\n[EDUMETRA]\nQUADRO2=C\n");
 }
 
 }  // namespace

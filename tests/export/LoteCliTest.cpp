@@ -164,6 +164,7 @@ TEST_F(Lote, CompararMostraADiferencaDoTrimestreAnterior) {
     const std::string comparacao = json({"comparar", "1", "--trimestre", "2"});
     const auto anteriores = valoresJson(comparacao, "ACUMULADO_ANT");
     const auto diferencas = valoresJson(comparacao, "ACUMULADO_DIF");
+    const auto previstos = valoresJson(comparacao, "ACUMULADO_PREV");
     ASSERT_EQ(q1.size(), q2.size());
     ASSERT_EQ(diferencas.size(), q2.size());
     bool mudou = false;
@@ -172,6 +173,9 @@ TEST_F(Lote, CompararMostraADiferencaDoTrimestreAnterior) {
         if (!q2[i]) continue;
         ASSERT_TRUE(diferencas[i]) << "linha " << i;
         EXPECT_NEAR(*diferencas[i], *q2[i] - *q1[i], 0.005) << "linha " << i;
+        // The first quarter's pace carried over two quarters.
+        ASSERT_TRUE(previstos[i]) << "linha " << i;
+        EXPECT_NEAR(*previstos[i], 2 * q1[i].value_or(0), 0.005) << "linha " << i;
         mudou |= *diferencas[i] != 0;
     }
     EXPECT_TRUE(mudou);
@@ -183,7 +187,8 @@ TEST_F(Lote, CompararMostraADiferencaDoTrimestreAnterior) {
     ASSERT_EQ(r.status, 0) << r.erros;
     const std::string texto = paginaPdf(pdf, 1, pasta());
     EXPECT_NE(texto.find("Comparação com 01/01/2024 até 31/03/2024"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Diferença"), std::string::npos);
+    for (const char* legenda : {"Anterior", "Movimento", "Previsto", "Destaque"})
+        EXPECT_NE(texto.find(legenda), std::string::npos) << legenda;
     EXPECT_NE(texto.find("Página 1 de"), std::string::npos);
 }
 
@@ -197,7 +202,7 @@ TEST_F(Lote, ErrosDeUsoDizemOQueFazer) {
     const std::vector<Caso> casos{
         {{"comparar", "1", "--trimestre", "1", "--ini", ini}, 1, "Não há o que comparar: a base de dados do exercício 2023"},
         {{"comparar", "9", "--trimestre", "2", "--ini", ini}, 1, "Quadro desconhecido: 9"},
-        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--limite", "vinte"}, 1, "Limite de variação inválido"},
+        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--limite", "vinte"}, 2, "Limite de variação inválido"},
         {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--formato", "xlsx"}, 1, "exige o arquivo de saída"},
         {{"todos", "--trimestre", "5", "--ini", ini, "--saida", ini}, 1, "Trimestre inválido: 5"},
         {{"todos", "--trimestre", "1", "--ini", ini}, 2, "--saida"},

@@ -1,10 +1,11 @@
-// Test runner: a QApplication (fonts and the preview window need one) on the offscreen platform.
-#include <QApplication>
+// Test runner: a QGuiApplication (fonts need one) on the offscreen platform. The report
+// modules need no widgets.
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,7 +3,14 @@
 # R$ 1 and for the whole year in R$ 1000, and compares each output with its checked-in copy.
 # A statement with several row sets writes one file per row set (NAME-<row set>.csv).
 #
-#   verifica-csv.sh CLI ENTRADA PASTA_GOLDEN
+#   verifica-csv.sh CLI ENTRADA PASTA_GOLDEN [ESQUEMA]
+#
+# ESQUEMA "partes" computes on the demo written on the schema of only the columns the module
+# names: the figures must be the same, so it compares with the same copies (and never rewrites
+# them).
+#
+# A copy that differs is shown as "diff -u" and the output kept beside it as
+# NAME.csv.<esquema>.actual (removed again once they match).
 #
 # With EDUMETRA_ATUALIZA_GOLDEN=1 the checked-in copies are rewritten instead; review their
 # diff like code before committing it.
@@ -11,10 +18,11 @@ set -euo pipefail
 cli="$1"
 entrada="$2"
 golden="$3"
+esquema="${4:-completo}"
 
 tmp="$(mktemp -d /tmp/edumetra-golden-XXXXXX)"
 trap 'rm -rf "$tmp"' EXIT
-"$cli" demo "$tmp/demo" --semente 1 >/dev/null
+"$cli" demo "$tmp/demo" --semente 1 --esquema "$esquema" >/dev/null
 
 status=0
 compara() {
@@ -27,12 +35,15 @@ compara() {
     for arquivo in "$tmp/saida/$base".csv "$tmp/saida/$base"-cds*.csv; do
         [[ -e "$arquivo" ]] || continue
         local copia="$golden/$(basename "$arquivo")"
-        if [[ "${EDUMETRA_ATUALIZA_GOLDEN:-}" == 1 ]]; then
+        if [[ "${EDUMETRA_ATUALIZA_GOLDEN:-}" == 1 && "$esquema" == completo ]]; then
             cp "$arquivo" "$copia"
             echo "atualizado: $copia"
         elif ! diff -u "$copia" "$arquivo"; then
-            echo "DIFERENTE: $(basename "$arquivo") (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
+            cp "$arquivo" "$copia.$esquema.actual"
+            echo "DIFERENTE: $(basename "$arquivo"), obtido em $copia.$esquema.actual (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
             status=1
+        else
+            rm -f "$copia.$esquema.actual"
         fi
     done
 }

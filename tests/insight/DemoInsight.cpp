@@ -1,5 +1,6 @@
 #include "DemoInsight.h"
 
+#include <map>
 #include <memory>
 
 #include "db/demo/Demo.h"
@@ -7,19 +8,35 @@
 
 namespace edumetra::testes {
 
-const DemoInsight& demoInsight() {
-    static const auto pasta = std::make_unique<fixtures::TempFolder>("edumetra-insight-");
-    static const DemoInsight demo = [] {
-        const auto resumo = demo::generate({.dir = pasta->path(), .ano = 2024});
-        return DemoInsight{pasta->path(), resumo.databasePath};
-    }();
-    return demo;
+namespace {
+
+struct Instalacao {
+    std::unique_ptr<fixtures::TempFolder> pasta;
+    DemoInsight demo;
+};
+
+}  // namespace
+
+const DemoInsight& demoInsight(schema::Variant esquema) {
+    static std::map<schema::Variant, Instalacao> instalacoes;
+    auto it = instalacoes.find(esquema);
+    if (it == instalacoes.end()) {
+        auto pasta = std::make_unique<fixtures::TempFolder>("edumetra-insight-");
+        const auto resumo = demo::generate({.dir = pasta->path(), .ano = 2024, .esquema = esquema});
+        const DemoInsight demo{pasta->path(), resumo.databasePath};
+        it = instalacoes.emplace(esquema, Instalacao{std::move(pasta), demo}).first;
+    }
+    return it->second.demo;
 }
 
-db::Connection abreDemo() {
+db::Connection abreDemo(schema::Variant esquema) {
     db::ConnectParams params;
-    params.database = demoInsight().banco.string();
+    params.database = demoInsight(esquema).banco.string();
     return db::Connection::open(params);
+}
+
+std::string nomeDoEsquema(schema::Variant esquema) {
+    return esquema == schema::Variant::Full ? "completo" : "partes";
 }
 
 }  // namespace edumetra::testes

@@ -12,6 +12,7 @@
 #include "insight/Detalhador.h"
 #include "insight/SaidaDetalhamento.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
 
@@ -49,16 +50,19 @@ double figura(const rowset::Cell& c, rowset::FieldType tipo) {
     return s.empty() ? 0 : std::stod(s);
 }
 
+// Both schemas: the full one, and the one of only the columns the module names.
+class DetalhamentoEsquema : public ::testing::TestWithParam<schema::Variant> {};
+
 // One computation per entry, in R$ 1 for the second quarter, and one drill-down per amount.
-TEST(Detalhamento, TotalDeCadaValorIgualAoDoQuadro) {
-    db::Connection conexao = abreDemo();
+TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
+    db::Connection conexao = abreDemo(GetParam());
     for (const auto& entrada : statements::CatalogoQuadros()) {
         bool detalhavel = false;
         for (const auto& nome : entrada.conjuntos)
             detalhavel = detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
         if (!detalhavel) continue;
         SCOPED_TRACE(entrada.quadro);
-        if (entrada.prepara) entrada.prepara(conexao);
+        statements::PreparaCalculo(conexao);
         statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 4, 1}, {2024, 6, 30}, 1));
         Detalhador detalhador(contexto);
         const auto& r = detalhador.resultado(entrada.entrada);
@@ -145,8 +149,8 @@ TEST(Detalhamento, PedidosInvalidosTemMensagemClara) {
 
 // The command line: JSON with the total and the entries, CSV with a total row, and a bad
 // row as a message with exit status 1.
-TEST(Detalhamento, ComandoDetalhar) {
-    const std::string ini = demoInsight().pasta.string();
+TEST_P(DetalhamentoEsquema, ComandoDetalhar) {
+    const std::string ini = demoInsight(GetParam()).pasta.string();
     const auto json = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "4",
                                         "--coluna", "ACUMULADO", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
@@ -173,6 +177,9 @@ TEST(Detalhamento, ComandoDetalhar) {
     EXPECT_EQ(erro.status, 1);
     EXPECT_NE(erro.err.find("Linha inválida: 500"), std::string::npos) << erro.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, DetalhamentoEsquema, ::testing::ValuesIn(kEsquemas),
+                         [](const auto& info) { return nomeDoEsquema(info.param); });
 
 }  // namespace
 }  // namespace edumetra::testes

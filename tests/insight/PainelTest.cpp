@@ -43,8 +43,10 @@ std::vector<std::optional<double>> impressos(db::Connection& c, int mes) {
             percentual(q5, "cdsQ5E", "Complementação da União VAAT")};
 }
 
-TEST(Painel, FigurasSaoAsDosQuadros5E6) {
-    db::Connection c = abreDemo();
+class PainelEsquema : public ::testing::TestWithParam<schema::Variant> {};
+
+TEST_P(PainelEsquema, FigurasSaoAsDosQuadros5E6) {
+    db::Connection c = abreDemo(GetParam());
     const auto painel = insight::calculaPainel(c, 2024, nullptr);
     EXPECT_EQ(painel.mes, 12);
     EXPECT_FALSE(painel.perfilAnterior);
@@ -69,8 +71,8 @@ TEST(Painel, FigurasSaoAsDosQuadros5E6) {
     }
 }
 
-TEST(Painel, ComandoPainelJson) {
-    const auto r = fixtures::runCli({"painel", "--ini", demoInsight().pasta.string(), "--formato", "json"});
+TEST_P(PainelEsquema, ComandoPainelJson) {
+    const auto r = fixtures::runCli({"painel", "--ini", demoInsight(GetParam()).pasta.string(), "--formato", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("{\"exercicio\": 2024, \"mes\": 12, \"perfilAnterior\": false, \"explicacao\": \"", 0), 0u)
         << r.out;
@@ -80,6 +82,9 @@ TEST(Painel, ComandoPainelJson) {
     EXPECT_EQ(erro.status, 1);
     EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto ou json)."), std::string::npos) << erro.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Esquemas, PainelEsquema, ::testing::ValuesIn(kEsquemas),
+                         [](const auto& info) { return nomeDoEsquema(info.param); });
 
 }  // namespace
 }  // namespace edumetra::testes

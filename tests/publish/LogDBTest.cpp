@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "audit/LogDB.Classe.h"
+
+#include <cstdlib>
+
+#include "audit/VersaoServidor.h"
+#include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
@@ -58,7 +63,28 @@ TEST(LogDB, ConexaoFechadaRecebeOsOitoValoresAbertaNada) {
     EXPECT_EQ(contexto(c, "SESSION_COMPUTADOR").toString(), "estacao (10.0.0.9)");
     EXPECT_EQ(contexto(c, "SESSION_TIPOCNX").toString(), "TERMINAL");
     EXPECT_EQ(contexto(c, "SESSION_USER_SO").toString(), "maria");
-    EXPECT_EQ(contexto(c, "SESSION_CONECTADO_FB").toString(), c.engineVersion());
+    // The services interface's text, not the bare engine version: "LI-V3.0.11.33637 Firebird 3.0".
+    const std::string versao = contexto(c, "SESSION_CONECTADO_FB").toString();
+    EXPECT_NE(versao.find("-V" + c.engineVersion()), std::string::npos) << versao;
+    EXPECT_NE(versao.find(" Firebird "), std::string::npos) << versao;
+}
+
+// A server connection asks that server's services manager, on the connection's port and
+// with its login.
+TEST(LogDB, VersaoDoServidorPelaInterfaceDeServicos) {
+    const char* servidor = std::getenv("EDUMETRA_TEST_SERVER");
+    const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
+    const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
+    if (!servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
+    db::ConnectParams params;
+    params.database = std::string(servidor) + ":/qualquer/NUVA2024.FDB";
+    params.user = usuario;
+    params.password = senha;
+    const std::string versao = VersaoServidorFB(params);
+    EXPECT_EQ(versao.rfind("LI-V3.", 0), 0u) << versao;
+    EXPECT_NE(versao.find("Firebird 3"), std::string::npos) << versao;
+    params.password = "senha-errada";
+    EXPECT_THROW(VersaoServidorFB(params), db::Error);
 }
 
 TEST(LogDB, ValoresComAspasChegamIntactosEEncadeiam) {

@@ -7,6 +7,9 @@
 #include "audit/Dados_Log.h"
 #include "core/ConfereTrimestre.h"
 #include "core/ErroConfiguracao.h"
+#include "core/IniFile.h"
+#include "db/Schema.h"
+#include "platform/db/Error.h"
 #include "publish/GravaPublicacao.h"
 #include "publish/PodePublicar.h"
 #include "publish/Publicador.h"
@@ -34,6 +37,13 @@ TEST(Cifra, DeterministicaPorChaveEPorColuna) {
     EXPECT_THROW(publish::CifraSenha("AB13").decifra(codigo, "CODIGO"), std::runtime_error);
     EXPECT_THROW(cifra.decifra("não é base64", "CODIGO"), std::runtime_error);
     EXPECT_THROW(publish::CifraSenha("ABC"), core::ErroConfiguracao);
+    // A permission is bound to its user's code: it deciphers for that code only.
+    const std::string deMaria = cifra.cifra("SSSS", "PERMISSAO", "1");
+    EXPECT_EQ(cifra.decifra(deMaria, "PERMISSAO", "1"), "SSSS");
+    EXPECT_THROW(cifra.decifra(deMaria, "PERMISSAO", "2"), std::runtime_error);
+    EXPECT_THROW(cifra.decifra(deMaria, "PERMISSAO"), std::runtime_error);
+    EXPECT_THROW(cifra.decifra(cifra.cifra("SSSS", "PERMISSAO"), "PERMISSAO", "1"), std::runtime_error);
+    EXPECT_NE(cifra.cifra("SSSS", "PERMISSAO", "12"), cifra.cifra("SSSS", "PERMISSAO1", "2"));
 }
 
 TEST(ConfereTrimestre, DatasExatasDoTrimestre) {
@@ -64,7 +74,7 @@ TEST(PodePublicar, EntidadeNoPortalEPermissaoDoUsuario) {
     InstalacaoPublicacao inst;
     const publish::CifraSenha cifra(kChave);
     const auto direito = [&](const std::string& codigo) {
-        return publish::VerificaDireito(inst.tdm->Conexao(), inst.tdm->CADCLI(), codigo, cifra);
+        return publish::VerificaDireito(inst.tdm->Conexao(), inst.tdm->CADCLI(), codigo, cifra).direito;
     };
     EXPECT_EQ(direito("1"), publish::DireitoPublicacao::Pode);
     EXPECT_EQ(direito("2"), publish::DireitoPublicacao::SemPermissao);
@@ -72,6 +82,31 @@ TEST(PodePublicar, EntidadeNoPortalEPermissaoDoUsuario) {
     EXPECT_EQ(direito("9"), publish::DireitoPublicacao::UsuarioDesconhecido);
     EXPECT_FALSE(publish::PodePublicar(inst.tdm->Conexao(), inst.tdm->CADCLI(), "1",
                                        core::test::Instalacao::ambienteDe("/nao/existe")));  // no key: false
+
+    // A permission copied from user 1's row, and one of the old form (bound to the column
+    // alone): neither gives the right, and the desktop says how to rewrite the row.
+    const auto permissaoDe = [&](const std::string& codigo) {
+        return inst.inst.coluna("SELECT PERMISSAO FROM SENHA WHERE CODIGO = ?", {cifra.cifra(codigo, "CODIGO")})[0];
+    };
+    inst.inst.executa("UPDATE SENHA SET PERMISSAO = ? WHERE CODIGO = ?", {permissaoDe("1"), cifra.cifra("2", "CODIGO")});
+    EXPECT_EQ(direito("2"), publish::DireitoPublicacao::PermissaoDeOutroUsuario);
+    inst.inst.executa("UPDATE SENHA SET PERMISSAO = ? WHERE CODIGO = ?",
+                      {cifra.cifra(std::string(19, 'N') + "S", "PERMISSAO"), cifra.cifra("3", "CODIGO")});
+    EXPECT_EQ(direito("3"), publish::DireitoPublicacao::FormaAntiga);
+    {
+        InteracaoGravada aviso;
+        publish::Publicador deCurto(*inst.tdm, "3");
+        EXPECT_FALSE(deCurto.PodePublicar(inst.tdm->Conexao()));
+        ASSERT_EQ(aviso.mensagens.size(), 1u);
+        EXPECT_NE(aviso.mensagens[0].find("o usuário 3 está gravado na tabela SENHA na forma antiga"),
+                  std::string::npos)
+            << aviso.mensagens[0];
+        RelatorioFalso relatorio;
+        EXPECT_THROW(deCurto.Publica(pedido(), relatorio), core::ErroUsuario);
+    }
+    publish::GravaUsuario(inst.tdm->Conexao(), cifra, {"3", "CURTO", "", std::string(19, 'N') + "S"});
+    EXPECT_EQ(direito("3"), publish::DireitoPublicacao::Pode);  // rewritten in the current form
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
 
     InstalacaoPublicacao fora("N");
     InteracaoGravada interacao(true);
@@ -85,6 +120,8 @@ TEST(PodePublicar, EntidadeNoPortalEPermissaoDoUsuario) {
 
 TEST(SalvaWeb, PerguntaGravaESubstituiComOsDoisRegistrosDeLog) {
     InstalacaoPublicacao inst;
+    // The host's user name is free text; the trail names the user whose right was checked.
+    inst.tdm->assumeSessao({.codigo = "1", .usuario = "OUTRA PESSOA"});
     publish::Publicador publicador(*inst.tdm, "1");
     inst.tdm->Publicador = &publicador;
     RelatorioFalso relatorio;
@@ -124,8 +161,73 @@ TEST(SalvaWeb, PerguntaGravaESubstituiComOsDoisRegistrosDeLog) {
     EXPECT_EQ(textos[1].toString(), "Old PK: CODIGO=" + codigo +
                                         "\n\n---[ Campo(s) Alterado(s) ]---\n\n"
                                         "PDF -> Old=[binário: 6 bytes] -> New=[binário: 7 bytes]\n");
-    const auto usuario = inst.inst.coluna("SELECT USUARIO || '|' || TABELA FROM LOG_DB");
-    EXPECT_EQ(usuario[0].toString(), "MARIA|TAB_TRANSP_WEB");
+    const auto usuario = inst.inst.coluna("SELECT USUARIO || '|' || CPF || '|' || TABELA FROM LOG_DB");
+    EXPECT_EQ(usuario[0].toString(), "MARIA|111.444.777-35|TAB_TRANSP_WEB");
+    EXPECT_EQ(usuario[1].toString(), "MARIA|111.444.777-35|TAB_TRANSP_WEB");
+}
+
+// Another workstation holding the entity's row (its publication not yet committed) is waited
+// for the configured time at most, then reported; nothing is written.
+TEST(SalvaWeb, OutraEstacaoPublicandoEsperaOTempoConfiguradoEAvisa) {
+    InstalacaoPublicacao inst;
+    core::IniFile ini = core::IniFile::load(inst.inst.banco.folder() / "NUVA.INI");
+    ini.write("EDUMETRA", "TempoEsperaPublicacao", "1");
+    ini.save();
+    publish::Publicador publicador(*inst.tdm, "1");
+    RelatorioFalso relatorio;
+    auto outra = inst.inst.banco.connection().begin();
+    db::Statement trava(outra, "SELECT PK_CADCLI FROM CADCLI WITH LOCK");
+    trava.execute();
+    while (trava.next()) {
+    }
+    InteracaoGravada interacao;
+    EXPECT_FALSE(publicador.GravaPublicacao(pedido(), relatorio));
+    ASSERT_EQ(interacao.mensagens.size(), 1u);
+    EXPECT_EQ(interacao.mensagens[0], publish::kMensagemPublicacaoConcorrente);
+    outra.rollback();
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB"), 0);
+    EXPECT_TRUE(publicador.GravaPublicacao(pedido(), relatorio));  // the row is free again
+
+    ini.write("EDUMETRA", "TempoEsperaPublicacao", "zero");
+    ini.save();
+    EXPECT_THROW(publicador.Publica(pedido(), relatorio), core::ErroConfiguracao);
+}
+
+// A log database other than the main one ([NUVA] ano naming another year than the main
+// connection's file): the audit row goes there, committed with the publication in two phases;
+// an audit row the log database refuses leaves no publication either.
+TEST(SalvaWeb, BaseDeLogSeparadaConfirmaAsDuasJuntas) {
+    InstalacaoPublicacao inst;
+    const auto arquivoLog = inst.inst.banco.folder() / "ARQ2023" / "NUVA2023.FDB";
+    std::filesystem::create_directories(arquivoLog.parent_path());
+    db::ConnectParams params;
+    params.database = arquivoLog.string();
+    db::Connection log = schema::createDatabase(params);
+    core::IniFile ini = core::IniFile::load(inst.inst.banco.folder() / "NUVA.INI");
+    ini.write("NUVA", "Ano", "2023");  // the main connection stays on 2024's file
+    ini.save();
+    const auto linhasLog = [&] {
+        auto tr = log.begin();
+        db::Statement st(tr, "SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
+        st.execute();
+        st.next();
+        const auto n = st[0].asInt();
+        st.closeCursor();
+        tr.commit();
+        return n;
+    };
+    publish::Publicador publicador(*inst.tdm, "1");
+    RelatorioFalso relatorio;
+    EXPECT_EQ(publicador.Publica(pedido(), relatorio), publish::ResultadoPublicacao::Publicado);
+    EXPECT_EQ(linhasLog(), 1);
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB"), 0);
+
+    log.executeScript("ALTER TABLE LOG_DB ADD CONSTRAINT SEM_PUBLICACAO CHECK (TABELA <> 'TAB_TRANSP_WEB');");
+    EXPECT_THROW(publicador.Publica(pedido("2 - Abril - Maio - Junho"), relatorio), db::Error);
+    EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 1);
+    EXPECT_EQ(linhasLog(), 1);
+    log.close();
 }
 
 TEST(SalvaWeb, LinhaSemPeriodoEReaproveitadaERecebeOPeriodo) {

@@ -1,5 +1,7 @@
 // "edumetra-cli publicar" on the demo installation: the stored PDF, the replacement, the
-// audit entries, a user without the right, and the demo variant that logs by triggers.
+// audit entries, a user without the right, the demo variant that logs by triggers, a right
+// copied from another user, a user of the old form rewritten by "usuario", and a process
+// killed between writing the publication and committing it.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/IniFile.h"
 #include "platform/db/Statement.h"
+#include "publish/CifraSenha.h"
+#include "support/ServidorMudo.h"
 #include "support/TempDatabase.h"
 
 using namespace edumetra;
@@ -59,6 +64,14 @@ protected:
         tr.commit();
         return valores;
     }
+    void executaSql(const std::string& sql, const std::vector<db::Value>& valores = {}) {
+        db::ConnectParams params;
+        params.database = (pasta / "ARQ2024" / "NUVA2024.FDB").string();
+        db::Connection c = db::Connection::open(params);
+        auto tr = c.begin();
+        db::execute(tr, sql, valores);
+        tr.commit();
+    }
     void TearDown() override { std::filesystem::remove_all(pasta); }
 
     std::filesystem::path pasta = fixtures::makeTempFolder() / "demo";
@@ -104,11 +117,98 @@ TEST_F(PublicarCli, UsuarioSemDireitoEBaseComTrigger) {
         << negado.saida;
     EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
 
+    // The trail names the user whose right was checked (SENHA's name and CPF), whatever the
+    // host's free text says.
     const auto ok = cli({"publicar", "5.1", "--trimestre", "2", "--ini", pasta.string(), "--usuario", "1"},
-                        "NUVA_USUARIO=\"D'Ávila\"");
+                        "NUVA_USUARIO=\"BRUNO SEM PUBLICAÇÃO\"");
     ASSERT_EQ(ok.status, 0) << ok.saida;
     EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB WHERE ORIGEM IS NULL").empty());
-    const auto trilha = coluna("SELECT USUARIO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
+    const auto trilha = coluna("SELECT USUARIO || '|' || COALESCE(CPF, '-') FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
     ASSERT_EQ(trilha.size(), 1u);
-    EXPECT_EQ(trilha[0].toString(), "D'Ávila");
+    EXPECT_EQ(trilha[0].toString(), "ANA PAULA DEMONSTRAÇÃO|111.444.777-35");
+}
+
+TEST_F(PublicarCli, TrilhaSemTriggerNomeiaQuemTemODireito) {
+    cria(false);
+    const auto ok = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
+                        "NUVA_USUARIO=\"BRUNO SEM PUBLICAÇÃO\"");
+    ASSERT_EQ(ok.status, 0) << ok.saida;
+    const auto trilha = coluna("SELECT USUARIO || '|' || COALESCE(CPF, '-') FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
+    ASSERT_EQ(trilha.size(), 1u);
+    EXPECT_EQ(trilha[0].toString(), "ANA PAULA DEMONSTRAÇÃO|111.444.777-35");
+}
+
+TEST_F(PublicarCli, PermissaoCopiadaDeOutroUsuarioNaoPublica) {
+    cria(false);
+    executaSql("UPDATE SENHA SET PERMISSAO = (SELECT PERMISSAO FROM SENHA WHERE NOME STARTING WITH 'ANA') "
+               "WHERE NOME STARTING WITH 'BRUNO'");
+    const auto copiada = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "2"});
+    EXPECT_EQ(copiada.status, 1) << copiada.saida;
+    EXPECT_NE(copiada.saida.find("QUADRO 1: não publicado: a permissão gravada para o usuário 2 na tabela SENHA "
+                                 "não pertence a ele"),
+              std::string::npos)
+        << copiada.saida;
+    EXPECT_NE(copiada.saida.find("edumetra-cli usuario 2 --nome NOME --permissao TEXTO"), std::string::npos);
+    EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
+    EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB").empty());
+}
+
+TEST_F(PublicarCli, UsuarioNaFormaAntigaERecusadoAteSerRegravado) {
+    cria(false);
+    // User 1's permission as it was stored before it was bound to the user's code: the same
+    // cipher with the column name alone.
+    const std::string permissao = std::string(19, 'N') + "S";
+    const publish::CifraSenha cifra(core::IniFile::load(pasta / "NUVA.INI").read("EDUMETRA", "ChaveCifra"));
+    executaSql("UPDATE SENHA SET PERMISSAO = ? WHERE CODIGO = ?",
+               {cifra.cifra(permissao, "PERMISSAO"), cifra.cifra("1", "CODIGO")});
+    const auto antiga = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
+    EXPECT_EQ(antiga.status, 1) << antiga.saida;
+    EXPECT_NE(antiga.saida.find("QUADRO 1: não publicado: o usuário 1 está gravado na tabela SENHA na forma antiga"),
+              std::string::npos)
+        << antiga.saida;
+    EXPECT_NE(antiga.saida.find("regrave-o com \"edumetra-cli usuario 1 --nome NOME --permissao TEXTO\""),
+              std::string::npos);
+    EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
+
+    const auto regrava = cli({"usuario", "1", "--nome", "ANA PAULA DEMONSTRAÇÃO", "--cpf", "111.444.777-35",
+                              "--permissao", permissao, "--ini", pasta.string()});
+    ASSERT_EQ(regrava.status, 0) << regrava.saida;
+    EXPECT_NE(regrava.saida.find("Usuário 1 alterado."), std::string::npos) << regrava.saida;
+    const auto ok = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
+    EXPECT_EQ(ok.status, 0) << ok.saida;
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM SENHA")[0].asInt(), 2);
+}
+
+// A kill after the publication's row and its audit row are written, before their commit,
+// leaves neither: the audit row is part of the publication's transaction.
+TEST_F(PublicarCli, ProcessoMortoAntesDeConfirmarNaoDeixaPublicacaoNemTrilha) {
+    cria(false);
+    const auto morto = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
+                           "EDUMETRA_PONTO_PARADA=publicacao-antes-de-confirmar");
+    EXPECT_EQ(morto.status, 128 + 9) << morto.saida;  // SIGKILL, as the shell reports it
+    EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
+    EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'").empty());
+
+    const auto ok = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
+    ASSERT_EQ(ok.status, 0) << ok.saida;
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM TAB_TRANSP_WEB")[0].asInt(), 1);
+    EXPECT_EQ(coluna("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'")[0].asInt(), 1);
+}
+
+// A server that accepts the connection and never answers: the command ends after the
+// configured wait ([NUVA] TempoConexao) with a Portuguese message naming the server. The
+// outer "timeout" only keeps a regression from hanging the suite.
+TEST_F(PublicarCli, ServidorQueNaoRespondeEncerraComMensagemEmPortugues) {
+    const fixtures::ServidorMudo mudo;
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta / "NUVA.INI") << "[NUVA]\nServidor=" << mudo.servidor()
+                                      << "\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\nTempoConexao=2\n";
+    const auto r = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
+                       "ISC_USER=SYSDBA ISC_PASSWORD=qualquer timeout 120");
+    EXPECT_NE(r.status, 0) << r.saida;
+    EXPECT_NE(r.status, 124) << "the command did not end by itself";
+    EXPECT_NE(r.saida.find("o servidor de banco de dados \"" + mudo.servidor() + "\" não respondeu em 2 segundos"),
+              std::string::npos)
+        << r.saida;
+    EXPECT_EQ(r.saida.find("connection rejected"), std::string::npos) << r.saida;
 }

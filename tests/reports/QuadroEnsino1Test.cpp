@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 
 #include "InstalacaoRelatorio.h"
-#include "reports/JanelaVisualizacao.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::reports::teste {
@@ -136,17 +134,11 @@ TEST_F(RelatorioQuadro1, UnidadeMilDivideOsValores) {
     EXPECT_EQ(impressao.modulo.cdsQ1.recordCount(), 15u);
 }
 
-TEST_F(RelatorioQuadro1, JanelaDeVisualizacaoMostraAsPaginas) {
+// The document the output device receives (the preview window shows it page by page).
+TEST_F(RelatorioQuadro1, DocumentoTemAsDuasPaginas) {
     ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
-
-    JanelaVisualizacao janela(impressao.saida->documento(), "QUADRO 1 - RECEITAS DE IMPOSTOS");
-
-    EXPECT_EQ(janela.windowModality(), Qt::ApplicationModal);
-    EXPECT_TRUE(janela.windowState() & Qt::WindowMaximized);
-    const auto* miniaturas = janela.findChild<QListWidget*>();
-    ASSERT_NE(miniaturas, nullptr);
-    EXPECT_EQ(miniaturas->count(), 2);
+    EXPECT_EQ(impressao.saida->documento().pages.size(), 2u);
 }
 
 }  // namespace

@@ -294,7 +294,10 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
     EXPECT_GT(assinatura->box.top(), c.findText(1, "Total")->box.bottom());
     EXPECT_NEAR(assinatura->box.left(), kMargem + 109.0 + (64.0 - 57.2) / 2, 1e-6);
     EXPECT_EQ(c.findText(1, "NOME ESQUERDA"), nullptr);
-    EXPECT_EQ(c.findText(1, "Empenhado"), nullptr);
+    // The lines that went carry their group's heading with the column captions.
+    const RecordedItem* legenda = c.findText(1, "Empenhado");
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_LT(legenda->box.bottom(), c.findText(1, "Total")->box.top() + 1e-6);
 
     EXPECT_EQ(impressao.modulo.cdsQ9A1.recordCount(), 16u);
     EXPECT_EQ(impressao.modulo.cdsQ9A2.recordCount(), 10u);

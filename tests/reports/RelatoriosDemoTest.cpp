@@ -14,6 +14,10 @@
 #include <sstream>
 
 #include "InstalacaoRelatorio.h"
+#include "VerificaPaginas.h"
+#include "export/ComparacaoTrimestre.h"
+#include "export/DocumentoCombinado.h"
+#include "export/RelatorioTabela.h"
 #include "db/demo/Demo.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/rowset/DataPacket.h"
@@ -59,7 +63,8 @@ class RelatoriosDemo : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pasta_ = new fs::path(fixtures::makeTempFolder("edumetra-relatorios-demo-"));
-        demo::generate({.dir = *pasta_, .ano = 2024, .lancamentos = 3000, .semente = 1});
+        // The demo's own size: Quadro 5's expenditure table runs onto a third page.
+        demo::generate({.dir = *pasta_, .ano = 2024, .lancamentos = 50000, .semente = 1});
     }
     static void TearDownTestSuite() {
         std::error_code ignorado;
@@ -253,6 +258,41 @@ TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
         EXPECT_GE(apontados, 5) << "QUADRO " << entrada;
         // The reports that add group totals: Quadros 2, 3, 4, 5 and 6.
         if (std::set<std::string>{"2", "3", "4", "5", "6"}.count(entrada)) EXPECT_GT(somas, 0) << "QUADRO " << entrada;
+    }
+}
+
+void semDefeitos(const report::Document& documento, const std::string& nome) {
+    for (const std::string& defeito : defeitosDasPaginas(documento, nome)) ADD_FAILURE() << defeito;
+}
+
+// Every page as a signer reads it: no texts over each other, the footer on every page, and no
+// page that begins with figures under no heading; on every statement, with and without
+// signatures, on the quarter's combined document and on the comparison of every statement.
+TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
+    for (const bool assinado : {false, true}) {
+        assinaturasLongas(*pasta_, assinado ? empresa() : "999");
+        std::vector<report::Document> documentos;
+        for (const char* entrada : kEntradas) {
+            SaidaGravacao* saida = nullptr;
+            const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);
+            documentos.push_back(saida->documento());
+            semDefeitos(documentos.back(), std::string("QUADRO ") + entrada + (assinado ? " assinado" : ""));
+        }
+        std::vector<exportacao::ParteDocumento> partes;
+        for (std::size_t i = 0; i < documentos.size(); ++i)
+            partes.push_back({std::string("QUADRO ") + kEntradas[i], &documentos[i]});
+        const report::Document todos = exportacao::combinaDocumentos(
+            partes, {"PREFEITURA", "Demonstrativos do Ensino", "Período: 01/01/2024  até  31/12/2024", "R$ 1"});
+        semDefeitos(todos, assinado ? "lote assinado" : "lote");
+        // Quadro 7 is a portrait page: its pages of the whole are portrait sheets.
+        const int q7 = todos.outline.at(7).first;
+        EXPECT_FALSE(report::pageSetupOf(todos, q7).landscape());
+        EXPECT_TRUE(report::pageSetupOf(todos, q7 - 1).landscape());
+    }
+    for (const char* entrada : kEntradas) {
+        const auto comparacao =
+            exportacao::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
+        semDefeitos(exportacao::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "BaseQuadros.h"
 #include "core/ErroUsuario.h"
 #include "statements/ExecucaoQuadro.h"
+#include "statements/PreparacaoQuadro1.h"
+#include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::testes {
@@ -197,6 +199,71 @@ TEST(PreparaCodigosReceita, RefazOCodigoNumericoEJuntaOsNomes) {
     auto& cds = *r.conjuntos.front().dados;
     ASSERT_TRUE(cds.locate("SEQ;RECEITA", {rowset::Cell(4), rowset::Cell("11120111")}));
     EXPECT_EQ(cds.value("TITULO").asString(), "           11120111 - IPTU");
+}
+
+
+// The digits of the separated code, whatever its separators, at most 13.
+TEST(PreparaCodigosReceita, SoOsDigitosDoCodigo) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"1112.50.01.00", "1112500100"},        // the layout of four groups keeps its ten digits
+        {"1112.01.11.00.00", "111201110000"},   // an eight-digit ledger code followed by 0000
+        {"1711-51-00-00", "1711510000"},        // dashes
+        {" 1722 01/01.00 ", "1722010100"},      // blanks, slashes, mixed
+        {"1234.56.78.90.12.34", "1234567890123"},  // cut at 13
+        {"--", ""},
+    };
+    for (const auto& [codre, numero] : casos) EXPECT_EQ(statements::CodigoNumericoReceita(codre), numero) << codre;
+}
+
+// Only the rows whose stored digits differ are written; a code registered twice (the same
+// digits under two separators) names its amount once, with the first name in alphabetical
+// order; an eight-digit ledger code finds the name of its dashed registration.
+TEST(PreparaCodigosReceita, GravaSoOQueMudaEJuntaUmNomePorCodigo) {
+    BaseQuadros base;
+    base.receita("1112.50.01.00", "1112500100", "ISS");              // right already
+    base.receita("1711.51.01.00.00", "171151010000", "Zeta FPM");   // right already
+    base.receita("1711-51-01-00-00", "1711-51-01-00", "Alfa FPM");  // a dashed copy of it
+    base.receita("1721-50-01-00-00", "1721-50-01-00", "ICMS");      // dashed: found by its digits
+    base.receita("1112.01.11.00.00", "", "IPTU");
+    base.receita("1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO");  // padded: the same code
+    base.lanca({"621210101", "17115101", "0", "2500.00"});
+    base.lanca({"621210101", "17215001", "0", "700.00"});
+
+    EXPECT_EQ(statements::PreparaCodigosReceita(base.conexao(), 1), 3u);
+    EXPECT_EQ(statements::PreparaCodigosReceita(base.conexao(), 1), 0u);  // nothing left to write
+    {
+        db::Transaction tr = base.conexao().begin();
+        db::Statement st(tr, "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY CODRE");
+        st.execute();
+        std::vector<std::pair<std::string, std::string>> gravados;
+        while (st.next()) gravados.emplace_back(st[0].asText(), st[1].asText());
+        tr.commit();
+        const std::vector<std::pair<std::string, std::string>> esperados = {
+            {"1.7.1.4.50.0.1", "171450010000"},   {"1112.01.11.00.00", "111201110000"},
+            {"1112.50.01.00", "1112500100"},
+            {"1711-51-01-00-00", "171151010000"}, {"1711.51.01.00.00", "171151010000"},
+            {"1721-50-01-00-00", "172150010000"}};
+        EXPECT_EQ(gravados, esperados);
+    }
+
+    statements::PedidoQuadro pedido{"1", 2024, {2024, 1, 1}, {2024, 1, 31}, 1};
+    pedido.prepara = false;
+    const auto r = statements::executaQuadro(base.conexao(), pedido);
+    auto& cds = *r.conjuntos.front().dados;
+    cds.setFilter("RECEITA = '17115101'");
+    cds.setFiltered(true);
+    ASSERT_EQ(cds.visibleRows().size(), 1u);
+    cds.setFiltered(false);
+    ASSERT_TRUE(cds.locate("SEQ;RECEITA", {rowset::Cell(32), rowset::Cell("17115101")}));
+    EXPECT_EQ(cds.value("TITULO").asString(), "           17115101 - Alfa FPM");
+    EXPECT_DOUBLE_EQ(cds.value("ACUMULADO").asDouble(), 2500.0);
+    ASSERT_TRUE(cds.locate("SEQ;RECEITA", {rowset::Cell(41), rowset::Cell("17215001")}));
+    EXPECT_EQ(cds.value("TITULO").asString(), "           17215001 - ICMS");
+}
+
+// Quadro 2 joins the revenue names the same way.
+TEST(PreparaCodigosReceita, Quadro2JuntaOsNomesDaMesmaForma) {
+    EXPECT_NE(std::string(statements::kJuncoesDetalheQ2).find(statements::kJuncaoNomeReceita), std::string::npos);
 }
 
 }  // namespace

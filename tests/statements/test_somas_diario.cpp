@@ -10,6 +10,7 @@
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/Exportacao.h"
 #include "statements/SomasDiario.h"
@@ -42,9 +43,7 @@ protected:
                                 "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0"})
             db::execute(tr, sql);
         tr.commit();
-        for (const auto& entrada : statements::entradasQuadros())
-            if (auto* quadro = statements::quadroCatalogo(entrada); quadro->prepara)
-                quadro->prepara(*conexao_);
+        statements::PreparaCalculo(*conexao_);
     }
     static void TearDownTestSuite() {
         delete conexao_;

@@ -11,6 +11,7 @@
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/Exportacao.h"
 #include "statements/SomasDiario.h"
@@ -36,9 +37,7 @@ protected:
         db::ConnectParams banco;
         banco.database = resumo.databasePath.string();
         conexao_ = new db::Connection(db::Connection::open(banco));
-        for (const auto& entrada : statements::entradasQuadros())
-            if (auto* quadro = statements::quadroCatalogo(entrada); quadro->prepara)
-                quadro->prepara(*conexao_);
+        statements::PreparaCalculo(*conexao_);
     }
     static void TearDownTestSuite() {
         delete conexao_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -115,6 +116,26 @@ TEST(Demo, LedgerHasContentForTheStatements)
     EXPECT_EQ(amount(c, "SELECT EXTRACT(MONTH FROM MAX(DATAE)) FROM CONDIA_TCE"), 12);
 }
 
+// The demo on the schema of only the columns the module names holds the same ledger, and the
+// intermediate database of the full schema is gone.
+TEST(Demo, PartsOnlySchemaHoldsTheSameLedger)
+{
+    fixtures::TempFolder a, b;
+    const Summary completa = generate({.dir = a.path(), .ano = 2024, .lancamentos = 2000, .semente = 3});
+    const Summary partes = generate({.dir = b.path(), .ano = 2024, .lancamentos = 2000, .semente = 3,
+                                     .esquema = schema::Variant::PartsOnly});
+    EXPECT_EQ(partes.lancamentos, completa.lancamentos);
+    db::Connection c = open(completa);
+    db::Connection p = open(partes);
+    EXPECT_EQ(fingerprint(p), fingerprint(c));
+    std::vector<fs::path> arquivos;
+    for (const auto& e : fs::directory_iterator(partes.databasePath.parent_path()))
+        arquivos.push_back(e.path().filename());
+    EXPECT_EQ(arquivos, std::vector<fs::path>{"NUVA2024.FDB"});
+    EXPECT_THROW(generate({.dir = b.path() / "x", .logTriggers = true, .esquema = schema::Variant::PartsOnly}),
+                 std::invalid_argument);
+}
+
 TEST(Demo, RefusesBadOptionsAndNeverOverwrites)
 {
     const fixtures::TempFolder folder("edumetra-demo-");
@@ -126,6 +147,57 @@ TEST(Demo, RefusesBadOptionsAndNeverOverwrites)
     const auto before = fs::file_size(folder.path() / "ARQ2024" / "NUVA2024.FDB");
     EXPECT_THROW(generate({.dir = folder.path(), .lancamentos = 500}), std::invalid_argument);
     EXPECT_EQ(fs::file_size(folder.path() / "ARQ2024" / "NUVA2024.FDB"), before);
+}
+
+// Every entry of a folder, by name.
+std::vector<std::string> entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Demo, IsBuiltAsideAndMovedIntoPlaceOnlyWhenComplete)
+{
+    const fixtures::TempFolder parent("edumetra-demo-");
+    const fs::path dir = parent.path() / "municipio";
+    fs::path building;
+    const auto fails = [&](const fs::path& ini, const fs::path& db) {
+        building = ini.parent_path();
+        EXPECT_TRUE(fs::exists(db));
+        EXPECT_FALSE(fs::exists(dir));
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(generate({.dir = dir, .lancamentos = 500, .completa = fails}), std::runtime_error);
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_FALSE(fs::exists(building));
+    EXPECT_TRUE(entries(parent.path()).empty());
+
+    // The same folder again, then a folder that already holds other files.
+    const Summary s = generate({.dir = dir, .lancamentos = 500});
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{"ARQ2024", "NUVA.INI"}));
+    EXPECT_EQ(s.databasePath, dir / "ARQ2024" / "NUVA2024.FDB");
+    const std::string ini = fixtures::readFile(s.iniPath);
+    EXPECT_NE(ini.find("Caminho_Base_Dados=" + dir.string() + "/\r\n"), std::string::npos) << ini;
+    fixtures::writeFile(parent.path() / "outra" / "LEIA.TXT", "x");
+    generate({.dir = parent.path() / "outra", .ano = 2023, .lancamentos = 500});
+    EXPECT_EQ(entries(parent.path() / "outra"), (std::vector<std::string>{"ARQ2023", "LEIA.TXT", "NUVA.INI"}));
+    EXPECT_EQ(entries(parent.path()), (std::vector<std::string>{"municipio", "outra"}));
+}
+
+TEST(Demo, ConfigurationIsReadableByItsOwnerOnlyAndTheLedgerHasALimit)
+{
+    const fixtures::TempFolder folder("edumetra-demo-");
+    const Summary s = generate({.dir = folder.path(), .lancamentos = 500});
+    EXPECT_EQ(fs::status(s.iniPath).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    try {
+        generate({.dir = folder.path() / "grande", .lancamentos = kMaximoLancamentos + 1});
+        FAIL() << "no limit";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("no máximo 20000000"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "grande"));
 }
 
 }  // namespace

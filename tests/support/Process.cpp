@@ -1,6 +1,7 @@
 #include "support/Process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "support/TempFolder.h"
 
@@ -17,14 +19,20 @@ namespace edumetra::fixtures {
 
 namespace {
 
-// The current environment without the variables named in `unset`.
-std::vector<std::string> environmentWithout(const std::vector<std::string>& unset) {
+std::string nameOf(const std::string& assignment) { return assignment.substr(0, assignment.find('=')); }
+
+// The current environment without the variables named in `unset`, with those of `set`.
+std::vector<std::string> environmentFor(const ProcessOptions& options) {
     std::vector<std::string> kept;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (std::find(unset.begin(), unset.end(), name) == unset.end()) kept.push_back(text);
+        const std::string name = nameOf(text);
+        const bool replaced = std::any_of(options.set.begin(), options.set.end(),
+                                          [&](const std::string& s) { return nameOf(s) == name; });
+        if (!replaced && std::find(options.unset.begin(), options.unset.end(), name) == options.unset.end())
+            kept.push_back(text);
     }
+    kept.insert(kept.end(), options.set.begin(), options.set.end());
     return kept;
 }
 
@@ -36,8 +44,8 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 // Output goes to files, so a child writing much to both streams never blocks on a pipe.
-int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env,
-                 const std::filesystem::path& out, const std::filesystem::path& err) {
+pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::filesystem::path& out,
+            const std::filesystem::path& err) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -49,10 +57,14 @@ int spawnAndWait(std::vector<std::string> argv, std::vector<std::string> env,
     const int failed = posix_spawnp(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed) throw std::runtime_error("cannot run " + argv[0] + ": " + std::strerror(failed));
+    return pid;
+}
+
+int waitFor(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) throw std::runtime_error("waitpid failed for " + argv[0]);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    return status;
 }
 
 }  // namespace
@@ -63,10 +75,65 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     ProcessResult result;
-    result.status = spawnAndWait(std::move(argv), environmentWithout(options.unset),
-                                 folder.path() / "out", folder.path() / "err");
+    const int status = waitFor(spawn(std::move(argv), environmentFor(options), folder.path() / "out",
+                                     folder.path() / "err"));
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = readFile(folder.path() / "out");
     result.err = readFile(folder.path() / "err");
+    return result;
+}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const ProcessOptions& options) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_ = spawn(std::move(argv), environmentFor(options), folder_.path() / "out", folder_.path() / "err");
+}
+
+ChildProcess::~ChildProcess() {
+    if (!reaped_) {
+        ::kill(pid_, SIGKILL);
+        waitFor(pid_);
+    }
+}
+
+bool ChildProcess::ended() {
+    if (reaped_) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    rawStatus_ = status;
+    reaped_ = true;
+    return true;
+}
+
+bool ChildProcess::waitForFile(const std::filesystem::path& file, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::error_code error;
+    while (!std::filesystem::exists(file, error)) {
+        if (ended() || std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+void ChildProcess::sendSignal(int number) {
+    if (!reaped_) ::kill(pid_, number);
+}
+
+ProcessResult ChildProcess::wait(std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!ended() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!reaped_) {
+        ::kill(pid_, SIGKILL);
+        rawStatus_ = waitFor(pid_);
+        reaped_ = true;
+    }
+    ProcessResult result;
+    result.status = WIFEXITED(rawStatus_) ? WEXITSTATUS(rawStatus_) : -1;
+    result.signal = WIFSIGNALED(rawStatus_) ? WTERMSIG(rawStatus_) : 0;
+    result.out = readFile(folder_.path() / "out");
+    result.err = readFile(folder_.path() / "err");
     return result;
 }
 

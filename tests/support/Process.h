@@ -2,14 +2,20 @@
 // Runs a program of the machine or edumetra-cli as a child process and keeps what it
 // printed, for the tests that check a command line from the outside.
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace edumetra::fixtures {
 
 struct ProcessResult {
     int status = -1;        // exit status; -1 when the program did not exit normally
+    int signal = 0;         // the signal that ended it, when one did
     std::string out;        // standard output
     std::string err;        // standard error
 };
@@ -17,12 +23,40 @@ struct ProcessResult {
 struct ProcessOptions {
     // Variables removed from the child's environment (e.g. QT_QPA_PLATFORM, DISPLAY).
     std::vector<std::string> unset = {};
+    // Variables added to (or replaced in) the child's environment, as "NAME=value".
+    std::vector<std::string> set = {};
 };
 
 // Runs `program` (looked up in PATH) with `arguments`, each passed as one argument,
 // never through a shell; waits for it to end.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const ProcessOptions& options = {});
+
+// A program started in the background, for a test that acts on it while it runs (a signal or
+// a kill at a test point the program reaches). Killed and reaped when the object goes.
+class ChildProcess {
+public:
+    ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                 const ProcessOptions& options = {});
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits until `file` exists (true) or the program has ended without making it (false).
+    // `limit` only bounds a program that hangs; it is no measure of speed.
+    bool waitForFile(const std::filesystem::path& file, std::chrono::seconds limit = std::chrono::seconds(300));
+    void sendSignal(int number);
+    // Waits for the end (a program still running after `limit` is killed) and what it printed.
+    ProcessResult wait(std::chrono::seconds limit = std::chrono::seconds(300));
+
+private:
+    bool ended();
+
+    TempFolder folder_{"edumetra-child-"};
+    pid_t pid_ = -1;
+    int rawStatus_ = 0;
+    bool reaped_ = false;
+};
 
 #ifdef EDUMETRA_CLI
 // edumetra-cli with `arguments`; a test target that runs it defines EDUMETRA_CLI as its path.

@@ -65,6 +65,45 @@ TEST(Schema, DefinesEveryObjectTheModuleUses)
     EXPECT_EQ(single(t, "SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE").asText().substr(0, 7), "WIN1252");
 }
 
+// The schema of only the columns the module names is a part of the full one (the demo is copied
+// from one into the other), without this project's own keys, history and key triggers; its
+// publication numbers and log still come from the database.
+TEST(Schema, PartsOnlyIsAPartOfTheFullSchema)
+{
+    TempDatabase completa;
+    TempDatabase partes({.variant = schema::Variant::PartsOnly});
+    const std::string colunas =
+        "SELECT TRIM(RF.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME) || ':' || F.RDB$FIELD_TYPE "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE R.RDB$SYSTEM_FLAG = 0";
+    db::Transaction tc = completa.connection().begin();
+    db::Transaction tp = partes.connection().begin();
+    const auto todas = names(tc, colunas);
+    const auto nomeadas = names(tp, colunas);
+    for (const auto& c : nomeadas)
+        EXPECT_TRUE(todas.count(c)) << c;
+    EXPECT_EQ(names(tp, "SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"),
+              names(tc, "SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0"));
+    for (const char* c : {"CONDIA_TCE.PK_CONDIA_TCE:8", "CONDIA_TCE.HISTORICO:37", "CADCLI.PK_CADCLI:8"})
+        EXPECT_FALSE(nomeadas.count(c)) << c;
+    EXPECT_EQ(names(tp, "SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+              (std::set<std::string>{"LOG_DB_BI", "TAB_TRANSP_WEB_BI"}));
+    EXPECT_EQ(names(tp, "SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                        "AND RDB$INDEX_NAME NOT STARTING WITH 'RDB$'"),
+              (std::set<std::string>{"PK_LOG_DB", "PK_TAB_TRANSP_WEB_CODIGO"}));
+
+    db::execute(tp, "INSERT INTO TAB_TRANSP_WEB (CODIGO, EXERCICIO) VALUES (0, '2024')");
+    EXPECT_EQ(single(tp, "SELECT MAX(CODIGO) FROM TAB_TRANSP_WEB").asInt(), 1);
+    db::execute(tp, "EXECUTE PROCEDURE ADDLOG(:TEXTOLOG, 'MSG', NULL, -1)", {"Relatório publicado"});
+    EXPECT_EQ(single(tp, "SELECT LOG FROM LOG_DB").toString(), "Relatório publicado");
+    tp.commit();
+    tc.commit();
+
+    db::ConnectParams params;
+    params.database = (partes.folder() / "outra.fdb").string();
+    EXPECT_THROW(schema::createDatabase(params, schema::Variant::PartsOnly, true), std::invalid_argument);
+}
+
 TEST(Schema, KeyTriggersReplaceTemporaryKeys)
 {
     TempDatabase database;

@@ -27,7 +27,7 @@ db::Connection createDatabase(const db::ConnectParams& params, TempDatabaseOptio
 {
     if (!options.schema)
         return db::Connection::create(params);
-    return schema::createDatabase(params, options.logTriggers);
+    return schema::createDatabase(params, options.variant, options.logTriggers);
 }
 
 db::ConnectParams embedded(const fs::path& file)

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "db/Schema.h"
 #include "platform/db/Connection.h"
 #include "support/TempFolder.h"
 
@@ -14,6 +15,7 @@ struct TempDatabaseOptions {
     int ano = 0;                // > 0: lay out an installation, folder/NUVA.INI and
                                 // folder/ARQ<ano>/NUVA<ano>.FDB (local mode, '/' paths)
     bool schema = true;         // false: an empty database, for the data-access layer's tests
+    schema::Variant variant = schema::Variant::Full;  // PartsOnly: only the columns the module names
 };
 
 class TempDatabase {

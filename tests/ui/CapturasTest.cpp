@@ -15,7 +15,7 @@
 #include "InstalacaoUi.h"
 #include "db/demo/Demo.h"
 #include "platform/report/Layout.h"
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 #include "reports/uDm_QuadroEnsino3.h"
 #include "ui/PrincipalEnsino.h"
 #include "ui/UAguardeVista.h"
@@ -69,7 +69,7 @@ TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     ASSERT_TRUE(modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
     core::definirDm(nullptr);
 
-    reports::JanelaVisualizacao janela(saida->documento(), QStringLiteral("QUADRO 3"));
+    ui::JanelaVisualizacao janela(saida->documento(), QStringLiteral("QUADRO 3"));
     janela.setWindowState(Qt::WindowNoState);
     janela.resize(1280, 720);
     janela.show();

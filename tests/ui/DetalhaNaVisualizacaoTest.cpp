@@ -1,5 +1,6 @@
 // The preview's drill-down on the demo municipality: a total that Quadro 3's report adds
-// opens the rows it adds, from the computed result.
+// opens the rows it adds, from the computed result; an amount of one row opens its ledger
+// entries, traced from the preview's own rows.
 
 #include "ui/DetalhaNaVisualizacao.h"
 
@@ -71,6 +72,57 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
                                     .arg(total->origin.row)
                                     .arg(total->origin.lastRow)))
         << titulo.toStdString();
+}
+
+TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
+    QTemporaryDir pasta;
+    demo::generate({.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1,
+                    .esquema = schema::Variant::PartsOnly});
+    core::Ambiente ambiente;
+    ambiente.pastaPrograma = pasta.path().toStdString() + "/";
+    test::InteracaoRegistrada usuario;
+    core::Tdm tdm(ambiente);
+    fixtures::InstalledDm instalado(tdm);
+    auto modulo = reports::criaModulo("1", tdm.DataBase(), ambiente);
+    modulo->Exercicio = 2024;
+    auto gravacao = std::make_unique<reports::SaidaGravacao>();
+    reports::SaidaGravacao* saida = gravacao.get();
+    modulo->DefineSaida(std::move(gravacao));
+    modulo->DefineDetalhamento(detalhamentoNaVisualizacao());
+    ASSERT_TRUE(modulo->imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
+
+    // The first amount of a revenue row (read from the ledger), other than zero, that the
+    // preview traces.
+    const rowset::RowSet* linhas = modulo->Resultado().conjunto("cdsQ1");
+    ASSERT_NE(linhas, nullptr);
+    const auto todas = linhas->visibleRows();
+    const int receita = linhas->fieldIndex("RECEITA");
+    const report::DrawItem* valor = nullptr;
+    for (const report::Page& pagina : saida->documento().pages)
+        for (const report::DrawItem& item : pagina.items)
+            if (!valor && item.origin.rowSet == "cdsQ1" && item.origin.lastRow == 0 && item.origin.row > 0 &&
+                !todas[item.origin.row - 1][static_cast<std::size_t>(receita)].asString().empty() &&
+                !item.text().isEmpty() && item.text() != QStringLiteral("0,00") &&
+                saida->acaoValor().detalhavel(item.origin))
+                valor = &item;
+    ASSERT_NE(valor, nullptr);
+
+    QString cabecalho, rotulo;
+    int mostradas = -1;
+    QTimer::singleShot(0, [&] {
+        auto* janela = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
+        if (!janela) return;
+        cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();
+        mostradas = janela->tabela()->rowCount();
+        rotulo = janela->rotuloTotal()->text();
+        janela->accept();
+    });
+    saida->acaoValor().detalha(valor->origin);
+
+    EXPECT_EQ(cabecalho, QStringLiteral("Data"));
+    EXPECT_GT(mostradas, 0);
+    EXPECT_TRUE(rotulo.contains(QStringLiteral("Total: ") + valor->text()))
+        << rotulo.toStdString() << " / " << valor->text().toStdString();
 }
 
 }  // namespace

@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QToolButton>
 
 #include "support/ReceptorHttp.h"
 #include "telemetry/GA.Core.GoogleAnalytics.h"
 #include "ui/InstalacaoUi.h"
 #include "ui/Intercept.TForm.h"
 #include "ui/NUVA.MessageDlgHTML.Util.h"
+#include "ui/PrincipalEnsino.h"
 #include "ui/UAguardeVista.h"
 #include "ui/UParametros.h"
 
@@ -63,4 +66,39 @@ TEST(InterceptForm, EachShownFormSendsItsPageViewExceptTheWaitWindow) {
     }
     EXPECT_EQ(paginas, (std::set<std::string>{"TfrmParamentros", "TNUVAMsgDlgHTMLUtil"}));
     EXPECT_EQ(contadores, (std::set<std::string>{"1", "2"}));
+}
+
+// Opening the statement list and the panel (child windows of the main window's work area)
+// sends one page view per opening.
+TEST(InterceptForm, EachChildWindowOpeningSendsOnePageView) {
+    fixtures::ReceptorHttp receptor;
+    ::setenv("EDUMETRA_ANALYTICS_ID", "G-FORMS", 1);
+    ::setenv("EDUMETRA_ANALYTICS_URL", receptor.endereco().c_str(), 1);
+    {
+        test::ProgramaUi programa;
+        programa.dm.assumeSessao({.login = "maria"});
+        programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+        InterceptaFormularios filtro;
+        qApp->installEventFilter(&filtro);
+        {
+            TFrmPrincipalEnsino janela(programa.dm);
+            janela.resize(1000, 700);
+            janela.show();
+            janela.btnAnexos->click();
+            QApplication::processEvents();
+            janela.btnAnexos->click();
+            QApplication::processEvents();
+            janela.btnPainel->click();
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        qApp->removeEventFilter(&filtro);
+        receptor.aguarda(4);
+        telemetry::TGoogleAnalytics::Libera();  // every request prepared has been sent
+    }
+    ::unsetenv("EDUMETRA_ANALYTICS_ID");
+    ::unsetenv("EDUMETRA_ANALYTICS_URL");
+    std::map<std::string, int> vistas;
+    for (const auto& p : receptor.pedidos()) ++vistas[p.parametro("dl")];
+    EXPECT_EQ(vistas, (std::map<std::string, int>{{"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"TFrmPainelMinimos", 1}}));
 }

@@ -1,7 +1,7 @@
 // The preview window: it opens at page 1, navigates with its buttons, the page box and the
 // keys, shows one thumbnail per row, and saves the PDF where it says.
 
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,16 @@
 #include <QStandardPaths>
 #include <QImage>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <set>
 
 
-namespace edumetra::reports {
+namespace edumetra::ui {
 namespace {
 
 // A landscape A4 document of `paginas` pages, each with its number written on it.
@@ -34,13 +40,29 @@ report::Document documento(int paginas) {
     return d;
 }
 
-TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
-    const report::Document doc = documento(3);
-    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
+// Shows the window and waits until it is on screen and the preview has re-fitted its pages to
+// its size (the work each resize defers to the event loop done).
+void mostraMaximizada(JanelaVisualizacao& janela) {
     janela.show();
     janela.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    QTest::qWait(200);  // maximizing resizes and re-fits the pages
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+TEST(JanelaVisualizacao, ModalMaximizadaComUmaMiniaturaPorPagina) {
+    const report::Document doc = documento(2);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 1 - RECEITAS DE IMPOSTOS"));
+    EXPECT_EQ(janela.windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(janela.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(janela.miniaturas()->count(), 2);
+}
+
+TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
+    const report::Document doc = documento(3);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
+    mostraMaximizada(janela);
     EXPECT_EQ(janela.paginaAtual(), 1);
     EXPECT_EQ(janela.caixaPagina->text(), QStringLiteral("1"));
     EXPECT_FALSE(janela.acaoPrimeira->isEnabled());
@@ -111,6 +133,130 @@ TEST(JanelaVisualizacao, PdfNaPastaDeDocumentos) {
     EXPECT_TRUE(QFileInfo(gravado).size() > 0);
 }
 
+// Every tool bar action answers a key, and Tab reaches every enabled button.
+TEST(JanelaVisualizacao, CadaAcaoTemTeclaETabAlcancaCadaBotao) {
+    const report::Document doc = documento(3);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
+    janela.acrescentaAcao(QStringLiteral("Exportar planilha"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
+    const std::pair<QAction*, QKeySequence> teclas[] = {
+        {janela.acaoImprimir, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {janela.acaoSalvarPdf, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {janela.acaoLocalizar, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {janela.acaoAmpliar, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {janela.acaoReduzir, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {janela.acaoPaginaInteira, QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {janela.acaoTamanhoReal, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {janela.acaoLarguraPagina, QKeySequence(Qt::CTRL | Qt::Key_2)},
+    };
+    for (const auto& [acao, tecla] : teclas) {
+        ASSERT_NE(acao, nullptr);
+        EXPECT_TRUE(acao->shortcuts().contains(tecla)) << acao->text().toStdString();
+    }
+    EXPECT_TRUE(janela.acaoFechar->toolTip().contains(QStringLiteral("Esc")));
+
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    std::set<QWidget*> botoes;
+    for (auto* barra : janela.findChildren<QToolBar*>())
+        for (QAction* acao : barra->actions())
+            if (QWidget* b = barra->widgetForAction(acao); b && qobject_cast<QToolButton*>(b) && acao->isEnabled())
+                botoes.insert(b);
+    ASSERT_GE(botoes.size(), 10u);
+    std::set<QWidget*> alcancados;
+    for (int i = 0; i < 60 && alcancados.size() < botoes.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &janela, Qt::Key_Tab);
+        if (botoes.count(QApplication::focusWidget())) alcancados.insert(QApplication::focusWidget());
+    }
+    EXPECT_EQ(alcancados.size(), botoes.size());
+}
+
+TEST(JanelaVisualizacao, ZoomPorTeclasERodaComPercentual) {
+    const report::Document doc = documento(2);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    auto* rotulo = janela.findChild<QLabel*>(QStringLiteral("rotuloZoom"));
+    ASSERT_NE(rotulo, nullptr);
+    const auto mostrado = [&] { return rotulo->text().trimmed(); };
+
+    QTest::keyClick(&janela, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(janela.zoomPercentual(), 100);
+    EXPECT_EQ(mostrado(), QStringLiteral("100 %"));
+    QTest::keyClick(&janela, Qt::Key_Plus, Qt::ControlModifier);
+    const int ampliado = janela.zoomPercentual();
+    EXPECT_GT(ampliado, 100);
+    EXPECT_EQ(mostrado(), QStringLiteral("%1 %").arg(ampliado));
+    QTest::keyClick(&janela, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(janela.zoomPercentual(), 100);
+
+    QWidget* area = janela.areaPaginas();
+    const QPoint centro = area->rect().center();
+    QWheelEvent roda(centro, area->mapToGlobal(centro), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &roda);
+    EXPECT_GT(janela.zoomPercentual(), 100);
+    EXPECT_EQ(mostrado(), QStringLiteral("%1 %").arg(janela.zoomPercentual()));
+}
+
+// Ctrl+F opens the find bar; the text is found page after page, the one shown outlined on
+// its page; Esc closes the bar first, then the window.
+TEST(JanelaVisualizacao, LocalizaTextoNasPaginas) {
+    report::Document doc = documento(3);
+    report::DrawItem titulo;
+    titulo.box = QRectF(20, 5, 150, 10);
+    titulo.lines = {QStringLiteral("DESPESAS COM EDUCAÇÃO")};
+    doc.pages[2].items.push_back(titulo);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    EXPECT_FALSE(janela.barraBusca()->isVisible());
+
+    QTest::keyClick(&janela, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(janela.barraBusca()->isVisible());
+    EXPECT_TRUE(janela.caixaBusca->hasFocus());
+    QTest::keyClicks(janela.caixaBusca, QStringLiteral("educacao"));  // no accent, any case
+    EXPECT_EQ(janela.totalOcorrencias(), 1);
+    EXPECT_EQ(janela.paginaAtual(), 3);
+    ASSERT_NE(janela.marcaOcorrencia(), nullptr);
+
+    janela.caixaBusca->clear();
+    QTest::keyClicks(janela.caixaBusca, QStringLiteral("PAGINA"));
+    ASSERT_EQ(janela.totalOcorrencias(), 3);
+    const struct {
+        Qt::KeyboardModifiers modificador;
+        int pagina;
+    } passos[] = {{Qt::NoModifier, 2}, {Qt::NoModifier, 3}, {Qt::NoModifier, 1}, {Qt::ShiftModifier, 3}};
+    QTest::keyClick(janela.caixaBusca, Qt::Key_Home);  // the search starts at the page shown (page 3)
+    janela.irParaPagina(1);
+    janela.localiza(janela.caixaBusca->text());
+    EXPECT_EQ(janela.ocorrenciaAtual(), 1);
+    for (const auto& passo : passos) {
+        QTest::keyClick(janela.caixaBusca, Qt::Key_Return, passo.modificador);
+        EXPECT_EQ(janela.paginaAtual(), passo.pagina);
+        EXPECT_EQ(janela.ocorrenciaAtual(), passo.pagina);
+        ASSERT_NE(janela.marcaOcorrencia(), nullptr);
+    }
+    QTest::keyClick(&janela, Qt::Key_F3);
+    EXPECT_EQ(janela.ocorrenciaAtual(), 1);
+
+    QTest::keyClick(janela.caixaBusca, Qt::Key_Escape);
+    EXPECT_FALSE(janela.barraBusca()->isVisible());
+    EXPECT_TRUE(janela.isVisible());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &janela, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST(JanelaVisualizacao, PdfSugereONomeDoPeriodo) {
+    const report::Document doc = documento(1);
+    JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 1 - RECEITAS: IMPOSTOS"));
+    EXPECT_EQ(janela.nomeSugeridoPdf(), QStringLiteral("QUADRO 1 - RECEITAS- IMPOSTOS"));
+    janela.defineNomeSugerido(QStringLiteral("QUADRO 1 - 2º trimestre 2024"));
+    EXPECT_EQ(janela.nomeSugeridoPdf(), QStringLiteral("QUADRO 1 - 2º trimestre 2024"));
+}
+
 // Dark pixels (something drawn) within `raio` pixels of the point.
 bool desenhadoPerto(const QImage& tela, QPoint ponto, int raio) {
     for (int y = ponto.y() - raio; y <= ponto.y() + raio; ++y)
@@ -142,10 +288,7 @@ TEST(JanelaVisualizacao, DuploCliqueNumValorChamaAAcaoComASuaOrigem) {
     // Row 3's value cannot be traced.
     janela.defineAcaoValor({[](const report::ValueOrigin& o) { return o.row != 3; },
                             [&](const report::ValueOrigin& o) { detalhados.push_back(o); }});
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    QTest::qWait(200);
+    mostraMaximizada(janela);
     janela.irParaPagina(2);
     QApplication::processEvents();
     QWidget* area = janela.areaPaginas();
@@ -182,4 +325,4 @@ TEST(JanelaVisualizacao, DuploCliqueNumValorChamaAAcaoComASuaOrigem) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui

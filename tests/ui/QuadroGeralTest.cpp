@@ -19,6 +19,8 @@
 #include <QTimer>
 
 #include "InstalacaoUi.h"
+#include "db/Schema.h"
+#include "support/RelayTcp.h"
 #include "reports/uDm_QuadroEnsino1.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "ui/EditData.h"
@@ -392,6 +394,56 @@ TEST_F(QuadroGeral, QuadroSemModuloAvisaEContinuaUsavel) {
     EXPECT_EQ(programa.usuario.mensagens[0], mensagemSemRelatorio("QUADRO 5"));
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->BtnImprimir->isEnabled());
+}
+
+// The module's own connection lost (through a relay of our own, cut and restored, never by
+// touching the shared server): the next "Imprimir" reopens it and prints; when it cannot be
+// reopened the dialog says so once and closes, instead of failing at every click.
+TEST_F(QuadroGeral, ConexaoPerdidaDoModuloEReabertaOuFechaODialogo) {
+    const char* servidor = std::getenv("EDUMETRA_TEST_SERVER");
+    const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
+    const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
+    if (!servidor || !*servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
+    fixtures::TempFolder pasta;
+    std::filesystem::permissions(pasta.path(), std::filesystem::perms::all);  // the server writes here
+    const std::string arquivo = (pasta.path() / "remoto.fdb").string();
+    {
+        db::Connection remoto = schema::createDatabase({std::string(servidor) + ":" + arquivo, usuario, senha});
+        auto tr = remoto.begin();
+        fixtures::insertCadcli(tr, {.clnt1 = "PREFEITURA MUNICIPAL DE ESTRELA"});
+        fixtures::insertEmpresa(tr, {.outras = {{"TRAVADIARIO", db::Date{2024, 6, 30}}}});
+        fixtures::insertLancamento(tr, {.balco = "621210101", .codre = "11125001", .credi = "10.00",
+                                        .datae = {2024, 3, 20}});
+        tr.commit();
+    }
+    const auto [host, porta] = fixtures::hostPorta(servidor);
+    fixtures::RelayTcp relay(host, porta);
+    gravada.ambiente.iscUser = usuario;
+    gravada.ambiente.iscPassword = senha;
+    const std::string viaRelay = "127.0.0.1/" + std::to_string(relay.porta()) + ":" + arquivo;
+    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](int numero, const std::string&) {
+        return modulos(numero, viaRelay);
+    };
+    auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, fabrica);
+    d->Tag = 0;
+    d->show();
+    d->cbMesRef->setCurrentIndex(0);
+    d->BtnImprimir->click();
+    ASSERT_EQ(gravada.saida->impressoes(), 1);
+
+    relay.corta();
+    relay.restaura();
+    d->BtnImprimir->click();
+    EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+    EXPECT_EQ(gravada.saida->impressoes(), 2);
+
+    relay.corta();
+    d->BtnImprimir->click();
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_EQ(programa.usuario.mensagens[0], kMensagemConexaoRelatorioPerdida);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(gravada.saida->impressoes(), 2);
+    d.reset();
 }
 
 }  // namespace

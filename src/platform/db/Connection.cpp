@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/db/AsciiCase.h"
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Statement.h"
@@ -20,14 +21,8 @@ namespace edumetra::db {
 
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 unsigned charsetIdOf(const std::string& charset) {
-    const std::string name = upper(charset);
+    const std::string name = asciiUpper(charset);
     if (name == "UTF8") return 4;
     if (name == "UNICODE_FSS") return 3;
     return 53;  // WIN1252 and every single-byte set we convert as Windows-1252
@@ -56,6 +51,7 @@ void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
     dpb.addInt(isc_dpb_sql_dialect, 3);
     // A plain path must reach the embedded engine, never a server on localhost.
     if (!isServerPath(params.database)) dpb.addString(isc_dpb_config, "Providers=Engine12");
+    else if (params.connectTimeout > 0) dpb.addInt(isc_dpb_connect_timeout, params.connectTimeout);
 }
 
 class Dispatcher {
@@ -158,6 +154,13 @@ Connection Connection::create(const ConnectParams& params, int pageSize) {
 }
 
 bool Connection::isOpen() const { return impl_ && impl_->attachment; }
+
+bool Connection::isAlive() {
+    if (!isOpen()) return false;
+    fb::Status status;
+    impl_->attachment->ping(status.get());
+    return !status.failed();
+}
 
 void Connection::cancelOperation() {
     if (!isOpen()) return;

@@ -17,6 +17,9 @@ struct ConnectParams {
     std::string password;
     std::string role;
     std::string charset = "WIN1252";  // connection character set; our side is always UTF-8
+    // Seconds a server may take to accept and answer the attachment (isc_dpb_connect_timeout);
+    // 0 leaves the client's own setting. Embedded attachments ignore it.
+    int connectTimeout = 0;
 };
 
 enum class Isolation { ReadCommitted, Snapshot };
@@ -39,6 +42,9 @@ public:
     ~Connection();  // detaches; errors there are swallowed
 
     bool isOpen() const;
+    // Whether the attachment still reaches its database (a round trip to the server); false
+    // when closed or lost.
+    bool isAlive();
     void close();   // detaches; throws Error on failure
 
     // Stops the statement this connection is running, from another thread: that call fails

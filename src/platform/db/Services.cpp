@@ -59,4 +59,9 @@ std::string serverVersion(const std::string& host, const std::string& user,
     return parseVersion(answer, answer + sizeof answer);
 }
 
+std::string clientVersion() {
+    const unsigned version = fb::util()->getClientVersion();
+    return std::to_string(version >> 8) + "." + std::to_string(version & 0xFF);
+}
+
 }  // namespace edumetra::db

@@ -8,4 +8,7 @@ namespace edumetra::db {
 std::string serverVersion(const std::string& host, const std::string& user,
                           const std::string& password);
 
+// The Firebird client library's version, "major.minor" (e.g. "3.0").
+std::string clientVersion();
+
 }  // namespace edumetra::db

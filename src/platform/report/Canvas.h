@@ -11,7 +11,8 @@ public:
     virtual ~Canvas() = default;
 
     virtual void beginDocument(const PageSetup& page, int pageCount) = 0;
-    virtual void beginPage(int index) = 0;
+    // `page`: the paper of this page (a joined document mixes orientations).
+    virtual void beginPage(int index, const PageSetup& page) = 0;
     virtual void drawText(const DrawItem& text) = 0;
     virtual void drawLine(const DrawItem& line) = 0;
     virtual void fillRect(const DrawItem& rect) = 0;

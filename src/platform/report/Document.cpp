@@ -11,4 +11,10 @@ const DrawItem* valueAt(const Document& document, int page, QPointF point) {
     return nullptr;
 }
 
+const PageSetup& pageSetupOf(const Document& document, int index) {
+    if (index < 0 || index >= static_cast<int>(document.pages.size())) return document.page;
+    const std::optional<PageSetup>& own = document.pages[static_cast<std::size_t>(index)].setup;
+    return own ? *own : document.page;
+}
+
 }  // namespace edumetra::report

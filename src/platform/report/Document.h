@@ -3,6 +3,8 @@
 // corner. Laying out (Layout.h) produces it; a canvas (Canvas.h) draws it.
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,12 +60,21 @@ struct DrawItem {
 
 struct Page {
     std::vector<DrawItem> items;
+    double bodyTop = 0;  // where the body begins, under the page header
+    // The page's own paper when it differs from the document's (a document joined from reports
+    // of different orientations).
+    std::optional<PageSetup> setup;
 };
 
 struct Document {
     PageSetup page;
     std::vector<Page> pages;
+    // The first page of each part of a joined document, with its title: the PDF's outline.
+    std::vector<std::pair<int, QString>> outline;
 };
+
+// The paper of page `index` (from 0).
+const PageSetup& pageSetupOf(const Document& document, int index);
 
 // The text item printed from data that covers `point` (millimetres from the paper's top-left
 // corner) on page `page` (from 0); nullptr when there is none.

@@ -53,8 +53,8 @@ void FlowBuilder::openGroups(Flow& flow, int fromLevel, int row) {
         flow.push_back(std::move(start));
         const std::size_t startIndex = flow.size() - 1;
         appendBand(flow, group.header(), row, level);
-        if (group.reprintHeader() && flow.size() > startIndex + 1)
-            flow[startIndex].reprint = flow.back().block;
+        flow[startIndex].reprintHeader = group.reprintHeader();
+        if (flow.size() > startIndex + 1) flow[startIndex].header = flow.back().block;
     }
 }
 

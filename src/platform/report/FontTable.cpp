@@ -38,6 +38,14 @@ QString mappedFamily(const QString& requested) {
     return QStringLiteral("DejaVu Sans");
 }
 
+QStringList mappedFamilies() {
+    QStringList families;
+    for (const auto& entry : kFontTable) families.append(QString::fromLatin1(entry.second));
+    families.append(QStringLiteral("DejaVu Sans"));
+    families.removeDuplicates();
+    return families;
+}
+
 QFont qtFont(const FontSpec& spec) {
     QFont font(mappedFamily(spec.family));
     font.setPointSizeF(spec.pointSize);

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace edumetra::report {
 
@@ -19,6 +20,9 @@ struct FontSpec {
 // The installed family that prints a font the layout names. Installed families pass through;
 // unknown names fall back to "DejaVu Sans".
 QString mappedFamily(const QString& requested);
+
+// Every family mappedFamily can answer (the table's and the fallback), each once.
+QStringList mappedFamilies();
 
 // A QFont of the mapped family, sized in points, unhinted so that its metrics scale
 // linearly with the resolution of the device it is measured or drawn on.

@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -14,19 +13,13 @@
 
 #include "platform/report/Layout.h"
 #include "platform/report/PdfBytes.h"
+#include "platform/report/PdfOutline.h"
 #include "platform/report/PainterCanvas.h"
 #include "platform/report/Report.h"
 
 namespace edumetra::report {
 
 namespace {
-
-QPageLayout pageLayout(const PageSetup& page) {
-    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-}
 
 QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -76,7 +69,7 @@ QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(options.resolution);
-        writer.setPageLayout(pageLayout(document.page));
+        writer.setPageLayout(pageLayoutOf(pageSetupOf(document, 0)));
         writer.setCreator(options.creator);
         writer.setTitle(options.title);
         writer.setDocumentXmpMetadata(xmpMetadata(options));
@@ -87,7 +80,7 @@ QByteArray pdfBytes(const Document& document, const PdfOptions& options) {
         drawDocument(document, canvas);
         painter.end();
     }
-    return bytes;
+    return withOutline(bytes, document.outline);
 }
 
 void writePdf(const Document& document, const QString& path, const PdfOptions& options) {
@@ -97,27 +90,5 @@ void writePdf(const Document& document, const QString& path, const PdfOptions& o
 void writePdf(Report& report, const QString& path, const PdfOptions& options) {
     writePdf(layoutReport(report), path, options);
 }
-
-void configurePrinter(QPrinter& printer, const PageSetup& page) {
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(page));
-}
-
-void renderTo(const Document& document, QPrinter& printer) {
-    printer.setFullPage(true);
-    int first = 0;
-    int last = static_cast<int>(document.pages.size()) - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = printer.fromPage() - 1;
-        last = std::min(last, printer.toPage() - 1);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Não foi possível iniciar a impressão.");
-    PainterCanvas canvas(painter, &printer);
-    drawPages(document, canvas, first, last);
-    painter.end();
-}
-
-void renderTo(Report& report, QPrinter& printer) { renderTo(layoutReport(report), printer); }
 
 }  // namespace edumetra::report

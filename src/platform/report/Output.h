@@ -1,11 +1,10 @@
 #pragma once
-// Putting a report on paper or in a PDF file.
+// Putting a report in a PDF file (paper is platform/report/Printer.h, which needs Qt's print
+// support and through it Qt Widgets).
 
 #include <QString>
 
 #include "platform/report/Document.h"
-
-class QPrinter;
 
 namespace edumetra::report {
 
@@ -24,14 +23,5 @@ struct PdfOptions {
 void writePdf(const Document& document, const QString& path, const PdfOptions& options = {});
 void writePdf(Report& report, const QString& path, const PdfOptions& options = {});
 
-// Sets the printer's paper and orientation from the page setup, full page (origin at the
-// paper's corner, the report keeps its own margins).
-void configurePrinter(QPrinter& printer, const PageSetup& page);
-
-// Paints the document on a printer, honouring the printer's page range; this is also what a
-// QPrintPreviewDialog's paintRequested handler calls.
-void renderTo(const Document& document, QPrinter& printer);
-// Lays the report out (its handlers run) and paints it.
-void renderTo(Report& report, QPrinter& printer);
 
 }  // namespace edumetra::report

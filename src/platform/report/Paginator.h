@@ -1,7 +1,10 @@
 #pragma once
 // Cuts a flow into pages: page header and footer on each page, groups that start on a
 // new page or keep together, headers reprinted on following pages, and bands taller
-// than what is left of a page split between the pieces they are made of.
+// than what is left of a page split between the pieces they are made of. Lines moved to the
+// next page (with a summary that takes lines along, or after a heading) go under their
+// groups' headings: a group kept together that began on the page moves whole, and a heading
+// never ends a page without the line after it.
 
 #include <functional>
 #include <optional>
@@ -25,8 +28,10 @@ public:
 private:
     struct OpenGroup {
         int level;
-        const std::optional<Block>* reprint;
+        const FlowEntry* start;
         bool headerPlaced;
+        int first;  // index in placed_ of its first block when that is on the current page, else -1
+        bool started;  // a block of it was placed
     };
 
     // A whole block put on the current page: where its items begin and where it lies.
@@ -36,13 +41,23 @@ private:
         double height;
         bool prints;  // it drew something
         bool header;  // a group header, which goes where the lines after it go
+        std::vector<OpenGroup> groups;  // the groups it printed in
     };
+
+    using Reprints = std::vector<const Block*>;
 
     void place(Block block, bool header = false);
     void tighten(Block& block) const;
     void keepWithPrevious(const Block& block);
+    std::size_t withWholeGroups(std::size_t start, double extra) const;
+    std::size_t withHeadersAbove(std::size_t start) const;
+    bool fitsOnEmptyPage(std::size_t start, double extra) const;
+    void carry(std::size_t start, int row);
+    void breakPage(int row);
     void put(const Block& block, double y);
     void startPage(int row);
+    void startPage(int row, const Reprints& reprints);
+    static Reprints reprintsOf(const std::vector<OpenGroup>& groups, std::size_t movedFrom, bool carried);
     void finishPage();
     void newPage(int row);
     double available() const { return bodyBottom_ - y_; }

@@ -1,6 +1,9 @@
 #include "platform/report/PainterCanvas.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -19,6 +22,13 @@ Qt::Alignment qtAlign(Align align) {
 
 }  // namespace
 
+QPageLayout pageLayoutOf(const PageSetup& page) {
+    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
 PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice* device) : painter_(painter), device_(device) {}
 
 void PainterCanvas::beginDocument(const PageSetup&, int) {
@@ -27,9 +37,26 @@ void PainterCanvas::beginDocument(const PageSetup&, int) {
     firstPage_ = true;
 }
 
-void PainterCanvas::beginPage(int) {
-    if (!firstPage_ && device_) device_->newPage();
+void PainterCanvas::beginPage(int, const PageSetup& page) {
+    if (device_) {
+        const QPageLayout wanted = pageLayoutOf(page);
+        // Only a PDF engine (a PDF file, a print queue on Linux) takes a new paper mid-document.
+        const bool pdf = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
+        if (pdf && !device_->pageLayout().isEquivalentTo(wanted)) device_->setPageLayout(wanted);
+        if (!firstPage_) device_->newPage();
+    }
     firstPage_ = false;
+    const QRectF sheet = device_ ? device_->pageLayout().fullRect(QPageLayout::Millimeter) : QRectF();
+    turned_ = device_ && (sheet.width() > sheet.height()) != page.landscape();
+    if (!turned_) return;
+    painter_.save();
+    painter_.translate(0, mmToDevice(sheet.height(), dpiY_));
+    painter_.rotate(-90);
+}
+
+void PainterCanvas::endPage() {
+    if (turned_) painter_.restore();
+    turned_ = false;
 }
 
 QRectF PainterCanvas::toDevice(const QRectF& mm) const {

@@ -5,10 +5,14 @@
 
 #include "platform/report/Canvas.h"
 
+class QPageLayout;
 class QPainter;
 class QPagedPaintDevice;
 
 namespace edumetra::report {
+
+// The device's paper for a page setup: full page, no margins.
+QPageLayout pageLayoutOf(const PageSetup& page);
 
 class PainterCanvas : public Canvas {
 public:
@@ -16,12 +20,14 @@ public:
     PainterCanvas(QPainter& painter, QPagedPaintDevice* device);
 
     void beginDocument(const PageSetup& page, int pageCount) override;
-    void beginPage(int index) override;
+    // On a device that cannot change its paper between pages, a page of the other orientation
+    // is drawn turned a quarter, so that all of it lands on the sheet.
+    void beginPage(int index, const PageSetup& page) override;
     void drawText(const DrawItem& text) override;
     void drawLine(const DrawItem& line) override;
     void fillRect(const DrawItem& rect) override;
     void drawImage(const DrawItem& image) override;
-    void endPage() override {}
+    void endPage() override;
     void endDocument() override {}
 
 private:
@@ -32,6 +38,7 @@ private:
     double dpiX_ = 0;
     double dpiY_ = 0;
     bool firstPage_ = true;
+    bool turned_ = false;
 };
 
 }  // namespace edumetra::report

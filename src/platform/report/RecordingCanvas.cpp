@@ -5,9 +5,13 @@ namespace edumetra::report {
 void RecordingCanvas::beginDocument(const PageSetup& page, int) {
     page_ = page;
     pages_.clear();
+    setups_.clear();
 }
 
-void RecordingCanvas::beginPage(int) { pages_.emplace_back(); }
+void RecordingCanvas::beginPage(int, const PageSetup& page) {
+    pages_.emplace_back();
+    setups_.push_back(page);
+}
 
 void RecordingCanvas::record(const DrawItem& item) {
     RecordedItem r;

@@ -23,7 +23,7 @@ struct RecordedItem {
 class RecordingCanvas : public Canvas {
 public:
     void beginDocument(const PageSetup& page, int pageCount) override;
-    void beginPage(int index) override;
+    void beginPage(int index, const PageSetup& page) override;
     void drawText(const DrawItem& text) override;
     void drawLine(const DrawItem& line) override;
     void fillRect(const DrawItem& rect) override;
@@ -32,6 +32,8 @@ public:
     void endDocument() override {}
 
     const PageSetup& page() const { return page_; }
+    // The paper page `page` was drawn on.
+    const PageSetup& page(int page) const { return setups_.at(static_cast<std::size_t>(page)); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     const std::vector<RecordedItem>& items(int page) const { return pages_.at(static_cast<std::size_t>(page)); }
     // The texts drawn on a page, in drawing order.
@@ -44,6 +46,7 @@ private:
 
     PageSetup page_;
     std::vector<std::vector<RecordedItem>> pages_;
+    std::vector<PageSetup> setups_;
 };
 
 }  // namespace edumetra::report

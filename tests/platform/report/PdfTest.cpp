@@ -7,6 +7,7 @@
 
 #include "ReportFixture.h"
 #include "platform/report/Output.h"
+#include "platform/report/Printer.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
@@ -105,6 +106,47 @@ TEST(ReportPdf, UnwritablePathFailsWithAMessageAndKeepsNothing) {
         EXPECT_NE(std::string(e.what()).find("Não foi possível gravar o arquivo PDF"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A document joined from a landscape and a portrait report: each page on its own paper, and
+// one bookmark per part (with accents) pointing at its first page.
+TEST(ReportPdf, JoinedDocumentKeepsEachPagesPaperAndBookmarksItsParts) {
+    rowset::RowSet rows("Dados");
+    Report report;
+    buildRevenueReport(report, rows);
+    Document todo = layoutReport(report);  // two landscape pages
+    Document retrato = todo;
+    retrato.page = PageSetup::a4Portrait();
+    Page pagina = retrato.pages.front();
+    pagina.setup = retrato.page;
+    todo.pages.push_back(pagina);
+    todo.outline = {{0, QStringLiteral("QUADRO 1 - RECEITAS")}, {2, QStringLiteral("QUADRO 7 - CÁLCULO")}};
+
+    const fixtures::TempFolder dir("edumetra-report-");
+    const QString path = fileIn(dir, "todos.pdf");
+    writePdf(todo, path);
+    // A print queue (a PDF engine) gets the same papers.
+    const QString impresso = fileIn(dir, "impresso.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(impresso);
+    configurePrinter(printer, todo.page);
+    renderTo(todo, printer);
+
+    for (const QString& arquivo : {path, impresso}) {
+        const QString info = run("pdfinfo", {"-f", "1", "-l", "3", arquivo.toStdString()});
+        const QRegularExpression tamanho(QStringLiteral(R"(Page\s+(\d) size:\s+(\d+)(?:\.\d+)? x (\d+))"));
+        QStringList tamanhos;
+        for (auto it = tamanho.globalMatch(info); it.hasNext();) {
+            const auto m = it.next();
+            tamanhos << m.captured(2) + "x" + m.captured(3);
+        }
+        EXPECT_EQ(tamanhos, (QStringList{"842x595", "842x595", "595x842"})) << info.toStdString();
+    }
+    const QString xml = run("pdftohtml", {"-xml", "-stdout", "-i", "-q", path.toStdString()});
+    EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"1\">QUADRO 1 - RECEITAS</item>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"3\">QUADRO 7 - CÁLCULO</item>"))) << xml.toStdString();
+    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("Receita 29")));
 }
 
 }  // namespace

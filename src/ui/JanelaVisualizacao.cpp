@@ -1,4 +1,4 @@
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,10 +30,11 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
+#include "platform/report/Printer.h"
 #include "platform/report/PainterCanvas.h"
 #include "reports/GravaPdf.h"
 
-namespace edumetra::reports {
+namespace edumetra::ui {
 
 namespace {
 
@@ -41,9 +42,10 @@ constexpr int kLarguraMiniatura = 140;  // pixels
 
 // One page drawn on an image kLarguraMiniatura pixels wide.
 QImage miniatura(const report::Document& documento, int pagina) {
-    const double polegadas = documento.page.paperWidth / report::kMmPerInch;
+    const report::PageSetup& papel = report::pageSetupOf(documento, pagina);
+    const double polegadas = papel.paperWidth / report::kMmPerInch;
     const double dpi = kLarguraMiniatura / polegadas;
-    const int altura = static_cast<int>(documento.page.paperHeight / report::kMmPerInch * dpi);
+    const int altura = static_cast<int>(papel.paperHeight / report::kMmPerInch * dpi);
     QImage imagem(kLarguraMiniatura, altura, QImage::Format_RGB32);
     imagem.fill(Qt::white);
     imagem.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
@@ -54,6 +56,14 @@ QImage miniatura(const report::Document& documento, int pagina) {
     report::drawPages(documento, canvas, pagina, pagina);
     pintor.end();
     return imagem;
+}
+
+// A name a file system accepts, from the report's title.
+QString nomeDeArquivo(QString titulo) {
+    static const QString proibidos = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : titulo)
+        if (proibidos.contains(c)) c = QLatin1Char('-');
+    return titulo.trimmed().isEmpty() ? QStringLiteral("Relatorio") : titulo.trimmed();
 }
 
 }  // namespace
@@ -86,25 +96,47 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(montaBarra());
+    layout->addWidget(montaBarraPaginas());
+    layout->addWidget(montaBusca());
     layout->addLayout(corpo, 1);
     montaAtalhos();
     setWindowState(Qt::WindowMaximized);
 }
 
+// Two rows, so that every button stays on screen also on a small or scaled display: the
+// document's actions, then the pages' navigation and zoom.
 QToolBar* JanelaVisualizacao::montaBarra() {
+    barra_ = new QToolBar(this);
+    acaoImprimir = acrescentaAcao(QStringLiteral("Imprimir..."), QKeySequence::Print, [this] { imprimeNaImpressora(); });
+    acaoSalvarPdf = acrescentaAcao(QStringLiteral("Salvar como PDF..."), QKeySequence::Save, [this] { salvaPdf(); });
+    acaoLocalizar = acrescentaAcao(QStringLiteral("Localizar..."), QKeySequence::Find, [this] { abreBusca(); });
+    // Esc is the dialog's own key (it closes the find bar first when that has the focus).
+    acaoFechar = acrescentaAcao(QStringLiteral("Fechar"), QKeySequence(), [this] { accept(); });
+    acaoFechar->setToolTip(QStringLiteral("Fechar (Esc)"));
+    barra_->addSeparator();
+    return barra_;
+}
+
+QToolBar* JanelaVisualizacao::montaBarraPaginas() {
     auto* barra = new QToolBar(this);
-    barra->addAction(QStringLiteral("Imprimir..."), this, [this] { imprimeNaImpressora(); });
-    barra->addAction(QStringLiteral("Salvar como PDF..."), this, [this] { salvaPdf(); });
-    barra->addSeparator();
     montaNavegacao(barra);
     barra->addSeparator();
-    barra->addAction(QStringLiteral("Ampliar"), this, [this] { visualizacao_->zoomIn(); });
-    barra->addAction(QStringLiteral("Reduzir"), this, [this] { visualizacao_->zoomOut(); });
-    barra->addAction(QStringLiteral("Largura da página"), this, [this] { visualizacao_->fitToWidth(); });
-    barra->addAction(QStringLiteral("Página inteira"), this, [this] { visualizacao_->fitInView(); });
-    barra->addSeparator();
-    barra->addAction(QStringLiteral("Fechar"), this, [this] { accept(); });
+    montaZoom(barra);
     return barra;
+}
+
+QAction* JanelaVisualizacao::acrescentaAcao(const QString& texto, const QKeySequence& tecla, std::function<void()> faz) {
+    return acrescentaAcao(barra_, texto, tecla, std::move(faz));
+}
+
+QAction* JanelaVisualizacao::acrescentaAcao(QToolBar* barra, const QString& texto, const QKeySequence& tecla,
+                                            std::function<void()> faz) {
+    QAction* acao = barra->addAction(texto, this, std::move(faz));
+    acao->setShortcut(tecla);
+    acao->setShortcutContext(Qt::WindowShortcut);
+    if (!tecla.isEmpty()) acao->setToolTip(QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
+    if (QWidget* botao = barra->widgetForAction(acao)) botao->setFocusPolicy(Qt::StrongFocus);
+    return acao;
 }
 
 void JanelaVisualizacao::montaNavegacao(QToolBar* barra) {
@@ -130,6 +162,8 @@ void JanelaVisualizacao::montaNavegacao(QToolBar* barra) {
                                    this, [this] { irParaPagina(paginaAtual() + 1); });
     acaoUltima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Última página"),
                                   this, [this] { irParaPagina(totalPaginas()); });
+    for (QAction* acao : {acaoPrimeira, acaoAnterior, acaoProxima, acaoUltima})
+        if (QWidget* botao = barra->widgetForAction(acao)) botao->setFocusPolicy(Qt::StrongFocus);
     atualizaNavegacao();
 }
 
@@ -189,6 +223,7 @@ void JanelaVisualizacao::showEvent(QShowEvent* evento) {
 
 void JanelaVisualizacao::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
+    QTimer::singleShot(0, this, [this] { atualizaZoom(); });  // fitted zooms change with the size
     if (naPrimeiraAteNavegar_) QTimer::singleShot(0, this, [this] {
             if (naPrimeiraAteNavegar_) mostraPrimeira();
         });
@@ -251,6 +286,10 @@ void JanelaVisualizacao::imprimeNaImpressora() {
     }
 }
 
+QString JanelaVisualizacao::nomeSugeridoPdf() const {
+    return nomeDeArquivo(nomeSugerido_.isEmpty() ? titulo_ : nomeSugerido_);
+}
+
 QString JanelaVisualizacao::pastaInicialPdf() {
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documentos.isEmpty() ? QDir::homePath() : documentos;
@@ -264,16 +303,8 @@ QString JanelaVisualizacao::gravaPdf(QString caminho) const {
     return caminho;
 }
 
-// A name a file system accepts, from the report's title.
-static QString nomeDeArquivo(QString titulo) {
-    static const QString proibidos = QStringLiteral("\\/:*?\"<>|");
-    for (QChar& c : titulo)
-        if (proibidos.contains(c)) c = QLatin1Char('-');
-    return titulo.trimmed().isEmpty() ? QStringLiteral("Relatorio") : titulo.trimmed();
-}
-
 void JanelaVisualizacao::salvaPdf() {
-    const QString sugestao = QDir(pastaInicialPdf()).filePath(nomeDeArquivo(titulo_) + QStringLiteral(".pdf"));
+    const QString sugestao = QDir(pastaInicialPdf()).filePath(nomeSugeridoPdf() + QStringLiteral(".pdf"));
     const QString escolhido = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), sugestao,
                                                            QStringLiteral("Arquivos PDF (*.pdf)"));
     if (escolhido.isEmpty()) return;
@@ -290,7 +321,8 @@ void SaidaVisualizacao::imprime(report::Report& relatorio, const std::string& ti
     const report::Document documento = report::layoutReport(relatorio);
     JanelaVisualizacao janela(documento, QString::fromStdString(titulo), QApplication::activeWindow());
     janela.defineAcaoValor(acaoValor_);
+    janela.defineNomeSugerido(QString::fromStdString(nomeSugerido_));
     janela.exec();
 }
 
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui

@@ -12,9 +12,9 @@
 #include <QPrintPreviewWidget>
 
 #include "platform/report/Geometry.h"
-#include "reports/JanelaVisualizacao.h"
+#include "ui/JanelaVisualizacao.h"
 
-namespace edumetra::reports {
+namespace edumetra::ui {
 
 QGraphicsView* JanelaVisualizacao::vista() const { return visualizacao_->findChild<QGraphicsView*>(); }
 
@@ -62,6 +62,7 @@ const report::DrawItem* JanelaVisualizacao::valorDetalhavelEm(QPoint ponto) cons
 }
 
 bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == areaPaginas_ && rodaComCtrl(evento)) return true;
     if (objeto != areaPaginas_ || !acaoValor_) return QDialog::eventFilter(objeto, evento);
     auto* area = static_cast<QWidget*>(objeto);
     if (evento->type() == QEvent::MouseMove) {
@@ -83,4 +84,4 @@ bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-}  // namespace edumetra::reports
+}  // namespace edumetra::ui
