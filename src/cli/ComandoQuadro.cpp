@@ -36,9 +36,7 @@ struct DatasInformadas {
 
 // Checks the entry, unit and period options; answers the dates when the period is given by dates.
 std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
-    if (!statements::quadroCatalogo(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(o.entrada) + " (use " +
-                          statements::entradasPorExtenso() + ").");
+    validaEntrada(o.entrada);
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");

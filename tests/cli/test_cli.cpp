@@ -252,6 +252,15 @@ TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     EXPECT_EQ(r.erros, "Falta o valor da opção --ini. Use --help para ver as opções.\n");
 }
 
+// An unknown demo profile is refused before anything is written.
+TEST_F(LinhaDeComando, DemoRecusaPerfilDesconhecido) {
+    const auto destino = pasta / "demoReal";
+    const auto r = executa(pasta, {"demo", destino.string(), "--perfil", "real"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.erros.find("Perfil desconhecido: real (use padrao ou municipio)."), std::string::npos) << r.erros;
+    EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
 // The output file of any command, in any format, may not be (by name, symbolic or hard link)
 // this year's or last year's database, NUVA.INI or the credentials file: they stay as they
 // were and the run fails.
@@ -373,7 +382,8 @@ TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
     FILE* isql = popen(segurador.c_str(), "w");
     ASSERT_NE(isql, nullptr);
     Execucao r;
-    for (int tentativa = 0; tentativa < 50; ++tentativa) {  // until isql has attached
+    // Until isql has attached (the bound only ends a wait for an isql that never does).
+    for (int tentativa = 0; tentativa < 1200; ++tentativa) {
         r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
         if (r.status != 0) break;
         usleep(100000);
