@@ -130,10 +130,12 @@ QString captionPrincipal(const QString& arquivoPrograma) {
 QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor, const std::string& DataBase) {
     QString base = QString::fromStdString(DataBase);
     QString onde = QStringLiteral("Arquivo ");
-    const std::string prefixo = servidor + ":";
-    if (!servidor.empty() && DataBase.rfind(prefixo, 0) == 0) {
-        onde = QStringLiteral("Servidor %1, ").arg(QString::fromStdString(servidor));
-        base = QString::fromStdString(DataBase.substr(prefixo.size()));
+    // "servidor:caminho" or "servidor/porta:caminho"
+    const auto separador = DataBase.find(':', servidor.size());
+    if (!servidor.empty() && DataBase.rfind(servidor, 0) == 0 && separador != std::string::npos &&
+        DataBase.find_first_not_of("/0123456789", servidor.size()) == separador) {
+        onde = QStringLiteral("Servidor %1, ").arg(QString::fromStdString(DataBase.substr(0, separador)));
+        base = QString::fromStdString(DataBase.substr(separador + 1));
     }
     return QStringLiteral("Exercício %1 - %2%3").arg(QString::fromStdString(exercicio), onde, base);
 }

@@ -96,6 +96,8 @@ TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
 TEST_F(PrincipalEnsino, ExercicioBaseENomesInteirosNaTelaLarga) {
     EXPECT_EQ(textoExercicioEBase("2024", "srv01", "srv01:/dados/ARQ2024/NUVA2024.FDB"),
               QStringLiteral("Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB"));
+    EXPECT_EQ(textoExercicioEBase("2024", "srv01", "srv01/3051:D:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
+              QStringLiteral("Exercício 2024 - Servidor srv01/3051, D:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
     EXPECT_EQ(textoExercicioEBase("2024", "", "C:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
               QStringLiteral("Exercício 2024 - Arquivo C:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
 
