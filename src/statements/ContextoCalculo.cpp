@@ -28,6 +28,10 @@ const std::string& ContextoCalculo::Diario() {
     return diario_;
 }
 
+const ClassificacaoDespesa& ContextoCalculo::Classificacao() {
+    return Diario() == somas::kTabela ? classificacaoNasSomas() : classificacaoNoDiario();
+}
+
 bool ContextoCalculo::Reusa(const std::string& chave, rowset::RowSet& CDS) const {
     const auto it = guardados_.find(chave);
     if (it == guardados_.end()) return false;

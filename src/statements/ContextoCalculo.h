@@ -13,6 +13,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
+#include "statements/ClassificacaoDespesa.h"
 #include "statements/PeriodoEnsino.h"
 
 namespace edumetra::statements {
@@ -45,6 +46,9 @@ public:
     // for it. A query cut at another date must read CONDIA_TCE.
     const std::string& Diario();
     void UsaSomas(bool usa) { usaSomas_ = usa; }
+    // Where the queries reading Diario() find an expense entry's classification: the sums'
+    // resolved columns, or the ledger's chains over the budget line and the commitment.
+    const ClassificacaoDespesa& Classificacao();
 
     // Copies into CDS the rows stored under `chave`; false when nothing is stored there.
     bool Reusa(const std::string& chave, rowset::RowSet& CDS) const;

@@ -1,21 +1,42 @@
 #include "statements/SomasDiario.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
 
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "statements/ClassificacaoDespesa.h"
 
 namespace edumetra::statements::somas {
 
 namespace {
 
-// The ledger columns the statements filter, join or group on (all but the date and amounts).
-constexpr std::array<const char*, 13> kChaves = {
-    "UG", "IE", "BALCO", "CODRE", "CONTA", "FONGRUPO", "VINGRUPO", "VINCODIGO",
-    "CDFUNCAO", "CDSUBFUNCAO", "CDCATEC", "PKEMP", "FICHA_DES"};
+// The ledger columns the statements filter, join or group on as they are.
+constexpr std::array<const char*, 8> kChaves = {"UG", "IE", "BALCO", "CODRE", "CONTA",
+                                                "FONGRUPO", "VINGRUPO", "VINCODIGO"};
 constexpr const char* kDiario = "CONDIA_TCE";
+
+// A classification the statements resolve through the entry's budget line and commitment,
+// summed resolved: its column in the sums, its expression over the ledger, and the text
+// columns ("TABLE.COLUMN") its expression chooses among, the first one the ledger's own.
+struct Resolvida {
+    const char* coluna;
+    std::string (*expressao)();
+    std::array<const char*, 4> fontes;
+};
+
+const std::array<Resolvida, 3> kResolvidas = {{
+    {"FUNCAO", [] { return classificacaoNoDiario().funcao; },
+     {"CONDIA_TCE.CDFUNCAO", "DESDIS.FUNCAO", "DESPES.CFPRO_ANT", nullptr}},
+    {"SUBFUNCAO", [] { return classificacaoNoDiario().subfuncao; },
+     {"CONDIA_TCE.CDSUBFUNCAO", "DESDIS.SUBFUNCAO", "DESPES.CFPRO_ANT", nullptr}},
+    {"CATEC", [] { return classificacaoNoDiario().categoria; },
+     {"CONDIA_TCE.CDCATEC", "DESPES.CATEC", "DESDIS.CATEC", "DESPES.CATEC_ANT"}},
+}};
+// The budget line's modality, taken as it is.
+constexpr const char* kModalidade = "MODALIDADE";
 
 // Column name -> its type as DDL spells it.
 using Colunas = std::map<std::string, std::string>;
@@ -86,20 +107,72 @@ std::string tipoSoma(const std::string& tipo) {
     return "DOUBLE PRECISION";
 }
 
-// The columns the sums table must have for the ledger as it is now.
-std::optional<Colunas> colunasEsperadas(const Colunas& diario) {
+// The characters of a text type ("VARCHAR(3) CHARACTER SET ..."); nothing for another type.
+std::optional<int> largura(const std::string& tipo) {
+    for (const char* prefixo : {"CHAR(", "VARCHAR("})
+        if (tipo.rfind(prefixo, 0) == 0) return std::stoi(tipo.substr(std::string(prefixo).size()));
+    return std::nullopt;
+}
+
+// Column types by "TABLE.COLUMN" for the ledger and the registers it resolves through.
+using Tipos = std::map<std::string, std::string>;
+
+// A resolved classification holds any value of its sources as it is: text as wide as the
+// widest source, varying, so that no blank is added or taken away, in the ledger column's
+// character set and collation.
+std::optional<std::string> tipoResolvido(const Resolvida& r, const Tipos& tipos) {
+    const auto propria = tipos.find(r.fontes[0]);
+    if (propria == tipos.end()) return std::nullopt;
+    int maior = 0;
+    for (const char* fonte : r.fontes) {
+        if (!fonte) continue;
+        const auto it = tipos.find(fonte);
+        const auto n = it == tipos.end() ? std::nullopt : largura(it->second);
+        if (!n) return std::nullopt;
+        maior = std::max(maior, *n);
+    }
+    const std::string& tipo = propria->second;
+    return "VARCHAR(" + std::to_string(maior) + tipo.substr(tipo.find(')'));
+}
+
+// The columns the sums table must have for the ledger and its registers as they are now.
+std::optional<Colunas> colunasEsperadas(const Tipos& tipos) {
+    auto tipo = [&](const std::string& coluna) {
+        const auto it = tipos.find(coluna);
+        return it == tipos.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
     Colunas esperadas;
     for (const char* chave : kChaves) {
-        const auto it = diario.find(chave);
-        if (it == diario.end()) return std::nullopt;
-        esperadas[chave] = it->second;
+        const auto t = tipo(std::string(kDiario) + "." + chave);
+        if (!t) return std::nullopt;
+        esperadas[chave] = *t;
     }
-    for (const char* valor : {"DATAE", "DEBIT", "CREDI"})
-        if (!diario.count(valor)) return std::nullopt;
-    esperadas["DATAE"] = diario.at("DATAE");
-    esperadas["DEBIT"] = tipoSoma(diario.at("DEBIT"));
-    esperadas["CREDI"] = tipoSoma(diario.at("CREDI"));
+    for (const auto& r : kResolvidas) {
+        const auto t = tipoResolvido(r, tipos);
+        if (!t) return std::nullopt;
+        esperadas[r.coluna] = *t;
+    }
+    const auto modalidade = tipo(std::string("DESDIS.") + kModalidade);
+    const auto data = tipo("CONDIA_TCE.DATAE");
+    const auto debito = tipo("CONDIA_TCE.DEBIT");
+    const auto credito = tipo("CONDIA_TCE.CREDI");
+    if (!modalidade || !data || !debito || !credito) return std::nullopt;
+    esperadas[kModalidade] = *modalidade;
+    esperadas["DATAE"] = *data;
+    esperadas["DEBIT"] = tipoSoma(*debito);
+    esperadas["CREDI"] = tipoSoma(*credito);
     return esperadas;
+}
+
+// The types of the ledger's, the budget lines' and the commitments' columns.
+std::optional<Tipos> tiposFontes(db::Transaction& tr) {
+    Tipos tipos;
+    for (const char* tabela : {kDiario, "DESDIS", "DESPES"}) {
+        const auto c = colunas(tr, tabela);
+        if (!c) return std::nullopt;
+        for (const auto& [nome, tipo] : *c) tipos[std::string(tabela) + "." + nome] = tipo;
+    }
+    return tipos;
 }
 
 // What the database holds under the table's name.
@@ -141,18 +214,29 @@ void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
 // True when the table is there and shaped for the ledger; nothing when it cannot be.
 std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, Situacao& situacao) {
     db::Transaction tr = conexao.begin();
-    const auto diario = colunas(tr, kDiario);
-    const auto previstas = diario ? colunasEsperadas(*diario) : std::nullopt;
+    const auto tipos = tiposFontes(tr);
+    const auto previstas = tipos ? colunasEsperadas(*tipos) : std::nullopt;
     if (!previstas) return std::nullopt;
     esperadas = *previstas;
     situacao = situacaoTabela(tr);
     return situacao == Situacao::Temporaria && colunas(tr, kTabela) == esperadas;
 }
 
-std::string listaChaves() {
-    std::string lista;
-    for (const char* chave : kChaves) lista += (lista.empty() ? "" : ", ") + std::string(chave);
-    return lista;
+// The sums' grouped columns and, in the same order, what each reads on the ledger (P).
+struct Agrupamento {
+    std::string colunas, expressoes;
+};
+
+Agrupamento agrupamento() {
+    Agrupamento a;
+    auto junta = [&](const std::string& coluna, const std::string& expressao) {
+        a.colunas += (a.colunas.empty() ? "" : ", ") + coluna;
+        a.expressoes += (a.expressoes.empty() ? "" : ", ") + expressao;
+    };
+    for (const char* chave : kChaves) junta(chave, std::string("P.") + chave);
+    for (const auto& r : kResolvidas) junta(r.coluna, r.expressao());
+    junta(kModalidade, classificacaoNoDiario().modalidade);
+    return a;
 }
 
 }  // namespace
@@ -178,12 +262,12 @@ bool garanteTabela(db::Connection& conexao) {
 }
 
 bool preenche(db::Transaction& transacao, const db::Date& dataFim) {
-    const std::string chaves = listaChaves();
-    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + chaves +
-                            ", DATAE, DEBIT, CREDI) SELECT " + chaves +
-                            ", MAX(DATAE), SUM(DEBIT), SUM(CREDI) FROM " + kDiario +
-                            " WHERE DATAE <= :DATAFIM GROUP BY " + chaves +
-                            ", DEBIT IS NULL, CREDI IS NULL";
+    const Agrupamento a = agrupamento();
+    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + a.colunas +
+                            ", DATAE, DEBIT, CREDI) SELECT " + a.expressoes +
+                            ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario + " P" +
+                            classificacaoNoDiario().juncoes + " WHERE P.DATAE <= :DATAFIM GROUP BY " +
+                            a.expressoes + ", P.DEBIT IS NULL, P.CREDI IS NULL";
     try {
         db::Statement st(transacao, sql);
         st.bind("DATAFIM", dataFim);

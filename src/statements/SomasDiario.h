@@ -4,6 +4,12 @@
 // entries per combination of those columns first, in one pass, and letting every query read
 // the sums gives the same totals at a fraction of the cost.
 //
+// An expense entry's function, sub-function, category and modality are summed resolved, as
+// the statements read them through its budget line and commitment (ClassificacaoDespesa), not
+// by the commitment and budget line keys: every commitment has its own key, so the number of
+// sums follows the chart of accounts instead of the number of commitments, and the statements
+// need not join those registers again.
+//
 // The sums live in a global temporary table shaped after the ledger's own columns: its rows
 // belong to the transaction that wrote them and vanish when it ends, so each computation's
 // snapshot sees only its own sums. Entries whose debit or credit is NULL are summed apart

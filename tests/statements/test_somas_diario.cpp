@@ -24,8 +24,10 @@ using statements::PeriodoEnsino;
 const PeriodoEnsino kTrimestre{2024, {2024, 1, 1}, {2024, 3, 31}, 1};
 const PeriodoEnsino kAno{2024, {2024, 1, 1}, {2024, 12, 31}, 1000};
 
-// A small demo municipality whose ledger has NULL amounts, entry kinds and application
-// groups scattered over every account, prepared for every entry of the list.
+// A small demo municipality whose ledger has NULLs in every nullable column the statements read,
+// scattered over every account: amounts, keys, the entry's own classification (then read
+// through its budget line and commitment, which have NULLs of their own);
+// prepared for every entry of the list.
 class SomasDiario : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -39,7 +41,31 @@ protected:
                                 "UPDATE CONDIA_TCE SET CREDI = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
                                 "UPDATE CONDIA_TCE SET IE = NULL WHERE MOD(PK_CONDIA_TCE, 13) = 0",
                                 "UPDATE CONDIA_TCE SET VINGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0",
-                                "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0"})
+                                "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0",
+                                "UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
+                                " WHERE MOD(PK_CONDIA_TCE, 5) = 1",
+                                "UPDATE CONDIA_TCE SET CDFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 23) = 0",
+                                "UPDATE CONDIA_TCE SET CDSUBFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 29) = 0",
+                                "UPDATE CONDIA_TCE SET CDCATEC = NULL WHERE MOD(PK_CONDIA_TCE, 31) = 0",
+                                "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 10) = 1",
+                                "UPDATE CONDIA_TCE SET PKEMP = (SELECT MIN(PKEMP) FROM DESPES)"
+                                " WHERE MOD(PK_CONDIA_TCE, 4) = 1",
+                                "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 37) = 0",
+                                "UPDATE CONDIA_TCE SET UG = NULL WHERE MOD(PK_CONDIA_TCE, 41) = 0",
+                                "UPDATE CONDIA_TCE SET CODRE = NULL WHERE MOD(PK_CONDIA_TCE, 47) = 0",
+                                "UPDATE CONDIA_TCE SET CONTA = NULL WHERE MOD(PK_CONDIA_TCE, 53) = 0",
+                                "UPDATE CONDIA_TCE SET VINCODIGO = NULL WHERE MOD(PK_CONDIA_TCE, 59) = 0",
+                                // The registers the classification is resolved through.
+                                "UPDATE DESDIS SET MODALIDADE = 71 WHERE MOD(FICHA, 5) = 1",
+                                "UPDATE DESDIS SET MODALIDADE = NULL WHERE MOD(FICHA, 7) = 2",
+                                "UPDATE DESDIS SET FUNCAO = NULL WHERE MOD(FICHA, 6) = 3",
+                                "UPDATE DESDIS SET SUBFUNCAO = NULL WHERE MOD(FICHA, 8) = 4",
+                                "UPDATE DESDIS SET CATEC = NULL WHERE MOD(FICHA, 9) = 5",
+                                "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA) VALUES (-7, 1, 2, '2023-12-01')",
+                                "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA, CATEC, CFPRO_ANT) VALUES"
+                                " (-8, 1, 3, '2023-12-02', '3.3.90.47.12', '12.361.0001')",
+                                "UPDATE CONDIA_TCE SET PKEMP = -7 WHERE MOD(PK_CONDIA_TCE, 4) = 3",
+                                "UPDATE CONDIA_TCE SET PKEMP = -8 WHERE MOD(PK_CONDIA_TCE, 8) = 2"})
             db::execute(tr, sql);
         tr.commit();
         for (const auto& entrada : statements::entradasQuadros())
