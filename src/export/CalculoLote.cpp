@@ -28,6 +28,7 @@ std::vector<EntradaCalculada> calculaEntradas(
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);
+    contexto.DefineColunas(statements::colunasEntradas(entradas));
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         if (progresso && !progresso(i, entradas[i])) break;
         EntradaCalculada c{entradas[i], std::nullopt, {}};

@@ -65,6 +65,7 @@ db::Date fimDoMes(int ano, int mes) { return {ano, mes, core::UltimoDiaMes(ano, 
 std::vector<Apuracao> apuraMes(db::Connection& conexao, int ano, int mes, const std::string& tipoQuadro2) {
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(ano, {ano, 1, 1}, fimDoMes(ano, mes), 1), tipoQuadro2);
+    contexto.DefineColunas(statements::colunasEntradas({"5", "6"}));
     const auto q5 = statements::calculaQuadro(*statements::quadroCatalogo("5"), contexto);
     const auto q6 = statements::calculaQuadro(*statements::quadroCatalogo("6"), contexto);
     return apuraIndicadores(q5, q6);

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/ResultadoQuadro.h"
+#include "statements/SomasDiario.h"
 
 namespace edumetra::statements {
 
@@ -24,6 +25,8 @@ struct QuadroCatalogo {
     // Run on the connection before the computation's snapshot begins (it writes), or none.
     void (*prepara)(db::Connection& conexao) = nullptr;
     ResultadoQuadro (*calcula)(ContextoCalculo& contexto) = nullptr;
+    // The columns of the ledger's sums its computation reads, embedded statements included.
+    somas::Colunas colunas;
 };
 
 // The entries in list order.
@@ -35,6 +38,10 @@ const std::vector<std::string>& entradasQuadros();
 bool entradaConhecida(std::string_view entrada);
 // "1, 2, 3, 4, 5, 5.1, 6, 7 ou 8", for messages and help.
 std::string entradasPorExtenso();
+
+// The columns of the ledger's sums the entries read (each an entry number); every column
+// when one is not on the list.
+somas::Colunas colunasEntradas(const std::vector<std::string>& entradas);
 
 // Computes the entry in the context; the result carries the entry's list text and title.
 ResultadoQuadro calculaQuadro(const QuadroCatalogo& quadro, ContextoCalculo& contexto);

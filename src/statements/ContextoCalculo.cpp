@@ -22,7 +22,7 @@ const std::string& ContextoCalculo::Diario() {
     db::Transaction& tr = Transacao();
     if (diario_.empty()) {
         const bool somas = usaSomas_ && tabelaSomas_.value_or(false) &&
-                           somas::preenche(tr, periodo_.DataFim);
+                           somas::preenche(tr, periodo_.DataFim, colunas_);
         diario_ = somas ? somas::kTabela : "CONDIA_TCE";
     }
     return diario_;

@@ -15,6 +15,7 @@
 #include "platform/rowset/RowSet.h"
 #include "statements/ClassificacaoDespesa.h"
 #include "statements/PeriodoEnsino.h"
+#include "statements/SomasDiario.h"
 
 namespace edumetra::statements {
 
@@ -46,6 +47,9 @@ public:
     // for it. A query cut at another date must read CONDIA_TCE.
     const std::string& Diario();
     void UsaSomas(bool usa) { usaSomas_ = usa; }
+    // The columns the sums are grouped on: every column unless the computation names the
+    // ones its statements read (CatalogoQuadros' colunasEntradas). Before the first query.
+    void DefineColunas(somas::Colunas colunas) { colunas_ = std::move(colunas); }
     // Where the queries reading Diario() find an expense entry's classification: the sums'
     // resolved columns, or the ledger's chains over the budget line and the commitment.
     const ClassificacaoDespesa& Classificacao();
@@ -61,6 +65,7 @@ private:
     std::string tipoQuadro2_;
     std::optional<db::Transaction> transacao_;
     bool usaSomas_ = true;
+    somas::Colunas colunas_ = somas::todasColunas();
     const std::atomic<bool>* cancelado_ = nullptr;
     std::optional<bool> tabelaSomas_;  // whether the sums table is usable; checked once
     std::string diario_;               // what Diario() names in the current transaction

@@ -39,7 +39,7 @@ const std::array<Resolvida, 3> kResolvidas = {{
 constexpr const char* kModalidade = "MODALIDADE";
 
 // Column name -> its type as DDL spells it.
-using Colunas = std::map<std::string, std::string>;
+using Tipos = std::map<std::string, std::string>;
 
 std::string tipoNumerico(const char* inteiro, int precisao, int escala, int precisaoPadrao) {
     if (escala >= 0) return inteiro;
@@ -77,7 +77,7 @@ std::optional<std::string> tipoColuna(const db::Statement& st) {
 }
 
 // The columns of a table with their types; nothing when a type is not handled.
-std::optional<Colunas> colunas(db::Transaction& tr, const char* tabela) {
+std::optional<Tipos> colunas(db::Transaction& tr, const char* tabela) {
     db::Statement st(tr,
         "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_PRECISION, 0),"
         " COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH),"
@@ -89,7 +89,7 @@ std::optional<Colunas> colunas(db::Transaction& tr, const char* tabela) {
         " WHERE RF.RDB$RELATION_NAME = ?");
     st.bind(0, std::string(tabela));
     st.execute();
-    Colunas resultado;
+    Tipos resultado;
     while (st.next()) {
         auto tipo = tipoColuna(st);
         if (!tipo) return std::nullopt;
@@ -114,9 +114,6 @@ std::optional<int> largura(const std::string& tipo) {
     return std::nullopt;
 }
 
-// Column types by "TABLE.COLUMN" for the ledger and the registers it resolves through.
-using Tipos = std::map<std::string, std::string>;
-
 // A resolved classification holds any value of its sources as it is: text as wide as the
 // widest source, varying, so that no blank is added or taken away, in the ledger column's
 // character set and collation.
@@ -136,12 +133,12 @@ std::optional<std::string> tipoResolvido(const Resolvida& r, const Tipos& tipos)
 }
 
 // The columns the sums table must have for the ledger and its registers as they are now.
-std::optional<Colunas> colunasEsperadas(const Tipos& tipos) {
+std::optional<Tipos> colunasEsperadas(const Tipos& tipos) {
     auto tipo = [&](const std::string& coluna) {
         const auto it = tipos.find(coluna);
         return it == tipos.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    Colunas esperadas;
+    Tipos esperadas;
     for (const char* chave : kChaves) {
         const auto t = tipo(std::string(kDiario) + "." + chave);
         if (!t) return std::nullopt;
@@ -164,7 +161,7 @@ std::optional<Colunas> colunasEsperadas(const Tipos& tipos) {
     return esperadas;
 }
 
-// The types of the ledger's, the budget lines' and the commitments' columns.
+// The types of the ledger's, the budget lines' and the commitments' columns, by "TABLE.COLUMN".
 std::optional<Tipos> tiposFontes(db::Transaction& tr) {
     Tipos tipos;
     for (const char* tabela : {kDiario, "DESDIS", "DESPES"}) {
@@ -187,7 +184,7 @@ Situacao situacaoTabela(db::Transaction& tr) {
     return !st[0].isNull() && st[0].asInt() == 5 ? Situacao::Temporaria : Situacao::Outra;
 }
 
-std::string sqlCriacao(const Colunas& esperadas) {
+std::string sqlCriacao(const Tipos& esperadas) {
     std::string sql = std::string("CREATE GLOBAL TEMPORARY TABLE ") + kTabela + " (";
     bool primeira = true;
     for (const auto& [nome, tipo] : esperadas) {
@@ -200,7 +197,7 @@ std::string sqlCriacao(const Colunas& esperadas) {
 // Drops a table that no longer matches and creates it anew, with the index on the account.
 // Every user of the database may use it: its rows are private to the transaction that
 // wrote them, and the ledger it copies from keeps its own rights.
-void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
+void recria(db::Connection& conexao, bool existe, const Tipos& esperadas) {
     db::Transaction tr = conexao.begin();
     if (existe) db::execute(tr, std::string("DROP TABLE ") + kTabela);
     db::execute(tr, sqlCriacao(esperadas));
@@ -212,7 +209,7 @@ void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
 }
 
 // True when the table is there and shaped for the ledger; nothing when it cannot be.
-std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, Situacao& situacao) {
+std::optional<bool> confere(db::Connection& conexao, Tipos& esperadas, Situacao& situacao) {
     db::Transaction tr = conexao.begin();
     const auto tipos = tiposFontes(tr);
     const auto previstas = tipos ? colunasEsperadas(*tipos) : std::nullopt;
@@ -222,20 +219,24 @@ std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, Situaca
     return situacao == Situacao::Temporaria && colunas(tr, kTabela) == esperadas;
 }
 
-// The sums' grouped columns and, in the same order, what each reads on the ledger (P).
+// The sums' grouped columns and, in the same order, what each reads on the ledger (P), with
+// the registers' joins when a resolved classification is among them.
 struct Agrupamento {
-    std::string colunas, expressoes;
+    std::string colunas, expressoes, juncoes;
 };
 
-Agrupamento agrupamento() {
+Agrupamento agrupamento(const Colunas& pedidas) {
     Agrupamento a;
     auto junta = [&](const std::string& coluna, const std::string& expressao) {
+        if (!pedidas.count(coluna)) return;
         a.colunas += (a.colunas.empty() ? "" : ", ") + coluna;
         a.expressoes += (a.expressoes.empty() ? "" : ", ") + expressao;
     };
     for (const char* chave : kChaves) junta(chave, std::string("P.") + chave);
+    const std::size_t semRegistros = a.colunas.size();
     for (const auto& r : kResolvidas) junta(r.coluna, r.expressao());
     junta(kModalidade, classificacaoNoDiario().modalidade);
+    if (a.colunas.size() != semRegistros) a.juncoes = classificacaoNoDiario().juncoes;
     return a;
 }
 
@@ -243,7 +244,7 @@ Agrupamento agrupamento() {
 
 bool garanteTabela(db::Connection& conexao) {
     try {
-        Colunas esperadas;
+        Tipos esperadas;
         Situacao situacao = Situacao::Ausente;
         const auto pronta = confere(conexao, esperadas, situacao);
         if (!pronta) return false;
@@ -261,13 +262,24 @@ bool garanteTabela(db::Connection& conexao) {
     }
 }
 
-bool preenche(db::Transaction& transacao, const db::Date& dataFim) {
-    const Agrupamento a = agrupamento();
+const Colunas& todasColunas() {
+    static const Colunas todas = [] {
+        Colunas c(kChaves.begin(), kChaves.end());
+        for (const auto& r : kResolvidas) c.insert(r.coluna);
+        c.insert(kModalidade);
+        return c;
+    }();
+    return todas;
+}
+
+bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas) {
+    const Agrupamento a = agrupamento(colunas);
+    if (a.colunas.empty()) return false;
     const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + a.colunas +
                             ", DATAE, DEBIT, CREDI) SELECT " + a.expressoes +
                             ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario + " P" +
-                            classificacaoNoDiario().juncoes + " WHERE P.DATAE <= :DATAFIM GROUP BY " +
-                            a.expressoes + ", P.DEBIT IS NULL, P.CREDI IS NULL";
+                            a.juncoes + " WHERE P.DATAE <= :DATAFIM GROUP BY " + a.expressoes +
+                            ", P.DEBIT IS NULL, P.CREDI IS NULL";
     try {
         db::Statement st(transacao, sql);
         st.bind("DATAFIM", dataFim);

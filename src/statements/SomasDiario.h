@@ -16,6 +16,7 @@
 // from the others, so a difference of the two columns loses the same entries it lost when it
 // was taken entry by entry.
 
+#include <set>
 #include <string>
 
 #include "platform/db/Connection.h"
@@ -25,6 +26,14 @@ namespace edumetra::statements::somas {
 
 inline constexpr const char* kTabela = "CONDIA_TCE_SOMAS";
 
+// Columns of the sums a pass groups on, by name: the ledger's UG, IE, BALCO, CODRE, CONTA,
+// FONGRUPO, VINGRUPO and VINCODIGO, and the resolved FUNCAO, SUBFUNCAO, CATEC and MODALIDADE.
+// A pass leaves the columns it does not group on NULL: a computation names every column its
+// statements read.
+using Colunas = std::set<std::string>;
+// Every column the sums can hold.
+const Colunas& todasColunas();
+
 // Creates the table when the database lacks it, or recreates it when its columns no longer
 // match the ledger's, each in its own committed transaction. False when that cannot be done
 // (no right to change the structure, a read-only database, the table in use elsewhere, a
@@ -32,8 +41,10 @@ inline constexpr const char* kTabela = "CONDIA_TCE_SOMAS";
 // the statements then read the ledger itself.
 bool garanteTabela(db::Connection& conexao);
 
-// Writes, in the transaction, the sums of the entries dated up to dataFim. False when the
-// database refuses them; the transaction stays usable and the statements read the ledger.
-bool preenche(db::Transaction& transacao, const db::Date& dataFim);
+// Writes, in the transaction, the sums of the entries dated up to dataFim grouped on the
+// columns. False when the database refuses them; the transaction stays usable and the
+// statements read the ledger.
+bool preenche(db::Transaction& transacao, const db::Date& dataFim,
+              const Colunas& colunas = todasColunas());
 
 }  // namespace edumetra::statements::somas

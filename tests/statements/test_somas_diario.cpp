@@ -84,8 +84,10 @@ protected:
         return saida.str();
     }
 
+    // Grouped only on the columns the entry declares it reads.
     static std::string pelasSomas(const std::string& entrada, const PeriodoEnsino& periodo) {
         ContextoCalculo contexto(*conexao_, periodo);
+        contexto.DefineColunas(statements::quadroCatalogo(entrada)->colunas);
         EXPECT_EQ(contexto.Diario(), statements::somas::kTabela);
         return json(entrada, contexto);
     }
