@@ -1,6 +1,8 @@
 #include "export/CalculoLote.h"
 
+#include <algorithm>
 #include <exception>
+#include <set>
 #include <stdexcept>
 
 #include "statements/CatalogoQuadros.h"
@@ -42,6 +44,36 @@ std::vector<EntradaCalculada> calculaEntradas(
         calculadas.push_back(std::move(c));
     }
     return calculadas;
+}
+
+std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
+                                                         const std::vector<statements::PedidoQuadro>& pedidos) {
+    try {
+        std::vector<db::Date> cortes;
+        std::vector<std::string> entradas;
+        for (const auto& pedido : pedidos) {
+            cortes.push_back(pedido.ate);
+            entradas.push_back(pedido.entrada);
+        }
+        statements::VerificaDiario(conexao, *std::max_element(cortes.begin(), cortes.end()));
+        for (const std::string& entrada : std::set<std::string>(entradas.begin(), entradas.end())) {
+            const statements::QuadroCatalogo* quadro = statements::quadroCatalogo(entrada);
+            if (!quadro) throw std::invalid_argument("Quadro desconhecido: " + entrada);
+            if (quadro->prepara) quadro->prepara(conexao);
+        }
+        statements::InstantaneoDiario instantaneo(conexao, cortes);
+        instantaneo.DefineColunas(statements::colunasEntradas(entradas));
+        std::vector<statements::ResultadoQuadro> resultados;
+        for (const auto& pedido : pedidos) {
+            statements::ContextoCalculo contexto(
+                instantaneo, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
+                pedido.tipoQuadro2);
+            resultados.push_back(statements::calculaQuadro(*statements::quadroCatalogo(pedido.entrada), contexto));
+        }
+        return resultados;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(e.what());
+    }
 }
 
 }  // namespace edumetra::exportacao

@@ -28,4 +28,10 @@ std::vector<EntradaCalculada> calculaEntradas(
     db::Connection& conexao, const statements::PedidoQuadro& pedido, const std::vector<std::string>& entradas,
     const std::function<bool(std::size_t indice, const std::string& entrada)>& progresso = {});
 
+// Each request's entry for its own period, all in one snapshot of the database's ledger and one
+// grouped pass of it (a comparison's quarters). Throws std::runtime_error with the failure's
+// message when the ledger check, a preparation or a computation fails.
+std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
+                                                         const std::vector<statements::PedidoQuadro>& pedidos);
+
 }  // namespace edumetra::exportacao

@@ -272,14 +272,16 @@ const Colunas& todasColunas() {
     return todas;
 }
 
-bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas) {
+bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas,
+              bool porMes) {
     const Agrupamento a = agrupamento(colunas);
     if (a.colunas.empty()) return false;
     const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + a.colunas +
                             ", DATAE, DEBIT, CREDI) SELECT " + a.expressoes +
                             ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario + " P" +
                             a.juncoes + " WHERE P.DATAE <= :DATAFIM GROUP BY " + a.expressoes +
-                            ", P.DEBIT IS NULL, P.CREDI IS NULL";
+                            ", P.DEBIT IS NULL, P.CREDI IS NULL" +
+                            (porMes ? ", EXTRACT(YEAR FROM P.DATAE), EXTRACT(MONTH FROM P.DATAE)" : "");
     try {
         db::Statement st(transacao, sql);
         st.bind("DATAFIM", dataFim);

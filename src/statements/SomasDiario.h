@@ -42,9 +42,10 @@ const Colunas& todasColunas();
 bool garanteTabela(db::Connection& conexao);
 
 // Writes, in the transaction, the sums of the entries dated up to dataFim grouped on the
-// columns. False when the database refuses them; the transaction stays usable and the
-// statements read the ledger.
+// columns and, when porMes, on the entries' month too: a cut at any month's last day then
+// takes whole sums, as a cut at dataFim does. False when the database refuses them; the
+// transaction stays usable and the statements read the ledger.
 bool preenche(db::Transaction& transacao, const db::Date& dataFim,
-              const Colunas& colunas = todasColunas());
+              const Colunas& colunas = todasColunas(), bool porMes = false);
 
 }  // namespace edumetra::statements::somas

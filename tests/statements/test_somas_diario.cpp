@@ -6,12 +6,14 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/Exportacao.h"
+#include "statements/InstantaneoDiario.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
@@ -109,6 +111,24 @@ TEST_F(SomasDiario, CadaQuadroDaOMesmoQueODiario) {
             SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(periodo.DataFim.month));
             EXPECT_EQ(pelasSomas(entrada, periodo), peloDiario(entrada, periodo));
         }
+}
+
+TEST_F(SomasDiario, UmInstantaneoServeVariosFinsDeMes) {
+    // One pass grouped by month serves every month's end up to the latest cut; a cut in the
+    // middle of a month reads the ledger in the same snapshot.
+    const std::vector<db::Date> cortes = {{2024, 1, 31}, {2024, 2, 29}, {2024, 5, 15}, {2024, 6, 30}};
+    statements::InstantaneoDiario instantaneo(*conexao_, cortes);
+    instantaneo.DefineColunas(statements::colunasEntradas(statements::entradasQuadros()));
+    for (const db::Date& corte : cortes) {
+        const PeriodoEnsino periodo{2024, {2024, 1, 1}, corte, 1};
+        for (const auto& entrada : statements::entradasQuadros()) {
+            SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(corte.month) + "/" +
+                         std::to_string(corte.day));
+            ContextoCalculo contexto(instantaneo, periodo);
+            EXPECT_EQ(contexto.Diario(), corte.day == 15 ? "CONDIA_TCE" : statements::somas::kTabela);
+            EXPECT_EQ(json(entrada, contexto), peloDiario(entrada, periodo));
+        }
+    }
 }
 
 TEST_F(SomasDiario, DoisCalculosNaMesmaConexaoNaoSeMisturam) {
