@@ -272,16 +272,25 @@ const Colunas& todasColunas() {
     return todas;
 }
 
+std::string colunasInseridas(const Colunas& colunas) {
+    const Agrupamento a = agrupamento(colunas);
+    return a.colunas.empty() ? std::string() : a.colunas + ", DATAE, DEBIT, CREDI";
+}
+
+std::string consultaAgrupada(const Colunas& colunas, bool porMes, const std::string& condicao) {
+    const Agrupamento a = agrupamento(colunas);
+    return "SELECT " + a.expressoes + ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario +
+           " P" + a.juncoes + " WHERE P.DATAE <= :DATAFIM" + condicao + " GROUP BY " + a.expressoes +
+           ", P.DEBIT IS NULL, P.CREDI IS NULL" +
+           (porMes ? ", EXTRACT(YEAR FROM P.DATAE), EXTRACT(MONTH FROM P.DATAE)" : "");
+}
+
 bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas,
               bool porMes) {
-    const Agrupamento a = agrupamento(colunas);
-    if (a.colunas.empty()) return false;
-    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + a.colunas +
-                            ", DATAE, DEBIT, CREDI) SELECT " + a.expressoes +
-                            ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario + " P" +
-                            a.juncoes + " WHERE P.DATAE <= :DATAFIM GROUP BY " + a.expressoes +
-                            ", P.DEBIT IS NULL, P.CREDI IS NULL" +
-                            (porMes ? ", EXTRACT(YEAR FROM P.DATAE), EXTRACT(MONTH FROM P.DATAE)" : "");
+    const std::string inseridas = colunasInseridas(colunas);
+    if (inseridas.empty()) return false;
+    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
+                            consultaAgrupada(colunas, porMes);
     try {
         db::Statement st(transacao, sql);
         st.bind("DATAFIM", dataFim);

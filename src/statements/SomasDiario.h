@@ -48,4 +48,10 @@ bool garanteTabela(db::Connection& conexao);
 bool preenche(db::Transaction& transacao, const db::Date& dataFim,
               const Colunas& colunas = todasColunas(), bool porMes = false);
 
+// The pieces of the pass for one that is split (SomasParalelas): the columns its grouped query
+// gives, in order ("UG, ..., DATAE, DEBIT, CREDI"; empty when none is asked for), and that
+// query over the entries dated up to :DATAFIM that also meet `condicao` (" AND ...", or "").
+std::string colunasInseridas(const Colunas& colunas);
+std::string consultaAgrupada(const Colunas& colunas, bool porMes, const std::string& condicao = "");
+
 }  // namespace edumetra::statements::somas

@@ -1,0 +1,26 @@
+#pragma once
+// The ledger's grouped pass split over several attachments: each part groups one range of
+// the entries (by PK_CONDIA_TCE) in a transaction of its own, at the same time, and the
+// computation's transaction gathers their sums into its temporary table. The parts'
+// transactions must have begun on the same committed state of the ledger as the
+// computation's (InstantaneoDiario starts them behind a gate that holds writers back).
+//
+// A global temporary table's rows belong to the transaction that wrote them, so the other
+// parts hand their sums over as rows, which the computation's transaction inserts; the sums
+// of a key may then be in several rows, which the statements add up as they add any sums.
+
+#include <vector>
+
+#include "platform/db/Connection.h"
+#include "statements/SomasDiario.h"
+
+namespace edumetra::statements::somas {
+
+// Writes in `principal` the sums of the entries dated up to dataFim, the first range grouped
+// by `principal` itself and one more range by each of `partes`. False when anything fails:
+// nothing of it is left in the table, and the caller may run the single pass instead; but a
+// statement stopped by Connection::cancelOperation throws its Error, to stop there.
+bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transaction*>& partes,
+                      const db::Date& dataFim, const Colunas& colunas, bool porMes);
+
+}  // namespace edumetra::statements::somas
