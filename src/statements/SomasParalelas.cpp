@@ -40,7 +40,9 @@ std::optional<std::pair<std::int64_t, std::int64_t>> extremos(db::Transaction& t
     if (!menor.next() || menor[0].isNull()) return std::nullopt;
     const std::int64_t inicio = menor[0].asInt();
     menor.closeCursor();
-    db::Statement existe(tr, "SELECT FIRST 1 1 FROM CONDIA_TCE WHERE PK_CONDIA_TCE >= ?");
+    // Walked in the key's order, the index answers at its first key instead of collecting all.
+    db::Statement existe(tr, "SELECT FIRST 1 PK_CONDIA_TCE FROM CONDIA_TCE WHERE PK_CONDIA_TCE >= ?"
+                             " ORDER BY PK_CONDIA_TCE");
     std::int64_t passo = 1;
     while (passo < (std::int64_t{1} << 40) && haChaveDesde(existe, inicio + passo)) passo *= 2;
     std::int64_t achado = inicio + passo / 2, falta = inicio + passo;  // achado exists, falta not
