@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/ConexoesParalelas.h"
-#include "core/funcoes.h"
 #include "platform/db/Error.h"
 #include "platform/db/LockTimeout.h"
 #include "statements/SomasParalelas.h"
@@ -58,13 +57,17 @@ db::Transaction& InstantaneoDiario::Transacao() {
     return *transacao_;
 }
 
-bool InstantaneoDiario::porMes() const {
-    return std::any_of(cortes_.begin(), cortes_.end(), [&](const db::Date& d) { return d != ultimo_; });
+std::vector<db::Date> InstantaneoDiario::cortesAnteriores() const {
+    std::vector<db::Date> anteriores;
+    for (const db::Date& d : cortes_)
+        if (d < ultimo_) anteriores.push_back(d);
+    std::sort(anteriores.begin(), anteriores.end());
+    anteriores.erase(std::unique(anteriores.begin(), anteriores.end()), anteriores.end());
+    return anteriores;
 }
 
 bool InstantaneoDiario::serve(const db::Date& dataFim) const {
-    if (dataFim == ultimo_) return true;
-    return porMes() && dataFim < ultimo_ && dataFim.day == core::UltimoDiaMes(dataFim.year, dataFim.month);
+    return std::find(cortes_.begin(), cortes_.end(), dataFim) != cortes_.end();
 }
 
 // Writes the sums split over the parts when there are any, else (or when that fails) in one
@@ -78,7 +81,7 @@ void InstantaneoDiario::preenche() {
         for (auto& parte : partes_) transacoes.push_back(&*parte->transacao);
         bool escritas = false;
         try {
-            escritas = somas::preencheEmPartes(*transacao_, transacoes, ultimo_, colunas_, porMes());
+            escritas = somas::preencheEmPartes(*transacao_, transacoes, ultimo_, colunas_, cortesAnteriores());
         } catch (const db::Error&) {
             partes_.clear();  // stopped: the statements read the ledger, and stop at their next query
             return;
@@ -86,7 +89,8 @@ void InstantaneoDiario::preenche() {
         if (escritas) conexoesUsadas_ = static_cast<int>(partes_.size()) + 1;
         partes_.clear();
     }
-    if (!conexoesUsadas_ && somas::preenche(*transacao_, ultimo_, colunas_, porMes())) conexoesUsadas_ = 1;
+    if (!conexoesUsadas_ && somas::preenche(*transacao_, ultimo_, colunas_, cortesAnteriores()))
+        conexoesUsadas_ = 1;
     somasEscritas_ = conexoesUsadas_ > 0;
 }
 

@@ -2,8 +2,9 @@
 // One state of the ledger for one or several computations: the snapshot transaction every
 // query runs in, and the ledger's sums written in it on first use. Computations for several
 // period ends (a panel's months, a comparison's quarters) share one: they read one state of
-// the ledger, and one grouped pass serves them all, the entries' month being one more key
-// of the sums, so that each period end takes whole months of them.
+// the ledger, and one grouped pass serves them all: which of the intervals between the
+// period ends an entry falls in is one more key of the sums, so that each period end takes
+// whole sums.
 //
 // The pass may be split over several attachments (SomasParalelas). Their snapshots then begin
 // behind a gate: a transaction that reserves the ledger for protected read, so that no
@@ -42,7 +43,7 @@ public:
     // The snapshot transaction; begun on first use, the sums table made ready before it.
     db::Transaction& Transacao();
     // What a query cut at `dataFim` reads: the sums, when they serve that cut (one of the
-    // period ends given, the latest or a month's last day), or the ledger itself.
+    // period ends given), or the ledger itself.
     const std::string& Diario(const db::Date& dataFim);
 
     ~InstantaneoDiario();
@@ -50,7 +51,7 @@ public:
 private:
     struct Parte;
     bool serve(const db::Date& dataFim) const;
-    bool porMes() const;
+    std::vector<db::Date> cortesAnteriores() const;  // sorted, without ultimo_
     void iniciaComPartes();
     void preenche();
 

@@ -277,23 +277,31 @@ std::string colunasInseridas(const Colunas& colunas) {
     return a.colunas.empty() ? std::string() : a.colunas + ", DATAE, DEBIT, CREDI";
 }
 
-std::string consultaAgrupada(const Colunas& colunas, bool porMes, const std::string& condicao) {
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao) {
     const Agrupamento a = agrupamento(colunas);
+    std::string intervalo;
+    for (std::size_t i = 1; i <= cortes; ++i)
+        intervalo += " WHEN P.DATAE <= :CORTE" + std::to_string(i) + " THEN " + std::to_string(i);
+    if (!intervalo.empty()) intervalo = ", CASE" + intervalo + " END";
     return "SELECT " + a.expressoes + ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario +
            " P" + a.juncoes + " WHERE P.DATAE <= :DATAFIM" + condicao + " GROUP BY " + a.expressoes +
-           ", P.DEBIT IS NULL, P.CREDI IS NULL" +
-           (porMes ? ", EXTRACT(YEAR FROM P.DATAE), EXTRACT(MONTH FROM P.DATAE)" : "");
+           ", P.DEBIT IS NULL, P.CREDI IS NULL" + intervalo;
+}
+
+void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes) {
+    for (std::size_t i = 0; i < cortes.size(); ++i) st.bind("CORTE" + std::to_string(i + 1), cortes[i]);
 }
 
 bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas,
-              bool porMes) {
+              const std::vector<db::Date>& cortes) {
     const std::string inseridas = colunasInseridas(colunas);
     if (inseridas.empty()) return false;
     const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
-                            consultaAgrupada(colunas, porMes);
+                            consultaAgrupada(colunas, cortes.size());
     try {
         db::Statement st(transacao, sql);
         st.bind("DATAFIM", dataFim);
+        ligaCortes(st, cortes);
         st.execute();
         return true;
     } catch (const db::Error&) {

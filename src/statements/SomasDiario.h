@@ -18,8 +18,10 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Value.h"
 
 namespace edumetra::statements::somas {
@@ -42,16 +44,19 @@ const Colunas& todasColunas();
 bool garanteTabela(db::Connection& conexao);
 
 // Writes, in the transaction, the sums of the entries dated up to dataFim grouped on the
-// columns and, when porMes, on the entries' month too: a cut at any month's last day then
-// takes whole sums, as a cut at dataFim does. False when the database refuses them; the
-// transaction stays usable and the statements read the ledger.
+// columns and, when `cortes` names earlier dates, on which of the intervals they bound each
+// entry falls in too: a cut at any of them then takes whole sums, as a cut at dataFim does.
+// False when the database refuses them; the transaction stays usable and the statements read
+// the ledger.
 bool preenche(db::Transaction& transacao, const db::Date& dataFim,
-              const Colunas& colunas = todasColunas(), bool porMes = false);
+              const Colunas& colunas = todasColunas(), const std::vector<db::Date>& cortes = {});
 
 // The pieces of the pass for one that is split (SomasParalelas): the columns its grouped query
 // gives, in order ("UG, ..., DATAE, DEBIT, CREDI"; empty when none is asked for), and that
 // query over the entries dated up to :DATAFIM that also meet `condicao` (" AND ...", or "").
 std::string colunasInseridas(const Colunas& colunas);
-std::string consultaAgrupada(const Colunas& colunas, bool porMes, const std::string& condicao = "");
+// The query binds :DATAFIM and, with cortes earlier cut dates, :CORTE1 ... (ligaCortes).
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao = "");
+void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes);
 
 }  // namespace edumetra::statements::somas

@@ -62,16 +62,18 @@ std::vector<std::int64_t> pontos(std::int64_t menor, std::int64_t maior, std::si
     return p;
 }
 
-void liga(db::Statement& st, const db::Date& dataFim, const std::vector<std::int64_t>& p, std::size_t i) {
+void liga(db::Statement& st, const db::Date& dataFim, const std::vector<db::Date>& cortes,
+          const std::vector<std::int64_t>& p, std::size_t i) {
     st.bind("DATAFIM", dataFim);
+    ligaCortes(st, cortes);
     if (i > 0) st.bind("DE", db::Value(p[i - 1]));
     if (i < p.size()) st.bind("ATE", db::Value(p[i]));
 }
 
 Linhas agrupaFaixa(db::Transaction& tr, const std::string& sql, const db::Date& dataFim,
-                   const std::vector<std::int64_t>& p, std::size_t i) {
+                   const std::vector<db::Date>& cortes, const std::vector<std::int64_t>& p, std::size_t i) {
     db::Statement st(tr, sql);
-    liga(st, dataFim, p, i);
+    liga(st, dataFim, cortes, p, i);
     st.execute();
     Linhas linhas;
     while (st.next()) linhas.push_back(st.row());
@@ -96,7 +98,7 @@ void insere(db::Transaction& tr, const std::string& inseridas, const std::vector
 }  // namespace
 
 bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transaction*>& partes,
-                      const db::Date& dataFim, const Colunas& colunas, bool porMes) {
+                      const db::Date& dataFim, const Colunas& colunas, const std::vector<db::Date>& cortes) {
     const std::string inseridas = colunasInseridas(colunas);
     if (inseridas.empty()) return false;
     const std::size_t n = partes.size() + 1;
@@ -110,8 +112,8 @@ bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transact
         for (std::size_t i = 0; i < partes.size(); ++i)
             linhas.emplace_back([&, i] {
                 try {
-                    somas[i] = agrupaFaixa(*partes[i], consultaAgrupada(colunas, porMes, faixa(i + 1, n)),
-                                           dataFim, p, i + 1);
+                    somas[i] = agrupaFaixa(*partes[i], consultaAgrupada(colunas, cortes.size(), faixa(i + 1, n)),
+                                           dataFim, cortes, p, i + 1);
                 } catch (...) {
                     falhas[i] = std::current_exception();
                 }
@@ -119,8 +121,8 @@ bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transact
         std::exception_ptr propria;
         try {
             db::Statement st(principal, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
-                                            consultaAgrupada(colunas, porMes, faixa(0, n)));
-            liga(st, dataFim, p, 0);
+                                            consultaAgrupada(colunas, cortes.size(), faixa(0, n)));
+            liga(st, dataFim, cortes, p, 0);
             st.execute();
         } catch (...) {
             propria = std::current_exception();

@@ -16,11 +16,12 @@
 
 namespace edumetra::statements::somas {
 
-// Writes in `principal` the sums of the entries dated up to dataFim, the first range grouped
+// Writes in `principal` the sums of the entries dated up to dataFim (whole at each of the
+// earlier `cortes` too, as somas::preenche writes them), the first range grouped
 // by `principal` itself and one more range by each of `partes`. False when anything fails:
 // nothing of it is left in the table, and the caller may run the single pass instead; but a
 // statement stopped by Connection::cancelOperation throws its Error, to stop there.
 bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transaction*>& partes,
-                      const db::Date& dataFim, const Colunas& colunas, bool porMes);
+                      const db::Date& dataFim, const Colunas& colunas, const std::vector<db::Date>& cortes);
 
 }  // namespace edumetra::statements::somas

@@ -113,19 +113,22 @@ TEST_F(SomasDiario, CadaQuadroDaOMesmoQueODiario) {
         }
 }
 
-TEST_F(SomasDiario, UmInstantaneoServeVariosFinsDeMes) {
-    // One pass grouped by month serves every month's end up to the latest cut; a cut in the
-    // middle of a month reads the ledger in the same snapshot.
-    const std::vector<db::Date> cortes = {{2024, 1, 31}, {2024, 2, 29}, {2024, 5, 15}, {2024, 6, 30}};
+TEST_F(SomasDiario, UmInstantaneoServeVariosCortes) {
+    // One pass, grouped by the intervals between the cut dates too, serves each of them, in
+    // the middle of a month as well; a cut it was not made for reads the ledger in the same
+    // snapshot.
+    const std::vector<db::Date> cortes = {{2024, 6, 30}, {2024, 1, 31}, {2024, 2, 29}, {2024, 5, 15}};
     statements::InstantaneoDiario instantaneo(*conexao_, cortes);
     instantaneo.DefineColunas(statements::colunasEntradas(statements::entradasQuadros()));
-    for (const db::Date& corte : cortes) {
+    std::vector<db::Date> lidos = cortes;
+    lidos.push_back({2024, 3, 31});
+    for (const db::Date& corte : lidos) {
         const PeriodoEnsino periodo{2024, {2024, 1, 1}, corte, 1};
         for (const auto& entrada : statements::entradasQuadros()) {
             SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(corte.month) + "/" +
                          std::to_string(corte.day));
             ContextoCalculo contexto(instantaneo, periodo);
-            EXPECT_EQ(contexto.Diario(), corte.day == 15 ? "CONDIA_TCE" : statements::somas::kTabela);
+            EXPECT_EQ(contexto.Diario(), corte.month == 3 ? "CONDIA_TCE" : statements::somas::kTabela);
             EXPECT_EQ(json(entrada, contexto), peloDiario(entrada, periodo));
         }
     }
