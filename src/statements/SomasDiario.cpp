@@ -277,6 +277,12 @@ std::string colunasInseridas(const Colunas& colunas) {
     return a.colunas.empty() ? std::string() : a.colunas + ", DATAE, DEBIT, CREDI";
 }
 
+std::size_t chavesAgrupadas(const Colunas& colunas) {
+    std::size_t n = 0;
+    for (const auto& c : todasColunas()) n += colunas.count(c);
+    return n;
+}
+
 std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao) {
     const Agrupamento a = agrupamento(colunas);
     std::string intervalo;

@@ -55,6 +55,8 @@ bool preenche(db::Transaction& transacao, const db::Date& dataFim,
 // gives, in order ("UG, ..., DATAE, DEBIT, CREDI"; empty when none is asked for), and that
 // query over the entries dated up to :DATAFIM that also meet `condicao` (" AND ...", or "").
 std::string colunasInseridas(const Colunas& colunas);
+// How many key columns the grouped query gives before DATAE, DEBIT and CREDI.
+std::size_t chavesAgrupadas(const Colunas& colunas);
 // The query binds :DATAFIM and, with cortes earlier cut dates, :CORTE1 ... (ligaCortes).
 std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao = "");
 void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes);

@@ -8,6 +8,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "statements/SomasReunidas.h"
 
 namespace edumetra::statements::somas {
 
@@ -80,19 +81,15 @@ Linhas agrupaFaixa(db::Transaction& tr, const std::string& sql, const db::Date& 
     return linhas;
 }
 
-void insere(db::Transaction& tr, const std::string& inseridas, const std::vector<Linhas>& partes) {
-    std::size_t n = 0;
-    for (const Linhas& l : partes)
-        if (!l.empty()) n = l.front().size();
-    if (n == 0) return;
+void insere(db::Transaction& tr, const std::string& inseridas, const std::vector<std::vector<db::Value>>& linhas) {
+    if (linhas.empty()) return;
     std::string marcas;
-    for (std::size_t i = 0; i < n; ++i) marcas += i ? ", ?" : "?";
+    for (std::size_t i = 0; i < linhas.front().size(); ++i) marcas += i ? ", ?" : "?";
     db::Statement st(tr, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") VALUES (" + marcas + ")");
-    for (const Linhas& linhas : partes)
-        for (const auto& linha : linhas) {
-            for (std::size_t i = 0; i < linha.size(); ++i) st.bind(i, linha[i]);
-            st.execute();
-        }
+    for (const auto& linha : linhas) {
+        for (std::size_t i = 0; i < linha.size(); ++i) st.bind(i, linha[i]);
+        st.execute();
+    }
 }
 
 }  // namespace
@@ -101,37 +98,33 @@ bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transact
                       const db::Date& dataFim, const Colunas& colunas, const std::vector<db::Date>& cortes) {
     const std::string inseridas = colunasInseridas(colunas);
     if (inseridas.empty()) return false;
-    const std::size_t n = partes.size() + 1;
-    std::vector<Linhas> somas(partes.size());
-    std::vector<std::exception_ptr> falhas(partes.size());
+    std::vector<db::Transaction*> transacoes{&principal};
+    transacoes.insert(transacoes.end(), partes.begin(), partes.end());
+    const std::size_t n = transacoes.size();
+    std::vector<Linhas> somas(n);
+    std::vector<std::exception_ptr> falhas(n);
     try {
         const auto e = extremos(principal);
         if (!e) return true;  // an empty ledger: no sums
         const std::vector<std::int64_t> p = pontos(e->first, e->second, n);
+        auto agrupa = [&](std::size_t i) {
+            try {
+                somas[i] = agrupaFaixa(*transacoes[i], consultaAgrupada(colunas, cortes.size(), faixa(i, n)),
+                                       dataFim, cortes, p, i);
+            } catch (...) {
+                falhas[i] = std::current_exception();
+            }
+        };
         std::vector<std::thread> linhas;
-        for (std::size_t i = 0; i < partes.size(); ++i)
-            linhas.emplace_back([&, i] {
-                try {
-                    somas[i] = agrupaFaixa(*partes[i], consultaAgrupada(colunas, cortes.size(), faixa(i + 1, n)),
-                                           dataFim, cortes, p, i + 1);
-                } catch (...) {
-                    falhas[i] = std::current_exception();
-                }
-            });
-        std::exception_ptr propria;
-        try {
-            db::Statement st(principal, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
-                                            consultaAgrupada(colunas, cortes.size(), faixa(0, n)));
-            liga(st, dataFim, cortes, p, 0);
-            st.execute();
-        } catch (...) {
-            propria = std::current_exception();
-        }
+        for (std::size_t i = 1; i < n; ++i) linhas.emplace_back(agrupa, i);
+        agrupa(0);
         for (auto& t : linhas) t.join();
-        if (propria) std::rethrow_exception(propria);
         for (const auto& f : falhas)
             if (f) std::rethrow_exception(f);
-        insere(principal, inseridas, somas);
+        SomasReunidas reunidas(chavesAgrupadas(colunas), cortes);
+        for (const Linhas& parte : somas)
+            for (const auto& linha : parte) reunidas.junta(linha);
+        insere(principal, inseridas, reunidas.linhas());
         return true;
     } catch (const std::exception& e) {
         try {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -70,14 +71,22 @@ protected:
 };
 
 TEST_F(SomasParalelas, CadaQuadroDaOMesmoEmQualquerNumeroDePartes) {
+    // The parts' sums of one group are gathered in one row: as many rows as one pass writes.
+    std::map<std::string, std::int64_t> linhasDeUmaPassada;
     for (int conexoes : {1, 2, 3, 4}) {
         for (const char* entrada : {"3", "4", "8"}) {
             SCOPED_TRACE(std::to_string(conexoes) + " conexões, quadro " + entrada);
-            InstantaneoDiario instantaneo(*conexao_, {kAno.DataFim});
+            InstantaneoDiario instantaneo(*conexao_, {{2024, 3, 31}, kAno.DataFim});
             instantaneo.DefineConexoes(conexoes);
             ContextoCalculo contexto(instantaneo, kAno);
             EXPECT_EQ(json(entrada, contexto), peloDiario(entrada));
             EXPECT_EQ(instantaneo.ConexoesUsadas(), conexoes);
+            db::Statement st(instantaneo.Transacao(), "SELECT COUNT(*) FROM CONDIA_TCE_SOMAS");
+            st.execute();
+            ASSERT_TRUE(st.next());
+            if (conexoes == 1) linhasDeUmaPassada[entrada] = st[0].asInt();
+            EXPECT_EQ(st[0].asInt(), linhasDeUmaPassada[entrada]);
+            st.closeCursor();
         }
     }
 }
