@@ -5,9 +5,9 @@
 // transactions must have begun on the same committed state of the ledger as the
 // computation's (InstantaneoDiario starts them behind a gate that holds writers back).
 //
-// A global temporary table's rows belong to the transaction that wrote them, so the other
-// parts hand their sums over as rows, which the computation's transaction inserts; the sums
-// of a key may then be in several rows, which the statements add up as they add any sums.
+// A global temporary table's rows belong to the transaction that wrote them, so every part
+// hands its sums over as rows; the rows of one group are added into one (SomasReunidas) and
+// the computation's transaction inserts them.
 
 #include <vector>
 
@@ -17,7 +17,7 @@
 namespace edumetra::statements::somas {
 
 // Writes in `principal` the sums of the entries dated up to dataFim (whole at each of the
-// earlier `cortes` too, as somas::preenche writes them), the first range grouped
+// earlier `cortes` too, sorted, as somas::preenche writes them), the first range grouped
 // by `principal` itself and one more range by each of `partes`. False when anything fails:
 // nothing of it is left in the table, and the caller may run the single pass instead; but a
 // statement stopped by Connection::cancelOperation throws its Error, to stop there.
