@@ -289,9 +289,12 @@ std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const s
     for (std::size_t i = 1; i <= cortes; ++i)
         intervalo += " WHEN P.DATAE <= :CORTE" + std::to_string(i) + " THEN " + std::to_string(i);
     if (!intervalo.empty()) intervalo = ", CASE" + intervalo + " END";
+    // Grouped by position: Firebird then evaluates each expression once per entry.
+    std::string posicoes;
+    for (std::size_t i = 1; i <= chavesAgrupadas(colunas); ++i) posicoes += std::to_string(i) + ", ";
     return "SELECT " + a.expressoes + ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario +
-           " P" + a.juncoes + " WHERE P.DATAE <= :DATAFIM" + condicao + " GROUP BY " + a.expressoes +
-           ", P.DEBIT IS NULL, P.CREDI IS NULL" + intervalo;
+           " P" + a.juncoes + " WHERE P.DATAE <= :DATAFIM" + condicao + " GROUP BY " + posicoes +
+           "P.DEBIT IS NULL, P.CREDI IS NULL" + intervalo;
 }
 
 void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes) {
