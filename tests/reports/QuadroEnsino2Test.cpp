@@ -84,7 +84,7 @@ std::size_t negritosEm(const RecordingCanvas& canvas, const char* texto, double 
 class RelatorioQuadro2 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro2, SecoesGruposETotais) {

@@ -99,7 +99,7 @@ std::vector<QRectF> sombras(const RecordingCanvas& c, int pagina) {
 class RelatorioQuadro3 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro3, SecoesEmPaginasPropriasComTotaisDosGrupos) {

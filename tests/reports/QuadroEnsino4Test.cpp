@@ -80,7 +80,7 @@ bool tem(const RecordingCanvas& c, int pagina, const char* texto) { return !iten
 class RelatorioQuadro4 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro4, DuasEntidadesQuatroBlocosCadaUmNaSuaPagina) {

@@ -102,7 +102,7 @@ const RecordedItem* naColuna(const RecordingCanvas& canvas, const char* texto, d
 class RelatorioQuadro51 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro51, RecursosAplicacaoESaldo) {

@@ -102,7 +102,7 @@ bool naEsquerda(const Item& i, double esquerda) { return std::abs(i.item->box.le
 class RelatorioQuadro5 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro5, ReceitasEResultadoLadoALadoSobreADespesa) {

@@ -97,7 +97,7 @@ protected:
     RelatorioQuadro6() { quadro6Pequeno(instalacao); }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro6, CabecalhoEPartesAEBLadoALado) {

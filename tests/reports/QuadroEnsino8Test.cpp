@@ -34,7 +34,7 @@ protected:
     }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro8, QuatroLinhasNumaPaginaRetrato) {

@@ -168,7 +168,7 @@ protected:
     RelatorioQuadro9() { instalacao.quadroPequeno(); }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {

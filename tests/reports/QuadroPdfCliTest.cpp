@@ -99,7 +99,7 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
     prepara(desktop);
     prepara(linhaDeComando);
     {
-        InteracaoTeste usuario;
+        fixtures::InteracaoGravada usuario;
         EXPECT_EQ(core::AcertaContasSeNecessario(desktop.banco.connection()), 2u);  // the desktop's step
     }
     desktop.fechaBanco();
