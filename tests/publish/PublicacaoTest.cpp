@@ -14,10 +14,11 @@
 #include "publish/PodePublicar.h"
 #include "publish/Publicador.h"
 #include "platform/db/Statement.h"
+#include "support/InteracaoGravada.h"
 
 using namespace edumetra;
 using namespace edumetra::teste;
-using core::test::InteracaoGravada;
+using fixtures::InteracaoGravada;
 
 namespace {
 

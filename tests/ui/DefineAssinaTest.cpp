@@ -21,12 +21,13 @@
 #include "core/Instalacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
+#include "support/InteracaoGravada.h"
 
 namespace edumetra::ui {
 namespace {
 
 using core::test::Instalacao;
-using core::test::InteracaoGravada;
+using fixtures::InteracaoGravada;
 
 constexpr const char* kSalvo = "Salvo com Sucesso!";
 
