@@ -116,10 +116,10 @@ IniFile IniFile::load(const fs::path& arquivo) {
         throw ErroConfiguracao("Não foi possível ler o arquivo de configuração \"" +
                                TextoResumido(arquivo.string(), 200) + "\".");
     }
-    return fromBytes(arquivo, std::move(bytes));
+    return fromBytes(arquivo, bytes);
 }
 
-IniFile IniFile::fromBytes(const fs::path& arquivo, std::string bytes) {
+IniFile IniFile::fromBytes(const fs::path& arquivo, const std::string& bytes) {
     IniFile ini;
     ini.arquivo_ = arquivo;
     const bool marca = bytes.starts_with(kMarcaUtf8);

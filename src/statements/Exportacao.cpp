@@ -154,7 +154,7 @@ std::string celulaCsv(const Cell& c, FieldType tipo, bool valorEmTexto) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return numeroCsv(c.asDouble());
     if (valorEmTexto) return textoComoNumero(c.asString());
-    const std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
+    std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
                           : tipo == FieldType::Blob ? base64(c.asBytes())
                                                     : semFormula(c.asString());
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
