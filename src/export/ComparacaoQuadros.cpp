@@ -218,6 +218,7 @@ ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro
     LinhasAnteriores antes(anterior);
     std::vector<std::pair<const Linha*, const Linha*>> pares;
     const auto linhasAtuais = atual.dados->visibleRows();
+    pares.reserve(linhasAtuais.size());
     for (const auto& agora : linhasAtuais) pares.emplace_back(&agora, antes.toma(identidade(agora, defsAtual)));
     for (const Linha* antiga : antes.naoUsadas()) pares.emplace_back(nullptr, antiga);
 
@@ -244,6 +245,7 @@ ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro
     };
 
     std::vector<Linha> linhas;
+    linhas.reserve(pares.size());
     for (const auto& [agora, antiga] : pares) linhas.push_back(monta(agora, antiga));
     ordenaColunas(defs, linhas, defsAtual.size(), valores);
 

@@ -228,6 +228,7 @@ void escreveTabelaTexto(std::ostream& out, const ConjuntoQuadro& conjunto) {
     const auto linhas = rs.visibleRows();
     std::vector<std::vector<std::string>> celulas;
     std::vector<std::size_t> largura;
+    largura.reserve(colunas.size());
     for (const auto& c : colunas) largura.push_back(larguraUtf8(c.titulo));
     for (const auto& linha : linhas) {
         std::vector<std::string> textos;
@@ -248,6 +249,7 @@ void escreveTabelaTexto(std::ostream& out, const ConjuntoQuadro& conjunto) {
         out << linha << '\n';
     };
     std::vector<std::string> titulos;
+    titulos.reserve(colunas.size());
     for (const auto& c : colunas) titulos.push_back(c.titulo);
     escreveLinha(titulos);
     std::size_t total = 0;
