@@ -108,10 +108,9 @@ std::optional<double> valorEmTexto(const std::string& texto) {
     if (virgula == std::string::npos || texto.size() - virgula != 3) return std::nullopt;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];
-        if (c == '-' && i == 0) numero += c;
+        if ((c == '-' && i == 0) || (c >= '0' && c <= '9')) numero += c;
         else if (c == '.' && i < virgula) continue;
         else if (c == ',' && i == virgula) numero += '.';
-        else if (c >= '0' && c <= '9') numero += c;
         else return std::nullopt;
     }
     if (numero.empty() || numero == "-" || numero.front() == '.') return std::nullopt;
