@@ -133,7 +133,7 @@ IniFile IniFile::fromBytes(const fs::path& arquivo, const std::string& bytes) {
         if (quebra == std::string_view::npos) {
             resto = {};
         } else {
-            const auto tamanhoFim = (resto[quebra] == '\r' && quebra + 1 < resto.size() && resto[quebra + 1] == '\n') ? 2 : 1;
+            const std::size_t tamanhoFim = (resto[quebra] == '\r' && quebra + 1 < resto.size() && resto[quebra + 1] == '\n') ? 2 : 1;
             linha.fim = std::string(resto.substr(quebra, tamanhoFim));
             resto.remove_prefix(quebra + tamanhoFim);
             if (primeiroFim) ini.fimPadrao_ = linha.fim;
