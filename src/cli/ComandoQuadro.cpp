@@ -73,9 +73,11 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
         return;
     }
     std::vector<std::string> conjuntos;
+    conjuntos.reserve(arquivos.size());
     for (const auto& a : arquivos) conjuntos.push_back(a.conjunto);
     const auto caminhos = caminhosPorConjunto(saida, conjuntos);
     std::vector<std::pair<std::string, std::string>> saidas;  // all of them or none
+    saidas.reserve(arquivos.size());
     for (std::size_t i = 0; i < arquivos.size(); ++i) saidas.emplace_back(caminhos[i], arquivos[i].conteudo);
     gravaSaidas(saidas);
     if (arquivos.size() > 1)

@@ -88,6 +88,7 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
     }
     if (prontos.empty()) return;  // no statement printed: no combined document
     std::vector<exportacao::ParteDocumento> partes;
+    partes.reserve(prontos.size());
     for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
     gravaPdf(exportacao::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
 }

@@ -42,6 +42,7 @@ void gravaSaida(const std::string& caminho, const std::string& conteudo) {
 
 void gravaSaidas(const std::vector<std::pair<std::string, std::string>>& arquivos) {
     std::vector<std::pair<fs::path, std::string>> destinos;
+    destinos.reserve(arquivos.size());
     for (const auto& [caminho, conteudo] : arquivos) destinos.emplace_back(core::caminhoFs(caminho), conteudo);
     try {
         core::gravarVariosAtomico(destinos);
@@ -78,6 +79,7 @@ std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std
         if (!base.empty() && base.back() != '-' && base.back() != '_' && base.back() != '.') base += '-';
     }
     std::vector<std::string> caminhos;
+    caminhos.reserve(conjuntos.size());
     for (const auto& conjunto : conjuntos) caminhos.push_back(base + conjunto + ".csv");
     return caminhos;
 }

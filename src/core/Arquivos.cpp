@@ -133,7 +133,7 @@ fs::path caminhoFs(std::string_view utf8) {
 }
 
 fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
-    const auto exato = pasta / caminhoFs(nome);
+    auto exato = pasta / caminhoFs(nome);
     std::error_code erro;
     if (fs::exists(exato, erro)) return exato;
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {

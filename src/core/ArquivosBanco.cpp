@@ -59,7 +59,7 @@ std::size_t caracteres(std::string_view utf8) {
 
 // The key of a file in the store; a name the table cannot hold is refused before any change.
 std::string nomeNoBanco(std::string_view arquivo) {
-    const auto nome = maiusculo(arquivo.substr(inicioDoNome(arquivo)));
+    auto nome = maiusculo(arquivo.substr(inicioDoNome(arquivo)));
     if (nome.empty())
         throw ErroUsuario("Nome de arquivo vazio para gravar no banco de dados: \"" +
                           std::string(arquivo) + "\".");

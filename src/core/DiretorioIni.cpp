@@ -97,7 +97,7 @@ std::string DiretorioIni(std::string_view nomeArquivo) {
 
 std::string DiretorioIni(std::string_view nomeArquivo, const Ambiente& ambiente) {
     instalarTratadorNaPrimeiraVez();
-    const auto pastaBase = ambiente.pastaBase();
+    auto pastaBase = ambiente.pastaBase();
     if (!TerminalServicesLigado(ambiente)) return pastaBase;
     // Without APPDATA there is no per-user folder: the installation's file serves.
     const auto pastaUsuario = PastaPorUsuario(ambiente);

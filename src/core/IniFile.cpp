@@ -116,10 +116,10 @@ IniFile IniFile::load(const fs::path& arquivo) {
         throw ErroConfiguracao("Não foi possível ler o arquivo de configuração \"" +
                                TextoResumido(arquivo.string(), 200) + "\".");
     }
-    return fromBytes(arquivo, std::move(bytes));
+    return fromBytes(arquivo, bytes);
 }
 
-IniFile IniFile::fromBytes(const fs::path& arquivo, std::string bytes) {
+IniFile IniFile::fromBytes(const fs::path& arquivo, const std::string& bytes) {
     IniFile ini;
     ini.arquivo_ = arquivo;
     const bool marca = bytes.starts_with(kMarcaUtf8);
@@ -133,7 +133,7 @@ IniFile IniFile::fromBytes(const fs::path& arquivo, std::string bytes) {
         if (quebra == std::string_view::npos) {
             resto = {};
         } else {
-            const auto tamanhoFim = (resto[quebra] == '\r' && quebra + 1 < resto.size() && resto[quebra + 1] == '\n') ? 2 : 1;
+            const std::size_t tamanhoFim = (resto[quebra] == '\r' && quebra + 1 < resto.size() && resto[quebra + 1] == '\n') ? 2 : 1;
             linha.fim = std::string(resto.substr(quebra, tamanhoFim));
             resto.remove_prefix(quebra + tamanhoFim);
             if (primeiroFim) ini.fimPadrao_ = linha.fim;

@@ -34,7 +34,7 @@ public:
     // ErroConfiguracao when it is not a regular file or is larger than kTamanhoMaximo.
     static IniFile load(const std::filesystem::path& arquivo);
     // An empty file from bytes already read (used by load and by tests).
-    static IniFile fromBytes(const std::filesystem::path& arquivo, std::string bytes);
+    static IniFile fromBytes(const std::filesystem::path& arquivo, const std::string& bytes);
 
     std::string read(std::string_view secao, std::string_view chave, std::string_view padrao = {}) const;
     std::optional<std::string> find(std::string_view secao, std::string_view chave) const;

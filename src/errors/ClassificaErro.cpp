@@ -28,7 +28,7 @@ CondicaoBanco condicaoDe(db::ErrorKind tipo) {
 
 }  // namespace
 
-ErroTraduzivel ClassificaErro(std::exception_ptr erro) {
+ErroTraduzivel ClassificaErro(const std::exception_ptr& erro) {
     if (!erro) return {OrigemErro::Outro, {}};
     try {
         std::rethrow_exception(erro);

@@ -8,6 +8,6 @@
 
 namespace edumetra::errors {
 
-ErroTraduzivel ClassificaErro(std::exception_ptr erro);
+ErroTraduzivel ClassificaErro(const std::exception_ptr& erro);
 
 }  // namespace edumetra::errors

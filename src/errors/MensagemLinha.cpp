@@ -102,7 +102,7 @@ std::string umaLinha(const std::string& texto) { return core::TextoResumido(text
 
 }  // namespace
 
-std::string MensagemDeUmaLinha(std::exception_ptr erro) {
+std::string MensagemDeUmaLinha(const std::exception_ptr& erro) {
     if (!erro) return "Erro desconhecido.";
     try {
         std::rethrow_exception(erro);

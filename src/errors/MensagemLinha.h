@@ -8,6 +8,6 @@
 
 namespace edumetra::errors {
 
-std::string MensagemDeUmaLinha(std::exception_ptr erro);
+std::string MensagemDeUmaLinha(const std::exception_ptr& erro);
 
 }  // namespace edumetra::errors

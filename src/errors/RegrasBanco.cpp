@@ -73,7 +73,7 @@ CaixaErro caixaTipoCampo(std::string_view m) {
     return c;
 }
 
-std::string campoObrigatorio(std::string nome) { return "O Campo " + nome + " deve ser preenchido!!"; }
+std::string campoObrigatorio(const std::string& nome) { return "O Campo " + nome + " deve ser preenchido!!"; }
 
 // V is not a valid value for field 'F'. The allowed range is L to U
 CaixaErro caixaFaixa(std::string_view m) {

@@ -36,7 +36,7 @@ void MostraCaixa(const CaixaErro& caixa) {
     core::interacao().mensagem(texto, tipoDoIcone(caixa.icone), core::Botao::OK, caixa.titulo);
 }
 
-void TfrmAppException::AppException(std::exception_ptr erro) {
+void TfrmAppException::AppException(const std::exception_ptr& erro) {
     const CaixaErro caixa = TraduzErro(ClassificaErro(erro));
     MostraCaixa(caixa);
     core::Tdm* modulo = core::dm();

@@ -19,7 +19,7 @@ public:
     // Handles one error: its box through the installed interaction, then the list of the
     // connection's parameters and the reconnection when the rule asks for them and the main
     // data module exists.
-    void AppException(std::exception_ptr erro);
+    void AppException(const std::exception_ptr& erro);
 
 private:
     void reconecta();

@@ -108,10 +108,9 @@ std::optional<double> valorEmTexto(const std::string& texto) {
     if (virgula == std::string::npos || texto.size() - virgula != 3) return std::nullopt;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];
-        if (c == '-' && i == 0) numero += c;
+        if ((c == '-' && i == 0) || (c >= '0' && c <= '9')) numero += c;
         else if (c == '.' && i < virgula) continue;
         else if (c == ',' && i == virgula) numero += '.';
-        else if (c >= '0' && c <= '9') numero += c;
         else return std::nullopt;
     }
     if (numero.empty() || numero == "-" || numero.front() == '.') return std::nullopt;
@@ -218,6 +217,7 @@ ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro
     LinhasAnteriores antes(anterior);
     std::vector<std::pair<const Linha*, const Linha*>> pares;
     const auto linhasAtuais = atual.dados->visibleRows();
+    pares.reserve(linhasAtuais.size());
     for (const auto& agora : linhasAtuais) pares.emplace_back(&agora, antes.toma(identidade(agora, defsAtual)));
     for (const Linha* antiga : antes.naoUsadas()) pares.emplace_back(nullptr, antiga);
 
@@ -244,6 +244,7 @@ ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro
     };
 
     std::vector<Linha> linhas;
+    linhas.reserve(pares.size());
     for (const auto& [agora, antiga] : pares) linhas.push_back(monta(agora, antiga));
     ordenaColunas(defs, linhas, defsAtual.size(), valores);
 

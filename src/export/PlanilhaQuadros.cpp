@@ -38,8 +38,8 @@ constexpr double kLarguraMaxima = 80;
 
 double larguraUtf8(const std::string& s) {
     double n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
 }
 

@@ -31,10 +31,16 @@ const rowset::RowSet& conjunto(const ResultadoQuadro& r, const std::string& nome
     return *c;
 }
 
+std::size_t campo(const rowset::RowSet& rs, const std::string& nome) {
+    const int i = rs.fieldIndex(nome);
+    if (i < 0) throw std::logic_error("campo ausente: " + nome);
+    return static_cast<std::size_t>(i);
+}
+
 // The column of the rows whose ORDEM is one of `ordens`: the sum, or nothing when every
 // value is empty.
-std::optional<double> soma(const rowset::RowSet& rs, std::initializer_list<int> ordens, const std::string& campo) {
-    const int ordem = rs.fieldIndex("ORDEM"), coluna = rs.fieldIndex(campo);
+std::optional<double> soma(const rowset::RowSet& rs, std::initializer_list<int> ordens, const std::string& nome) {
+    const std::size_t ordem = campo(rs, "ORDEM"), coluna = campo(rs, nome);
     std::optional<double> total;
     for (const auto& linha : rs.visibleRows()) {
         if (std::find(ordens.begin(), ordens.end(), linha[ordem].asInteger()) == ordens.end()) continue;
@@ -53,7 +59,7 @@ Apuracao apuracao(const rowset::RowSet& despesas, std::initializer_list<int> ord
 
 double receitaImpostos(const rowset::RowSet& q6a) {
     double base = 0;
-    const int subgrupo = q6a.fieldIndex("SUBGRUPO"), valor = q6a.fieldIndex("VALOR2");
+    const std::size_t subgrupo = campo(q6a, "SUBGRUPO"), valor = campo(q6a, "VALOR2");
     for (const auto& linha : q6a.visibleRows())
         if (linha[subgrupo].asString() == "RECEITAS") base += linha[valor].asDouble();
     return base;

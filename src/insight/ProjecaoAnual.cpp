@@ -17,7 +17,7 @@ std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses, con
     const int mes = static_cast<int>(meses.size());
     const Acumulado& atual = meses.back();
     const bool temPerfil = perfil && perfil->size() == 12;
-    const Acumulado mesAnterior = temPerfil ? (*perfil)[mes - 1] : Acumulado{};
+    const Acumulado mesAnterior = temPerfil ? (*perfil)[meses.size() - 1] : Acumulado{};
     const Acumulado anoAnterior = temPerfil ? perfil->back() : Acumulado{};
     const double numerador = atual.numerador * fatorAnual(mesAnterior.numerador, anoAnterior.numerador, mes, temPerfil);
     const double base = atual.base * fatorAnual(mesAnterior.base, anoAnterior.base, mes, temPerfil);

@@ -97,7 +97,7 @@ std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna, s
         EVP_EncryptFinal_ex(ctx.get(), saida.data() + kTag + n, &fim) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_GET_TAG, kTag, saida.data()) != 1)
         falha();
-    saida.resize(static_cast<std::size_t>(kTag + n + fim));
+    saida.resize(kTag + static_cast<std::size_t>(n) + static_cast<std::size_t>(fim));
     return base64(saida);
 }
 
@@ -116,7 +116,7 @@ std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna,
     if (EVP_DecryptUpdate(ctx.get(), out, &n, dados.data() + kTag, static_cast<int>(dados.size() - kTag)) != 1 ||
         EVP_DecryptFinal_ex(ctx.get(), out + n, &fim) != 1)
         falha();
-    texto.resize(static_cast<std::size_t>(n + fim));
+    texto.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(fim));
     return texto;
 }
 

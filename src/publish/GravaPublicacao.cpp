@@ -93,7 +93,7 @@ LinhaGravada altera(db::Transaction& tr, const db::Statement& atual, const core:
                     const db::Bytes& pdf) {
     LinhaGravada linha;
     linha.tipo = audit::TipoAtualizacao::Modificado;
-    const db::Value codigo = atual["CODIGO"];
+    const db::Value& codigo = atual["CODIGO"];
     linha.registro.push_back({"CODIGO", TipoCampo::Inteiro, codigo, std::nullopt});
     std::string sets;
     std::vector<db::Value> valores;

@@ -19,8 +19,8 @@ namespace {
 
 std::size_t larguraUtf8(const std::string& s) {
     std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     return n;
 }
 
@@ -40,7 +40,8 @@ std::string numeroJson(double v) {
 
 std::string textoJson(const std::string& s) {
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -65,8 +66,8 @@ std::string base64(const rowset::Bytes& dados) {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < dados.size(); i += 3) {
-        std::uint32_t n = dados[i] << 16;
-        if (i + 1 < dados.size()) n |= dados[i + 1] << 8;
+        std::uint32_t n = std::uint32_t{dados[i]} << 16;
+        if (i + 1 < dados.size()) n |= std::uint32_t{dados[i + 1]} << 8;
         if (i + 2 < dados.size()) n |= dados[i + 2];
         out += tabela[(n >> 18) & 63];
         out += tabela[(n >> 12) & 63];
@@ -154,7 +155,7 @@ std::string celulaCsv(const Cell& c, FieldType tipo, bool valorEmTexto) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return numeroCsv(c.asDouble());
     if (valorEmTexto) return textoComoNumero(c.asString());
-    const std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
+    std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
                           : tipo == FieldType::Blob ? base64(c.asBytes())
                                                     : semFormula(c.asString());
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
@@ -228,6 +229,7 @@ void escreveTabelaTexto(std::ostream& out, const ConjuntoQuadro& conjunto) {
     const auto linhas = rs.visibleRows();
     std::vector<std::vector<std::string>> celulas;
     std::vector<std::size_t> largura;
+    largura.reserve(colunas.size());
     for (const auto& c : colunas) largura.push_back(larguraUtf8(c.titulo));
     for (const auto& linha : linhas) {
         std::vector<std::string> textos;
@@ -248,6 +250,7 @@ void escreveTabelaTexto(std::ostream& out, const ConjuntoQuadro& conjunto) {
         out << linha << '\n';
     };
     std::vector<std::string> titulos;
+    titulos.reserve(colunas.size());
     for (const auto& c : colunas) titulos.push_back(c.titulo);
     escreveLinha(titulos);
     std::size_t total = 0;

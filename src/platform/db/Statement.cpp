@@ -83,6 +83,7 @@ void Statement::Impl::prepare(std::string_view sql) {
     status.check();
     const std::vector<MessageField> fields = describeMessage(described);
     std::vector<unsigned> lengths;
+    lengths.reserve(fields.size());
     for (const MessageField& f : fields) lengths.push_back(f.length);
     buildInput(lengths);
     bound.assign(inFields.size(), Value());

@@ -80,8 +80,8 @@ std::string roundedDigits(double value, int decimals, int& integerDigits) {
 
 QString groupThousands(const QString& integer) {
     QString out;
-    const int n = integer.size();
-    for (int i = 0; i < n; ++i) {
+    const qsizetype n = integer.size();
+    for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out += u'.';
         out += integer[i];
     }

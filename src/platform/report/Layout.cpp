@@ -20,7 +20,9 @@ Document noDataDocument(const Report& report, const TextMetrics& metrics) {
     message.lines = QStringList{report.noDataText()};
     message.box = QRectF(page.marginLeft, (page.paperHeight - message.lineHeight) / 2, page.printableWidth(),
                          message.lineHeight);
-    document.pages.push_back(Page{{message}});
+    Page pagina;
+    pagina.items.push_back(message);
+    document.pages.push_back(std::move(pagina));
     return document;
 }
 

@@ -178,7 +178,7 @@ void applyUpdates(RowSet& rowSet, db::Connection& connection, std::string_view t
         }
         throw;
     }
-    for (KeyRefresh& r : refreshes) rowSet.refreshValue(r.rowId, r.field, std::move(r.value));
+    for (const KeyRefresh& r : refreshes) rowSet.refreshValue(r.rowId, r.field, r.value);
     rowSet.mergeChangeLog();
 }
 

@@ -149,6 +149,7 @@ void loadFromXml(RowSet& rowSet, std::string_view xml) {
     const pugi::xml_node root = parseRoot(document, xml);
     const std::vector<PacketField> fields = readFields(requireChild(requireChild(root, "METADATA"), "FIELDS"));
     std::vector<FieldDef> defs;
+    defs.reserve(fields.size());
     for (const PacketField& f : fields) defs.push_back(f.def);
 
     std::vector<std::vector<Cell>> rows;

@@ -221,13 +221,13 @@ const Cell& RowSet::value(std::size_t fieldIndex) const {
     return row ? d.rows[*row][fieldIndex] : null;
 }
 
-void RowSet::setValue(std::string_view field, Cell value) {
+void RowSet::setValue(std::string_view field, const Cell& value) {
     const int i = fieldIndex(field);
     if (i < 0) throw std::out_of_range(impl_->message("Campo '" + std::string(field) + "' não encontrado"));
-    setValue(static_cast<std::size_t>(i), std::move(value));
+    setValue(static_cast<std::size_t>(i), value);
 }
 
-void RowSet::setValue(std::size_t fieldIndex, Cell value) {
+void RowSet::setValue(std::size_t fieldIndex, const Cell& value) {
     Impl& d = *impl_;
     d.requireEditing();
     if (fieldIndex >= d.defs.size())

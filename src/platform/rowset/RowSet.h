@@ -84,8 +84,8 @@ public:
     // Field access on the current row (the pending one in Insert/Edit state).
     const Cell& value(std::string_view field) const;  // throws std::out_of_range on an unknown field
     const Cell& value(std::size_t fieldIndex) const;
-    void setValue(std::string_view field, Cell value); // only in Insert/Edit; text cut to the field size
-    void setValue(std::size_t fieldIndex, Cell value);
+    void setValue(std::string_view field, const Cell& value); // only in Insert/Edit; text cut to the field size
+    void setValue(std::size_t fieldIndex, const Cell& value);
     void setNull(std::string_view field);
 
     // --- cursor over the visible rows (filtered, in index order) ----------
@@ -139,7 +139,7 @@ public:
     void mergeChangeLog();                    // the current rows become the original ones
     // Replaces a field of a stored row without logging a change (a provider writing back
     // the key the database assigned). Throws std::out_of_range for an unknown row or field.
-    void refreshValue(std::uint64_t rowId, std::size_t fieldIndex, Cell value);
+    void refreshValue(std::uint64_t rowId, std::size_t fieldIndex, const Cell& value);
 
     // Replaces structure and rows, opens with an empty change log, cursor on the first row.
     // Values are converted to the field types (std::invalid_argument when one does not fit);

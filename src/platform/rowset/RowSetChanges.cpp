@@ -76,7 +76,7 @@ std::size_t RowSet::changeCount() const { return impl_->changeLog.size(); }
 
 void RowSet::mergeChangeLog() { impl_->changeLog.clear(); }
 
-void RowSet::refreshValue(std::uint64_t rowId, std::size_t fieldIndex, Cell value) {
+void RowSet::refreshValue(std::uint64_t rowId, std::size_t fieldIndex, const Cell& value) {
     Impl& d = *impl_;
     const auto it = std::find(d.rowIds.begin(), d.rowIds.end(), rowId);
     if (it == d.rowIds.end()) throw std::out_of_range(d.message("Registro não encontrado"));

@@ -64,13 +64,17 @@ int RowSet::Impl::partition() const { return partitionSource ? partitionSource()
 // the row can still be filled in and posted.
 void RowSet::Impl::initNewRow() {
     try {
-        const int db = findField(defs, dbField);
-        if (db >= 0 && pending[db].isNull()) pending[db] = toFieldType(Cell(partition()), defs[db]);
+        const int campo = findField(defs, dbField);
+        if (campo >= 0) {
+            const auto db = static_cast<std::size_t>(campo);
+            if (pending[db].isNull()) pending[db] = toFieldType(Cell(partition()), defs[db]);
+        }
     } catch (const std::exception&) {
     }
     try {
-        const int pk = findField(defs, pkField);
-        if (pk < 0) return;
+        const int campo = findField(defs, pkField);
+        if (campo < 0) return;
+        const auto pk = static_cast<std::size_t>(campo);
         Cell& key = pending[pk];
         if (!key.isNull() && !isNegative(key)) return;
         auto taken = [&](const Cell& candidate) {
