@@ -59,7 +59,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> extremos(db::Transaction& t
 std::vector<std::int64_t> pontos(std::int64_t menor, std::int64_t maior, std::size_t n) {
     std::vector<std::int64_t> p;
     const double largura = static_cast<double>(maior - menor + 1) / static_cast<double>(n);
-    for (std::size_t i = 1; i < n; ++i) p.push_back(menor + static_cast<std::int64_t>(largura * i));
+    for (std::size_t i = 1; i < n; ++i) p.push_back(menor + static_cast<std::int64_t>(largura * static_cast<double>(i)));
     return p;
 }
 
