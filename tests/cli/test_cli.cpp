@@ -239,7 +239,7 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     auto r = executa(pasta, {});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar, "
+    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, "
                        "usuario ou diagnostico. Use --help para ver as opções.\n");
     r = executa(pasta, {"quadro", "--help"});
     EXPECT_EQ(r.status, 0) << r.erros;
