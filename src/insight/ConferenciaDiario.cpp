@@ -7,6 +7,7 @@
 #include "platform/db/Statement.h"
 #include "statements/FiltrosQuadro1.h"
 #include "statements/FiltrosQuadro3.h"
+#include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 
 namespace edumetra::insight {
@@ -142,20 +143,19 @@ std::vector<Verificacao> verificacoes(const statements::PeriodoEnsino& periodo) 
          },
          "Função/subfunção"},
         {"RECEITA_SEM_NOME", Gravidade::Aviso,
-         "Códigos de receita do diário sem nome no cadastro de receitas (RECTAB, ligado por CODRENUMERO = "
-         "CODRE||'0000'): as linhas de receita do QUADRO 1 saem como \"<código> - \", sem o nome; os valores não "
-         "mudam.",
+         "Códigos de receita do diário sem nome no cadastro de receitas (RECTAB, pela ligação dos quadros, "
+         "CODRENUMERO = CODRE||'0000'): as linhas de receita do QUADRO 1 saem como \"<código> - \", sem o nome; "
+         "os valores não mudam.",
          {"1"},
-         receitasQuadro1("", "NOT EXISTS (SELECT 1 FROM RECTAB R WHERE R.CODRENUMERO = (P.CODRE||'0000') AND "
-                             "TRIM(COALESCE(R.NOMRE, '')) <> '')"),
+         receitasQuadro1(statements::kJuncaoReceitaQ1, "TRIM(COALESCE(R.NOMRE, '')) = ''"),
          false,
          codigosDosLancamentos,
          "Códigos"},
-        {"RECEITA_CADASTRADA_DUAS_VEZES", Gravidade::AlteraValores,
-         "Códigos de receita cadastrados mais de uma vez no RECTAB com o mesmo CODRENUMERO: a ligação dos quadros "
-         "repete cada lançamento do código uma vez por cadastro, e a linha do QUADRO 1 (e o que dela vem nos "
-         "QUADROS 5, 6, 7 e 8) sai dobrada ou dividida.",
-         {"1", "5", "6", "7", "8"},
+        {"RECEITA_CADASTRADA_DUAS_VEZES", Gravidade::Aviso,
+         "Códigos de receita cadastrados mais de uma vez no RECTAB com os mesmos dígitos (CODRENUMERO): os "
+         "quadros contam o valor uma vez e usam o primeiro nome em ordem alfabética; os outros cadastros são "
+         "ignorados. Confira qual nome vale e remova o cadastro repetido.",
+         {"1"},
          receitasQuadro1(" JOIN (SELECT CODRENUMERO FROM RECTAB GROUP BY CODRENUMERO HAVING COUNT(*) > 1) X "
                          "ON X.CODRENUMERO = (P.CODRE||'0000')",
                          "1 = 1"),

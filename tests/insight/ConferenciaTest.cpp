@@ -97,7 +97,7 @@ TEST_P(ConferenciaEsquema, CadaFalhaPlantadaComSeusLancamentos) {
     };
     const Esperado esperados[] = {
         {"RECEITA_SEM_NOME", Gravidade::Aviso, 1, 500},
-        {"RECEITA_CADASTRADA_DUAS_VEZES", Gravidade::AlteraValores, 1, 300},
+        {"RECEITA_CADASTRADA_DUAS_VEZES", Gravidade::Aviso, 1, 300},
         {"EDUCACAO_SEM_FONTE_OU_VINCULO", Gravidade::AlteraValores, 1, 200},
         {"CATEGORIA_NAO_RESOLVIDA", Gravidade::AlteraValores, 1, 150},
         {"CONTA_BANCARIA_SEM_CODIGO", Gravidade::AlteraValores, 1, 700},
