@@ -36,7 +36,7 @@ struct Achado {
     std::string explicacao;   // what the fault does to which statement and line
     std::vector<std::string> quadros;  // list entries it touches
     std::vector<Lancamento> lancamentos;
-    std::size_t quantidade = 0;  // number of entries (the differing lines for an identity)
+    std::size_t quantidade = 0;  // number of entries (0 for an identity)
     // The entries' amounts added, each signed as the statement counts it (R$); for an
     // identity, the difference of its two figures.
     double valor = 0;

@@ -163,7 +163,7 @@ std::vector<Achado> confereIdentidades(statements::ContextoCalculo& contexto) {
         const double b = soma(*rb, id.b);
         if (std::fabs(a - b) < kTolerancia) continue;
         Achado achado{id.codigo, Gravidade::AlteraValores, std::move(id.explicacao), {id.a.quadro, id.b.quadro},
-                      {}, 2, a - b, {{id.a.quadro, id.a.descricao, a}, {id.b.quadro, id.b.descricao, b}}};
+                      {}, 0, a - b, {{id.a.quadro, id.a.descricao, a}, {id.b.quadro, id.b.descricao, b}}};
         achado.explicacao += " " + id.a.descricao + ": " + valorTexto(a) + "; " + id.b.descricao + ": " +
                              valorTexto(b) + "; diferença: " + valorTexto(a - b) + ".";
         achados.push_back(std::move(achado));
