@@ -43,7 +43,6 @@ void achadoJson(std::ostream& out, const Achado& a) {
 }  // namespace
 
 std::string resumoConferencia(const Conferencia& c) {
-    if (c.achados.empty()) return "Nenhum achado.";
     const std::size_t n = c.achados.size();
     return std::to_string(n) + (n == 1 ? " achado: " : " achados: ") +
            std::to_string(c.conta(Gravidade::ImpedeCalculo)) + " impede o cálculo, " +
@@ -89,8 +88,8 @@ void escreveConferenciaCsv(std::ostream& out, const Conferencia& c) {
 
 statements::ResultadoQuadro conferenciaComoQuadro(const Conferencia& c) {
     statements::ResultadoQuadro r;
-    r.quadro = "CONFERÊNCIA";
-    r.titulo = "Conferência do Diário e dos Quadros";
+    r.quadro = "Conferência";
+    r.titulo = "Diário e quadros antes do envio - " + resumoConferencia(c);
     r.de = c.de;
     r.ate = c.ate;
     r.unidade = c.unidade;
@@ -101,11 +100,14 @@ statements::ResultadoQuadro conferenciaComoQuadro(const Conferencia& c) {
         achados.push_back({Cell(n), Cell(a.codigo), Cell(textoGravidade(a.gravidade)), Cell(quadros(a)),
                            Cell(static_cast<std::int32_t>(a.quantidade)), Cell(centavos(a.valor)), Cell(a.explicacao)});
         for (const auto& l : a.lancamentos)
-            lancamentos.push_back({Cell(n), Cell(a.codigo), Cell(l.data),
+            lancamentos.push_back({Cell(n), Cell(l.data),
                                    l.numero ? Cell(static_cast<std::int32_t>(*l.numero)) : Cell(), Cell(l.conta),
                                    Cell(l.codigo), Cell(l.historico), Cell(centavos(l.debito)),
                                    Cell(centavos(l.credito)), Cell(centavos(l.valor))});
     }
+    // A printed page says so rather than staying blank.
+    if (achados.empty())
+        achados.push_back({Cell(), Cell(), Cell(), Cell(), Cell(), Cell(), Cell(resumoConferencia(c))});
     auto rsAchados = std::make_unique<rowset::RowSet>("achados");
     rsAchados->assign({{"ACHADO", FieldType::Integer}, {"CODIGO", FieldType::Text, 40},
                        {"GRAVIDADE", FieldType::Text, 20}, {"QUADROS", FieldType::Text, 40},
@@ -116,15 +118,15 @@ statements::ResultadoQuadro conferenciaComoQuadro(const Conferencia& c) {
                            {{"ACHADO", "Achado"}, {"CODIGO", "Código"}, {"GRAVIDADE", "Gravidade"},
                             {"QUADROS", "Quadros"}, {"QUANTIDADE", "Lançamentos"}, {"VALOR", "Valor"},
                             {"EXPLICACAO", "Explicação"}}});
+    if (lancamentos.empty()) return r;
     auto rsLancamentos = std::make_unique<rowset::RowSet>("lancamentos");
-    rsLancamentos->assign({{"ACHADO", FieldType::Integer}, {"CODIGO_ACHADO", FieldType::Text, 40},
-                           {"DATA", FieldType::Date}, {"LANCAMENTO", FieldType::Integer},
+    rsLancamentos->assign({{"ACHADO", FieldType::Integer}, {"DATA", FieldType::Date}, {"LANCAMENTO", FieldType::Integer},
                            {"CONTA", FieldType::Text, 15}, {"CODIGO", FieldType::Text, 13},
                            {"HISTORICO", FieldType::Text, 200}, {"DEBITO", FieldType::Double},
                            {"CREDITO", FieldType::Double}, {"VALOR", FieldType::Double}},
                           std::move(lancamentos));
     r.conjuntos.push_back({"lancamentos", std::move(rsLancamentos),
-                           {{"ACHADO", "Achado"}, {"CODIGO_ACHADO", "Código do achado"}, {"DATA", "Data"},
+                           {{"ACHADO", "Achado"}, {"DATA", "Data"},
                             {"LANCAMENTO", "Lançamento"}, {"CONTA", "Conta"}, {"CODIGO", "Código"},
                             {"HISTORICO", "Histórico"}, {"DEBITO", "Débito"}, {"CREDITO", "Crédito"},
                             {"VALOR", "Valor"}}});
