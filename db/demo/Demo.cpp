@@ -115,9 +115,12 @@ long writeFull(const fs::path& banco, const Options& options)
     {
         db::Transaction registros = connection.begin();
         insertRegisters(registros, options.ano);
+        if (options.perfil == Perfil::Municipio)
+            insertRegistersMunicipio(registros, options.ano);
         registros.commit();
     }
-    const long lancamentos = writeLedger(connection, options.ano, options.lancamentos, options.semente);
+    const long lancamentos =
+        writeLedger(connection, options.ano, options.lancamentos, options.semente, options.perfil);
     connection.close();
     return lancamentos;
 }

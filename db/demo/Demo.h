@@ -10,6 +10,12 @@
 
 namespace edumetra::demo {
 
+// Padrao: one commitment value and a handful of budget lines, the data the golden files
+// were recorded on. Municipio: the shape of a real municipality's ledger, with several more
+// entities, hundreds of budget lines and revenue codes, and thousands of commitments, each
+// committed, liquidated and paid over the months; their number grows with the entries.
+enum class Perfil { Padrao, Municipio };
+
 struct Options {
     std::filesystem::path dir;   // installation folder; created when missing
     int ano = 2024;              // fiscal year
@@ -25,6 +31,7 @@ struct Options {
     // PartsOnly: the same installation on the schema of only the columns the module names
     // (written on the full schema first, then copied column by column).
     schema::Variant esquema = schema::Variant::Full;
+    Perfil perfil = Perfil::Padrao;
 };
 
 // The most ledger rows a demo may ask for (about 2 GB of database).

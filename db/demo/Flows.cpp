@@ -144,4 +144,12 @@ std::vector<Fluxo> fluxos()
     return out;
 }
 
+std::vector<Fluxo> fluxosSemDespesas()
+{
+    std::vector<Fluxo> out;
+    receitas(out);
+    financeiro(out);
+    return out;
+}
+
 }  // namespace edumetra::demo

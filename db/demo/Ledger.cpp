@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "db/demo/LedgerMunicipio.h"
+
 namespace edumetra::demo {
 
 namespace {
@@ -55,7 +57,14 @@ std::vector<long> eventos(const std::vector<Fluxo>& fluxos, long linhas)
     return out;
 }
 
-// Splits a yearly amount into `partes` positive amounts that add up to it exactly.
+void escreveFluxo(LedgerWriter& writer, Random& rnd, const Fluxo& fluxo, long eventos)
+{
+    for (std::int64_t valor : reparte(fluxo.anual, eventos, rnd))
+        fluxo.emite(writer, rnd, valor, rnd.between(2, writer.diasNoAno()));
+}
+
+}  // namespace
+
 std::vector<std::int64_t> reparte(std::int64_t total, long partes, Random& rnd)
 {
     std::vector<double> pesos(static_cast<std::size_t>(partes));
@@ -72,25 +81,26 @@ std::vector<std::int64_t> reparte(std::int64_t total, long partes, Random& rnd)
     return out;
 }
 
-void escreveFluxo(LedgerWriter& writer, Random& rnd, const Fluxo& fluxo, long eventos)
+void escreveFluxos(LedgerWriter& writer, Random& rnd, const std::vector<Fluxo>& series, long linhas)
 {
-    for (std::int64_t valor : reparte(fluxo.anual, eventos, rnd))
-        fluxo.emite(writer, rnd, valor, rnd.between(2, writer.diasNoAno()));
+    const std::vector<long> porSerie = eventos(series, std::max(0L, linhas));
+    for (std::size_t i = 0; i < series.size(); ++i)
+        escreveFluxo(writer, rnd, series[i], porSerie[i]);
 }
 
-}  // namespace
-
-long writeLedger(db::Connection& connection, int ano, long lancamentos, std::uint64_t semente)
+long writeLedger(db::Connection& connection, int ano, long lancamentos, std::uint64_t semente, Perfil perfil)
 {
     Random rnd(semente);
     ativaIndices(connection, false);
     LedgerWriter writer(connection, ano);
     writeFixedEntries(writer, rnd, lancamentos);
-    const std::vector<Fluxo> series = fluxos();
-    const std::vector<long> porSerie = eventos(series, std::max(0L, lancamentos - writer.rows()));
-    for (std::size_t i = 0; i < series.size(); ++i)
-        escreveFluxo(writer, rnd, series[i], porSerie[i]);
+    std::vector<Empenho> empenhos;
+    if (perfil == Perfil::Municipio)
+        empenhos = writeMunicipio(writer, rnd, lancamentos);
+    else
+        escreveFluxos(writer, rnd, fluxos(), lancamentos - writer.rows());
     writer.finish();
+    insertEmpenhos(connection, empenhos);
     ativaIndices(connection, true);
     return writer.rows();
 }

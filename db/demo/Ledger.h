@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "db/demo/Demo.h"
 #include "db/demo/LedgerWriter.h"
 #include "db/demo/Random.h"
 
@@ -32,9 +33,18 @@ inline int ieMovimento(Random& random)
 
 void writeFixedEntries(LedgerWriter& writer, Random& random, long lancamentos);
 std::vector<Fluxo> fluxos();
+// The revenue and bank series of fluxos() without the expenditure series.
+std::vector<Fluxo> fluxosSemDespesas();
+
+// Writes the series in `linhas` rows (never fewer than one event per series).
+void escreveFluxos(LedgerWriter& writer, Random& random, const std::vector<Fluxo>& series, long linhas);
+
+// Splits a yearly amount into `partes` positive amounts that add up to it exactly.
+std::vector<std::int64_t> reparte(std::int64_t total, long partes, Random& rnd);
 
 // Writes about `lancamentos` ledger rows (never fewer than the fixed entries
 // and one event per series) and returns the number written.
-long writeLedger(db::Connection& connection, int ano, long lancamentos, std::uint64_t semente);
+long writeLedger(db::Connection& connection, int ano, long lancamentos, std::uint64_t semente,
+                 Perfil perfil = Perfil::Padrao);
 
 }  // namespace edumetra::demo

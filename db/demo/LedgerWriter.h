@@ -35,11 +35,11 @@ public:
     void finish();                  // commits the rows still pending
     long rows() const { return rows_; }
     int diasNoAno() const { return dias_; }
+    db::Date data(int dia) const;   // the date of a day of the fiscal year
 
 private:
     void begin();
     void commit();
-    db::Date data(int dia) const;
 
     db::Connection& connection_;
     int ano_;

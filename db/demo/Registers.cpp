@@ -17,16 +17,6 @@ db::Value text(std::string_view value)
     return value.empty() ? db::Value() : db::Value(std::string(value));
 }
 
-// "11125001" -> "1112.50.01.00.00": the code with the ledger's four trailing zeros,
-// written in groups 4-2-2-2-2.
-std::string codreComSeparadores(const std::string& digits)
-{
-    std::string out = digits.substr(0, 4);
-    for (std::size_t i = 4; i < digits.size(); i += 2)
-        out += "." + digits.substr(i, 2);
-    return out;
-}
-
 void insertCadcli(db::Transaction& t, int ano)
 {
     const Entidade& prefeitura = entidades().front();
@@ -36,29 +26,6 @@ void insertCadcli(db::Transaction& t, int ano)
                 "VALUES (?, ?, ?, ?, 'SP', ?, '3549999', ?, 'N', 'N', 'S', 'N', ?, 'N', 'S')",
                 {text(prefeitura.nome), "PRAÇA DA MATRIZ, 100 - CENTRO", text(prefeitura.cnpj),
                  std::to_string(ano), text(kMunicipio), ano - (ano - 2) % 4, prefeitura.empresa});
-}
-
-void insertEntidades(db::Transaction& t, int ano)
-{
-    db::Statement insert(t,
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME, ADM, TIPO, INCORPORADO, CNPJ, ENDERECO, BAIRRO, "
-        "CIDADE, UF, CEP, TRAVADIARIO, NOME_AUTORID, CARGO_AUTORID, CPF_AUTORID, NOME_CONT, "
-        "CARGO_CONTADOR, CPF_CONT, NOME_TESOU, CARGO_TESOU, CPF_TESOU, NOME_ORDENA, CARGO_ORDENA, "
-        "CPF_ORDENA, NOME_FINAN, CARGO_FINAN, CPF_FINAN) VALUES (?, ?, ?, ?, ?, ?, "
-        "'PRAÇA DA MATRIZ, 100', 'CENTRO', ?, 'SP', '13999-000', ?, ?, ?, ?, ?, 'CONTADOR', ?, ?, "
-        "'TESOUREIRO', ?, ?, 'ORDENADOR DA DESPESA', ?, 'ROBERTO CARLOS NUNES', "
-        "'SECRETÁRIO MUNICIPAL DE FINANÇAS', '223.344.556-28')");
-    for (const Entidade& e : entidades()) {
-        const std::vector<db::Value> values{
-            e.empresa, text(e.nome), text(e.adm), e.tipo, e.incorporada ? "S" : "N", text(e.cnpj),
-            text(kMunicipio), e.empresa == 1 ? db::Value(db::Date{ano, 3, 31}) : db::Value(),
-            text(e.autoridade), text(e.cargoAutoridade), text(e.cpfAutoridade), text(e.contador),
-            text(e.cpfContador), text(e.tesoureiro), text(e.cpfTesoureiro), text(e.autoridade),
-            text(e.cpfAutoridade)};
-        for (std::size_t i = 0; i < values.size(); ++i)
-            insert.bind(i, values[i]);
-        insert.execute();
-    }
 }
 
 // A 64 x 64 bitmap: a blue disc with a golden ring on white.
@@ -167,10 +134,41 @@ void insertContas(db::Transaction& t)
 
 }  // namespace
 
+std::string codreComSeparadores(const std::string& digits)
+{
+    std::string out = digits.substr(0, 4);
+    for (std::size_t i = 4; i < digits.size(); i += 2)
+        out += "." + digits.substr(i, 2);
+    return out;
+}
+
+void insertEntidades(db::Transaction& t, int ano, std::span<const Entidade> lista)
+{
+    db::Statement insert(t,
+        "INSERT INTO TABEMPRESA (EMPRESA, NOME, ADM, TIPO, INCORPORADO, CNPJ, ENDERECO, BAIRRO, "
+        "CIDADE, UF, CEP, TRAVADIARIO, NOME_AUTORID, CARGO_AUTORID, CPF_AUTORID, NOME_CONT, "
+        "CARGO_CONTADOR, CPF_CONT, NOME_TESOU, CARGO_TESOU, CPF_TESOU, NOME_ORDENA, CARGO_ORDENA, "
+        "CPF_ORDENA, NOME_FINAN, CARGO_FINAN, CPF_FINAN) VALUES (?, ?, ?, ?, ?, ?, "
+        "'PRAÇA DA MATRIZ, 100', 'CENTRO', ?, 'SP', '13999-000', ?, ?, ?, ?, ?, 'CONTADOR', ?, ?, "
+        "'TESOUREIRO', ?, ?, 'ORDENADOR DA DESPESA', ?, 'ROBERTO CARLOS NUNES', "
+        "'SECRETÁRIO MUNICIPAL DE FINANÇAS', '223.344.556-28')");
+    for (const Entidade& e : lista) {
+        const std::vector<db::Value> values{
+            e.empresa, text(e.nome), text(e.adm), e.tipo, e.incorporada ? "S" : "N", text(e.cnpj),
+            text(kMunicipio), e.empresa == 1 ? db::Value(db::Date{ano, 3, 31}) : db::Value(),
+            text(e.autoridade), text(e.cargoAutoridade), text(e.cpfAutoridade), text(e.contador),
+            text(e.cpfContador), text(e.tesoureiro), text(e.cpfTesoureiro), text(e.autoridade),
+            text(e.cpfAutoridade)};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            insert.bind(i, values[i]);
+        insert.execute();
+    }
+}
+
 void insertRegisters(db::Transaction& transaction, int ano)
 {
     insertCadcli(transaction, ano);
-    insertEntidades(transaction, ano);
+    insertEntidades(transaction, ano, entidades());
     insertParametros(transaction, ano);
     insertClassificacoes(transaction);
     insertOrcamento(transaction, ano);

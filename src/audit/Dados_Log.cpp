@@ -120,16 +120,16 @@ std::string TdmLog::logEstruturaDB() {
     return "INSERT INTO LOG_DB (" + colunas + ") VALUES (" + valores + ")";
 }
 
-std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& _Usuario, const std::string& _CPF) {
-    if (!_CPF.empty() && !vazioSemPontuacao(_CPF)) {
-        vUsuarioAtivo = apara(_Usuario);
-        vUsuarioCPF = apara(_CPF);
+std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& nomeUsuario, const std::string& cpfUsuario) {
+    if (!cpfUsuario.empty() && !vazioSemPontuacao(cpfUsuario)) {
+        vUsuarioAtivo = apara(nomeUsuario);
+        vUsuarioCPF = apara(cpfUsuario);
         return vUsuarioCPF;
     }
-    const std::string usuario = maiusculas(apara(_Usuario));
+    const std::string usuario = maiusculas(apara(nomeUsuario));
     if (usuario != maiusculas(apara(vUsuarioAtivo))) {
         if (!logConectado()) return std::nullopt;
-        vUsuarioAtivo = _Usuario;
+        vUsuarioAtivo = nomeUsuario;
         vUsuarioCPF.clear();
         db::Transaction tr = BDLog_->begin();
         const std::string particao =

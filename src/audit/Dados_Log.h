@@ -35,7 +35,7 @@ public:
     // The LOG_DB insert for the current database (with PK_LOG_DB and DB when partitioned).
     std::string logEstruturaDB();
     // The user's tax number, or nothing (looked up in SENHA once the log connection is open).
-    std::optional<std::string> getUsuarioCPF(const std::string& _Usuario, const std::string& _CPF);
+    std::optional<std::string> getUsuarioCPF(const std::string& nomeUsuario, const std::string& cpfUsuario);
     // Logs one change of `tabela`: kind 0 modified, 1 inserted, 2 deleted, other: executed.
     void logAlteracaoRegistro(const std::string& usuario, const std::string& cpf, std::string tabela,
                               int tipo, const RegistroAlteracao& registro);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/funcoes.h"
+
 namespace edumetra::audit {
 
 namespace {
@@ -16,12 +18,6 @@ bool vazio(const std::optional<db::Value>& valor) {
 std::string doisDigitos(int n) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-std::string textoData(const db::Date& d) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.day, d.month, d.year);
     return buf;
 }
 
@@ -100,9 +96,9 @@ std::string textoValorCampo(TipoCampo tipo, const std::optional<db::Value>& valo
     case TipoCampo::Inteiro: return std::to_string(v.asInt());
     case TipoCampo::Booleano: return v.asBool() ? "True" : "False";
     case TipoCampo::Decimal: return duasCasas(v);
-    case TipoCampo::Data: return textoData(v.asDate());
+    case TipoCampo::Data: return core::TextoData(v.asDate());
     case TipoCampo::Hora: return textoHora(v.asTimestamp());
-    case TipoCampo::DataHora: return textoData(v.asDate()) + " " + textoHora(v.asTimestamp());
+    case TipoCampo::DataHora: return core::TextoData(v.asDate()) + " " + textoHora(v.asTimestamp());
     case TipoCampo::Outro: return {};
     }
     return {};

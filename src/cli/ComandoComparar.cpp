@@ -47,7 +47,7 @@ void gravaPdf(const statements::ResultadoQuadro& r, const std::string& entidade,
 
 void registraComandoComparar(CLI::App& app, OpcoesComparar& o) {
     auto* cmd = app.add_subcommand("comparar", "Compara um quadro com o trimestre anterior");
-    cmd->add_option("N", o.entrada, "Quadro da lista: 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8")->required();
+    cmd->add_option("N", o.entrada, "Quadro da lista: " + statements::entradasPorExtenso())->required();
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)")->required();
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
@@ -63,8 +63,7 @@ void registraComandoComparar(CLI::App& app, OpcoesComparar& o) {
 }
 
 void executaComandoComparar(const OpcoesComparar& o) {
-    if (!statements::entradaConhecida(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + o.entrada + " (use 1, 2, 3, 4, 5, 5.1, 6, 7 ou 8).");
+    validaEntrada(o.entrada);
     validaTrimestre(o.trimestre);
     validaUnidade(o.unidade);
     validaFormato(o.formato, o.saida);

@@ -21,11 +21,18 @@ schema::Variant esquemaDaOpcao(const std::string& esquema) {
     throw core::ErroUsuario("Esquema desconhecido: " + core::TextoResumido(esquema) + " (use completo ou partes).");
 }
 
+demo::Perfil perfil(const std::string& texto) {
+    if (texto == "padrao") return demo::Perfil::Padrao;
+    if (texto == "municipio") return demo::Perfil::Municipio;
+    throw core::ErroUsuario("Perfil desconhecido: " + core::TextoResumido(texto) + " (use padrao ou municipio).");
+}
+
 void executaDemo(const OpcoesDemo& o) {
     if (o.pasta.find_first_not_of(" \t") == std::string::npos)
         throw core::ErroUsuario("Informe a pasta onde criar a base de demonstração (o nome da pasta está vazio).");
     demo::Options opcoes;
     opcoes.esquema = esquemaDaOpcao(o.esquema);
+    opcoes.perfil = perfil(o.perfil);
     opcoes.dir = std::filesystem::absolute(core::caminhoFs(o.pasta));
     // The folder being built is removed by an interruption; the users and the cipher key
     // are written before the installation is moved into place.
@@ -57,6 +64,9 @@ void registraComandoDemo(CLI::App& app, OpcoesDemo& o) {
     cmd->add_option("--ano", o.ano, "Exercício (padrão 2024)");
     cmd->add_option("--lancamentos", o.lancamentos, "Lançamentos do diário (padrão 50000, no máximo 20000000)");
     cmd->add_option("--semente", o.semente, "Semente do gerador (padrão 1)");
+    cmd->add_option("--perfil", o.perfil,
+                    "padrao (o das referências) ou municipio (o formato de um diário real: "
+                    "milhares de empenhos, centenas de fichas e receitas)");
     cmd->add_flag("--trigger-log", o.triggerLog,
                   "A base registra o log pelos seus triggers (TLOG_CADCLI)");
     cmd->add_option("--esquema", o.esquema,

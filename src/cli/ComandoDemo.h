@@ -14,12 +14,14 @@ struct OpcoesDemo {
     unsigned semente = 1;
     bool triggerLog = false;
     std::string esquema = "completo";  // "partes": only the tables and columns the module names
+    std::string perfil = "padrao";
 };
 
-// "demo DIR [--ano] [--lancamentos] [--semente] [--trigger-log] [--esquema completo|partes]":
-// writes DIR/NUVA.INI and the fiscal year's database of the demo municipality, with its users
-// (code 1 may publish, code 2 may not) and, with --trigger-log, the logging triggers; with
-// --esquema partes the database has only the tables and columns the module names.
+// "demo DIR [--ano] [--lancamentos] [--semente] [--perfil padrao|municipio] [--trigger-log]
+// [--esquema completo|partes]": writes DIR/NUVA.INI and the fiscal year's database of the demo
+// municipality, with its users (code 1 may publish, code 2 may not) and, with --trigger-log, the
+// logging triggers; with --esquema partes the database has only the tables and columns the
+// module names.
 void registraComandoDemo(CLI::App& app, OpcoesDemo& opcoes);
 
 }  // namespace edumetra::cli

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/BaseDados.h"
+#include "cli/Pedidos.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
 #include "cli/PreparacaoBase.h"
@@ -25,8 +26,7 @@ namespace {
 
 std::vector<std::string> entradasPedidas(const OpcoesPublicar& o) {
     if (o.entrada == "todos") return statements::entradasQuadros();
-    if (!statements::entradaConhecida(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + o.entrada + " (use 1, 2, 3, 4, 5, 5.1, 6, 7, 8 ou todos).");
+    validaEntrada(o.entrada, "todos");
     return {o.entrada};
 }
 
@@ -109,7 +109,7 @@ void executaPublicar(const OpcoesPublicar& o) {
 
 void registraComandoPublicar(CLI::App& app, OpcoesPublicar& o) {
     auto* cmd = app.add_subcommand("publicar", "Publica o relatório de um trimestre no Portal da Transparência");
-    cmd->add_option("N", o.entrada, "Quadro da lista (1, 2, 3, 4, 5, 5.1, 6, 7 ou 8) ou todos")->required();
+    cmd->add_option("N", o.entrada, "Quadro da lista (" + statements::entradasPorExtenso() + ") ou todos")->required();
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício (1 a 4)")->required();
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--usuario", o.usuario, "Código do usuário (padrão: NUVA_CODIGO)");

@@ -36,9 +36,7 @@ struct DatasInformadas {
 
 // Checks the entry, unit and period options; answers the dates when the period is given by dates.
 std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
-    if (!statements::quadroCatalogo(o.entrada))
-        throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(o.entrada) + " (use " +
-                          statements::entradasPorExtenso() + ").");
+    validaEntrada(o.entrada);
     if (o.unidade != 1 && o.unidade != 1000)
         throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
                           " (use 1 ou 1000).");
@@ -77,7 +75,9 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
     std::vector<std::string> conjuntos;
     for (const auto& a : arquivos) conjuntos.push_back(a.conjunto);
     const auto caminhos = caminhosPorConjunto(saida, conjuntos);
-    for (std::size_t i = 0; i < arquivos.size(); ++i) gravaSaida(caminhos[i], arquivos[i].conteudo);
+    std::vector<std::pair<std::string, std::string>> saidas;  // all of them or none
+    for (std::size_t i = 0; i < arquivos.size(); ++i) saidas.emplace_back(caminhos[i], arquivos[i].conteudo);
+    gravaSaidas(saidas);
     if (arquivos.size() > 1)
         for (const auto& caminho : caminhos) std::cerr << "Arquivo gravado: " << caminho << '\n';
 }

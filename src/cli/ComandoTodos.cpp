@@ -106,7 +106,7 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
             RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm(), std::move(calculada.resultado));
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
-        } catch (const std::exception& e) {
+        } catch (const std::exception&) {
             falhas.push_back({"QUADRO " + entrada, errors::MensagemDeUmaLinha(std::current_exception())});
         }
     }

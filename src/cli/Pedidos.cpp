@@ -2,8 +2,16 @@
 
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "core/TextoResumido.h"
+#include "statements/CatalogoQuadros.h"
 
 namespace edumetra::cli {
+
+void validaEntrada(const std::string& entrada, const std::string& outra) {
+    if (statements::entradaConhecida(entrada) || (!outra.empty() && entrada == outra)) return;
+    throw core::ErroUsuario("Quadro desconhecido: " + core::TextoResumido(entrada) + " (use " +
+                            statements::entradasPorExtenso(outra) + ").");
+}
 
 void validaTrimestre(int trimestre) {
     if (trimestre < 1 || trimestre > 4)

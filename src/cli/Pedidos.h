@@ -8,7 +8,9 @@
 
 namespace edumetra::cli {
 
-// Throws core::ErroUsuario naming the accepted values.
+// Throws core::ErroUsuario naming the accepted values: the statement list's entries (and,
+// when given, one more accepted word such as "todos"), the quarters, the units.
+void validaEntrada(const std::string& entrada, const std::string& outra = {});
 void validaTrimestre(int trimestre);
 void validaUnidade(int unidade);
 

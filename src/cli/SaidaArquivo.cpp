@@ -40,6 +40,22 @@ void gravaSaida(const std::string& caminho, const std::string& conteudo) {
     }
 }
 
+void gravaSaidas(const std::vector<std::pair<std::string, std::string>>& arquivos) {
+    std::vector<std::pair<fs::path, std::string>> destinos;
+    for (const auto& [caminho, conteudo] : arquivos) destinos.emplace_back(core::caminhoFs(caminho), conteudo);
+    try {
+        core::gravarVariosAtomico(destinos);
+    } catch (const fs::filesystem_error& e) {
+        // The failure may name the temporary file beside a target (".NAME.tmp-N"): the target is meant.
+        std::string nome = e.path1().string();
+        for (const auto& [destino, conteudo] : destinos)
+            if (e.path1().parent_path() == destino.parent_path() &&
+                e.path1().filename().string().rfind("." + destino.filename().string() + ".tmp-", 0) == 0)
+                nome = destino.string();
+        falhaGravacao("o arquivo de saída \"" + core::TextoResumido(nome) + "\"", e.code().value());
+    }
+}
+
 void confirmaSaidaPadrao() {
     errno = 0;
     std::cout.flush();

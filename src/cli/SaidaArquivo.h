@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace edumetra::cli {
@@ -9,6 +10,10 @@ namespace edumetra::cli {
 // standard output when the path is empty. Any failed write, flush or close throws
 // ErroUsuario with the cause (a full disk, a closed pipe, ...).
 void gravaSaida(const std::string& caminho, const std::string& conteudo);
+
+// Writes several files as one output (path and text each): all of them or, when one cannot be
+// written, none (the files that existed stay as they were). Throws ErroUsuario with the cause.
+void gravaSaidas(const std::vector<std::pair<std::string, std::string>>& arquivos);
 
 // Flushes standard output; throws ErroUsuario when anything written there was lost.
 void confirmaSaidaPadrao();

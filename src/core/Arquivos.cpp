@@ -1,5 +1,6 @@
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
+#include "core/PontoDeTeste.h"
 #include "core/TemporariosPendentes.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void gravarAtomico(const fs::path& arquivo, std::string_view bytes) {
     const TemporarioRegistrado pendente(temporario);
     try {
         gravarTemporario(temporario, bytes, permissoes);
+        pontoDeTeste("saida-antes-de-renomear");
         fs::rename(temporario, arquivo);
     } catch (...) {
         fs::remove(temporario, erro);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/funcoes.h"
 #include "core/CadCliColunas.h"
 #include "platform/db/Statement.h"
 
@@ -20,21 +21,15 @@ std::string apara(std::string_view texto) {
     return std::string(texto);
 }
 
-std::string dataTexto(const db::Date& data) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data.day, data.month, data.year);
-    return texto;
-}
-
 // A column value as the registry hands it out: dates as dd/mm/yyyy, null as "".
 std::string textoDoValor(const db::Value& valor) {
     switch (valor.kind()) {
-    case db::Value::Kind::Date: return dataTexto(valor.asDate());
+    case db::Value::Kind::Date: return TextoData(valor.asDate());
     case db::Value::Kind::Timestamp: {
         const db::Timestamp t = valor.asTimestamp();
         char hora[16];
         std::snprintf(hora, sizeof hora, " %02d:%02d:%02d", t.hour, t.minute, t.second);
-        return dataTexto(t.date) + hora;
+        return TextoData(t.date) + hora;
     }
     default: return valor.toString();
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rowset/TextForm.h"
+
 namespace edumetra::core {
 
 namespace {
@@ -138,10 +140,6 @@ Botao Mensagem(const std::string& texto, TipoMensagem tipo, Botoes botoes) {
     return interacao().mensagem(texto, tipo, botoes);
 }
 
-std::string TextoData(const db::Date& data) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", data.day, data.month, data.year);
-    return texto;
-}
+std::string TextoData(const db::Date& data) { return rowset::text::formatDate(data); }
 
 }  // namespace edumetra::core

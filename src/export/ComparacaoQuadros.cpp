@@ -23,12 +23,6 @@ using statements::ConjuntoQuadro;
 using statements::ResultadoQuadro;
 using Linha = std::vector<Cell>;
 
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
-
 // The identity of a line: every field that is not an amount.
 std::string identidade(const Linha& linha, const std::vector<rowset::FieldDef>& defs) {
     std::string chave;
@@ -269,7 +263,7 @@ std::string campoPrevisto(const std::string& campo) { return campo + "_PREV"; }
 ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuadro& anterior, double limite) {
     ResultadoQuadro r;
     r.quadro = atual.quadro;
-    r.titulo = atual.titulo + " - Comparação com " + textoData(anterior.de) + " até " + textoData(anterior.ate);
+    r.titulo = atual.titulo + " - Comparação com " + core::TextoData(anterior.de) + " até " + core::TextoData(anterior.ate);
     r.de = atual.de;
     r.ate = atual.ate;
     r.unidade = atual.unidade;
@@ -286,7 +280,7 @@ ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuad
         r.conjuntos.push_back(comparaConjunto(agora, antes ? &*antes : nullptr, ritmo, limite));
     }
     r.labels = atual.labels;
-    r.labels.emplace_back("Período anterior", textoData(anterior.de) + " até " + textoData(anterior.ate));
+    r.labels.emplace_back("Período anterior", core::TextoData(anterior.de) + " até " + core::TextoData(anterior.ate));
     r.labels.emplace_back("Limite de variação", statements::formataValorBR(limite) + " %");
     return r;
 }

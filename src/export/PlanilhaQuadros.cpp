@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "core/funcoes.h"
 #include "core/Arquivos.h"
 #include "core/ErroSistema.h"
 #include "core/ErroUsuario.h"
@@ -34,12 +35,6 @@ using statements::ResultadoQuadro;
 constexpr const char* kFormatoValor = "#,##0.00";
 constexpr const char* kFormatoPercentual = "0.00%";
 constexpr double kLarguraMaxima = 80;
-
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
 
 double larguraUtf8(const std::string& s) {
     double n = 0;
@@ -110,7 +105,7 @@ public:
     void cabecalho(const ResultadoQuadro& r, const std::string& entidade) {
         texto(0, 0, entidade, f_.negrito);
         texto(1, 0, r.quadro + " - " + r.titulo, f_.negrito);
-        texto(2, 0, "Período: " + textoData(r.de) + "  até  " + textoData(r.ate), nullptr);
+        texto(2, 0, "Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate), nullptr);
         texto(3, 0, "Unidade: R$ " + std::to_string(r.unidade), nullptr);
         linha_ = kLinhasCabecalho;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/funcoes.h"
 #include "export/ColunasQuadro.h"
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/Layout.h"
@@ -27,12 +28,6 @@ report::FontSpec fonte(double tamanho, bool negrito = false) {
 }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
 
 QString formato(TipoColuna tipo) {
     switch (tipo) {
@@ -93,7 +88,7 @@ std::vector<ColunaImpressa> ajustaColunas(const std::vector<ColunaQuadro>& colun
 void cabecalho(report::Band& cab, const statements::ResultadoQuadro& r, const std::string& entidade,
                double largura) {
     cab.addLabel({0, 0.5, largura, 5}, q(entidade), {QStringLiteral("Draft 10cpi"), 12, true, false});
-    cab.addLabel({0, 6.5, largura / 2, 4}, q("Período: " + textoData(r.de) + "  até  " + textoData(r.ate)), fonte(9));
+    cab.addLabel({0, 6.5, largura / 2, 4}, q("Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate)), fonte(9));
     for (const auto& [nome, valor] : r.labels)
         if (nome == "Limite de variação")
             cab.addLabel({largura / 2, 6.5, largura / 2, 4},

@@ -10,6 +10,7 @@
 #include "core/TemposEspera.h"
 #include "core/funcoes.h"
 #include "platform/db/Error.h"
+#include "core/PontoDeTeste.h"
 #include "publish/ArquivoTemporario.h"
 
 namespace edumetra::publish {
@@ -67,6 +68,7 @@ ResultadoPublicacao Publicador::Publica(const core::PedidoPublicacao& pedido,
     const ArquivoTemporario arquivo(audit::dadosPlataforma(principal_.ambiente()).nomePrograma + pedido.sigla +
                                     ".PDF");
     relatorio.ExportaPDF(arquivo.caminho());
+    core::pontoDeTeste("publicacao-pdf-exportado");
     const db::Bytes pdf = leArquivo(arquivo.caminho());
     const audit::UsuarioLog usuario = usuarioDaTrilha(direito);
     // The triggers of a database that logs by itself read the session context of this write.

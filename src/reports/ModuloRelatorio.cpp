@@ -52,8 +52,8 @@ bool marcado(const rowset::RowSet& assinatura, const char* campo) {
 }  // namespace
 
 ModuloRelatorio::ModuloRelatorio(const std::string& strConn, const core::Ambiente& ambiente)
-    : _Conn(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
-      NUVA_EMPRESA_(leEmpresa(_Conn)) {
+    : Conn_(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
+      NUVA_EMPRESA_(leEmpresa(Conn_)) {
     Relatorio_.setBeforePrint([this] { RelatorioBeforePrint(); });
 }
 
@@ -108,9 +108,9 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
 
 bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
     const std::string quadro = Chaves().entrada;
-    return executaCancelavel(_Conn, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+    return executaCancelavel(Conn_, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
         Resultado_ = statements::executaQuadro(
-            _Conn, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
+            Conn_, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
     });
 }
 

@@ -121,7 +121,7 @@ public:
     std::optional<ValorImpresso> ValorDoResultado(const report::ValueOrigin& origem) const;
 
     report::Report& Relatorio() { return Relatorio_; }
-    db::Connection& Conexao() { return _Conn; }
+    db::Connection& Conexao() { return Conn_; }
 
     // Handler of the report's BeforePrint: unit caption, entity block, signature regions. A
     // module that does more calls this first.
@@ -162,7 +162,7 @@ private:
     void mostraAssinaturas();
     report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
 
-    db::Connection _Conn;
+    db::Connection Conn_;
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;
     statements::PedidoQuadro pedido_;

@@ -62,12 +62,14 @@ bool entradaConhecida(std::string_view entrada) {
     return false;
 }
 
-std::string entradasPorExtenso() {
-    const auto& catalogo = CatalogoQuadros();
+std::string entradasPorExtenso(const std::string& ultima) {
+    std::vector<std::string> nomes;
+    for (const QuadroCatalogo& q : CatalogoQuadros()) nomes.push_back(q.entrada);
+    if (!ultima.empty()) nomes.push_back(ultima);
     std::string texto;
-    for (std::size_t i = 0; i < catalogo.size(); ++i) {
-        if (i > 0) texto += i + 1 == catalogo.size() ? " ou " : ", ";
-        texto += catalogo[i].entrada;
+    for (std::size_t i = 0; i < nomes.size(); ++i) {
+        if (i > 0) texto += i + 1 == nomes.size() ? " ou " : ", ";
+        texto += nomes[i];
     }
     return texto;
 }

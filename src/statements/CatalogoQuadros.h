@@ -31,8 +31,9 @@ const QuadroCatalogo* quadroCatalogo(std::string_view entradaOuQuadro);
 // The entries' numbers in list order ("1", ..., "5.1", ..., "8"), and whether one is listed.
 const std::vector<std::string>& entradasQuadros();
 bool entradaConhecida(std::string_view entrada);
-// "1, 2, 3, 4, 5, 5.1, 6, 7 ou 8", for messages and help.
-std::string entradasPorExtenso();
+// "1, 2, 3, 4, 5, 5.1, 6, 7 ou 8", for messages and help; with `ultima` ("todos") that word
+// closes the list: "1, 2, ..., 8 ou todos".
+std::string entradasPorExtenso(const std::string& ultima = {});
 
 // Computes the entry in the context; the result carries the entry's list text and title.
 ResultadoQuadro calculaQuadro(const QuadroCatalogo& quadro, ContextoCalculo& contexto);

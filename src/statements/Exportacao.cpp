@@ -8,18 +8,14 @@
 #include <regex>
 #include <sstream>
 
+#include "core/funcoes.h"
+
 namespace edumetra::statements {
 
 using rowset::Cell;
 using rowset::FieldType;
 
 namespace {
-
-std::string textoData(const db::Date& d) {
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.day, d.month, d.year);
-    return texto;
-}
 
 std::size_t larguraUtf8(const std::string& s) {
     std::size_t n = 0;
@@ -87,7 +83,7 @@ std::string celulaJson(const Cell& c, FieldType tipo) {
         case FieldType::Double: return numeroJson(c.asDouble());
         case FieldType::Boolean: return c.asBool() ? "true" : "false";
         case FieldType::Blob: return textoJson(base64(c.asBytes()));
-        case FieldType::Date: return textoJson(textoData(c.asDate()));
+        case FieldType::Date: return textoJson(core::TextoData(c.asDate()));
         case FieldType::Text: break;
     }
     return textoJson(c.asString());
@@ -158,7 +154,7 @@ std::string celulaCsv(const Cell& c, FieldType tipo, bool valorEmTexto) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return numeroCsv(c.asDouble());
     if (valorEmTexto) return textoComoNumero(c.asString());
-    const std::string s = tipo == FieldType::Date ? textoData(c.asDate())
+    const std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
                           : tipo == FieldType::Blob ? base64(c.asBytes())
                                                     : semFormula(c.asString());
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
@@ -182,7 +178,7 @@ void escreveCsvConjunto(std::ostream& out, const ConjuntoQuadro& conjunto) {
 std::string celulaTexto(const Cell& c, FieldType tipo) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return formataValorBR(c.asDouble());
-    if (tipo == FieldType::Date) return textoData(c.asDate());
+    if (tipo == FieldType::Date) return core::TextoData(c.asDate());
     return textoSemControle(c.asString());
 }
 
@@ -298,7 +294,7 @@ std::string textoSemControle(const std::string& texto) {
 
 void escreveTexto(std::ostream& out, const ResultadoQuadro& r) {
     out << r.quadro << " - " << r.titulo << '\n';
-    out << "Período: " << textoData(r.de) << "  até  " << textoData(r.ate) << "    Unidade: R$ "
+    out << "Período: " << core::TextoData(r.de) << "  até  " << core::TextoData(r.ate) << "    Unidade: R$ "
         << r.unidade << "\n\n";
     for (const auto& conjunto : r.conjuntos) {
         if (r.conjuntos.size() > 1) out << legenda(conjunto.nome) << '\n';
@@ -335,8 +331,8 @@ std::string valorCsv(const Cell& c, FieldType tipo) { return celulaCsv(c, tipo, 
 std::string valorJson(const Cell& c, FieldType tipo) { return celulaJson(c, tipo); }
 
 void escreveJson(std::ostream& out, const ResultadoQuadro& r) {
-    out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(textoData(r.de))
-        << ", \"ate\": " << textoJson(textoData(r.ate)) << ", \"unidade\": " << r.unidade
+    out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(core::TextoData(r.de))
+        << ", \"ate\": " << textoJson(core::TextoData(r.ate)) << ", \"unidade\": " << r.unidade
         << ", \"rowsets\": {";
     for (std::size_t k = 0; k < r.conjuntos.size(); ++k) {
         const auto& conjunto = r.conjuntos[k];

@@ -32,6 +32,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Printer.h"
 #include "platform/report/PainterCanvas.h"
+#include "errors/MensagemLinha.h"
 #include "reports/GravaPdf.h"
 
 namespace edumetra::ui {
@@ -281,8 +282,9 @@ void JanelaVisualizacao::imprimeNaImpressora() {
     if (dialogo.exec() != QDialog::Accepted) return;
     try {
         report::renderTo(documento_, impressora);
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, titulo_, QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::warning(this, titulo_,
+                             QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
     }
 }
 
@@ -312,8 +314,9 @@ void JanelaVisualizacao::salvaPdf() {
         const QString gravado = gravaPdf(escolhido);
         QMessageBox::information(this, QStringLiteral("Salvar como PDF"),
                                  QStringLiteral("Relatório salvo em:\n%1").arg(QDir::toNativeSeparators(gravado)));
-    } catch (const std::exception& e) {
-        QMessageBox::warning(this, titulo_, QString::fromUtf8(e.what()));
+    } catch (...) {
+        QMessageBox::warning(this, titulo_,
+                             QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
     }
 }
 

@@ -252,6 +252,15 @@ TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     EXPECT_EQ(r.erros, "Falta o valor da opção --ini. Use --help para ver as opções.\n");
 }
 
+// An unknown demo profile is refused before anything is written.
+TEST_F(LinhaDeComando, DemoRecusaPerfilDesconhecido) {
+    const auto destino = pasta / "demoReal";
+    const auto r = executa(pasta, {"demo", destino.string(), "--perfil", "real"});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.erros.find("Perfil desconhecido: real (use padrao ou municipio)."), std::string::npos) << r.erros;
+    EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
 // The output file of any command, in any format, may not be (by name, symbolic or hard link)
 // this year's or last year's database, NUVA.INI or the credentials file: they stay as they
 // were and the run fails.

@@ -19,6 +19,7 @@
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/Exportacao.h"
+#include "support/Process.h"
 
 namespace edumetra::golden {
 namespace {
@@ -134,8 +135,14 @@ TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
         std::ofstream(copia, std::ios::binary) << obtido;
         GTEST_SKIP() << "atualizado: " << copia;
     }
-    EXPECT_EQ(obtido, leArquivo(copia)) << "primeira página do QUADRO " << entrada
-                                        << " difere de " << copia;
+    const fs::path atual = fs::path(copia.string() + ".actual");
+    fs::remove(atual);
+    if (obtido == leArquivo(copia)) return;
+    // Beside the copy, for a look or a deliberate copy over it; the differences in the log.
+    std::ofstream(atual, std::ios::binary) << obtido;
+    const auto diff = fixtures::runProcess("diff", {"-u", copia.string(), atual.string()});
+    ADD_FAILURE() << "primeira página do QUADRO " << entrada << " difere de " << copia << " (obtida em " << atual
+                  << "):\n" << diff.out;
 }
 
 std::string json(const statements::ResultadoQuadro& r) {

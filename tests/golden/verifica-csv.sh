@@ -9,6 +9,9 @@
 # names: the figures must be the same, so it compares with the same copies (and never rewrites
 # them).
 #
+# A copy that differs is shown as "diff -u" and the output kept beside it as
+# NAME.csv.<esquema>.actual (removed again once they match).
+#
 # With EDUMETRA_ATUALIZA_GOLDEN=1 the checked-in copies are rewritten instead; review their
 # diff like code before committing it.
 set -euo pipefail
@@ -36,8 +39,11 @@ compara() {
             cp "$arquivo" "$copia"
             echo "atualizado: $copia"
         elif ! diff -u "$copia" "$arquivo"; then
-            echo "DIFERENTE: $(basename "$arquivo") (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
+            cp "$arquivo" "$copia.$esquema.actual"
+            echo "DIFERENTE: $(basename "$arquivo"), obtido em $copia.$esquema.actual (EDUMETRA_ATUALIZA_GOLDEN=1 regrava depois de revisar)" >&2
             status=1
+        else
+            rm -f "$copia.$esquema.actual"
         fi
     done
 }

@@ -26,7 +26,7 @@ deb="${debs[0]}"
 [ "$(dpkg-deb -f "$deb" Version)" = "$versao" ] || falha "versão do pacote: $(dpkg-deb -f "$deb" Version)"
 depende="$(dpkg-deb -f "$deb" Depends)"
 for p in libfbclient2 firebird3.0-server-core libqt6widgets6 libqt6printsupport6 libqt6charts6 \
-         qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+         qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
   grep -q "\\b$p\\b" <<<"$depende" || falha "Depends sem $p: $depende"
 done
 ! grep -qi poppler <<<"$depende" || falha "Depends não deve exigir o poppler: $depende"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -138,7 +140,7 @@ TEST(InteracaoQt, TarefaEmOutraThreadComAJanelaDeEsperaModal) {
     std::thread::id daTarefa;
     bool modal = false;
     QString linhaVista;
-    int pinturas = 0;
+    std::atomic<int> pinturas = 0;
     QTimer relogio;  // the event loop runs while the task works
     QObject::connect(&relogio, &QTimer::timeout, [&] {
         ++pinturas;
@@ -151,7 +153,10 @@ TEST(InteracaoQt, TarefaEmOutraThreadComAJanelaDeEsperaModal) {
     interacao.executaEmEspera([&](core::JanelaEspera& espera) {
         daTarefa = std::this_thread::get_id();
         espera.texto("QUADRO 3 - calculando");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Until the window's event loop has run a few times with the text shown (bounded, for a
+        // loop that never runs).
+        const int vistas = pinturas;
+        for (int i = 0; i < 6000 && pinturas < vistas + 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     EXPECT_NE(daTarefa, principal);
     EXPECT_TRUE(modal);

@@ -40,6 +40,17 @@ report::Document documento(int paginas) {
     return d;
 }
 
+// Shows the window and waits until it is on screen and the preview has re-fitted its pages to
+// its size (the work each resize defers to the event loop done).
+void mostraMaximizada(JanelaVisualizacao& janela) {
+    janela.show();
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 TEST(JanelaVisualizacao, ModalMaximizadaComUmaMiniaturaPorPagina) {
     const report::Document doc = documento(2);
     JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 1 - RECEITAS DE IMPOSTOS"));
@@ -51,10 +62,7 @@ TEST(JanelaVisualizacao, ModalMaximizadaComUmaMiniaturaPorPagina) {
 TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
     const report::Document doc = documento(3);
     JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    QTest::qWait(200);  // maximizing resizes and re-fits the pages
+    mostraMaximizada(janela);
     EXPECT_EQ(janela.paginaAtual(), 1);
     EXPECT_EQ(janela.caixaPagina->text(), QStringLiteral("1"));
     EXPECT_FALSE(janela.acaoPrimeira->isEnabled());
@@ -280,10 +288,7 @@ TEST(JanelaVisualizacao, DuploCliqueNumValorChamaAAcaoComASuaOrigem) {
     // Row 3's value cannot be traced.
     janela.defineAcaoValor({[](const report::ValueOrigin& o) { return o.row != 3; },
                             [&](const report::ValueOrigin& o) { detalhados.push_back(o); }});
-    janela.show();
-    janela.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    QTest::qWait(200);
+    mostraMaximizada(janela);
     janela.irParaPagina(2);
     QApplication::processEvents();
     QWidget* area = janela.areaPaginas();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/db/AsciiCase.h"
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/Statement.h"
@@ -20,14 +21,8 @@ namespace edumetra::db {
 
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 unsigned charsetIdOf(const std::string& charset) {
-    const std::string name = upper(charset);
+    const std::string name = asciiUpper(charset);
     if (name == "UTF8") return 4;
     if (name == "UNICODE_FSS") return 3;
     return 53;  // WIN1252 and every single-byte set we convert as Windows-1252

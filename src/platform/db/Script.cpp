@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/db/AsciiCase.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/FbApi.h"
@@ -17,7 +18,7 @@ std::string normalized(std::string_view statement) {
         if (std::isspace(static_cast<unsigned char>(c))) {
             if (!out.empty() && out.back() != ' ') out += ' ';
         } else {
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            out += asciiUpper(c);
         }
     }
     if (!out.empty() && out.back() == ' ') out.pop_back();

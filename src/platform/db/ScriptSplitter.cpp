@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/db/AsciiCase.h"
+
 namespace edumetra::db {
 
 namespace {
@@ -21,7 +23,7 @@ bool startsWithWordsCi(std::string_view text, std::string_view words) {
             while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
             continue;
         }
-        if (i >= text.size() || std::toupper(static_cast<unsigned char>(text[i])) != words[w]) return false;
+        if (i >= text.size() || asciiUpper(text[i]) != words[w]) return false;
         ++i;
     }
     return i == text.size() || std::isspace(static_cast<unsigned char>(text[i]));

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/db/AsciiCase.h"
+
 namespace edumetra::db {
 
 namespace {
@@ -9,12 +11,6 @@ namespace {
 bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool isNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-}
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 // The first n words of the statement, upper case (comments before them skipped roughly).
@@ -27,7 +23,7 @@ std::string leadingWords(std::string_view sql, int n) {
         while (i < sql.size() && isNameChar(sql[i])) ++i;
         if (i == start) break;
         if (!words.empty()) words += ' ';
-        words += upper(sql.substr(start, i - start));
+        words += asciiUpper(sql.substr(start, i - start));
         --n;
     }
     return words;
@@ -88,14 +84,14 @@ ParsedSql parseParameters(std::string_view sql) {
         } else if (c == ':' && isNameStart(next)) {
             std::size_t end = i + 1;
             while (end < sql.size() && isNameChar(sql[end])) ++end;
-            parsed.names[upper(sql.substr(i + 1, end - i - 1))].push_back(parsed.parameterCount++);
+            parsed.names[asciiUpper(sql.substr(i + 1, end - i - 1))].push_back(parsed.parameterCount++);
             out += '?';
             i = end;
         } else if (isNameStart(c)) {
             std::size_t end = i;
             while (end < sql.size() && isNameChar(sql[end])) ++end;
             const std::string_view word = sql.substr(i, end - i);
-            if (executeBlock && upper(word) == "AS") {  // the PSQL body keeps its ":var"
+            if (executeBlock && asciiUpper(word) == "AS") {  // the PSQL body keeps its ":var"
                 out.append(sql.substr(i));
                 return parsed;
             }

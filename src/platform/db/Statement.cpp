@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/db/AsciiCase.h"
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/MessageCodec.h"
@@ -17,12 +18,6 @@ namespace edumetra::db {
 namespace {
 
 constexpr unsigned kMaxVarchar = 32765;
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 void releaseMetadata(Firebird::IMessageMetadata*& metadata) {
     if (metadata) metadata->release();
@@ -125,7 +120,7 @@ void Statement::Impl::describeOutput() {
     status.check();
     for (unsigned i = 0; i < outFields.size(); ++i) {
         columns.push_back(describeColumn(output, i, outFields[i]));
-        columnByName.emplace(upper(columns.back().name), i);
+        columnByName.emplace(asciiUpper(columns.back().name), i);
     }
     row.assign(outFields.size(), Value());
 }
@@ -192,7 +187,7 @@ Statement& Statement::bind(std::size_t index, const Value& value) {
 }
 
 Statement& Statement::bind(std::string_view name, const Value& value) {
-    auto it = impl_->names.find(upper(name));
+    auto it = impl_->names.find(asciiUpper(name));
     if (it == impl_->names.end())
         throw std::invalid_argument("db::Statement: no parameter :" + std::string(name));
     for (std::size_t position : it->second) bind(position, value);
@@ -250,7 +245,7 @@ std::size_t Statement::columnCount() const { return impl_->columns.size(); }
 const ColumnInfo& Statement::column(std::size_t index) const { return impl_->columns.at(index); }
 
 std::size_t Statement::columnIndex(std::string_view name) const {
-    auto it = impl_->columnByName.find(upper(name));
+    auto it = impl_->columnByName.find(asciiUpper(name));
     if (it == impl_->columnByName.end())
         throw std::out_of_range("db::Statement: no column " + std::string(name));
     return it->second;

@@ -1,17 +1,14 @@
 #include "platform/rowset/FieldNames.h"
 
+#include "platform/db/AsciiCase.h"
 #include "platform/rowset/TextForm.h"
 
 namespace edumetra::rowset {
 
-namespace {
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-}  // namespace
-
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
+        if (db::asciiUpper(a[i]) != db::asciiUpper(b[i])) return false;
     return true;
 }
 

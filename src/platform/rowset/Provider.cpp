@@ -4,18 +4,13 @@
 #include <cctype>
 #include <limits>
 
+#include "platform/db/AsciiCase.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/FieldNames.h"
 
 namespace edumetra::rowset {
 
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 FieldType fieldTypeOf(db::ColumnInfo::Type type) {
     using T = db::ColumnInfo::Type;
@@ -48,7 +43,7 @@ FieldDef fieldFor(const db::ColumnInfo& column, std::size_t index, const std::ve
     def.name = fieldName(column, index, defs);
     def.type = fieldTypeOf(column.type);
     if (column.type == db::ColumnInfo::Type::Text) def.size = column.charLength;
-    const std::string u = upper(def.name);
+    const std::string u = db::asciiUpper(def.name);
     if (u == "VINCODIGO" && def.type == FieldType::Text) def.size = 4;
     def.required = !column.nullable && u.rfind("PK_", 0) != 0 && u != "DB";
     return def;
@@ -69,7 +64,7 @@ void bindParameters(db::Statement& statement, const QueryParams& params, const R
     bool partitionGiven = false;
     for (const auto& [name, value] : params) {
         statement.bind(name, value);
-        partitionGiven = partitionGiven || upper(name) == "DB";
+        partitionGiven = partitionGiven || db::asciiUpper(name) == "DB";
     }
     if (partitionGiven) return;
     try {

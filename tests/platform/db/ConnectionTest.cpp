@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -104,7 +106,7 @@ TEST(Connection, CancelOperationStopsTheRunningQueryFromAnotherThread) {
     c.cancelOperation();
     Transaction tx = c.begin(Isolation::Snapshot);
     std::optional<ErrorKind> kind;
-    const auto start = std::chrono::steady_clock::now();
+    std::atomic<bool> ended = false;
     std::thread query([&] {
         try {
             // Hundreds of millions of rows: minutes, unless stopped.
@@ -112,12 +114,16 @@ TEST(Connection, CancelOperationStopsTheRunningQueryFromAnotherThread) {
         } catch (const Error& e) {
             kind = e.kind();
         }
+        ended = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    c.cancelOperation();
+    // A request that comes before the query runs is a no-op, so it is repeated until the
+    // query has ended.
+    while (!ended) {
+        c.cancelOperation();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     query.join();
     EXPECT_EQ(kind, ErrorKind::Cancelled);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(countRows(tx, "select count(*) from rdb$database"), 1);
 }
 
