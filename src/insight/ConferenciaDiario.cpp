@@ -122,35 +122,50 @@ std::vector<FiltroDiario> receitasQuadro1(const std::string& juncoes, const std:
 
 std::string funcaoEducacao() { return std::string("TRIM(") + kFuncaoQ3 + ") IN ('12', '012')"; }
 
-std::vector<Verificacao> verificacoes(const statements::PeriodoEnsino& periodo) {
-    const db::Value inicio = db::Date{periodo.Exercicio, 1, 1};
-    const db::Value fim = db::Date{periodo.Exercicio, 12, 31};
+std::vector<std::string> funcoesNaoNumericas(db::Transaction& tr, const std::vector<Lancamento>&,
+                                             const db::Date& fim) {
+    return distintos(tr,
+                     std::string("SELECT DISTINCT ") + kFuncaoQ3 + ", " + kSubfuncaoQ3 + " FROM CONDIA_TCE P" +
+                         statements::juncoesQuadro3() + " WHERE (" + kContasDotacao + " OR " + kContasExecucao +
+                         ") AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND (" + codigosNaoNumericos() + ") ORDER BY 1, 2",
+                     fim, "/");
+}
+
+// Expense of education: codes a statement converts, source and earmark, category.
+std::vector<Verificacao> verificacoesDespesa() {
+    const std::string execucao = std::string(" WHERE ") + kContasExecucao +
+                                 " AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND " + funcaoEducacao() + " AND (" +
+                                 vazio("P.FONGRUPO") + " OR " + vazio("P.VINGRUPO") + " OR " + vazio("P.VINCODIGO") +
+                                 ")";
     return {
         {"CODIGO_NAO_NUMERICO", Gravidade::ImpedeCalculo,
          "Função ou subfunção não numérica em lançamentos de despesa (CDFUNCAO, CDSUBFUNCAO, ou as da dotação e do "
          "empenho): o QUADRO 3 compara esses códigos com números e para com erro de conversão, e com ele os "
          "QUADROS 5, 5.1, 6 e 8, que o usam.",
-         {"3", "5", "5.1", "6", "8"},
-         despesas(codigosNaoNumericos()),
-         false,
-         [](db::Transaction& tr, const std::vector<Lancamento>&, const db::Date& fim) {
-             return distintos(tr,
-                              std::string("SELECT DISTINCT ") + kFuncaoQ3 + ", " + kSubfuncaoQ3 +
-                                  " FROM CONDIA_TCE P" + statements::juncoesQuadro3() + " WHERE (" + kContasDotacao +
-                                  " OR " + kContasExecucao + ") AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND (" +
-                                  codigosNaoNumericos() + ") ORDER BY 1, 2",
-                              fim, "/");
-         },
+         {"3", "5", "5.1", "6", "8"}, despesas(codigosNaoNumericos()), false, funcoesNaoNumericas,
          "Função/subfunção"},
+        {"EDUCACAO_SEM_FONTE_OU_VINCULO", Gravidade::AlteraValores,
+         "Despesas executadas da função 12 (educação) sem fonte de recursos (FONGRUPO) ou sem aplicação "
+         "(VINGRUPO, VINCODIGO): sem aplicação, o QUADRO 3 as deixa fora das colunas empenhado, liquidado e pago; "
+         "os QUADROS 5, 6 e 8 separam a despesa por fonte e aplicação e não as contam onde deveriam.",
+         {"3", "5", "6", "8"}, {{statements::juncoesQuadro3(), execucao, {}, Sinal::CreditoMenosDebito}}},
+        {"CATEGORIA_NAO_RESOLVIDA", Gravidade::AlteraValores,
+         "Despesas da função 12 (educação) cuja categoria econômica não se resolve (sem CDCATEC no diário, nem no "
+         "empenho, nem na dotação): o QUADRO 3 as mostra sem categoria, e as linhas dos QUADROS 5 e 6 que "
+         "separam as despesas por categoria (pessoal, capital) não as contam.",
+         {"3", "5", "6", "8"}, despesas(funcaoEducacao() + " AND " + vazio(kCategoriaQ3))},
+    };
+}
+
+// Revenue of Quadro 1: names by the statements' join, registrations sharing the digits.
+std::vector<Verificacao> verificacoesReceita() {
+    return {
         {"RECEITA_SEM_NOME", Gravidade::Aviso,
          "Códigos de receita do diário sem nome no cadastro de receitas (RECTAB, pela ligação dos quadros, "
          "CODRENUMERO = CODRE||'0000'): as linhas de receita do QUADRO 1 saem como \"<código> - \", sem o nome; "
          "os valores não mudam.",
-         {"1"},
-         receitasQuadro1(statements::kJuncaoReceitaQ1, "TRIM(COALESCE(R.NOMRE, '')) = ''"),
-         false,
-         codigosDosLancamentos,
-         "Códigos"},
+         {"1"}, receitasQuadro1(statements::kJuncaoReceitaQ1, "TRIM(COALESCE(R.NOMRE, '')) = ''"), false,
+         codigosDosLancamentos, "Códigos"},
         {"RECEITA_CADASTRADA_DUAS_VEZES", Gravidade::Aviso,
          "Códigos de receita cadastrados mais de uma vez no RECTAB com os mesmos dígitos (CODRENUMERO): os "
          "quadros contam o valor uma vez e usam o primeiro nome em ordem alfabética; os outros cadastros são "
@@ -159,45 +174,44 @@ std::vector<Verificacao> verificacoes(const statements::PeriodoEnsino& periodo) 
          receitasQuadro1(" JOIN (SELECT CODRENUMERO FROM RECTAB GROUP BY CODRENUMERO HAVING COUNT(*) > 1) X "
                          "ON X.CODRENUMERO = (P.CODRE||'0000')",
                          "1 = 1"),
-         false,
-         codigosDosLancamentos,
-         "Códigos"},
-        {"EDUCACAO_SEM_FONTE_OU_VINCULO", Gravidade::AlteraValores,
-         "Despesas da função 12 (educação) sem fonte de recursos (FONGRUPO) ou sem aplicação (VINGRUPO, "
-         "VINCODIGO): o QUADRO 3 as agrupa em 000/000 e as deixa fora das colunas empenhado, liquidado e pago, e "
-         "os QUADROS 5, 6 e 8 não as contam em nenhuma aplicação.",
-         {"3", "5", "6", "8"},
-         despesas(funcaoEducacao() + " AND (" + vazio("P.FONGRUPO") + " OR " + vazio("P.VINGRUPO") + " OR " +
-                  vazio("P.VINCODIGO") + ")")},
-        {"CATEGORIA_NAO_RESOLVIDA", Gravidade::AlteraValores,
-         "Despesas da função 12 (educação) cuja categoria econômica não se resolve (sem CDCATEC no diário, nem no "
-         "empenho, nem na dotação): o QUADRO 3 as mostra sem categoria, e as linhas dos QUADROS 5 e 6 que "
-         "separam as despesas por categoria (pessoal, capital) não as contam.",
-         {"3", "5", "6", "8"},
-         despesas(funcaoEducacao() + " AND " + vazio(kCategoriaQ3))},
+         false, codigosDosLancamentos, "Códigos"},
+    };
+}
+
+// Bank accounts and dates of the ledger.
+std::vector<Verificacao> verificacoesDiario(const statements::PeriodoEnsino& periodo) {
+    const std::string ano = std::to_string(periodo.Exercicio);
+    const std::vector<std::string> todos = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
+    return {
         {"CONTA_BANCARIA_SEM_CODIGO", Gravidade::AlteraValores,
          "Lançamentos de caixa, bancos e aplicações sem o código da conta bancária (CONTA) que o acerto das "
          "contas não conseguiu completar (a conta e o dígito do TCE não localizam conta cadastrada em DESCON): "
          "o QUADRO 4 os mostra numa linha sem banco, agência e conta.",
-         {"4"},
-         {{"", kBancoSemConta, {}, Sinal::DebitoMenosCredito}},
-         false,
-         chavesSemConta,
+         {"4"}, {{"", kBancoSemConta, {}, Sinal::DebitoMenosCredito}}, false, chavesSemConta,
          "Contas do TCE (CONTA_XML-DVCONTA_XML) que não localizam conta"},
         {"DATA_ANTERIOR_AO_EXERCICIO", Gravidade::AlteraValores,
-         "Lançamentos com data anterior a 01/01/" + std::to_string(periodo.Exercicio) +
+         "Lançamentos com data anterior a 01/01/" + ano +
              ": os quadros não têm limite inicial de data e os contam como se fossem do exercício.",
-         {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"},
-         {{"", " WHERE P.DATAE < :INICIOEXERCICIO", {{"INICIOEXERCICIO", inicio}}, Sinal::DebitoMenosCredito}},
+         todos,
+         {{"", " WHERE P.DATAE < :INICIOEXERCICIO", {{"INICIOEXERCICIO", db::Date{periodo.Exercicio, 1, 1}}},
+           Sinal::DebitoMenosCredito}},
          true},
         {"DATA_POSTERIOR_AO_EXERCICIO", Gravidade::Aviso,
-         "Lançamentos com data posterior a 31/12/" + std::to_string(periodo.Exercicio) +
+         "Lançamentos com data posterior a 31/12/" + ano +
              ": nenhum quadro os conta, mas a conferência de que o diário foi lançado até o mês do período os "
              "toma como a última data lançada.",
-         {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"},
-         {{"", " WHERE P.DATAE > :FIMEXERCICIO", {{"FIMEXERCICIO", fim}}, Sinal::DebitoMenosCredito}},
+         todos,
+         {{"", " WHERE P.DATAE > :FIMEXERCICIO", {{"FIMEXERCICIO", db::Date{periodo.Exercicio, 12, 31}}},
+           Sinal::DebitoMenosCredito}},
          true},
     };
+}
+
+std::vector<Verificacao> verificacoes(const statements::PeriodoEnsino& periodo) {
+    std::vector<Verificacao> todas = verificacoesDespesa();
+    for (auto grupo : {verificacoesReceita(), verificacoesDiario(periodo)})
+        for (auto& v : grupo) todas.push_back(std::move(v));
+    return todas;
 }
 
 }  // namespace
