@@ -52,8 +52,11 @@ double soma(const ResultadoQuadro& r, const Lado& lado) {
     return total;
 }
 
-std::vector<Identidade> identidades() {
-    std::vector<Identidade> lista = {
+const char* const kTotalQ1 = "QUADRO 1, TOTAL DE RECEITAS, arrecadado";
+
+// Quadro 5 against Quadro 2, and the statements that take Quadro 1's total.
+std::vector<Identidade> identidadesDasBases() {
+    return {
         {"IDENTIDADE_FUNDEB_Q5_Q2",
          "As receitas do FUNDEB do QUADRO 5 (linha I, impostos e transferências de impostos, principal) devem ser "
          "as transferências do FUNDEB do QUADRO 2 (seção FUNDEB, transferências, sem as complementações da União); "
@@ -67,16 +70,21 @@ std::vector<Identidade> identidades() {
          "QUADRO 1 (linha 50), sobre o qual se mede o mínimo de 25 %.",
          {"6", "cdsQ6A", "ORDEM = 1 OR (ORDEM = 2 AND SUBGRUPO = 'RECEITAS')", "VALOR2",
           "QUADRO 6, receitas de impostos, até o período"},
-         {"1", "cdsQ1", "SEQ = 50", "ACUMULADO", "QUADRO 1, TOTAL DE RECEITAS, arrecadado"}},
+         {"1", "cdsQ1", "SEQ = 50", "ACUMULADO", kTotalQ1}},
         {"IDENTIDADE_RECEITA_Q7_Q1",
          "A receita arrecadada do QUADRO 7 (repasse decendial) deve ser o total de receitas do QUADRO 1 (linha 50).",
          {"7", "cdsQ8", "SEQ = 1", "VALOR", "QUADRO 7, Valor da Receita Arrecadada"},
-         {"1", "cdsQ1", "SEQ = 50", "ACUMULADO", "QUADRO 1, TOTAL DE RECEITAS, arrecadado"}},
+         {"1", "cdsQ1", "SEQ = 50", "ACUMULADO", kTotalQ1}},
         {"IDENTIDADE_RESUMO_Q8_Q1",
          "O total da receita de impostos do QUADRO 8 deve ser o total de receitas do QUADRO 1 (linha 50).",
          {"8", "cdsQ9A1", "SEQ = 3", "VALOR", "QUADRO 8, Total da Receita de Impostos"},
-         {"1", "cdsQ1", "SEQ = 50", "ACUMULADO", "QUADRO 1, TOTAL DE RECEITAS, arrecadado"}},
+         {"1", "cdsQ1", "SEQ = 50", "ACUMULADO", kTotalQ1}},
     };
+}
+
+// Quadro 8's lines against the lines of Quadros 5, 5.1 and 6 they copy or add.
+std::vector<Identidade> identidadesDoResumo() {
+    std::vector<Identidade> lista;
     for (int k = 0; k < 8; ++k) {
         const std::string n = std::to_string(k + 1);
         lista.push_back({"IDENTIDADE_RESUMO_Q8_Q5",
@@ -104,6 +112,12 @@ std::vector<Identidade> identidades() {
                          {"8", "cdsQ9B", "ORDEM = 4", coluna, "QUADRO 8, FUNDEB TOTAL, " + c},
                          {"5", "cdsQ5C", "ORDEM = 40", coluna, "QUADRO 5, despesas líquidas (linha 40), " + c}});
     }
+    return lista;
+}
+
+std::vector<Identidade> identidades() {
+    std::vector<Identidade> lista = identidadesDasBases();
+    for (auto& id : identidadesDoResumo()) lista.push_back(std::move(id));
     return lista;
 }
 
