@@ -1,5 +1,6 @@
 #include "export/CalculoLote.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@ std::vector<EntradaCalculada> calculaEntradas(
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);
+    contexto.DefineColunas(statements::colunasEntradas(entradas));
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         if (progresso && !progresso(i, entradas[i])) break;
         EntradaCalculada c{entradas[i], std::nullopt, {}};
@@ -39,6 +41,30 @@ std::vector<EntradaCalculada> calculaEntradas(
         calculadas.push_back(std::move(c));
     }
     return calculadas;
+}
+
+std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
+                                                         const std::vector<statements::PedidoQuadro>& pedidos) {
+    // The caller has prepared the database (statements::PreparaCalculo).
+    std::vector<db::Date> cortes;
+    std::vector<std::string> entradas;
+    for (const auto& pedido : pedidos) {
+        if (!statements::quadroCatalogo(pedido.entrada))
+            throw std::invalid_argument("Quadro desconhecido: " + pedido.entrada);
+        cortes.push_back(pedido.ate);
+        entradas.push_back(pedido.entrada);
+    }
+    statements::VerificaDiario(conexao, *std::max_element(cortes.begin(), cortes.end()));
+    statements::InstantaneoDiario instantaneo(conexao, cortes);
+    instantaneo.DefineColunas(statements::colunasEntradas(entradas));
+    std::vector<statements::ResultadoQuadro> resultados;
+    for (const auto& pedido : pedidos) {
+        statements::ContextoCalculo contexto(
+            instantaneo, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
+            pedido.tipoQuadro2);
+        resultados.push_back(statements::calculaQuadro(*statements::quadroCatalogo(pedido.entrada), contexto));
+    }
+    return resultados;
 }
 
 }  // namespace edumetra::exportacao

@@ -31,4 +31,10 @@ std::vector<EntradaCalculada> calculaEntradas(
     db::Connection& conexao, const statements::PedidoQuadro& pedido, const std::vector<std::string>& entradas,
     const std::function<bool(std::size_t indice, const std::string& entrada)>& progresso = {});
 
+// Each request's entry for its own period, all in one snapshot of the database's ledger and one
+// grouped pass of it (a comparison's quarters), on a database the caller has prepared. The
+// ledger check's or a computation's failure leaves as it was thrown.
+std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
+                                                         const std::vector<statements::PedidoQuadro>& pedidos);
+
 }  // namespace edumetra::exportacao

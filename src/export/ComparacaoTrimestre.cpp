@@ -60,8 +60,12 @@ statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao,
         p.tipoQuadro2 = tipoQuadro2;
         return p;
     };
+    if (trimestre > 1) {
+        // Both quarters from one state of the ledger.
+        auto quadros = calculaPeriodos(conexao, {pedido(exercicio, trimestre), pedido(exercicio, trimestre - 1)});
+        return comparaQuadros(quadros[0], quadros[1], limite);
+    }
     const auto atual = calcula(conexao, pedido(exercicio, trimestre));
-    if (trimestre > 1) return comparaQuadros(atual, calcula(conexao, pedido(exercicio, trimestre - 1)), limite);
     if (!conexaoAnterior)
         throw core::ErroUsuario("Não há o que comparar: a base de dados do exercício " +
                                 std::to_string(exercicio - 1) + " não foi encontrada.");

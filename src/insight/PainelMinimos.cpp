@@ -61,13 +61,24 @@ double receitaImpostos(const rowset::RowSet& q6a) {
 
 db::Date fimDoMes(int ano, int mes) { return {ano, mes, core::UltimoDiaMes(ano, mes)}; }
 
-// Quadros 5 and 6 for January to the end of the month, in one context, and their indicators.
-std::vector<Apuracao> apuraMes(db::Connection& conexao, int ano, int mes, const std::string& tipoQuadro2) {
-    statements::ContextoCalculo contexto(
-        conexao, statements::periodoEnsino(ano, {ano, 1, 1}, fimDoMes(ano, mes), 1), tipoQuadro2);
-    const auto q5 = statements::calculaQuadro(*statements::quadroCatalogo("5"), contexto);
-    const auto q6 = statements::calculaQuadro(*statements::quadroCatalogo("6"), contexto);
-    return apuraIndicadores(q5, q6);
+// Quadros 5 and 6 for January to the end of each month up to `meses` and their indicators,
+// one list per month: each month in a context of its own, all in one snapshot of the ledger,
+// so that the months agree with each other and one grouped pass serves them all.
+std::vector<std::vector<Apuracao>> apuraMeses(db::Connection& conexao, int ano, int meses,
+                                              const std::string& tipoQuadro2) {
+    std::vector<db::Date> cortes;
+    for (int mes = 1; mes <= meses; ++mes) cortes.push_back(fimDoMes(ano, mes));
+    statements::InstantaneoDiario instantaneo(conexao, cortes);
+    instantaneo.DefineColunas(statements::colunasEntradas({"5", "6"}));
+    std::vector<std::vector<Apuracao>> apurados;
+    for (const db::Date& corte : cortes) {
+        statements::ContextoCalculo contexto(
+            instantaneo, statements::periodoEnsino(ano, {ano, 1, 1}, corte, 1), tipoQuadro2);
+        const auto q5 = statements::calculaQuadro(*statements::quadroCatalogo("5"), contexto);
+        const auto q6 = statements::calculaQuadro(*statements::quadroCatalogo("6"), contexto);
+        apurados.push_back(apuraIndicadores(q5, q6));
+    }
+    return apurados;
 }
 
 // The month of the ledger's latest entry within the year: 12 when it goes beyond it, 0 when it
@@ -89,10 +100,8 @@ int ultimoMesLancado(db::Connection& conexao, int ano) {
 std::vector<PerfilAnual> perfis(db::Connection& anterior, int ano, const std::string& tipoQuadro2) {
     if (ultimoMesLancado(anterior, ano) != 12) return {};
     std::vector<PerfilAnual> p(std::size(kIndicadores));
-    for (int mes = 1; mes <= 12; ++mes) {
-        const auto apurados = apuraMes(anterior, ano, mes, tipoQuadro2);
+    for (const auto& apurados : apuraMeses(anterior, ano, 12, tipoQuadro2))
         for (std::size_t i = 0; i < p.size(); ++i) p[i].push_back(apurados[i].acumulado);
-    }
     return p;
 }
 
@@ -120,8 +129,7 @@ Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* ant
     const auto perfilAnterior = anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2) : std::vector<PerfilAnual>{};
     painel.perfilAnterior = !perfilAnterior.empty();
 
-    std::vector<std::vector<Apuracao>> meses;
-    for (int mes = 1; mes <= painel.mes; ++mes) meses.push_back(apuraMes(conexao, exercicio, mes, tipoQuadro2));
+    const std::vector<std::vector<Apuracao>> meses = apuraMeses(conexao, exercicio, painel.mes, tipoQuadro2);
     for (std::size_t i = 0; i < std::size(kIndicadores); ++i) {
         Indicador ind;
         ind.chave = kIndicadores[i].chave;

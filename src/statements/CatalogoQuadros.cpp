@@ -1,42 +1,52 @@
 #include "statements/CatalogoQuadros.h"
 
 #include "statements/CalculosQuadros.h"
+#include "statements/ColunasDiario.h"
 
 namespace edumetra::statements {
+
+namespace {
+
+using namespace colunas;
+
+}  // namespace
 
 const std::vector<QuadroCatalogo>& CatalogoQuadros() {
     static const std::vector<QuadroCatalogo> catalogo = {
         {"1", "01", "QUADRO 1", "RECEITAS DE IMPOSTOS",
          "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino",
          "Receitas de Impostos\nBase de Cálculo para Aplicação no Ensino", {"cdsQ1"},
-         calculaQuadro1},
+         calculaQuadro1, quadro1()},
         {"2", "02", "QUADRO 2", "RECEITAS VINCULADAS", "Relatório das Receitas Vinculadas de Educação",
          "Relatório das Receitas Vinculadas de Educação", {"cdsQ2", "cdsFundeb"},
-         calculaQuadro2},
+         calculaQuadro2, quadro2()},
         {"3", "03", "QUADRO 3", "DESPESAS ORÇAMENTÁRIAS", "Despesas com Educação",
          "Despesas com Educação\nDespesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF\n"
          "e FUNDEB do Exercício e de Exercícios Anteriores",
-         {"cdsQ3"}, calculaQuadro3},
+         {"cdsQ3"}, calculaQuadro3, quadro3()},
         {"4", "04", "QUADRO 4", "MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO",
          "Movimentação Financeira da Educação", "Movimentação Financeira da Educação", {"cdsQ4"},
-         calculaQuadro4},
+         calculaQuadro4, quadro4()},
         {"5", "05", "QUADRO 5", "APLICAÇÕES COM RECURSOS DO FUNDEB",
          "Aplicações com Recursos do FUNDEB", "Aplicações com Recursos do FUNDEB",
-         {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, calculaQuadro5},
+         {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}, calculaQuadro5,
+         uniao({&quadro1(), &quadro2(), &quadro3()})},
         {"5.1", "05.1", "QUADRO 5.1", "DESPESAS COM RECURSOS DO FUNDEF",
          "Aplicações com Recursos do FUNDEF",
          "Aplicações com Recursos do FUNDEF\nSaldo de Exercícios Anteriores",
-         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, calculaQuadro51},
+         {"cdsQ51A", "cdsQ51B", "cdsQ51C"}, calculaQuadro51, uniao({&quadro2(), &quadro3()})},
         {"6", "06", "QUADRO 6", "APLICAÇÕES COM RECURSOS PRÓPRIOS",
          "Aplicação dos Recursos Próprios em Ensino", "Aplicação dos Recursos Próprios em Ensino",
-         {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, calculaQuadro6},
+         {"cdsQ6A", "cdsQ6B", "cdsQ6C"}, calculaQuadro6,
+         uniao({&quadro1(), &quadro2(), &quadro3()})},
         {"7", "07", "QUADRO 7", "CÁLCULO ESTIMADO DO REPASSE DECENDIAL",
          "Cálculo Estimado do Repasse Decendial no Trimestre",
-         "Cálculo Estimado do Repasse Decendial no Trimestre", {"cdsQ8"}, calculaQuadro7},
+         "Cálculo Estimado do Repasse Decendial no Trimestre", {"cdsQ8"}, calculaQuadro7, uniao({&quadro1(), &decendial()})},
         {"8", "08", "QUADRO 8", "RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
          "Quadro Resumo da Aplicação em Educação",
          "Quadro Resumo da Aplicação em Educação \nReceitas e Aplicações Mínimas",
-         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, calculaQuadro8},
+         {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}, calculaQuadro8,
+         uniao({&quadro1(), &quadro2(), &quadro3(), &quadro4()})},
     };
     return catalogo;
 }
@@ -72,6 +82,16 @@ std::string entradasPorExtenso(const std::string& ultima) {
         texto += nomes[i];
     }
     return texto;
+}
+
+somas::Colunas colunasEntradas(const std::vector<std::string>& entradas) {
+    somas::Colunas todas;
+    for (const std::string& entrada : entradas) {
+        const QuadroCatalogo* quadro = quadroCatalogo(entrada);
+        if (!quadro) return somas::todasColunas();
+        todas.insert(quadro->colunas.begin(), quadro->colunas.end());
+    }
+    return todas;
 }
 
 ResultadoQuadro calculaQuadro(const QuadroCatalogo& quadro, ContextoCalculo& contexto) {

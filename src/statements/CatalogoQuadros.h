@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/ResultadoQuadro.h"
+#include "statements/SomasDiario.h"
 
 namespace edumetra::statements {
 
@@ -22,6 +23,8 @@ struct QuadroCatalogo {
     std::string tituloDialogo;  // title of the period dialog, lines separated by "\n"
     std::vector<std::string> conjuntos;  // row sets of the result, in order
     ResultadoQuadro (*calcula)(ContextoCalculo& contexto) = nullptr;
+    // The columns of the ledger's sums its computation reads, embedded statements included.
+    somas::Colunas colunas;
 };
 
 // The entries in list order.
@@ -34,6 +37,10 @@ bool entradaConhecida(std::string_view entrada);
 // "1, 2, 3, 4, 5, 5.1, 6, 7 ou 8", for messages and help; with `ultima` ("todos") that word
 // closes the list: "1, 2, ..., 8 ou todos".
 std::string entradasPorExtenso(const std::string& ultima = {});
+
+// The columns of the ledger's sums the entries read (each an entry number); every column
+// when one is not on the list.
+somas::Colunas colunasEntradas(const std::vector<std::string>& entradas);
 
 // Computes the entry in the context; the result carries the entry's list text and title.
 ResultadoQuadro calculaQuadro(const QuadroCatalogo& quadro, ContextoCalculo& contexto);

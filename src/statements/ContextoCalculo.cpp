@@ -4,28 +4,35 @@
 
 namespace edumetra::statements {
 
+namespace {
+
+std::string tipoOuOrcamento(std::string tipo) { return tipo.empty() ? "O" : std::move(tipo); }
+
+}  // namespace
+
 ContextoCalculo::ContextoCalculo(db::Connection& conexao, const PeriodoEnsino& periodo,
                                  std::string tipoQuadro2)
-    : conexao_(conexao), periodo_(periodo), tipoQuadro2_(tipoQuadro2.empty() ? "O" : std::move(tipoQuadro2)) {}
+    : proprio_(std::make_unique<InstantaneoDiario>(conexao, std::vector<db::Date>{periodo.DataFim})),
+      instantaneo_(proprio_.get()),
+      periodo_(periodo),
+      tipoQuadro2_(tipoOuOrcamento(std::move(tipoQuadro2))) {}
+
+ContextoCalculo::ContextoCalculo(InstantaneoDiario& instantaneo, const PeriodoEnsino& periodo,
+                                 std::string tipoQuadro2)
+    : instantaneo_(&instantaneo), periodo_(periodo), tipoQuadro2_(tipoOuOrcamento(std::move(tipoQuadro2))) {}
 
 db::Transaction& ContextoCalculo::Transacao() {
     if (cancelado_ && *cancelado_) throw CalculoInterrompido();
-    if (transacao_ && transacao_->isActive()) return *transacao_;
-    // The sums table is a structure change, committed before the snapshot begins.
-    if (usaSomas_ && !tabelaSomas_) tabelaSomas_ = somas::garanteTabela(conexao_);
-    transacao_.emplace(conexao_.begin(db::Isolation::Snapshot));
-    diario_.clear();
-    return *transacao_;
+    return instantaneo_->Transacao();
 }
 
 const std::string& ContextoCalculo::Diario() {
-    db::Transaction& tr = Transacao();
-    if (diario_.empty()) {
-        const bool somas = usaSomas_ && tabelaSomas_.value_or(false) &&
-                           somas::preenche(tr, periodo_.DataFim);
-        diario_ = somas ? somas::kTabela : "CONDIA_TCE";
-    }
-    return diario_;
+    if (cancelado_ && *cancelado_) throw CalculoInterrompido();
+    return instantaneo_->Diario(periodo_.DataFim);
+}
+
+const ClassificacaoDespesa& ContextoCalculo::Classificacao() {
+    return Diario() == somas::kTabela ? classificacaoNasSomas() : classificacaoNoDiario();
 }
 
 bool ContextoCalculo::Reusa(const std::string& chave, rowset::RowSet& CDS) const {

@@ -44,6 +44,7 @@ ResultadoQuadro executaQuadro(db::Connection& conexao, const PedidoQuadro& pedid
                              periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
                              pedido.tipoQuadro2);
     contexto.DefineCancelamento(cancelado);
+    contexto.DefineColunas(quadro->colunas);
     anuncia("somando os lançamentos do diário");
     contexto.Diario();
     anuncia("calculando");

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "statements/ClassificacaoDespesa.h"
+
 namespace edumetra::statements {
 
 // Function, sub-function and category of an expense entry: the ledger's value first, then the
@@ -25,10 +27,12 @@ struct FiltrosSecaoQ3 {
 };
 
 // The condition the statement's own report appends to the execution filters: no category
-// 3.3.90.47.12 and no budget line of modality 71, 73 or 74 (begins with " AND ").
-std::string exclusaoQuadro3();
+// 3.3.90.47.12 and no budget line of modality 71, 73 or 74 (begins with " AND "). The
+// classification says where the category and modality are read (the ledger's by default).
+std::string exclusaoQuadro3(const ClassificacaoDespesa& classificacao = classificacaoNoDiario());
 
 // The five filters of a section; exclusao is appended to the three execution filters.
-FiltrosSecaoQ3 filtrosSecao(SecaoQ3 secao, const std::string& exclusao);
+FiltrosSecaoQ3 filtrosSecao(SecaoQ3 secao, const std::string& exclusao,
+                            const ClassificacaoDespesa& classificacao = classificacaoNoDiario());
 
 }  // namespace edumetra::statements

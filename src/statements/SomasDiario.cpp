@@ -1,24 +1,45 @@
 #include "statements/SomasDiario.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
 
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "statements/ClassificacaoDespesa.h"
 
 namespace edumetra::statements::somas {
 
 namespace {
 
-// The ledger columns the statements filter, join or group on (all but the date and amounts).
-constexpr std::array<const char*, 13> kChaves = {
-    "UG", "IE", "BALCO", "CODRE", "CONTA", "FONGRUPO", "VINGRUPO", "VINCODIGO",
-    "CDFUNCAO", "CDSUBFUNCAO", "CDCATEC", "PKEMP", "FICHA_DES"};
+// The ledger columns the statements filter, join or group on as they are.
+constexpr std::array<const char*, 8> kChaves = {"UG", "IE", "BALCO", "CODRE", "CONTA",
+                                                "FONGRUPO", "VINGRUPO", "VINCODIGO"};
 constexpr const char* kDiario = "CONDIA_TCE";
 
+// A classification the statements resolve through the entry's budget line and commitment,
+// summed resolved: its column in the sums, its expression over the ledger, and the text
+// columns ("TABLE.COLUMN") its expression chooses among, the first one the ledger's own.
+struct Resolvida {
+    const char* coluna;
+    std::string (*expressao)();
+    std::array<const char*, 4> fontes;
+};
+
+const std::array<Resolvida, 3> kResolvidas = {{
+    {"FUNCAO", [] { return classificacaoNoDiario().funcao; },
+     {"CONDIA_TCE.CDFUNCAO", "DESDIS.FUNCAO", "DESPES.CFPRO_ANT", nullptr}},
+    {"SUBFUNCAO", [] { return classificacaoNoDiario().subfuncao; },
+     {"CONDIA_TCE.CDSUBFUNCAO", "DESDIS.SUBFUNCAO", "DESPES.CFPRO_ANT", nullptr}},
+    {"CATEC", [] { return classificacaoNoDiario().categoria; },
+     {"CONDIA_TCE.CDCATEC", "DESPES.CATEC", "DESDIS.CATEC", "DESPES.CATEC_ANT"}},
+}};
+// The budget line's modality, taken as it is.
+constexpr const char* kModalidade = "MODALIDADE";
+
 // Column name -> its type as DDL spells it.
-using Colunas = std::map<std::string, std::string>;
+using Tipos = std::map<std::string, std::string>;
 
 std::string tipoNumerico(const char* inteiro, int precisao, int escala, int precisaoPadrao) {
     if (escala >= 0) return inteiro;
@@ -56,7 +77,7 @@ std::optional<std::string> tipoColuna(const db::Statement& st) {
 }
 
 // The columns of a table with their types; nothing when a type is not handled.
-std::optional<Colunas> colunas(db::Transaction& tr, const char* tabela) {
+std::optional<Tipos> colunas(db::Transaction& tr, const char* tabela) {
     db::Statement st(tr,
         "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_PRECISION, 0),"
         " COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH),"
@@ -68,7 +89,7 @@ std::optional<Colunas> colunas(db::Transaction& tr, const char* tabela) {
         " WHERE RF.RDB$RELATION_NAME = ?");
     st.bind(0, std::string(tabela));
     st.execute();
-    Colunas resultado;
+    Tipos resultado;
     while (st.next()) {
         auto tipo = tipoColuna(st);
         if (!tipo) return std::nullopt;
@@ -86,20 +107,69 @@ std::string tipoSoma(const std::string& tipo) {
     return "DOUBLE PRECISION";
 }
 
-// The columns the sums table must have for the ledger as it is now.
-std::optional<Colunas> colunasEsperadas(const Colunas& diario) {
-    Colunas esperadas;
-    for (const char* chave : kChaves) {
-        const auto it = diario.find(chave);
-        if (it == diario.end()) return std::nullopt;
-        esperadas[chave] = it->second;
+// The characters of a text type ("VARCHAR(3) CHARACTER SET ..."); nothing for another type.
+std::optional<int> largura(const std::string& tipo) {
+    for (const char* prefixo : {"CHAR(", "VARCHAR("})
+        if (tipo.rfind(prefixo, 0) == 0) return std::stoi(tipo.substr(std::string(prefixo).size()));
+    return std::nullopt;
+}
+
+// A resolved classification holds any value of its sources as it is: text as wide as the
+// widest source, varying, so that no blank is added or taken away, in the ledger column's
+// character set and collation.
+std::optional<std::string> tipoResolvido(const Resolvida& r, const Tipos& tipos) {
+    const auto propria = tipos.find(r.fontes[0]);
+    if (propria == tipos.end()) return std::nullopt;
+    int maior = 0;
+    for (const char* fonte : r.fontes) {
+        if (!fonte) continue;
+        const auto it = tipos.find(fonte);
+        const auto n = it == tipos.end() ? std::nullopt : largura(it->second);
+        if (!n) return std::nullopt;
+        maior = std::max(maior, *n);
     }
-    for (const char* valor : {"DATAE", "DEBIT", "CREDI"})
-        if (!diario.count(valor)) return std::nullopt;
-    esperadas["DATAE"] = diario.at("DATAE");
-    esperadas["DEBIT"] = tipoSoma(diario.at("DEBIT"));
-    esperadas["CREDI"] = tipoSoma(diario.at("CREDI"));
+    const std::string& tipo = propria->second;
+    return "VARCHAR(" + std::to_string(maior) + tipo.substr(tipo.find(')'));
+}
+
+// The columns the sums table must have for the ledger and its registers as they are now.
+std::optional<Tipos> colunasEsperadas(const Tipos& tipos) {
+    auto tipo = [&](const std::string& coluna) {
+        const auto it = tipos.find(coluna);
+        return it == tipos.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    Tipos esperadas;
+    for (const char* chave : kChaves) {
+        const auto t = tipo(std::string(kDiario) + "." + chave);
+        if (!t) return std::nullopt;
+        esperadas[chave] = *t;
+    }
+    for (const auto& r : kResolvidas) {
+        const auto t = tipoResolvido(r, tipos);
+        if (!t) return std::nullopt;
+        esperadas[r.coluna] = *t;
+    }
+    const auto modalidade = tipo(std::string("DESDIS.") + kModalidade);
+    const auto data = tipo("CONDIA_TCE.DATAE");
+    const auto debito = tipo("CONDIA_TCE.DEBIT");
+    const auto credito = tipo("CONDIA_TCE.CREDI");
+    if (!modalidade || !data || !debito || !credito) return std::nullopt;
+    esperadas[kModalidade] = *modalidade;
+    esperadas["DATAE"] = *data;
+    esperadas["DEBIT"] = tipoSoma(*debito);
+    esperadas["CREDI"] = tipoSoma(*credito);
     return esperadas;
+}
+
+// The types of the ledger's, the budget lines' and the commitments' columns, by "TABLE.COLUMN".
+std::optional<Tipos> tiposFontes(db::Transaction& tr) {
+    Tipos tipos;
+    for (const char* tabela : {kDiario, "DESDIS", "DESPES"}) {
+        const auto c = colunas(tr, tabela);
+        if (!c) return std::nullopt;
+        for (const auto& [nome, tipo] : *c) tipos[std::string(tabela) + "." + nome] = tipo;
+    }
+    return tipos;
 }
 
 // What the database holds under the table's name.
@@ -114,7 +184,7 @@ Situacao situacaoTabela(db::Transaction& tr) {
     return !st[0].isNull() && st[0].asInt() == 5 ? Situacao::Temporaria : Situacao::Outra;
 }
 
-std::string sqlCriacao(const Colunas& esperadas) {
+std::string sqlCriacao(const Tipos& esperadas) {
     std::string sql = std::string("CREATE GLOBAL TEMPORARY TABLE ") + kTabela + " (";
     bool primeira = true;
     for (const auto& [nome, tipo] : esperadas) {
@@ -127,7 +197,7 @@ std::string sqlCriacao(const Colunas& esperadas) {
 // Drops a table that no longer matches and creates it anew, with the index on the account.
 // Every user of the database may use it: its rows are private to the transaction that
 // wrote them, and the ledger it copies from keeps its own rights.
-void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
+void recria(db::Connection& conexao, bool existe, const Tipos& esperadas) {
     db::Transaction tr = conexao.begin();
     if (existe) db::execute(tr, std::string("DROP TABLE ") + kTabela);
     db::execute(tr, sqlCriacao(esperadas));
@@ -139,27 +209,42 @@ void recria(db::Connection& conexao, bool existe, const Colunas& esperadas) {
 }
 
 // True when the table is there and shaped for the ledger; nothing when it cannot be.
-std::optional<bool> confere(db::Connection& conexao, Colunas& esperadas, Situacao& situacao) {
+std::optional<bool> confere(db::Connection& conexao, Tipos& esperadas, Situacao& situacao) {
     db::Transaction tr = conexao.begin();
-    const auto diario = colunas(tr, kDiario);
-    const auto previstas = diario ? colunasEsperadas(*diario) : std::nullopt;
+    const auto tipos = tiposFontes(tr);
+    const auto previstas = tipos ? colunasEsperadas(*tipos) : std::nullopt;
     if (!previstas) return std::nullopt;
     esperadas = *previstas;
     situacao = situacaoTabela(tr);
     return situacao == Situacao::Temporaria && colunas(tr, kTabela) == esperadas;
 }
 
-std::string listaChaves() {
-    std::string lista;
-    for (const char* chave : kChaves) lista += (lista.empty() ? "" : ", ") + std::string(chave);
-    return lista;
+// The sums' grouped columns and, in the same order, what each reads on the ledger (P), with
+// the registers' joins when a resolved classification is among them.
+struct Agrupamento {
+    std::string colunas, expressoes, juncoes;
+};
+
+Agrupamento agrupamento(const Colunas& pedidas) {
+    Agrupamento a;
+    auto junta = [&](const std::string& coluna, const std::string& expressao) {
+        if (!pedidas.count(coluna)) return;
+        a.colunas += (a.colunas.empty() ? "" : ", ") + coluna;
+        a.expressoes += (a.expressoes.empty() ? "" : ", ") + expressao;
+    };
+    for (const char* chave : kChaves) junta(chave, std::string("P.") + chave);
+    const std::size_t semRegistros = a.colunas.size();
+    for (const auto& r : kResolvidas) junta(r.coluna, r.expressao());
+    junta(kModalidade, classificacaoNoDiario().modalidade);
+    if (a.colunas.size() != semRegistros) a.juncoes = classificacaoNoDiario().juncoes;
+    return a;
 }
 
 }  // namespace
 
 bool garanteTabela(db::Connection& conexao) {
     try {
-        Colunas esperadas;
+        Tipos esperadas;
         Situacao situacao = Situacao::Ausente;
         const auto pronta = confere(conexao, esperadas, situacao);
         if (!pronta) return false;
@@ -177,16 +262,55 @@ bool garanteTabela(db::Connection& conexao) {
     }
 }
 
-bool preenche(db::Transaction& transacao, const db::Date& dataFim) {
-    const std::string chaves = listaChaves();
-    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + chaves +
-                            ", DATAE, DEBIT, CREDI) SELECT " + chaves +
-                            ", MAX(DATAE), SUM(DEBIT), SUM(CREDI) FROM " + kDiario +
-                            " WHERE DATAE <= :DATAFIM GROUP BY " + chaves +
-                            ", DEBIT IS NULL, CREDI IS NULL";
+const Colunas& todasColunas() {
+    static const Colunas todas = [] {
+        Colunas c(kChaves.begin(), kChaves.end());
+        for (const auto& r : kResolvidas) c.insert(r.coluna);
+        c.insert(kModalidade);
+        return c;
+    }();
+    return todas;
+}
+
+std::string colunasInseridas(const Colunas& colunas) {
+    const Agrupamento a = agrupamento(colunas);
+    return a.colunas.empty() ? std::string() : a.colunas + ", DATAE, DEBIT, CREDI";
+}
+
+std::size_t chavesAgrupadas(const Colunas& colunas) {
+    std::size_t n = 0;
+    for (const auto& c : todasColunas()) n += colunas.count(c);
+    return n;
+}
+
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao) {
+    const Agrupamento a = agrupamento(colunas);
+    std::string intervalo;
+    for (std::size_t i = 1; i <= cortes; ++i)
+        intervalo += " WHEN P.DATAE <= :CORTE" + std::to_string(i) + " THEN " + std::to_string(i);
+    if (!intervalo.empty()) intervalo = ", CASE" + intervalo + " END";
+    // Grouped by position: Firebird then evaluates each expression once per entry.
+    std::string posicoes;
+    for (std::size_t i = 1; i <= chavesAgrupadas(colunas); ++i) posicoes += std::to_string(i) + ", ";
+    return "SELECT " + a.expressoes + ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario +
+           " P" + a.juncoes + " WHERE P.DATAE <= :DATAFIM" + condicao + " GROUP BY " + posicoes +
+           "P.DEBIT IS NULL, P.CREDI IS NULL" + intervalo;
+}
+
+void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes) {
+    for (std::size_t i = 0; i < cortes.size(); ++i) st.bind("CORTE" + std::to_string(i + 1), cortes[i]);
+}
+
+bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas,
+              const std::vector<db::Date>& cortes) {
+    const std::string inseridas = colunasInseridas(colunas);
+    if (inseridas.empty()) return false;
+    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
+                            consultaAgrupada(colunas, cortes.size());
     try {
         db::Statement st(transacao, sql);
         st.bind("DATAFIM", dataFim);
+        ligaCortes(st, cortes);
         st.execute();
         return true;
     } catch (const db::Error&) {

@@ -25,13 +25,14 @@ struct GrupoQ2 {
     double valor = 0;
 };
 
-std::string consultaDetalhe(const std::string& diario, const std::string& montante,
-                            const std::string& alias, const std::string& filtro) {
+std::string consultaDetalhe(const std::string& diario, const ClassificacaoDespesa& c,
+                            const std::string& montante, const std::string& alias,
+                            const std::string& filtro) {
     const std::string grupos = "P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, "
                                "V.VINCODIGONOME, P.CODRE, R.NOMRE, T.CATEC";
     return "SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, "
            "P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias + ", T.CATEC"
-           " FROM " + diario + " P" + kJuncoesDetalheQ2 + filtro +
+           " FROM " + diario + " P" + juncoesDetalheQ2(c) + filtro +
            " GROUP BY " + grupos + " ORDER BY " + grupos;
 }
 
@@ -107,6 +108,13 @@ void gravaCampo(RowSet& cds, std::string_view campo, double v) {
 
 }  // namespace
 
+std::string juncoesDetalheQ2(const ClassificacaoDespesa& c) {
+    return " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
+           " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
+           " LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')" +
+           c.juncoes + " LEFT JOIN TABCATEC T ON T.CATEC = " + c.categoria;
+}
+
 void TEnsinoQ2::DefineCampos(RowSet& CDS) {
     CDS.addField("QUADRO", FieldType::Integer);
     CDS.addField("SEQ", FieldType::Integer);
@@ -152,7 +160,10 @@ void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
     const int divisor = Contexto.Periodo().Divisor;
     auto grupos = [&](const std::string& filtro, const char* montante, const char* alias) {
         if (filtro.empty()) return std::vector<GrupoQ2>();
-        return consultaGrupos(Contexto.Transacao(), consultaDetalhe(Contexto.Diario(), montante, alias, filtro), dataFim);
+        const std::string& diario = Contexto.Diario();
+        return consultaGrupos(Contexto.Transacao(),
+                              consultaDetalhe(diario, Contexto.Classificacao(), montante, alias, filtro),
+                              dataFim);
     };
 
     for (const auto& g : grupos(filtros.Filtro1, kDebitoMenosCredito, "PREVISAO"))

@@ -23,6 +23,9 @@ inline constexpr const char* kJuncoesDetalheQ2 =
     " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
     " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
     " LEFT JOIN TABCATEC T ON T.CATEC = COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)";
+// The same joins for a query reading the classification as the context says: over the
+// ledger's sums the category is resolved there, without the budget line and commitment.
+std::string juncoesDetalheQ2(const ClassificacaoDespesa& classificacao);
 
 class TEnsinoQ2 {
 public:

@@ -28,13 +28,14 @@ const char* const kCamposChave = "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINC
 constexpr std::array<const char*, 5> kMontantes = {"INICIAL", "ATUALIZADO", "EMPENHADO",
                                                    "LIQUIDADO", "PAGO"};
 
-std::string consultaSecao(const std::string& diario, const std::string& diferenca,
-                          const std::string& alias, const std::string& filtro) {
-    return std::string("SELECT ") + kFuncaoQ3 + " AS FUNCAO, " + kSubfuncaoQ3 +
+std::string consultaSecao(const std::string& diario, const ClassificacaoDespesa& c,
+                          const std::string& diferenca, const std::string& alias,
+                          const std::string& filtro) {
+    return "SELECT " + c.funcao + " AS FUNCAO, " + c.subfuncao +
            " AS SUBFUNCAO, S.NOME AS FUNCAONOME, P.FONGRUPO, F.FONGRUPODESC, " + kVingrupoQ3 +
-           " AS VINGRUPO, " + kVincodigoQ3 + " AS VINCODIGO, V.VINCODIGONOME, " + kCategoriaQ3 +
+           " AS VINGRUPO, " + kVincodigoQ3 + " AS VINCODIGO, V.VINCODIGONOME, " + c.categoria +
            " AS CATEC, T.NOME, CAST(COALESCE(" + diferenca + ",0) AS NUMERIC(14,2)) AS " + alias +
-           " FROM " + diario + " P" + juncoesQuadro3() + filtro +
+           " FROM " + diario + " P" + juncoesQuadro3(c) + filtro +
            " GROUP BY 1,2,3,4,5,6,7,8,9,10 ORDER BY 1,2,3,5,6,8";
 }
 
@@ -93,15 +94,11 @@ void acumula(RowSet& cds, const LinhaSecao& l, const char* coluna, double valor)
 
 }  // namespace
 
-const std::string& juncoesQuadro3() {
-    static const std::string juncoes =
-        std::string(" LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
-                    " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO"
-                    " LEFT JOIN DESDIS D ON D.FICHA = P.FICHA_DES"
-                    " LEFT JOIN DESPES E ON E.PKEMP = P.PKEMP"
-                    " LEFT JOIN TABCATEC T ON T.CATEC = ") +
-        kCategoriaQ3 + " LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = " + kSubfuncaoQ3;
-    return juncoes;
+std::string juncoesQuadro3(const ClassificacaoDespesa& c) {
+    return " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO"
+           " LEFT JOIN VINCODIGO V ON V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO" +
+           c.juncoes + " LEFT JOIN TABCATEC T ON T.CATEC = " + c.categoria +
+           " LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = " + c.subfuncao;
 }
 
 void TEnsinoQ3::DefineCampos(RowSet& CDS) {
@@ -143,8 +140,10 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     for (std::size_t p = 0; p < passos.size(); ++p) {
         if (passos[p].filtro.empty()) continue;
         const char* coluna = kMontantes[p];
-        db::Statement st(Contexto.Transacao(), consultaSecao(Contexto.Diario(), passos[p].diferenca, coluna,
-                                                           passos[p].filtro));
+        const std::string& diario = Contexto.Diario();
+        db::Statement st(Contexto.Transacao(),
+                         consultaSecao(diario, Contexto.Classificacao(), passos[p].diferenca, coluna,
+                                       passos[p].filtro));
         for (const auto& l : consulta(st, dataFim)) {
             const double valor = round2(l.valor / divisor);
             // Each column fills the row of the same key, or makes a row of its own.
@@ -158,9 +157,10 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
 }
 
 void TEnsinoQ3::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS, const std::string& QUADRO) {
-    const std::string FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3() : std::string();
     const std::string chave = std::string("3|") + QUADRO;
     if (Contexto.Reusa(chave, CDS)) return;
+    const ClassificacaoDespesa& classificacao = Contexto.Classificacao();
+    const std::string FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3(classificacao) : std::string();
 
     CDS.close();
     if (!CDS.hasFieldDefs()) {
@@ -170,9 +170,9 @@ void TEnsinoQ3::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS, const std::st
     CDS.open();
 
     MontaLinhas(1, 1, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO",
-                filtrosSecao(SecaoQ3::Tipicas, FiltroExclusao), CDS, Contexto);
+                filtrosSecao(SecaoQ3::Tipicas, FiltroExclusao, classificacao), CDS, Contexto);
     MontaLinhas(2, 3, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO",
-                filtrosSecao(SecaoQ3::Atipicas, FiltroExclusao), CDS, Contexto);
+                filtrosSecao(SecaoQ3::Atipicas, FiltroExclusao, classificacao), CDS, Contexto);
 
     CDS.setIndexFieldNames(kCamposChave);
     if (!CDS.active()) CDS.open();

@@ -13,8 +13,9 @@
 namespace edumetra::statements {
 
 // The joins of a section's ledger query (P): source group (F), application (V), budget line
-// (D), commitment (E), the entry's category (T) and its sub-function (S).
-const std::string& juncoesQuadro3();
+// (D), commitment (E), the entry's category (T) and its sub-function (S). Over the ledger's
+// sums the budget line and commitment are not joined: the classification is resolved there.
+std::string juncoesQuadro3(const ClassificacaoDespesa& classificacao = classificacaoNoDiario());
 
 class TEnsinoQ3 {
 public:

@@ -382,7 +382,8 @@ TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
     FILE* isql = popen(segurador.c_str(), "w");
     ASSERT_NE(isql, nullptr);
     Execucao r;
-    for (int tentativa = 0; tentativa < 50; ++tentativa) {  // until isql has attached
+    // Until isql has attached (the bound only ends a wait for an isql that never does).
+    for (int tentativa = 0; tentativa < 1200; ++tentativa) {
         r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
         if (r.status != 0) break;
         usleep(100000);

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
@@ -13,6 +14,7 @@
 #include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/Exportacao.h"
+#include "statements/InstantaneoDiario.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
@@ -25,8 +27,10 @@ using statements::PeriodoEnsino;
 const PeriodoEnsino kTrimestre{2024, {2024, 1, 1}, {2024, 3, 31}, 1};
 const PeriodoEnsino kAno{2024, {2024, 1, 1}, {2024, 12, 31}, 1000};
 
-// A small demo municipality whose ledger has NULL amounts, entry kinds and application
-// groups scattered over every account, prepared for every entry of the list.
+// A small demo municipality whose ledger has NULLs in every nullable column the statements read,
+// scattered over every account: amounts, keys, the entry's own classification (then read
+// through its budget line and commitment, which have NULLs of their own);
+// prepared for every entry of the list.
 class SomasDiario : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -40,7 +44,31 @@ protected:
                                 "UPDATE CONDIA_TCE SET CREDI = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
                                 "UPDATE CONDIA_TCE SET IE = NULL WHERE MOD(PK_CONDIA_TCE, 13) = 0",
                                 "UPDATE CONDIA_TCE SET VINGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0",
-                                "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0"})
+                                "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0",
+                                "UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
+                                " WHERE MOD(PK_CONDIA_TCE, 5) = 1",
+                                "UPDATE CONDIA_TCE SET CDFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 23) = 0",
+                                "UPDATE CONDIA_TCE SET CDSUBFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 29) = 0",
+                                "UPDATE CONDIA_TCE SET CDCATEC = NULL WHERE MOD(PK_CONDIA_TCE, 31) = 0",
+                                "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 10) = 1",
+                                "UPDATE CONDIA_TCE SET PKEMP = (SELECT MIN(PKEMP) FROM DESPES)"
+                                " WHERE MOD(PK_CONDIA_TCE, 4) = 1",
+                                "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 37) = 0",
+                                "UPDATE CONDIA_TCE SET UG = NULL WHERE MOD(PK_CONDIA_TCE, 41) = 0",
+                                "UPDATE CONDIA_TCE SET CODRE = NULL WHERE MOD(PK_CONDIA_TCE, 47) = 0",
+                                "UPDATE CONDIA_TCE SET CONTA = NULL WHERE MOD(PK_CONDIA_TCE, 53) = 0",
+                                "UPDATE CONDIA_TCE SET VINCODIGO = NULL WHERE MOD(PK_CONDIA_TCE, 59) = 0",
+                                // The registers the classification is resolved through.
+                                "UPDATE DESDIS SET MODALIDADE = 71 WHERE MOD(FICHA, 5) = 1",
+                                "UPDATE DESDIS SET MODALIDADE = NULL WHERE MOD(FICHA, 7) = 2",
+                                "UPDATE DESDIS SET FUNCAO = NULL WHERE MOD(FICHA, 6) = 3",
+                                "UPDATE DESDIS SET SUBFUNCAO = NULL WHERE MOD(FICHA, 8) = 4",
+                                "UPDATE DESDIS SET CATEC = NULL WHERE MOD(FICHA, 9) = 5",
+                                "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA) VALUES (-7, 1, 2, '2023-12-01')",
+                                "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA, CATEC, CFPRO_ANT) VALUES"
+                                " (-8, 1, 3, '2023-12-02', '3.3.90.47.12', '12.361.0001')",
+                                "UPDATE CONDIA_TCE SET PKEMP = -7 WHERE MOD(PK_CONDIA_TCE, 4) = 3",
+                                "UPDATE CONDIA_TCE SET PKEMP = -8 WHERE MOD(PK_CONDIA_TCE, 8) = 2"})
             db::execute(tr, sql);
         tr.commit();
         statements::PreparaCalculo(*conexao_);
@@ -57,8 +85,10 @@ protected:
         return saida.str();
     }
 
+    // Grouped only on the columns the entry declares it reads.
     static std::string pelasSomas(const std::string& entrada, const PeriodoEnsino& periodo) {
         ContextoCalculo contexto(*conexao_, periodo);
+        contexto.DefineColunas(statements::quadroCatalogo(entrada)->colunas);
         EXPECT_EQ(contexto.Diario(), statements::somas::kTabela);
         return json(entrada, contexto);
     }
@@ -80,6 +110,27 @@ TEST_F(SomasDiario, CadaQuadroDaOMesmoQueODiario) {
             SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(periodo.DataFim.month));
             EXPECT_EQ(pelasSomas(entrada, periodo), peloDiario(entrada, periodo));
         }
+}
+
+TEST_F(SomasDiario, UmInstantaneoServeVariosCortes) {
+    // One pass, grouped by the intervals between the cut dates too, serves each of them, in
+    // the middle of a month as well; a cut it was not made for reads the ledger in the same
+    // snapshot.
+    const std::vector<db::Date> cortes = {{2024, 6, 30}, {2024, 1, 31}, {2024, 2, 29}, {2024, 5, 15}};
+    statements::InstantaneoDiario instantaneo(*conexao_, cortes);
+    instantaneo.DefineColunas(statements::colunasEntradas(statements::entradasQuadros()));
+    std::vector<db::Date> lidos = cortes;
+    lidos.push_back({2024, 3, 31});
+    for (const db::Date& corte : lidos) {
+        const PeriodoEnsino periodo{2024, {2024, 1, 1}, corte, 1};
+        for (const auto& entrada : statements::entradasQuadros()) {
+            SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(corte.month) + "/" +
+                         std::to_string(corte.day));
+            ContextoCalculo contexto(instantaneo, periodo);
+            EXPECT_EQ(contexto.Diario(), corte.month == 3 ? "CONDIA_TCE" : statements::somas::kTabela);
+            EXPECT_EQ(json(entrada, contexto), peloDiario(entrada, periodo));
+        }
+    }
 }
 
 TEST_F(SomasDiario, DoisCalculosNaMesmaConexaoNaoSeMisturam) {

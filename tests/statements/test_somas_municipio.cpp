@@ -10,8 +10,8 @@
 
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
-#include "statements/PreparacaoCalculo.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/Exportacao.h"
 #include "statements/SomasDiario.h"
