@@ -135,10 +135,6 @@ void escreveDetalhamentoJson(std::ostream& out, const Detalhamento& d) {
     out << "}\n";
 }
 
-}  // namespace edumetra::insight
-
-namespace edumetra::insight {
-
 void escreveLancamentosTexto(std::ostream& out, const std::vector<Lancamento>& lancamentos) {
     tabelaTexto(out, kColunasLancamento, linhas(lancamentos));
 }
