@@ -6,14 +6,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
+#include "InstalacaoUi.h"
 #include "insight/Conferencia.h"
 #include "support/TempFolder.h"
 #include "ui/Conferencia.h"
+#include "ui/UAnexoimprime.h"
 #include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
@@ -83,6 +86,38 @@ TEST(ConferenciaJanela, ListaAchadosELancamentos) {
     janela.ofereceContinuar(QStringLiteral("Imprimir todos"));
     EXPECT_TRUE(janela.botaoContinuar()->isVisible());
     EXPECT_EQ(janela.botaoContinuar()->text(), QStringLiteral("Imprimir todos"));
+}
+
+// From the statement list: "Conferência" asks for the quarter, checks the database and shows
+// the finding of an education expense without source group, with its entry.
+TEST(ConferenciaJanela, BotaoDaListaConfereOTrimestre) {
+    test::ProgramaUi programa;
+    programa.lanca({.balco = "622130400", .credi = "250.00", .datae = {2024, 3, 10}, .vingrupo = "220",
+                    .vincodigo = "000", .cdfuncao = "12", .cdsubfuncao = "361", .cdcatec = "3.3.90.39.00"});
+    TFrmImprime lista{programa.dm, QStringLiteral(" - Planilha - Versão 2024")};
+    lista.show();
+    auto* botao = lista.findChild<QPushButton*>(QStringLiteral("btnConferencia"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->text(), QStringLiteral("Conferência"));
+
+    QStringList codigos;
+    int lancamentos = -1;
+    QTimer vigia;  // answers each modal window as it comes up
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* trimestre = qobject_cast<QInputDialog*>(modal)) {
+            trimestre->accept();  // the first quarter
+        } else if (auto* janela = dynamic_cast<TFrmConferencia*>(modal)) {
+            for (int r = 0; r < janela->tabela()->rowCount(); ++r) codigos << janela->tabela()->item(r, 1)->text();
+            if (!codigos.isEmpty()) lancamentos = janela->tabela()->item(0, 3)->text().toInt();
+            janela->reject();
+        }
+    });
+    vigia.start(20);
+    botao->click();
+    vigia.stop();
+    EXPECT_EQ(codigos.join(u',').toStdString(), "EDUCACAO_SEM_FONTE_OU_VINCULO");
+    EXPECT_EQ(lancamentos, 1);
 }
 
 TEST(Capturas, Conferencia) {
