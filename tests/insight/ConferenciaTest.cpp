@@ -12,6 +12,7 @@
 #include "DemoInsight.h"
 #include "insight/Conferencia.h"
 #include "insight/ConferenciaSaida.h"
+#include "statements/ExecucaoQuadro.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
 #include "support/TempDatabase.h"
@@ -172,6 +173,40 @@ TEST_P(ConferenciaEsquema, FalhasQueImpedemOCalculo) {
         << diario->explicacao;
     EXPECT_EQ(achado(trimestre, "QUADRO_NAO_CALCULADO"), nullptr);
     EXPECT_NE(achado(trimestre, "CODIGO_NAO_NUMERICO"), nullptr);
+}
+
+// A code registered twice is named by the statements' own join (the first name in alphabetical
+// order, an absent name last): the finding says what Quadro 1 prints.
+TEST_P(ConferenciaEsquema, NomeDaReceitaPelaLigacaoDosQuadros) {
+    preenche({receita("11120111", "300.00"), receita("11130311", "200.00")});
+    {
+        db::Transaction tr = banco.connection().begin();
+        fixtures::insertReceita(tr, "1112.01.11.00", "111201110000", "");  // an empty name sorts first
+        fixtures::insertReceita(tr, "1.1.1.2.01.11.00.00", "111201110000", "IPTU");
+        fixtures::insertRow(tr, "RECTAB", {{"CODRE", "1113.03.11.00"}, {"CODRENUMERO", "111303110000"}});
+        fixtures::insertReceita(tr, "1.1.1.3.03.11.00.00", "111303110000", "ISS");  // a missing name sorts last
+        tr.commit();
+    }
+    const auto c = insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 1, 31}), "HISTORICO");
+    const Achado* semNome = achado(c, "RECEITA_SEM_NOME");
+    ASSERT_NE(semNome, nullptr);
+    ASSERT_EQ(semNome->lancamentos.size(), 1u);
+    EXPECT_EQ(semNome->lancamentos[0].codigo, "11120111");
+    const Achado* duplicada = achado(c, "RECEITA_CADASTRADA_DUAS_VEZES");
+    ASSERT_NE(duplicada, nullptr);
+    EXPECT_EQ(duplicada->quantidade, 2u);
+    EXPECT_DOUBLE_EQ(duplicada->valor, 500);
+
+    statements::PedidoQuadro q1 = pedido({2024, 1, 1}, {2024, 1, 31});
+    q1.entrada = "1";
+    q1.prepara = false;
+    const auto r = statements::executaQuadro(banco.connection(), q1);
+    std::vector<std::string> titulos;
+    for (const auto& linha : r.conjunto("cdsQ1")->visibleRows())
+        if (!linha[2].isNull() && !linha[2].asString().empty()) titulos.push_back(linha[3].asString());
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_TRUE(titulos[0].ends_with("11120111 - ")) << titulos[0];
+    EXPECT_TRUE(titulos[1].ends_with("11130311 - ISS")) << titulos[1];
 }
 
 // On the demo the statements agree with each other in every period.
