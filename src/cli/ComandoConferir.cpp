@@ -48,6 +48,7 @@ void registraComandoConferir(CLI::App& app, OpcoesConferir& o) {
 void executaComandoConferir(OpcoesConferir& o) {
     o.periodo.entrada = "1";  // the period's checks; no entry of the list is asked for
     validaFormatoConferencia(o.periodo.formato, o.periodo.saida);
+    validaArquivoDeSaida(o.periodo.saida);
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);

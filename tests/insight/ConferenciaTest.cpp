@@ -236,6 +236,12 @@ TEST_P(ConferenciaEsquema, ComandoConferir) {
     const auto erro = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--formato", "pdf"});
     EXPECT_EQ(erro.status, 1);
     EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto, json, csv ou xlsx)."), std::string::npos) << erro.err;
+    // The output's folder is looked at before the database is prepared.
+    const auto semPasta = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--saida",
+                                            (std::filesystem::path(ini) / "nao-existe" / "c.json").string()});
+    EXPECT_EQ(semPasta.status, 1);
+    EXPECT_NE(semPasta.err.find("A pasta do arquivo de saída não existe"), std::string::npos) << semPasta.err;
+    EXPECT_EQ(semPasta.err.find("Conta bancária preenchida"), std::string::npos) << semPasta.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Esquemas, ConferenciaEsquema, ::testing::ValuesIn(kEsquemas),
