@@ -1,5 +1,7 @@
 #include "insight/Detalhador.h"
 
+#include "insight/LegendaLinha.h"
+
 #include <algorithm>
 
 #include "core/ErroUsuario.h"
@@ -44,13 +46,6 @@ std::vector<std::size_t> posicoesFiltradas(const rowset::RowSet& conjunto, const
         }
     }
     return posicoes;
-}
-
-std::string tituloDaLinha(const LinhaConjunto& linha, const rowset::RowSet& conjunto) {
-    if (conjunto.fieldIndex("TITULO") < 0) return {};
-    std::string titulo = linha["TITULO"].asString();
-    const auto inicio = titulo.find_first_not_of(' ');
-    return inicio == std::string::npos ? std::string() : titulo.substr(inicio);
 }
 
 }  // namespace
@@ -115,7 +110,8 @@ std::vector<Componente> Detalhador::componentes(const ReferenciaLinhas& ref) {
     for (std::size_t posicao : posicoesFiltradas(conjunto, ref.filtro)) {
         const LinhaConjunto linha(conjunto, linhas[posicao - 1]);
         lista.push_back({statements::quadroCatalogo(ref.quadro)->entrada, pedido.nome, posicao, ref.coluna,
-                         tituloDaLinha(linha, conjunto), linha[ref.coluna].asDouble(), ref.fator});
+                         legendaDaLinha(conjunto, linhas[posicao - 1]), linha[ref.coluna].asDouble(), ref.fator,
+                         legendaDaColuna(pedido, ref.coluna)});
     }
     double soma = 0;
     for (const auto& c : lista) soma += c.fator * c.valor;

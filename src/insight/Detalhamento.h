@@ -35,6 +35,7 @@ struct Componente {
     std::string titulo;
     double valor = 0;
     int fator = 1;         // +1 added, -1 subtracted
+    std::string tituloColuna;  // the column's caption, e.g. "Até o Trimestre"; empty when none
 };
 
 struct Detalhamento {

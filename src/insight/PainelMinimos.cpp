@@ -65,15 +65,19 @@ db::Date fimDoMes(int ano, int mes) { return {ano, mes, core::UltimoDiaMes(ano, 
 // one list per month: each month in a context of its own, all in one snapshot of the ledger,
 // so that the months agree with each other and one grouped pass serves them all.
 std::vector<std::vector<Apuracao>> apuraMeses(db::Connection& conexao, int ano, int meses,
-                                              const std::string& tipoQuadro2) {
+                                              const std::string& tipoQuadro2, const AndamentoPainel& andamento) {
     std::vector<db::Date> cortes;
     for (int mes = 1; mes <= meses; ++mes) cortes.push_back(fimDoMes(ano, mes));
     statements::InstantaneoDiario instantaneo(conexao, cortes);
     instantaneo.DefineColunas(statements::colunasEntradas({"5", "6"}));
     std::vector<std::vector<Apuracao>> apurados;
     for (const db::Date& corte : cortes) {
+        if (andamento.passo)
+            andamento.passo("Mínimos legais de " + std::to_string(ano) + " - janeiro a " +
+                            std::to_string(corte.month) + "/" + std::to_string(ano));
         statements::ContextoCalculo contexto(
             instantaneo, statements::periodoEnsino(ano, {ano, 1, 1}, corte, 1), tipoQuadro2);
+        contexto.DefineCancelamento(andamento.cancelado);
         const auto q5 = statements::calculaQuadro(*statements::quadroCatalogo("5"), contexto);
         const auto q6 = statements::calculaQuadro(*statements::quadroCatalogo("6"), contexto);
         apurados.push_back(apuraIndicadores(q5, q6));
@@ -97,10 +101,11 @@ int ultimoMesLancado(db::Connection& conexao, int ano) {
 
 // Last year's accumulated amounts per indicator at each month's end; empty when its ledger
 // does not reach December.
-std::vector<PerfilAnual> perfis(db::Connection& anterior, int ano, const std::string& tipoQuadro2) {
+std::vector<PerfilAnual> perfis(db::Connection& anterior, int ano, const std::string& tipoQuadro2,
+                                const AndamentoPainel& andamento) {
     if (ultimoMesLancado(anterior, ano) != 12) return {};
     std::vector<PerfilAnual> p(std::size(kIndicadores));
-    for (const auto& apurados : apuraMeses(anterior, ano, 12, tipoQuadro2))
+    for (const auto& apurados : apuraMeses(anterior, ano, 12, tipoQuadro2, andamento))
         for (std::size_t i = 0; i < p.size(); ++i) p[i].push_back(apurados[i].acumulado);
     return p;
 }
@@ -120,16 +125,18 @@ std::vector<Apuracao> apuraIndicadores(const ResultadoQuadro& q5, const Resultad
             apuracao(conjunto(q5, "cdsQ5E"), {1}, vaat)};
 }
 
-Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior, const std::string& tipoQuadro2) {
+Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior, const std::string& tipoQuadro2,
+                     const AndamentoPainel& andamento) {
     Painel painel;
     painel.exercicio = exercicio;
     painel.mes = ultimoMesLancado(conexao, exercicio);
     if (painel.mes == 0)
         throw core::ErroUsuario("O diário não tem lançamentos do exercício de " + std::to_string(exercicio) + ".");
-    const auto perfilAnterior = anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2) : std::vector<PerfilAnual>{};
+    const auto perfilAnterior =
+        anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2, andamento) : std::vector<PerfilAnual>{};
     painel.perfilAnterior = !perfilAnterior.empty();
 
-    const std::vector<std::vector<Apuracao>> meses = apuraMeses(conexao, exercicio, painel.mes, tipoQuadro2);
+    const std::vector<std::vector<Apuracao>> meses = apuraMeses(conexao, exercicio, painel.mes, tipoQuadro2, andamento);
     for (std::size_t i = 0; i < std::size(kIndicadores); ++i) {
         Indicador ind;
         ind.chave = kIndicadores[i].chave;
@@ -141,7 +148,10 @@ Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* ant
             acumulados.push_back(mes[i].acumulado);
         }
         ind.percentual = meses.back()[i].percentual;
-        ind.projecao = projetaPercentual(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
+        // A closed year needs no projection: its figure is the year's end.
+        ind.projecao = painel.mes >= 12
+                           ? ind.percentual
+                           : projetaPercentual(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
         ind.situacao = situacao(ind.percentual, ind.projecao, ind.minimo, painel.mes);
         if (const auto falta = quantoFalta(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr, ind.minimo)) {
             ind.falta = falta->valor;

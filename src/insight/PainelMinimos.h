@@ -6,6 +6,8 @@
 // January to the month's end (liquidated expenditure), month by month, with a year-end
 // projection and a state.
 
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,10 +49,18 @@ struct Apuracao {
 // The five indicators of Quadro 5's and Quadro 6's results (same period), in panel order.
 std::vector<Apuracao> apuraIndicadores(const statements::ResultadoQuadro& q5, const statements::ResultadoQuadro& q6);
 
+// What a caller that shows the computation gives it: the step being computed, and a flag
+// another thread may set to stop it (statements::CalculoInterrompido at the next query).
+struct AndamentoPainel {
+    std::function<void(const std::string&)> passo;
+    const std::atomic<bool>* cancelado = nullptr;
+};
+
 // Computes the panel on the year's database (and last year's, when given, for the profile).
-// Throws core::ErroUsuario when the ledger has no entry of the year.
+// With the year closed (December posted) the projection is the figure itself. Throws
+// core::ErroUsuario when the ledger has no entry of the year.
 Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior,
-                     const std::string& tipoQuadro2 = "O");
+                     const std::string& tipoQuadro2 = "O", const AndamentoPainel& andamento = {});
 
 // The line that explains the projection, under the panel.
 std::string explicacaoProjecao(const Painel& painel);

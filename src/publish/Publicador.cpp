@@ -38,6 +38,17 @@ std::string frase(std::string texto) {
 
 }  // namespace
 
+std::string textoPublicacao(const core::PedidoPublicacao& pedido, ResultadoPublicacao resultado) {
+    std::string texto = resultado == ResultadoPublicacao::Publicado
+                            ? "Publicado no Portal da Transparência: "
+                            : "Publicado no Portal da Transparência, no lugar da publicação anterior: ";
+    texto += pedido.titulo;
+    if (!pedido.periodo.empty()) texto += ", trimestre \"" + pedido.periodo + "\"";
+    texto += ", exercício " + pedido.exercicio;
+    if (!pedido.entidade.empty()) texto += ", entidade " + pedido.entidade;
+    return texto + ".";
+}
+
 Publicador::Publicador(core::Tdm& principal, std::string codigoUsuario)
     : principal_(principal), codigoUsuario_(std::move(codigoUsuario)), dmLog_(audit::dadosPlataforma(principal.ambiente())) {}
 
@@ -95,7 +106,8 @@ ResultadoPublicacao Publicador::Publica(const core::PedidoPublicacao& pedido,
 
 bool Publicador::GravaPublicacao(const core::PedidoPublicacao& pedido, core::RelatorioExportavel& relatorio) {
     try {
-        Publica(pedido, relatorio);
+        const ResultadoPublicacao resultado = Publica(pedido, relatorio);
+        core::Mensagem(textoPublicacao(pedido, resultado), core::TipoMensagem::Informacao, core::Botao::OK);
         return true;
     } catch (const db::Error& e) {
         DSTABWEBReconcileError(e.what());

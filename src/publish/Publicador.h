@@ -16,6 +16,10 @@ namespace edumetra::publish {
 
 enum class ResultadoPublicacao { Publicado, Substituido };
 
+// What a publication stored, as the message that ends it says: the report's title, the
+// period, the fiscal year and the entity, and whether an earlier one was replaced.
+std::string textoPublicacao(const core::PedidoPublicacao& pedido, ResultadoPublicacao resultado);
+
 class Publicador : public core::ServicoPublicacao {
 public:
     // codigoUsuario: the user's code in the suite (command-line position 2 of the desktop
@@ -23,6 +27,7 @@ public:
     Publicador(core::Tdm& principal, std::string codigoUsuario);
 
     bool PodePublicar(db::Connection& conexao) override;
+    // Publica, then a message saying what was stored; a failure is told instead (false).
     bool GravaPublicacao(const core::PedidoPublicacao& pedido, core::RelatorioExportavel& relatorio) override;
 
     // The right check with its reason and the user it was about (errors propagate).

@@ -159,7 +159,7 @@ void ModuloRelatorio::preparaAssinaturas() {
     core::Tdm& principal = moduloPrincipal();
     if (PerguntaAssinatura) {
         principal.VerificaAssinatura(NUVA_EMPRESA_);
-    } else if (!principal.CarregaAssinatura(NUVA_EMPRESA_)) {
+    } else if (!principal.CarregaAssinatura(NUVA_EMPRESA_) && AvisaSemAssinatura) {
         core::interacao().mensagem("Entidade " + NUVA_EMPRESA_ +
                                        " sem assinaturas definidas: o relatório sai sem assinaturas.",
                                    core::TipoMensagem::Informacao, core::Botao::OK);

@@ -78,6 +78,9 @@ public:
     // the question (command line) the report uses the stored signatures and a message says
     // when the entity has none.
     bool PerguntaAssinatura = true;
+    // Whether, without the question, an entity without signatures is told so (a batch that
+    // asked once before its statements says nothing more).
+    bool AvisaSemAssinatura = true;
     // Whether imprime prepares the database (statements::PreparaCalculo) before it computes;
     // a caller that prepared once for everything it computes (the command line, the desktop's
     // dialogs) turns it off. A skipped preparation's note is shown as a warning.

@@ -51,6 +51,7 @@ void instalaTratadorAplicacao() {
 
 AplicacaoEnsino::AplicacaoEnsino(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("edumetra"));
+    setApplicationDisplayName(tituloAplicacao());
     core::DefinirInstaladorTratadorErros(&instalaTratadorAplicacao);
     InstalaInterceptacaoFormularios(*this);
 }

@@ -10,6 +10,7 @@
 #include "core/funcoes.h"
 #include "core/Interacao.h"
 #include "insight/DetalhaValor.h"
+#include "insight/LegendaLinha.h"
 #include "insight/SomaDeLinhas.h"
 #include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
@@ -34,9 +35,13 @@ struct Origem {
     const statements::ResultadoQuadro* calculado;  // the preview's result
 };
 
+// "QUADRO 3 - <the line's caption> - <the column's caption>", the parts it has.
+std::string tituloLegivel(const std::string& quadro, const std::string& linha, const std::string& coluna) {
+    return quadro + (linha.empty() ? "" : " - " + linha) + (coluna.empty() ? "" : " - " + coluna);
+}
+
 std::string tituloDoComponente(const insight::Componente& c) {
-    return "QUADRO " + c.quadro + (c.titulo.empty() ? "" : " - " + c.titulo) + " - coluna " + c.coluna + " (" +
-           c.conjunto + ", linha " + std::to_string(c.linha) + ")";
+    return tituloLegivel("QUADRO " + c.quadro, c.titulo, c.tituloColuna);
 }
 
 // Shows the amount's entries or lines; a line opens its own drill-down.
@@ -102,14 +107,16 @@ void detalha(reports::ModuloRelatorio& modulo, const reports::ValorImpresso& val
 reports::DetalhamentoValores detalhamentoNaVisualizacao() { return {&detalhavel, &detalha}; }
 
 std::string tituloDoValor(const reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor) {
-    const std::string coluna = " - coluna " + valor.coluna + " (" + valor.conjunto;
-    if (valor.ultimaLinha != 0)
-        return modulo.Chaves().entrada + " - total" + coluna + ", linhas " + std::to_string(valor.linha) + " a " +
-               std::to_string(valor.ultimaLinha) + ")";
-    const rowset::RowSet* conjunto = modulo.Resultado().conjunto(valor.conjunto);
-    const std::string linha = conjunto ? insight::tituloDaLinha(*conjunto, valor.linha) : std::string();
-    return modulo.Chaves().entrada + (linha.empty() ? "" : " - " + linha) + coluna + ", linha " +
-           std::to_string(valor.linha) + ")";
+    std::string coluna;
+    const rowset::RowSet* conjunto = nullptr;
+    for (const auto& c : modulo.Resultado().conjuntos)
+        if (c.nome == valor.conjunto) {
+            coluna = insight::legendaDaColuna(c, valor.coluna);
+            conjunto = c.dados.get();
+        }
+    if (valor.ultimaLinha != 0) return tituloLegivel(modulo.Chaves().entrada, "total", coluna);
+    const std::string linha = conjunto ? insight::legendaDaPosicao(*conjunto, valor.linha) : std::string();
+    return tituloLegivel(modulo.Chaves().entrada, linha, coluna);
 }
 
 }  // namespace edumetra::ui

@@ -13,8 +13,9 @@ namespace edumetra::ui {
 // amounts the drill-down traces answer, the others do not.
 reports::DetalhamentoValores detalhamentoNaVisualizacao();
 
-// The drill-down window's title for an amount of the module's last result: the entry, the
-// row's caption when it has one, the column, and where the row is.
+// The drill-down window's title for an amount of the module's last result, as the user reads
+// the page: the entry, the line's own caption (or "total"), the column's caption; no internal
+// names of row sets or fields.
 std::string tituloDoValor(const reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor);
 
 }  // namespace edumetra::ui

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/BaseDados.h"
+#include "core/ConfereTrimestre.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
 #include "export/CalculoLote.h"
@@ -32,6 +33,8 @@
 #include "ui/Conferencia.h"
 #include "ui/ExportaPlanilha.h"
 #include "ui/PreparacaoBase.h"
+#include "ui/PublicaTodos.h"
+#include "publish/Publicador.h"
 #include "ui/QuadrosEnsino.h"
 #include "ui/UQuadroGeral.h"
 
@@ -47,6 +50,7 @@ struct Escolha {
 // The quarter and the unit of the batch; nothing when cancelled.
 std::optional<Escolha> escolhePeriodo(QWidget* pai) {
     QDialog dialogo(pai);
+    dialogo.setObjectName(QStringLiteral("dlgImprimirTodos"));
     dialogo.setWindowTitle(QStringLiteral("Imprimir todos"));
     auto* layout = new QVBoxLayout(&dialogo);
     layout->addWidget(new QLabel(QStringLiteral("Trimestre de Referência"), &dialogo));
@@ -81,7 +85,9 @@ std::string textoData(const db::Date& d) {
 }
 
 struct Pronto {
-    std::string titulo;
+    std::string quadro;  // "QUADRO 1"
+    reports::ChavesPublicacao chaves;
+    std::string entidade;
     report::Document documento;
 };
 
@@ -97,7 +103,10 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
     modulo->Exercicio = pedido.exercicio;
     modulo->AcrescentaLegendaVersao(sufixoVersao.toStdString());
     modulo->grUnidIndex = pedido.unidade == 1000 ? 1 : 0;
-    Pronto pronto{modulo->Chaves().Titulo, {}};
+    // The batch asked about signatures once, before its statements.
+    modulo->PerguntaAssinatura = false;
+    modulo->AvisaSemAssinatura = false;
+    Pronto pronto{quadroEnsino(numero)->quadro, modulo->Chaves(), modulo->NUVA_EMPRESA(), {}};
     modulo->DefineSaida(std::make_unique<reports::SaidaDocumento>(pronto.documento));
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
     return pronto;
@@ -113,6 +122,20 @@ FontePlanilha fonteDoLote(core::Tdm& dm, statements::PedidoQuadro base) {
     };
 }
 
+// The batch's statements with the keys each one's own print would publish them under.
+std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>& prontos, int trimestre) {
+    std::vector<QuadroAPublicar> quadros;
+    const std::string exercicio = dm.CADCLI().Exercicio();
+    const std::string empresa = dm.CADCLI().Empresa();
+    for (const Pronto& p : prontos) {
+        core::PedidoPublicacao pedido{exercicio, p.entidade.empty() ? empresa : p.entidade,
+                                      "PRESTACAO", "RELPRESTACAO", p.chaves.SIGLA, p.chaves.Titulo,
+                                      core::kTextosTrimestre[trimestre - 1], "Anexos do Ensino - Audesp"};
+        quadros.push_back({p.quadro, std::move(pedido), &p.documento});
+    }
+    return quadros;
+}
+
 }  // namespace
 
 void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao) {
@@ -124,6 +147,8 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     base.tipoQuadro2 = dm.TIPOQ2;
     base.prepara = false;
     const auto& entradas = statements::entradasQuadros();
+    // One signature question for the whole batch, before the wait.
+    dm.VerificaAssinatura(dm.CADCLI().Empresa());
     // Every statement in one computation (the ledger is summed once), then each report.
     // "Cancelar" stops the running query and the entries not reached; nothing is printed.
     std::vector<exportacao::EntradaCalculada> calculadas;
@@ -150,7 +175,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     progresso.setWindowModality(Qt::WindowModal);
     progresso.setMinimumDuration(0);
     std::vector<Pronto> prontos;
-    std::string falhas;
+    std::vector<std::pair<std::string, std::string>> falhas;  // statement, why
     for (std::size_t i = 0; i < entradas.size() && !progresso.wasCanceled(); ++i) {
         progresso.setLabelText(QStringLiteral("Quadro %1 de %2: QUADRO %3")
                                    .arg(i + 1).arg(entradas.size()).arg(QString::fromStdString(entradas[i])));
@@ -164,18 +189,21 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
             prontos.push_back(
                 documentoDoQuadro(dm, fabrica, sufixoVersao, static_cast<int>(i), pedido, std::move(calculado)));
         } catch (const std::exception& e) {
-            falhas += "QUADRO " + entradas[i] + ": " + e.what() + "\n";
+            falhas.emplace_back("QUADRO " + entradas[i], e.what());
         }
     }
     const bool cancelado = progresso.wasCanceled();
     progresso.setValue(static_cast<int>(entradas.size()));
     if (cancelado) return;
-    if (!falhas.empty())
-        core::Mensagem("Quadros não impressos:\n" + falhas, core::TipoMensagem::Aviso, core::Botao::OK);
+    if (!falhas.empty()) {
+        std::string texto = "Quadros não impressos:\n";
+        for (const auto& [quadro, motivo] : falhas) texto += quadro + ": " + motivo + "\n";
+        core::Mensagem(texto, core::TipoMensagem::Aviso, core::Botao::OK);
+    }
     if (prontos.empty()) return;
 
     std::vector<exportacao::ParteDocumento> partes;
-    for (const auto& p : prontos) partes.push_back({p.titulo, &p.documento});
+    for (const auto& p : prontos) partes.push_back({p.chaves.Titulo, &p.documento});
     const exportacao::CapaDocumento capa{
         nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
         "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(base.unidade)};
@@ -185,6 +213,9 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
                                QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
     janela.exec();
+    if (auto* publicador = dynamic_cast<publish::Publicador*>(dm.Publicador))
+        ofereceEPublicaTodos(*publicador, dm.Conexao(), aPublicar(dm, prontos, escolha->trimestre), falhas,
+                             core::kTextosTrimestre[escolha->trimestre - 1]);
 }
 
 void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, int trimestre, int unidade) {

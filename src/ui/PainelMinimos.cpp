@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <QChart>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QScrollArea>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
@@ -71,13 +73,23 @@ QTableWidget* montaTabela(const insight::Painel& painel, QWidget* pai) {
     return t;
 }
 
+}  // namespace
+
+QString nomeDoMes(int mes) {
+    static const char* const kMeses[] = {"jan", "fev", "mar", "abr", "mai", "jun",
+                                         "jul", "ago", "set", "out", "nov", "dez"};
+    return mes >= 1 && mes <= 12 ? QString::fromLatin1(kMeses[mes - 1]) : QString();
+}
+
+namespace {
+
 QChartView* montaGrafico(const insight::Painel& painel, QWidget* pai) {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Percentual acumulado no exercício, mês a mês, e o mínimo de cada um"));
-    auto* eixoX = new QValueAxis;
+    auto* eixoX = new QCategoryAxis;
     eixoX->setRange(1, 12);
-    eixoX->setTickCount(12);
-    eixoX->setLabelFormat(QStringLiteral("%d"));
+    eixoX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int mes = 1; mes <= 12; ++mes) eixoX->append(nomeDoMes(mes), mes);
     eixoX->setTitleText(QStringLiteral("Mês"));
     auto* eixoY = new QValueAxis;
     double maximo = 100;
@@ -127,7 +139,15 @@ TFrmPainelMinimos::TFrmPainelMinimos(const insight::Painel& painel, QWidget* par
     l->addWidget(titulo);
     tabela_ = montaTabela(painel, this);
     l->addWidget(tabela_);
-    l->addWidget(montaGrafico(painel, this), 1);
+    // The chart keeps a readable size: a small window scrolls it instead of squeezing it.
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("rolagemGrafico"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    QChartView* grafico = montaGrafico(painel, rolagem);
+    grafico->setMinimumWidth(640);
+    rolagem->setWidget(grafico);
+    l->addWidget(rolagem, 1);
     auto* explicacao = new QLabel(QString::fromStdString(insight::explicacaoProjecao(painel)), this);
     explicacao->setObjectName(QStringLiteral("explicacaoProjecao"));
     explicacao->setWordWrap(true);

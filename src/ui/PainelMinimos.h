@@ -11,6 +11,9 @@ class QTableWidget;
 
 namespace edumetra::ui {
 
+// The month as the chart's axis names it: "jan" … "dez".
+QString nomeDoMes(int mes);
+
 class TFrmPainelMinimos : public QWidget {
 public:
     explicit TFrmPainelMinimos(const insight::Painel& painel, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include <QAction>
@@ -23,10 +24,13 @@
 #include "core/ExercicioPlausivel.h"
 #include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
+#include "core/Configuracao.h"
 #include "core/funcoes.h"
+#include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/MenuAjuda.h"
+#include "ui/PainelElidido.h"
 #include "ui/PainelMinimos.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
@@ -38,17 +42,23 @@ namespace edumetra::ui {
 namespace {
 
 struct Painel {
-    int largura;
+    int largura;  // fixed width, or the least width of a panel as wide as its text
     Qt::Alignment alinhamento;
+    bool fixo;
 };
 
-constexpr std::array<Painel, 5> kPaineis{{
-    {127, Qt::AlignCenter},
-    {300, Qt::AlignLeft | Qt::AlignVCenter},
-    {150, Qt::AlignLeft | Qt::AlignVCenter},
-    {120, Qt::AlignCenter},
-    {50, Qt::AlignLeft | Qt::AlignVCenter},  // the last one takes the rest of the bar
+// Left to right: the program's note, the entity, the fiscal year and database, the user, the
+// version, the maker (kept at the index the rest of the window knows them by). A narrow bar
+// takes from the panels that are wider than their least width, each in proportion.
+constexpr std::array<Painel, 6> kPaineis{{
+    {127, Qt::AlignCenter, true},
+    {150, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {150, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {120, Qt::AlignCenter, true},
+    {50, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {120, Qt::AlignLeft | Qt::AlignVCenter, false},
 }};
+constexpr std::array<int, 6> kOrdemNaBarra{0, 1, kPainelBase, 2, 3, 4};
 
 constexpr int kAlturaTopo = 68;
 constexpr int kLarguraMenu = 127;
@@ -86,14 +96,6 @@ QToolButton* botaoMenu(QWidget* menu, const char* nome, const char* texto) {
     return b;
 }
 
-// A panel too narrow for its text shows it elided in the middle, the whole text in its tooltip.
-void textoElidido(QLabel& painel, const QString& texto) {
-    const int largura = painel.contentsRect().width() > 0 ? painel.contentsRect().width() : painel.width();
-    const QString visivel = painel.fontMetrics().elidedText(texto, Qt::ElideMiddle, std::max(largura - 8, 20));
-    painel.setText(visivel);
-    painel.setToolTip(visivel == texto ? QString() : texto);
-}
-
 QString textoAcerto(std::uint64_t acertados) {
     return QStringLiteral("Conta bancária preenchida em %1 %2 do diário que não a %3.")
         .arg(acertados)
@@ -114,16 +116,28 @@ QString textoFabricante() {
     return texto.isEmpty() ? QStringLiteral("Zelorin Sistemas") : texto;
 }
 
-QString captionPrincipal(const std::string& pastaPrograma) {
+QString captionPrincipal(const QString& arquivoPrograma) {
     const QString caption = QString::fromUtf8(kCaptionPrincipal);
-    const QString nome = QStringLiteral("%1%2.exe").arg(QString::fromLatin1(kNomePrograma)).arg(kAnoPrograma);
-    const QFileInfo programa(QString::fromStdString(pastaPrograma) + nome);
-    if (!programa.isFile()) return caption;
+    const QFileInfo programa(arquivoPrograma);
+    if (arquivoPrograma.isEmpty() || !programa.isFile()) return caption;
     const QDateTime alterado = programa.lastModified();
     const QLocale regional = QLocale::system();
     return caption + QStringLiteral(" - Atualizado dia ") + regional.toString(alterado.date(), QLocale::ShortFormat) +
            ' ' + alterado.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - Versão : ") +
            QString::fromStdString(core::VersaoExe());
+}
+
+QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor, const std::string& DataBase) {
+    QString base = QString::fromStdString(DataBase);
+    QString onde = QStringLiteral("Arquivo ");
+    // "servidor:caminho" or "servidor/porta:caminho"
+    const auto separador = DataBase.find(':', servidor.size());
+    if (!servidor.empty() && DataBase.rfind(servidor, 0) == 0 && separador != std::string::npos &&
+        DataBase.find_first_not_of("/0123456789", servidor.size()) == separador) {
+        onde = QStringLiteral("Servidor %1, ").arg(QString::fromStdString(DataBase.substr(0, separador)));
+        base = QString::fromStdString(DataBase.substr(separador + 1));
+    }
+    return QStringLiteral("Exercício %1 - %2%3").arg(QString::fromStdString(exercicio), onde, base);
 }
 
 void definirDialogoAssinaturas(DialogoAssinaturas dialogo) { dialogoAssinaturas() = std::move(dialogo); }
@@ -227,17 +241,16 @@ void TFrmPrincipalEnsino::montaStatusBar() {
     auto* barra = statusBar();
     barra->setObjectName(QStringLiteral("StatusBar1"));
     barra->setSizeGripEnabled(false);
-    for (std::size_t i = 0; i < kPaineis.size(); ++i) {
-        auto* painel = new QLabel(barra);
+    for (const int i : kOrdemNaBarra) {
+        auto* painel = new PainelElidido(barra);
         painel->setAlignment(kPaineis[i].alinhamento);
         painel->setFrameShape(QFrame::StyledPanel);
         painel->setFrameShadow(QFrame::Sunken);
-        const bool ultimo = i + 1 == kPaineis.size();
-        if (ultimo)
-            painel->setMinimumWidth(kPaineis[i].largura);
-        else
+        if (kPaineis[i].fixo)
             painel->setFixedWidth(kPaineis[i].largura);
-        barra->addWidget(painel, ultimo ? 1 : 0);
+        else
+            painel->setMinimumWidth(kPaineis[i].largura);  // as wide as its text where there is room
+        barra->addWidget(painel);
         paineis_[i] = painel;
     }
 }
@@ -253,20 +266,28 @@ void TFrmPrincipalEnsino::showEvent(QShowEvent* evento) {
 }
 
 void TFrmPrincipalEnsino::FormShow() {
-    setWindowTitle(captionPrincipal(dm_.ambiente().pastaPrograma));
+    setWindowTitle(captionPrincipal(QCoreApplication::applicationFilePath()));
     preencheStatusBar();
     sufixoVersao_ = QStringLiteral(" - Planilha - Versão ") + QString::fromStdString(campoCliente(dm_, "MEXER"));
 }
 
 void TFrmPrincipalEnsino::preencheStatusBar() {
-    textoElidido(*paineis_[1], QString::fromStdString(campoCliente(dm_, "CLNT1")));
-    textoElidido(*paineis_[2], QStringLiteral("Usuário: ") + QString::fromStdString(nomeDoUsuario(dm_.sessao())));
-    paineis_[3]->setText(QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
-    paineis_[4]->setText(textoFabricante());
+    paineis_[1]->defineTexto(QString::fromStdString(campoCliente(dm_, "CLNT1")));
+    paineis_[2]->defineTexto(QStringLiteral("Usuário: ") + QString::fromStdString(nomeDoUsuario(dm_.sessao())));
+    paineis_[3]->defineTexto(QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
+    paineis_[4]->defineTexto(textoFabricante());
+    paineis_[4]->setMinimumWidth(std::max(kPaineis[4].largura, paineis_[4]->sizeHint().width()));  // a short text, whole
+    std::string servidor;
+    try {
+        servidor = core::LerConfiguracao(dm_.ambiente()).read("NUVA", "Servidor");
+    } catch (const std::exception&) {
+        // an unreadable configuration file: the database is named as the connection has it
+    }
+    paineis_[kPainelBase]->defineTexto(textoExercicioEBase(campoCliente(dm_, "MEXER"), servidor, dm_.DataBase()));
 }
 
 QLabel* TFrmPrincipalEnsino::painelStatus(int indice) const {
-    return indice >= 0 && indice < 5 ? paineis_[indice] : nullptr;
+    return indice >= 0 && indice < static_cast<int>(kPaineis.size()) ? paineis_[indice] : nullptr;
 }
 
 QMdiSubWindow* TFrmPrincipalEnsino::filhaAtiva() const {
@@ -287,10 +308,9 @@ void TFrmPrincipalEnsino::btnAnexosClick() {
 void TFrmPrincipalEnsino::anotaPreparacao(const statements::Preparacao& preparacao) {
     // The first panel is the program's own: it keeps the note until the program ends.
     if (!preparacao.aviso.empty()) {
-        textoElidido(*paineis_[0], QString::fromStdString(preparacao.aviso));
-        paineis_[0]->setToolTip(QString::fromStdString(preparacao.aviso));
+        paineis_[0]->defineTexto(QString::fromStdString(preparacao.aviso));
     } else if (preparacao.lancamentosAcertados > 0) {
-        textoElidido(*paineis_[0], QStringLiteral("%1 lanç. acertados").arg(preparacao.lancamentosAcertados));
+        paineis_[0]->defineTexto(QStringLiteral("%1 lanç. acertados").arg(preparacao.lancamentosAcertados));
         paineis_[0]->setToolTip(textoAcerto(preparacao.lancamentosAcertados));
     }
 }
@@ -306,18 +326,22 @@ void TFrmPrincipalEnsino::abreFilha(QWidget* conteudo) {
 
 void TFrmPrincipalEnsino::btnPainelClick() {
     std::optional<insight::Painel> painel;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         dm_.reabreCliente();
         const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
         preparaBase(dm_);
-        painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2);
+        // Computed in the wait window, off the window's thread; "Cancelar" stops it.
+        const bool completo = reports::executaCancelavel(
+            dm_.Conexao(), [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+                insight::AndamentoPainel andamento{[&](const std::string& passo) { espera.texto(passo); },
+                                                   &cancelado};
+                painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2, andamento);
+            });
+        if (!completo) return;
     } catch (...) {
-        QApplication::restoreOverrideCursor();
         trataExcecao(std::current_exception());
         return;
     }
-    QApplication::restoreOverrideCursor();
     abreFilha(new TFrmPainelMinimos(*painel));
 }
 

@@ -22,7 +22,11 @@ struct Sessao;
 
 namespace edumetra::ui {
 
+class PainelElidido;
 class TFrmImprime;
+
+// The status panel of the fiscal year and the database.
+inline constexpr int kPainelBase = 5;
 
 inline constexpr const char* kCaptionPrincipal = "Módulo de Ensino - {PCASP}";
 
@@ -34,10 +38,15 @@ std::string nomeDoUsuario(const core::Sessao& sessao);
 // "Zelorin Sistemas".
 QString textoFabricante();
 
-// The main window's caption: the design caption, or, when the program file named
-// "Edumetra2024.exe" lies in pastaPrograma, the caption with its modification date and time
-// (regional format) and the program's version.
-QString captionPrincipal(const std::string& pastaPrograma);
+// The main window's caption: the design caption with the modification date and time of the
+// running program's own file (regional format) and the program's version; the design caption
+// alone when that file cannot be read.
+QString captionPrincipal(const QString& arquivoPrograma);
+
+// "Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB", or "... - Arquivo <path>"
+// for a database opened as a file: the database parameter of the main connection, split at the
+// configured server's name when it begins with it.
+QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor, const std::string& DataBase);
 
 // What opens the signature configuration instead of the dialog itself (tests replace it); it
 // receives the entity code to open on (empty: the first entry).
@@ -56,7 +65,8 @@ public:
     // list is not opened.
     void btnAnexosClick();
     // The panel of the legal minimums of the entity's fiscal year as a maximized child window
-    // (computed with the wait cursor; a failure is reported and nothing opens).
+    // (computed in the wait window with "Cancelar"; a failure is reported, and after a cancel
+    // or a failure nothing opens).
     void btnPainelClick();
     // Closes the active child window, else the main window.
     void SpeedButton1Click();
@@ -68,7 +78,9 @@ public:
     // completed, or the line of a skipped preparation (kept until the program ends).
     void anotaPreparacao(const statements::Preparacao& preparacao);
 
-    // The five status panels, left to right: empty, entity name, user, version, maker.
+    // The status panels: 0 the program's note, 1 entity name, 2 user, 3 version, 4 maker,
+    // kPainelBase the fiscal year and the database (shown after the entity). Each shows its
+    // text whole where there is room, elided in the middle where not, and whole in its tooltip.
     QLabel* painelStatus(int indice) const;
     // " - Planilha - Versão " + the fiscal year, appended by the period dialog to each
     // report's layout caption.
@@ -97,7 +109,7 @@ private:
     std::string login_;
     QString sufixoVersao_;
     QMdiArea* mdiArea_ = nullptr;
-    QLabel* paineis_[5] = {};
+    PainelElidido* paineis_[6] = {};
 };
 
 }  // namespace edumetra::ui

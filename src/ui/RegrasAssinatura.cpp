@@ -36,6 +36,29 @@ std::string codigoDaEntrada(std::string_view entrada) {
     return normalizaCodigoEmpresa(entrada.substr(0, entrada.find(kSeparadorEntrada)));
 }
 
+namespace {
+
+// The check digit of the first `n` digits, weights n+1 down to 2.
+int digitoVerificador(const std::string& digitos, std::size_t n) {
+    int soma = 0;
+    for (std::size_t i = 0; i < n; ++i) soma += (digitos[i] - '0') * static_cast<int>(n + 1 - i);
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+}  // namespace
+
+bool cpfAceito(std::string_view texto) {
+    std::string digitos;
+    for (const char c : texto) {
+        if (c >= '0' && c <= '9') digitos += c;
+        else if (c != '.' && c != '-' && c != ' ') return false;
+    }
+    if (digitos.empty()) return true;
+    if (digitos.size() != 11 || digitos.find_first_not_of(digitos[0]) == std::string::npos) return false;
+    return digitoVerificador(digitos, 9) == digitos[9] - '0' && digitoVerificador(digitos, 10) == digitos[10] - '0';
+}
+
 std::optional<ColunasPapel> colunasDoPapel(std::string_view papel) {
     for (const auto& sufixos : kSufixos) {
         if (sufixos.papel != papel) continue;

@@ -22,6 +22,11 @@ std::string normalizaCodigoEmpresa(std::string_view texto);
 // text without it), normalised ("0 - CONSOLIDADO" -> "0", "123 - CAMARA" -> "123").
 std::string codigoDaEntrada(std::string_view entrada);
 
+// Whether a CPF typed in a signature block is a real one: eleven digits (dots, dash and blanks
+// between them allowed), not all the same, whose last two are its check digits. A blank CPF
+// is no CPF and is accepted.
+bool cpfAceito(std::string_view texto);
+
 // The TABEMPRESA columns holding name, office and CPF of the official of a role.
 struct ColunasPapel {
     std::string nome;

@@ -121,7 +121,8 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     Lmens1 = new QLabel(QStringLiteral("..."), this);
     Lmens1->setFont(fonteTahoma(8, false));
     Lmens1->setAttribute(Qt::WA_TranslucentBackground);
-    Lmens1->setGeometry(81, 56, kLargura - 81 - 8, Lmens1->sizeHint().height());
+    Lmens1->setWordWrap(true);
+    Lmens1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Progress = new QProgressBar(this);
     Progress->setGeometry(0, kAltura - kAlturaProgresso, kLargura, kAlturaProgresso);
@@ -135,6 +136,7 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
                              botao.width(), botao.height());
     btnCancelar->hide();
     connect(btnCancelar, &QPushButton::clicked, this, [this] { cancela(); });
+    posicionaTexto();
 
     if (QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
         move(tela->geometry().center() - rect().center());
@@ -179,6 +181,15 @@ void TfrmAguardeVista::defineCancelar(std::function<void()> cancela) {
     cancela_ = std::move(cancela);
     btnCancelar->setEnabled(true);
     btnCancelar->setVisible(static_cast<bool>(cancela_));
+    posicionaTexto();
+}
+
+// The task's line ends before "Cancelar" when the button is shown, and wraps to a second line
+// rather than running under it.
+void TfrmAguardeVista::posicionaTexto() {
+    const int direita = btnCancelar->isVisibleTo(this) ? btnCancelar->x() - 6 : kLargura - 8;
+    const int fundo = kAltura - kAlturaProgresso - 2;
+    Lmens1->setGeometry(81, 56, direita - 81, fundo - 56);
 }
 
 void TfrmAguardeVista::cancela() {

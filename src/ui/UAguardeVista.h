@@ -47,6 +47,7 @@ protected:
 private:
     void restauraCursor();
     void cancela();
+    void posicionaTexto();
     std::function<void()> cancela_;
     bool cursorDefinido_ = false;
 };

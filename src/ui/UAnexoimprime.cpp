@@ -1,6 +1,8 @@
 #include "ui/UAnexoimprime.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -71,6 +73,7 @@ TFrmImprime::TFrmImprime(core::Tdm& dm, QString sufixoVersao, QWidget* parent)
     setObjectName(QStringLiteral("FrmImprime"));
     setWindowTitle(QStringLiteral("Relação de Quadros do Ensino"));
     exibeDialogo = [](TFrmQuadroGeral& dialogo) { dialogo.exec(); };
+    abreEndereco = [](const QUrl& endereco) { return QDesktopServices::openUrl(endereco); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -133,9 +136,11 @@ QWidget* TFrmImprime::montaRodape() {
     lnkPlanilha->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(endereco.toHtmlEscaped(), textoLink()));
     lnkPlanilha->setToolTip(endereco);
     lnkPlanilha->setCursor(Qt::PointingHandCursor);
+    // A narrow window wraps the link rather than pushing "Imprimir todos" out of sight.
+    lnkPlanilha->setWordWrap(true);
+    lnkPlanilha->setMinimumWidth(120);
     lnkPlanilha->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(lnkPlanilha, &QLabel::linkActivated, this,
-            [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    connect(lnkPlanilha, &QLabel::linkActivated, this, [this](const QString& url) { abrePlanilha(url); });
     btnImprimirTodos = new QPushButton(QStringLiteral("Imprimir todos"), barra);
     btnImprimirTodos->setObjectName(QStringLiteral("btnImprimirTodos"));
     connect(btnImprimirTodos, &QPushButton::clicked, this, [this] {
@@ -157,6 +162,18 @@ QWidget* TFrmImprime::montaRodape() {
     l->addWidget(botaoConferencia(dm_, barra));
     l->addWidget(btnImprimirTodos);
     return barra;
+}
+
+std::string mensagemSemNavegador(const QString& endereco) {
+    return "Não foi possível abrir o navegador. Para baixar a planilha do Audesp, abra este endereço no "
+           "navegador (já copiado para a área de transferência):\n" +
+           endereco.toStdString();
+}
+
+void TFrmImprime::abrePlanilha(const QString& endereco) {
+    if (abreEndereco && abreEndereco(QUrl(endereco))) return;
+    if (QClipboard* area = QGuiApplication::clipboard()) area->setText(endereco);
+    core::Mensagem(mensagemSemNavegador(endereco), core::TipoMensagem::Aviso, core::Botao::OK);
 }
 
 void TFrmImprime::mostraAjuda() {

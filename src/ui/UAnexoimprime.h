@@ -23,11 +23,16 @@ namespace edumetra::core {
 class Tdm;
 }
 
+class QUrl;
+
 namespace edumetra::ui {
 
 class TFrmQuadroGeral;
 
 inline constexpr const char* kEnderecoPlanilhaPadrao = "https://www.tce.sp.gov.br/audesp";
+
+// Said when no browser opened the download page.
+std::string mensagemSemNavegador(const QString& endereco);
 
 // The download page's address (see above).
 QString enderecoPlanilha(const core::Ambiente& ambiente);
@@ -67,6 +72,11 @@ public:
     // (the program's own when empty); tests replace them.
     std::function<void(TFrmQuadroGeral&)> exibeDialogo;
     FabricaModulo fabrica;
+    // Opens an address in the browser (QDesktopServices::openUrl); false when none opened it.
+    std::function<bool(const QUrl&)> abreEndereco;
+
+    // The link's action: opens the download page, or says where it is when no browser could.
+    void abrePlanilha(const QString& endereco);
 
     TFrmQuadroGeral* dialogo() const { return dialogo_.get(); }
 

@@ -144,12 +144,12 @@ void TFDefineAssina::abreAssinaturas() {
 
 TFDefineAssina::Bloco TFDefineAssina::bloco(const std::string& lado) const {
     if (lado == "ESQ")
-        return {CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ, EdtCpfESQ,
+        return {CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ, EdtCpfESQ, "Assinatura da Esquerda",
                 "FAZ_ESQUERDA", "NOME_ESQUERDA", "CARGO_ESQUERDA", "CPF_ESQUERDA", "TIPO_ESQUERDA"};
     if (lado == "CEN")
-        return {CheckCEN, ComboTipoCEN, EdtNomeCEN, EdtCargoCEN, EdtCpfCEN,
+        return {CheckCEN, ComboTipoCEN, EdtNomeCEN, EdtCargoCEN, EdtCpfCEN, "Assinatura do Centro",
                 "FAZ_CENTRO", "NOME_CENTRO", "CARGO_CENTRO", "CPF_CENTRO", "TIPO_CENTRO"};
-    return {CheckDIR, ComboTipoDIR, EdtNomeDIR, EdtCargoDIR, EdtCpfDIR,
+    return {CheckDIR, ComboTipoDIR, EdtNomeDIR, EdtCargoDIR, EdtCpfDIR, "Assinatura da Direita",
             "FAZ_DIREITA", "NOME_DIREITA", "CARGO_DIREITA", "CPF_DIREITA", "TIPO_DIREITA"};
 }
 
@@ -210,6 +210,15 @@ void TFDefineAssina::BtnConfirmaClick() {
                                        " dígitos e não pode ser gravado nas assinaturas.",
                                    core::TipoMensagem::Aviso, core::Botao::OK);
         return;
+    }
+    for (const char* lado : {"ESQ", "CEN", "DIR"}) {
+        const Bloco b = bloco(lado);
+        if (cpfAceito(texto(b.cpf))) continue;
+        core::interacao().mensagem("CPF inválido na " + b.titulo + ": \"" + texto(b.cpf) +
+                                       "\". Confira os 11 dígitos, ou deixe o CPF em branco.",
+                                   core::TipoMensagem::Aviso, core::Botao::OK);
+        b.cpf->setFocus();
+        return;  // nothing is stored
     }
     abreAssinaturas();
     auto& cds = dm_.CdsAssinatura();

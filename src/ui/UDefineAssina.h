@@ -67,6 +67,7 @@ private:
         QLineEdit* nome;
         QLineEdit* cargo;
         QLineEdit* cpf;
+        std::string titulo;  // the block's heading
         const char* campoFaz;
         const char* campoNome;
         const char* campoCargo;

@@ -1,5 +1,6 @@
 // The signature configuration's window: title strip, entity list, three blocks side by
-// side and the buttons; a fixed size, centred on the screen.
+// side and the buttons; centred on the screen, resizable, the blocks scrolled when the
+// screen is narrower than they are.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,12 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QValidator>
 #include <QVBoxLayout>
 
 #include "core/BaseDados.h"
 #include "ui/RegrasAssinatura.h"
+#include "ui/TamanhoNaTela.h"
 #include "ui/UDefineAssina.h"
 
 namespace edumetra::ui {
@@ -97,13 +99,18 @@ void TFDefineAssina::montaTela() {
 
     cboEmp = new QComboBox;
     cboEmp->setObjectName(QStringLiteral("cboEmp"));
-    cboEmp->setMinimumWidth(420);
+    cboEmp->setMinimumWidth(200);
+    cboEmp->setMinimumContentsLength(40);
+    cboEmp->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboEmp->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* linhaEntidade = new QHBoxLayout;
     linhaEntidade->addWidget(new QLabel(QStringLiteral("Entidade:")));
-    linhaEntidade->addWidget(cboEmp);
+    linhaEntidade->addWidget(cboEmp, 1);
     linhaEntidade->addStretch();
 
-    auto* blocos = new QHBoxLayout;
+    auto* areaBlocos = new QWidget;
+    auto* blocos = new QHBoxLayout(areaBlocos);
+    blocos->setContentsMargins(0, 0, 0, 0);
     blocos->setSpacing(12);
     blocos->addWidget(criaBloco(QStringLiteral("Assinatura da Esquerda"), QStringLiteral("ESQ"), GrupoESQ,
                                 CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ, EdtCpfESQ));
@@ -130,7 +137,13 @@ void TFDefineAssina::montaTela() {
     corpo->setContentsMargins(12, 10, 12, 12);
     corpo->setSpacing(10);
     corpo->addLayout(linhaEntidade);
-    corpo->addLayout(blocos);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("rolagemBlocos"));
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(areaBlocos);
+    rolagem->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    corpo->addWidget(rolagem, 1);
     corpo->addWidget(criaSeparador());
     corpo->addLayout(botoes);
 
@@ -139,8 +152,7 @@ void TFDefineAssina::montaTela() {
     tela->setSpacing(0);
     tela->addWidget(tituloBarra);
     tela->addLayout(corpo);
-    tela->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setSizeGripEnabled(true);
 }
 
 void TFDefineAssina::ligaEventos() {
@@ -152,13 +164,6 @@ void TFDefineAssina::ligaEventos() {
     connect(rzbitbtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
 }
 
-void TFDefineAssina::centralizaNaTela() {
-    adjustSize();
-    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!tela) return;
-    auto area = frameGeometry();
-    area.moveCenter(tela->availableGeometry().center());
-    move(area.topLeft());
-}
+void TFDefineAssina::centralizaNaTela() { ajustaATela(*this, sizeHint()); }
 
 }  // namespace edumetra::ui

@@ -1,4 +1,5 @@
 #include "ui/UDetalhamento.h"
+#include "ui/TamanhoNaTela.h"
 
 #include <optional>
 
@@ -67,16 +68,19 @@ void preencheLancamentos(QTableWidget& t, const insight::Detalhamento& d) {
     }
 }
 
+// The lines by their statement, their own caption and the column's caption (the internal
+// names only where a column has no caption).
 void preencheComponentes(QTableWidget& t, const insight::Detalhamento& d) {
-    t.setColumnCount(6);
-    t.setHorizontalHeaderLabels({"Quadro", "Conjunto", "Linha", "Coluna", "Título", "Valor"});
+    t.setColumnCount(5);
+    t.setHorizontalHeaderLabels({"Quadro", "Linha", "Coluna", "Título", "Valor"});
     t.setRowCount(static_cast<int>(d.componentes.size()));
     for (int r = 0; r < t.rowCount(); ++r) {
         const auto& c = d.componentes[r];
-        QTableWidgetItem* itens[] = {texto(c.quadro), texto(c.conjunto), inteiro(static_cast<long long>(c.linha)),
-                                     texto(c.coluna), texto(c.titulo),  valor(c.fator * c.valor)};
+        QTableWidgetItem* itens[] = {texto("QUADRO " + c.quadro), inteiro(static_cast<long long>(c.linha)),
+                                     texto(c.tituloColuna.empty() ? c.coluna : c.tituloColuna), texto(c.titulo),
+                                     valor(c.fator * c.valor)};
         itens[0]->setData(kIndiceComponente, r);  // the row's component, whatever the sorting
-        for (int k = 0; k < 6; ++k) t.setItem(r, k, itens[k]);
+        for (int k = 0; k < 5; ++k) t.setItem(r, k, itens[k]);
     }
 }
 
@@ -105,7 +109,7 @@ TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const Q
     connect(tabela_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { abreComponenteDaLinha(linha); });
     tabela_->setSortingEnabled(true);
     tabela_->resizeColumnsToContents();
-    tabela_->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);  // history or caption
+    tabela_->horizontalHeader()->setSectionResizeMode(componentes ? 3 : 4, QHeaderView::Stretch);  // caption or history
     l->addWidget(tabela_, 1);
 
     auto* rodape = new QHBoxLayout;
@@ -123,7 +127,7 @@ TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const Q
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     rodape->addWidget(fechar);
     l->addLayout(rodape);
-    resize(1000, 600);
+    ajustaATela(*this, QSize(1000, 600));
 }
 
 void TFrmDetalhamento::defineAbreComponente(std::function<void(const insight::Componente&)> abre) {

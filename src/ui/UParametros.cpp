@@ -67,11 +67,18 @@ TfrmParamentros::TfrmParamentros(core::Ambiente ambiente, QWidget* parent)
 
 void TfrmParamentros::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    if (preparado_) return;
+    preparado_ = true;
     try {
         FormShow();
     } catch (...) {
         trataExcecao(std::current_exception());
     }
+}
+
+void TfrmParamentros::done(int resultado) {
+    preparado_ = false;
+    QDialog::done(resultado);
 }
 
 void TfrmParamentros::FormShow() {

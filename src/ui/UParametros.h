@@ -17,7 +17,8 @@ public:
     explicit TfrmParamentros(core::Ambiente ambiente, QWidget* parent = nullptr);
 
     // Selects the stored choice: "O" or empty is "por Orçamento", anything else
-    // "por Cronograma de Arrecadação".
+    // "por Cronograma de Arrecadação". Runs once per opening (minimising and restoring keeps
+    // what the user chose).
     void FormShow();
     // "Sair": writes the choice ("O" or "C") and closes. A failure to write is reported
     // and the dialog stays open.
@@ -28,11 +29,14 @@ public:
     QRadioButton* rbCronograma = nullptr;
     QPushButton* Button1 = nullptr;
 
+    void done(int resultado) override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
     core::Ambiente ambiente_;
+    bool preparado_ = false;  // FormShow ran for this opening
 };
 
 }  // namespace edumetra::ui

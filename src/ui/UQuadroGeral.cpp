@@ -103,6 +103,7 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     cbMesRef = new QComboBox(corpo);
     cbMesRef->setObjectName(QStringLiteral("cbMesRef"));
     for (const char* item : core::kTextosTrimestre) cbMesRef->addItem(QString::fromUtf8(item));
+    cbMesRef->setPlaceholderText(QString::fromUtf8(kSemTrimestre));
     cbMesRef->setCurrentIndex(-1);
     connect(cbMesRef, &QComboBox::currentIndexChanged, this, [this] { cbMesRefChange(); });
     grade->addWidget(cbMesRef, 1, 0, 1, 3);
@@ -118,6 +119,8 @@ QWidget* TFrmQuadroGeral::montaCorpo() {
     grade->addWidget(evDataIni, 4, 0);
     grade->addWidget(ate, 4, 1);
     grade->addWidget(evDataFim, 4, 2);
+    for (EditData* campo : {evDataIni, evDataFim})
+        connect(campo, &QLineEdit::textChanged, this, [this] { datasAlteradas(); });
 
     grade->addItem(new QSpacerItem(0, 10), 5, 0);
     grUnid = new QGroupBox(corpo);
@@ -160,11 +163,18 @@ QWidget* TFrmQuadroGeral::montaBotoes() {
 
 void TFrmQuadroGeral::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    if (preparado_) return;
+    preparado_ = true;
     try {
         FormShow();
     } catch (...) {
         trataExcecao(std::current_exception());
     }
+}
+
+void TFrmQuadroGeral::done(int resultado) {
+    preparado_ = false;  // the next opening prepares again
+    QDialog::done(resultado);
 }
 
 void TFrmQuadroGeral::FormShow() {
@@ -173,8 +183,10 @@ void TFrmQuadroGeral::FormShow() {
     FClienteExercicio = 0;
     FDMQuadroReferencia.reset();
     semModulo_ = false;
+    // Without the year (NULL or blank) the quarter cannot fill the dates, which says so.
     if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0 &&
-        !cliente.value("MEXER").isNull())
+        !cliente.value("MEXER").isNull() &&
+        cliente.value("MEXER").asString().find_first_not_of(' ') != std::string::npos)
         FClienteExercicio = core::LerExercicio(cliente.value("MEXER").asString(), "CADCLI.MEXER");
 
     const std::string tipo = core::LerConfiguracao(dm_.ambiente()).read("EDUMETRA", "QUADRO2");
@@ -194,8 +206,11 @@ void TFrmQuadroGeral::aplicaUltimoPeriodo() {
                           (ultimo->inicio.year() == FClienteExercicio && ultimo->fim.year() == FClienteExercicio);
     if (ultimo->trimestre >= 0) cbMesRef->setCurrentIndex(ultimo->trimestre);  // fills the dates
     if (mesmoAno) {
+        preenchendo_ = true;
         evDataIni->setData(ultimo->inicio);
         evDataFim->setData(ultimo->fim);
+        preenchendo_ = false;
+        datasAlteradas();
     }
 }
 
@@ -243,9 +258,27 @@ void TFrmQuadroGeral::cbMesRefChange() {
     const int trimestre = item.at(0).digitValue();
     if (trimestre < 1 || trimestre > 4) return;
     const int ano = FClienteExercicio;
+    if (ano <= 0) {
+        core::Mensagem(kMensagemSemExercicio, core::TipoMensagem::Aviso, core::Botao::OK);
+        return;
+    }
     const int mesFim = trimestre * 3;
+    preenchendo_ = true;
     evDataIni->setData(QDate(ano, mesFim - 2, 1));
     evDataFim->setData(QDate(ano, mesFim, core::UltimoDiaMes(ano, mesFim)));
+    preenchendo_ = false;
+    trimestreDesfeito_ = false;
+}
+
+bool TFrmQuadroGeral::datasDoTrimestre() const {
+    return core::TrimestreConfere(cbMesRef->currentText().toStdString(), evDataIni->texto().toStdString(),
+                                  evDataFim->texto().toStdString(), std::to_string(FClienteExercicio));
+}
+
+void TFrmQuadroGeral::datasAlteradas() {
+    if (preenchendo_ || cbMesRef->currentIndex() < 0 || datasDoTrimestre()) return;
+    trimestreDesfeito_ = true;
+    cbMesRef->setCurrentIndex(-1);
 }
 
 int TFrmQuadroGeral::grUnidIndex() const { return rbMilhar->isChecked() ? 1 : 0; }
@@ -260,6 +293,8 @@ std::optional<PedidoImpressao> TFrmQuadroGeral::pedidoImpressao() const {
 }
 
 TFrmQuadroGeral::ProblemaDatas TFrmQuadroGeral::problemaDatas() const {
+    if ((evDataIni->vazia() || evDataFim->vazia()) && FClienteExercicio <= 0 && cbMesRef->currentIndex() >= 0)
+        return {kMensagemSemExercicio, evDataIni};
     if (evDataIni->vazia() || evDataFim->vazia()) return {kMensagemIntervaloInvalido, evDataIni};
     const auto ini = evDataIni->data();
     if (!ini)
@@ -290,6 +325,12 @@ void TFrmQuadroGeral::BtnImprimirClick() {
         return;
     }
     if (!conexaoDoModulo()) return;
+    // Said before the preview, not after it: these dates will not be published.
+    std::string MesRef = pedido->MesRef;
+    if (trimestreDesfeito_ || (!MesRef.empty() && !datasDoTrimestre())) {
+        core::Mensagem(core::kMensagemTrimestreDivergente, core::TipoMensagem::Informacao, core::Botao::OK);
+        MesRef.clear();
+    }
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
     guardaEscolha();
     try {
@@ -311,7 +352,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
             },
             QString::fromStdString("quadro-" + planilha.entrada + ".xlsx"));
         FDMQuadroReferencia->imprime(pedido->dataIniText, pedido->dataFimText, pedido->dataIniDate,
-                                     pedido->dataFimDate, true, pedido->MesRef);
+                                     pedido->dataFimDate, true, MesRef);
     } catch (...) {
         trataExcecao(std::current_exception());
     }

@@ -28,6 +28,10 @@ class EditData;
 
 inline constexpr const char* kMensagemIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
 inline constexpr const char* kMensagemModuloNaoInstanciado = "Data Module do quadro não instanciado!";
+inline constexpr const char* kSemTrimestre = "Nenhum trimestre escolhido";
+inline constexpr const char* kMensagemSemExercicio =
+    "O exercício da entidade não está informado no cadastro (CADCLI.MEXER vazio), e sem ele as datas do "
+    "trimestre não podem ser preenchidas. Informe o exercício no cadastro da entidade ou digite as datas do período.";
 inline constexpr const char* kMensagemConexaoRelatorioPerdida =
     "A conexão desta janela com a base de dados foi perdida e não pôde ser refeita. A janela será fechada: "
     "abra o quadro novamente quando a base de dados estiver acessível.";
@@ -55,14 +59,19 @@ public:
     int ClienteExercicio() const { return FClienteExercicio; }
     void setClienteExercicio(int exercicio) { FClienteExercicio = exercicio; }
 
-    // Prepares the statement (runs on every showing): fiscal year, Quadro 2 setting, title
-    // and caption, fiscal year of the statement classes, report module.
+    // Prepares the statement (once per opening: a window minimised and restored keeps what
+    // the user chose): fiscal year, Quadro 2 setting, title and caption, fiscal year of the
+    // statement classes, report module, the last period.
     void FormShow();
-    // Fills the dates from the chosen quarter.
+    // Fills the dates from the chosen quarter; without the entity's fiscal year, says so.
     void cbMesRefChange();
+    // Dates edited so that they are no longer the chosen quarter's: the quarter box shows that
+    // no quarter is chosen, and the next print says beforehand that it will not be published.
+    void datasAlteradas();
     // Prints: checks the dates and the module's connection (reopened when it was lost; when it
-    // cannot be, the dialog says so and closes), then the module's imprime. Errors go to the
-    // application's error handling; the dialog stays open.
+    // cannot be, the dialog says so and closes), says before printing when the report will not
+    // be published (dates other than the quarter's), then the module's imprime. Errors go to
+    // the application's error handling; the dialog stays open.
     void BtnImprimirClick();
 
     // The request the current entries make; nothing when a date is empty or not valid or
@@ -88,6 +97,8 @@ public:
     QPushButton* BtnImprimir = nullptr;
     QPushButton* btncancel = nullptr;
 
+    void done(int resultado) override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -99,6 +110,7 @@ private:
     void aplicaUltimoPeriodo();
     void guardaEscolha();
     bool conexaoDoModulo();
+    bool datasDoTrimestre() const;  // the dates are exactly the chosen quarter's
 
     core::Tdm& dm_;
     QString sufixoVersao_;
@@ -106,6 +118,9 @@ private:
     std::unique_ptr<reports::ModuloRelatorio> FDMQuadroReferencia;
     int FClienteExercicio = 0;
     bool semModulo_ = false;  // the statement's module is not built yet
+    bool preparado_ = false;  // FormShow ran for this opening
+    bool preenchendo_ = false;  // the dialog itself is filling the dates
+    bool trimestreDesfeito_ = false;  // a chosen quarter was undone by editing the dates
 };
 
 // The dialog in use, if any; cleared when that dialog is destroyed.

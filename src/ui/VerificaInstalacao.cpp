@@ -12,6 +12,7 @@
 
 #include "core/BaseDados.h"
 #include "diagnostics/Diagnostico.h"
+#include "ui/TamanhoNaTela.h"
 
 namespace edumetra::ui {
 
@@ -39,7 +40,7 @@ TFrmVerificaInstalacao::TFrmVerificaInstalacao(const diagnostics::Diagnostico& d
             [this] { QApplication::clipboard()->setText(relatorio->toPlainText()); });
     connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
     coluna->addWidget(botoes);
-    resize(860, 520);
+    ajustaATela(*this, QSize(860, 520));
 }
 
 TFrmVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {

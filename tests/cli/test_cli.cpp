@@ -1,50 +1,25 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <cstdlib>
 
 #include "../statements/BaseQuadros.h"
 #include "platform/db/Statement.h"
+#include "support/Process.h"
 
 namespace edumetra::testes {
 namespace {
-
-struct Execucao {
-    int status = -1;
-    std::string saida;
-    std::string erros;
-};
 
 std::string le(const std::filesystem::path& arquivo) {
     std::ifstream in(arquivo, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-Execucao executa(const std::filesystem::path& pasta, const std::vector<std::string>& args) {
-    std::string comando = aspas(EDUMETRA_CLI);
-    for (const auto& a : args) comando += " " + aspas(a);
-    const auto arquivoErros = pasta / "stderr.txt";
-    comando += " 2> " + aspas(arquivoErros.string());
-    Execucao r;
-    FILE* p = popen(comando.c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.erros = le(arquivoErros);
-    return r;
 }
 
 // A configuration folder with NUVA.INI and the fiscal year's database under ARQ2024.
@@ -67,39 +42,38 @@ protected:
 };
 
 TEST_F(LinhaDeComando, JsonSegueOContrato) {
-    const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
-                                   "--formato", "json"});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO 1\", \"de\": \"01/01/2024\", \"ate\": "
-                            "\"31/03/2024\", \"unidade\": 1, \"rowsets\": {\"cdsQ1\": [",
-                            0),
+    const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("{\"quadro\": \"QUADRO 1\", \"de\": \"01/01/2024\", \"ate\": "
+                          "\"31/03/2024\", \"unidade\": 1, \"rowsets\": {\"cdsQ1\": [",
+                          0),
               0u)
-        << r.saida.substr(0, 200);
-    EXPECT_NE(r.saida.find("{\"QUADRO\": 1, \"SEQ\": 1, \"RECEITA\": null, \"TITULO\": \"A) RECEITAS "
-                           "TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS\", \"PREV_INICIAL\": null, "
-                           "\"PREV_ATUAL\": null, \"ACUMULADO\": null}"),
+        << r.out.substr(0, 200);
+    EXPECT_NE(r.out.find("{\"QUADRO\": 1, \"SEQ\": 1, \"RECEITA\": null, \"TITULO\": \"A) RECEITAS "
+                         "TOTAIS DE IMPOSTOS E TRANSFERÊNCIAS\", \"PREV_INICIAL\": null, "
+                         "\"PREV_ATUAL\": null, \"ACUMULADO\": null}"),
               std::string::npos);
-    EXPECT_NE(r.saida.find("\"RECEITA\": \"11130321\", \"TITULO\": \"           11130321 - \", "
-                           "\"PREV_INICIAL\": 2000000, \"PREV_ATUAL\": 2000000, \"ACUMULADO\": "
-                           "1234567.89}"),
+    EXPECT_NE(r.out.find("\"RECEITA\": \"11130321\", \"TITULO\": \"           11130321 - \", "
+                         "\"PREV_INICIAL\": 2000000, \"PREV_ATUAL\": 2000000, \"ACUMULADO\": "
+                         "1234567.89}"),
               std::string::npos);
-    EXPECT_EQ(r.saida.substr(r.saida.size() - 18), "]}, \"labels\": {}}\n");
-    EXPECT_TRUE(r.erros.empty());
+    EXPECT_EQ(r.out.substr(r.out.size() - 18), "]}, \"labels\": {}}\n");
+    EXPECT_TRUE(r.err.empty());
 }
 
 TEST_F(LinhaDeComando, TextoCsvEArquivoDeSaida) {
-    auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024",
-                             "--ate", "31/03/2024", "--unidade", "1000"});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    EXPECT_NE(r.saida.find("Período: 01/01/2024  até  31/03/2024"), std::string::npos);
-    EXPECT_NE(r.saida.find("1.234,57"), std::string::npos);
-    EXPECT_NE(r.saida.find("2.000,00"), std::string::npos);
+    auto r = fixtures::runCli(
+        {"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024", "--ate", "31/03/2024", "--unidade", "1000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Período: 01/01/2024  até  31/03/2024"), std::string::npos);
+    EXPECT_NE(r.out.find("1.234,57"), std::string::npos);
+    EXPECT_NE(r.out.find("2.000,00"), std::string::npos);
 
     const auto arquivo = pasta / "q1.csv";
-    r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
-                        "csv", "--saida", arquivo.string()});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    EXPECT_TRUE(r.saida.empty());
+    r = fixtures::runCli(
+        {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "csv", "--saida", arquivo.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
     const std::string csv = le(arquivo);
     // UTF-8 byte-order mark, then the header; amounts as plain numbers with two decimals.
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBFQUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;", 0), 0u);
@@ -121,9 +95,9 @@ TEST_F(LinhaDeComando, CsvUmArquivoPorConjunto) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.saida);
-        const auto r = executa(pasta, {"quadro", "8", "--ini", pasta.string(), "--trimestre", "1",
-                                       "--formato", "csv", "--saida", caso.saida});
-        ASSERT_EQ(r.status, 0) << r.erros;
+        const auto r = fixtures::runCli(
+            {"quadro", "8", "--ini", pasta.string(), "--trimestre", "1", "--formato", "csv", "--saida", caso.saida});
+        ASSERT_EQ(r.status, 0) << r.err;
         std::string listados;
         for (const auto& c : conjuntos) {
             const std::string arquivo = caso.prefixo + c + ".csv";
@@ -132,7 +106,7 @@ TEST_F(LinhaDeComando, CsvUmArquivoPorConjunto) {
             EXPECT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u) << arquivo;
             EXPECT_EQ(csv.find("[cds"), std::string::npos) << arquivo;
         }
-        EXPECT_EQ(r.erros, listados);
+        EXPECT_EQ(r.err, listados);
     }
     const std::string a1 = le(pasta / "csv" / "cdsQ9A1.csv");
     ASSERT_EQ(a1.rfind("\xEF\xBB\xBFQUADRO;SEQ;GRUPO;TITULO;VALOR\n", 0), 0u) << a1;
@@ -154,12 +128,12 @@ TEST_F(LinhaDeComando, TodasAsEntradasRespondemEmJson) {
         {"8", {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}},
     };
     for (const auto& [entrada, nomes] : entradas) {
-        const auto r = executa(pasta, {"quadro", entrada, "--ini", pasta.string(), "--trimestre",
-                                       "1", "--formato", "json"});
-        ASSERT_EQ(r.status, 0) << entrada << ": " << r.erros;
-        EXPECT_EQ(r.saida.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.saida;
+        const auto r =
+            fixtures::runCli({"quadro", entrada, "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+        ASSERT_EQ(r.status, 0) << entrada << ": " << r.err;
+        EXPECT_EQ(r.out.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.out;
         for (const auto& nome : nomes)
-            EXPECT_NE(r.saida.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
+            EXPECT_NE(r.out.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
     }
 }
 
@@ -173,13 +147,13 @@ TEST_F(LinhaDeComando, SaidaParaPipeNaoSubstituiOPipe) {
         // Held open for reading and writing, the pipe never blocks the program's open.
         const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
         ASSERT_GE(fd, 0);
-        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
-                                       "--formato", formato, "--saida", fifo.string()});
+        const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
+                                         formato, "--saida", fifo.string()});
         std::string lido;
         char buf[4096];
         for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) lido.append(buf, static_cast<std::size_t>(n));
         close(fd);
-        EXPECT_EQ(r.status, 0) << r.erros;
+        EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo) << formato;
         EXPECT_EQ(lido.rfind(formato == "pdf" ? "%PDF" : "{\"quadro\"", 0), 0u) << formato;
     }
@@ -225,39 +199,39 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
     for (auto& c : casos) {
         auto args = c.args;
         args.insert(args.end(), {"--saida", arquivo.string()});
-        const auto r = executa(pasta, args);
+        const auto r = fixtures::runCli(args);
         EXPECT_NE(r.status, 0) << c.mensagem;
-        EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << r.erros;
-        EXPECT_EQ(std::count(r.erros.begin(), r.erros.end(), '\n'), 1) << r.erros;
-        EXPECT_LT(r.erros.size(), 400u) << c.mensagem;  // long values are cut for the message
-        EXPECT_TRUE(r.saida.empty()) << c.mensagem;
+        EXPECT_NE(r.err.find(c.mensagem), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_LT(r.err.size(), 400u) << c.mensagem;  // long values are cut for the message
+        EXPECT_TRUE(r.out.empty()) << c.mensagem;
         EXPECT_FALSE(std::filesystem::exists(arquivo)) << c.mensagem;
     }
 }
 
 // Without any subcommand, and with --help, the parser speaks Portuguese.
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
-    auto r = executa(pasta, {});
+    auto r = fixtures::runCli({});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, "
-                       "usuario ou diagnostico. Use --help para ver as opções.\n");
-    r = executa(pasta, {"quadro", "--help"});
-    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_EQ(r.err, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, "
+                     "usuario ou diagnostico. Use --help para ver as opções.\n");
+    r = fixtures::runCli({"quadro", "--help"});
+    EXPECT_EQ(r.status, 0) << r.err;
     for (const char* texto : {"Uso:", "Mostra esta ajuda e termina", "--trimestre", "Opções"})
-        EXPECT_NE(r.saida.find(texto), std::string::npos) << texto << "\n" << r.saida;
+        EXPECT_NE(r.out.find(texto), std::string::npos) << texto << "\n" << r.out;
     for (const char* ingles : {"Usage", "Print this help", "OPTIONS", "REQUIRED"})
-        EXPECT_EQ(r.saida.find(ingles), std::string::npos) << ingles << "\n" << r.saida;
-    r = executa(pasta, {"quadro", "1", "--ini"});
+        EXPECT_EQ(r.out.find(ingles), std::string::npos) << ingles << "\n" << r.out;
+    r = fixtures::runCli({"quadro", "1", "--ini"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros, "Falta o valor da opção --ini. Use --help para ver as opções.\n");
+    EXPECT_EQ(r.err, "Falta o valor da opção --ini. Use --help para ver as opções.\n");
 }
 
 // An unknown demo profile is refused before anything is written.
 TEST_F(LinhaDeComando, DemoRecusaPerfilDesconhecido) {
     const auto destino = pasta / "demoReal";
-    const auto r = executa(pasta, {"demo", destino.string(), "--perfil", "real"});
+    const auto r = fixtures::runCli({"demo", destino.string(), "--perfil", "real"});
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.erros.find("Perfil desconhecido: real (use padrao ou municipio)."), std::string::npos) << r.erros;
+    EXPECT_NE(r.err.find("Perfil desconhecido: real (use padrao ou municipio)."), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(destino));
 }
 
@@ -293,10 +267,10 @@ TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
             for (const auto& alvo : alvos) {
                 auto args = comando;
                 args.insert(args.end(), {"--formato", formato, "--saida", alvo.string()});
-                const auto r = executa(pasta, args);
-                EXPECT_EQ(r.status, 1) << comando[0] << " " << formato << " " << alvo << ": " << r.erros;
-                EXPECT_NE(r.erros.find("é um arquivo que o programa lê"), std::string::npos)
-                    << comando[0] << " " << formato << " " << alvo << ": " << r.erros;
+                const auto r = fixtures::runCli(args);
+                EXPECT_EQ(r.status, 1) << comando[0] << " " << formato << " " << alvo << ": " << r.err;
+                EXPECT_NE(r.err.find("é um arquivo que o programa lê"), std::string::npos)
+                    << comando[0] << " " << formato << " " << alvo << ": " << r.err;
             }
         }
     }
@@ -309,16 +283,15 @@ TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
 // Standard output on a full device: the lost text is reported and the run fails.
 TEST_F(LinhaDeComando, SaidaPadraoCheiaFalhaComMensagem) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
-    const std::string comando = aspas(EDUMETRA_CLI) + " quadro 1 --ini " + aspas(pasta.string()) +
-                                " --trimestre 1 --formato json > /dev/full 2> " + aspas((pasta / "erros.txt").string());
-    const int st = std::system(comando.c_str());
-    EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1);
-    EXPECT_EQ(le(pasta / "erros.txt"), "Não foi possível gravar a saída padrão: não há espaço no disco.\n");
+    const auto cheia = fixtures::runCli(
+        {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"}, {.output = "/dev/full"});
+    EXPECT_EQ(cheia.status, 1);
+    EXPECT_EQ(cheia.err, "Não foi possível gravar a saída padrão: não há espaço no disco.\n");
     for (const std::string formato : {"texto", "pdf"}) {
-        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
-                                       formato, "--saida", "/dev/full"});
+        const auto r = fixtures::runCli(
+            {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", formato, "--saida", "/dev/full"});
         EXPECT_EQ(r.status, 1) << formato;
-        EXPECT_NE(r.erros.find("\"/dev/full\": não há espaço no disco."), std::string::npos) << r.erros;
+        EXPECT_NE(r.err.find("\"/dev/full\": não há espaço no disco."), std::string::npos) << r.err;
     }
 }
 
@@ -329,11 +302,10 @@ TEST_F(LinhaDeComando, ArquivosDeSaidaRespeitamAUmask) {
         {
             const auto arquivo = pasta / ("saida." + formato);
             std::filesystem::remove(arquivo);
-            const std::string comando = "umask " + std::to_string(mascara / 64) + std::to_string(mascara / 8 % 8) +
-                                        std::to_string(mascara % 8) + " && " + aspas(EDUMETRA_CLI) +
-                                        " quadro 1 --ini " + aspas(pasta.string()) +
-                                        " --trimestre 1 --formato " + formato + " --saida " + aspas(arquivo.string());
-            ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+            const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
+                                             formato, "--saida", arquivo.string()},
+                                            {.umask = mascara});
+            ASSERT_EQ(r.status, 0) << formato << ": " << r.err;
             struct stat info {};
             ASSERT_EQ(stat(arquivo.c_str(), &info), 0);
             EXPECT_EQ(info.st_mode & 0777, 0666 & ~mascara) << formato << " umask " << mascara;
@@ -355,10 +327,10 @@ TEST_F(LinhaDeComando, ExercicioImplausivelERecusado) {
             st.execute();
             tr.commit();
         }
-        const auto r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+        const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
         EXPECT_EQ(r.status, 1) << mexer;
-        EXPECT_NE(r.erros.find("Exercício inválido em CADCLI.MEXER: \"" + mexer + "\""), std::string::npos) << r.erros;
-        EXPECT_TRUE(r.saida.empty());
+        EXPECT_NE(r.err.find("Exercício inválido em CADCLI.MEXER: \"" + mexer + "\""), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
     }
 }
 
@@ -368,9 +340,10 @@ TEST_F(LinhaDeComando, PastaComAcentoAbre) {
     std::filesystem::create_directories(acentuada / "ARQ2024");
     std::filesystem::copy_file(pasta / "ARQ2024" / "NUVA2024.FDB", acentuada / "ARQ2024" / "NUVA2024.FDB");
     std::ofstream(acentuada / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados=" << acentuada.string() << "/\r\n";
-    const auto r = executa(pasta, {"quadro", "1", "--ini", acentuada.string(), "--trimestre", "1", "--formato", "csv"});
-    EXPECT_EQ(r.status, 0) << r.erros;
-    EXPECT_NE(r.saida.find("1234567,89"), std::string::npos);
+    const auto r =
+        fixtures::runCli({"quadro", "1", "--ini", acentuada.string(), "--trimestre", "1", "--formato", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("1234567,89"), std::string::npos);
 }
 
 // A database another process holds (embedded access locks the file) is named with its
@@ -378,26 +351,27 @@ TEST_F(LinhaDeComando, PastaComAcentoAbre) {
 TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
     const auto banco = pasta / "ARQ2024" / "NUVA2024.FDB";
     // isql-fb on the plain path attaches embedded and holds the file while its input is open.
-    const std::string segurador = "isql-fb -q " + aspas(banco.string()) + " > /dev/null 2>&1";
+    // That input is a pipe this test writes "quit;" to, so isql runs through popen and a shell.
+    const std::string segurador = "isql-fb -q '" + banco.string() + "' > /dev/null 2>&1";
     FILE* isql = popen(segurador.c_str(), "w");
     ASSERT_NE(isql, nullptr);
-    Execucao r;
+    fixtures::ProcessResult r;
     // Until isql has attached (the bound only ends a wait for an isql that never does).
     for (int tentativa = 0; tentativa < 1200; ++tentativa) {
-        r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+        r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
         if (r.status != 0) break;
         usleep(100000);
     }
     std::fputs("quit;\n", isql);
     pclose(isql);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.erros.find("Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " +
-                           banco.string()),
-              std::string::npos)
-        << r.erros;
-    EXPECT_NE(r.erros.find("aberta por outro programa"), std::string::npos) << r.erros;
-    r = executa(pasta, {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
-    EXPECT_EQ(r.status, 0) << r.erros;
+    EXPECT_NE(
+        r.err.find("Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " + banco.string()),
+        std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("aberta por outro programa"), std::string::npos) << r.err;
+    r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "platform/db/Error.h"
-#include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
+#include "support/InteracaoGravada.h"
 #include "support/TempDatabase.h"
 
 namespace edumetra::core {
@@ -145,20 +145,10 @@ TEST_F(AcertoNoBanco, AcertaOsLancamentosPelaContaLocalizada) {
     lanca("nao eh caixa", "12345", "6", 1, "211110100");
     const auto antes = travas();
 
-    struct Espera : Interacao {
-        Botao mensagem(const std::string&, TipoMensagem, Botoes, const std::string&) override { return OK; }
-        bool pergunta(const std::string&, const std::string&, bool) override { return false; }
-        std::unique_ptr<JanelaEspera> mostraEspera() override {
-            ++abertas;
-            return std::make_unique<JanelaEspera>();
-        }
-        int abertas = 0;
-    } usuario;
-    definirInteracao(&usuario);
+    fixtures::InteracaoGravada usuario;
     const auto acertados = AcertaContasSeNecessario(banco.connection());
-    definirInteracao(nullptr);
 
-    EXPECT_EQ(usuario.abertas, 1);
+    EXPECT_EQ(usuario.esperasAbertas, 1);
     EXPECT_EQ(acertados, 3u);
     const std::map<std::string, std::string> esperado{
         {"exata 1", "1000"},

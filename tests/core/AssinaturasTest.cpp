@@ -6,6 +6,7 @@
 
 #include "core/ErroUsuario.h"
 #include "Instalacao.h"
+#include "support/InteracaoGravada.h"
 #include "support/TempFolder.h"
 #include "platform/rowset/DataPacket.h"
 
@@ -13,7 +14,7 @@ namespace edumetra::core {
 namespace {
 
 using test::Instalacao;
-using test::InteracaoGravada;
+using fixtures::InteracaoGravada;
 
 constexpr const char* kTextoPergunta =
     "Relatório sem Assinatura definida para a Entidade: \"7\" \n"

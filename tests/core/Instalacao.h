@@ -1,6 +1,6 @@
 #pragma once
 // A laid-out installation (NUVA.INI, ARQ2024/NUVA2024.FDB) for tests of the main data
-// module, and an interaction that records the questions it is asked.
+// module.
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/Ambiente.h"
-#include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
@@ -43,32 +42,6 @@ struct Instalacao {
         tr.commit();
         return resultado;
     }
-};
-
-struct Pergunta {
-    std::string titulo, texto;
-    bool padraoSim;
-};
-
-// Answers every question with `resposta` and keeps what was asked; installed while it lives.
-class InteracaoGravada : public Interacao {
-public:
-    explicit InteracaoGravada(bool resposta_ = false) : resposta(resposta_) { definirInteracao(this); }
-    ~InteracaoGravada() override { definirInteracao(nullptr); }
-
-    Botao mensagem(const std::string& texto, TipoMensagem, Botoes, const std::string&) override {
-        mensagens.push_back(texto);
-        return OK;
-    }
-    bool pergunta(const std::string& titulo, const std::string& texto, bool padraoSim) override {
-        perguntas.push_back({titulo, texto, padraoSim});
-        return resposta;
-    }
-    std::unique_ptr<JanelaEspera> mostraEspera() override { return std::make_unique<JanelaEspera>(); }
-
-    bool resposta;
-    std::vector<Pergunta> perguntas;
-    std::vector<std::string> mensagens;
 };
 
 }  // namespace edumetra::core::test

@@ -4,6 +4,7 @@
 
 #include "core/funcoes.h"
 #include "Instalacao.h"
+#include "support/InteracaoGravada.h"
 
 namespace edumetra::core {
 namespace {
@@ -44,7 +45,7 @@ TEST(InteracaoConsole, RespondeSemPerguntarAoUsuario) {
 
 TEST(Mensagem, UsaAInteracaoInstalada) {
     {
-        test::InteracaoGravada gravada;
+        fixtures::InteracaoGravada gravada;
         EXPECT_EQ(&interacao(), &gravada);
         EXPECT_EQ(Mensagem("Salvo com Sucesso!", TipoMensagem::Informacao, OK), OK);
         EXPECT_EQ(gravada.mensagens, std::vector<std::string>{"Salvo com Sucesso!"});

@@ -14,9 +14,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "core/Interacao.h"
 #include "errors/uAppException.h"
 #include "platform/db/Statement.h"
+#include "support/InteracaoGravada.h"
 #include "support/RelayTcp.h"
 #include "support/TempDatabase.h"
 #include "ui/InstalacaoUi.h"
@@ -24,24 +24,6 @@
 using namespace edumetra;
 
 namespace {
-
-// Records every box with its caption; aoMostrar runs while the box is up.
-class Usuario : public core::Interacao {
-public:
-    Usuario() { core::definirInteracao(this); }
-    ~Usuario() override { core::definirInteracao(nullptr); }
-    core::Botao mensagem(const std::string& texto, core::TipoMensagem, core::Botoes,
-                         const std::string& titulo) override {
-        caixas.push_back(titulo + "|" + texto);
-        if (aoMostrar) aoMostrar();
-        return core::OK;
-    }
-    bool pergunta(const std::string&, const std::string&, bool) override { return false; }
-    std::unique_ptr<core::JanelaEspera> mostraEspera() override { return std::make_unique<core::JanelaEspera>(); }
-
-    std::vector<std::string> caixas;
-    std::function<void()> aoMostrar;
-};
 
 // An object whose event handler runs the given action: a click, as far as the event loop
 // is concerned.
@@ -67,7 +49,7 @@ bool comeca(const std::string& s, const std::string& inicio) { return s.rfind(in
 }  // namespace
 
 TEST(AppException, ErrorsLeavingEventHandlersBecomeBoxesAndTheLoopGoesOn) {
-    Usuario usuario;
+    fixtures::InteracaoGravada usuario;
     clica([] { (void)std::stoi("doze"); });
     clica([] { throw std::runtime_error("algo falhou"); });
     bool seguiu = false;
@@ -100,7 +82,7 @@ protected:
         viaRelay.database = "127.0.0.1/" + std::to_string(relay->porta()) + ":" + (pasta / "remoto.fdb").string();
         programa = std::make_unique<ui::test::ProgramaUi>();
         programa->dm.Conexao() = db::Connection::open(viaRelay);
-        usuario = std::make_unique<Usuario>();
+        usuario = std::make_unique<fixtures::InteracaoGravada>();
         testing::internal::CaptureStderr();
         capturando = true;
     }
@@ -133,7 +115,7 @@ protected:
     std::filesystem::path pasta;
     std::unique_ptr<fixtures::RelayTcp> relay;
     std::unique_ptr<ui::test::ProgramaUi> programa;
-    std::unique_ptr<Usuario> usuario;
+    std::unique_ptr<fixtures::InteracaoGravada> usuario;
 };
 
 }  // namespace

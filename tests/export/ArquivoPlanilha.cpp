@@ -1,9 +1,10 @@
 #include "ArquivoPlanilha.h"
 
-#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "support/Process.h"
 
 namespace edumetra::testes {
 
@@ -21,14 +22,9 @@ std::vector<std::string> campos(const std::string& linha) {
 }  // namespace
 
 PlanilhaLida lePlanilha(const std::filesystem::path& arquivo) {
-    const std::string comando = std::string("'") + PYTHON3 + "' '" + LE_PLANILHA + "' '" + arquivo.string() + "'";
-    FILE* p = popen(comando.c_str(), "r");
-    if (!p) throw std::runtime_error("python3 não executou");
-    std::string texto;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) texto.append(buf, n);
-    if (pclose(p) != 0) throw std::runtime_error("le_planilha.py falhou para " + arquivo.string());
+    const auto lida = fixtures::runProcess(PYTHON3, {LE_PLANILHA, arquivo.string()});
+    if (lida.status != 0) throw std::runtime_error("le_planilha.py falhou para " + arquivo.string() + ": " + lida.err);
+    const std::string& texto = lida.out;
     PlanilhaLida planilha;
     std::istringstream in(texto);
     std::string linha;

@@ -3,10 +3,8 @@
 // cells against the statement's JSON, and the comparison's figures.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -16,43 +14,12 @@
 #include "export/PlanilhaQuadros.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
+#include "support/Process.h"
 
 namespace edumetra::testes {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Execucao {
-    int status = -1;
-    std::string saida;
-    std::string erros;
-};
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-std::string leArquivo(const fs::path& arquivo) {
-    FILE* f = std::fopen(arquivo.c_str(), "rb");
-    std::string texto;
-    if (!f) return texto;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) texto.append(buf, n);
-    std::fclose(f);
-    return texto;
-}
-
-Execucao executa(const std::string& comando, const fs::path& pasta) {
-    const fs::path erros = pasta / "stderr.txt";
-    Execucao r;
-    FILE* p = popen((comando + " 2> " + aspas(erros.string())).c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.erros = leArquivo(erros);
-    return r;
-}
 
 std::vector<std::string> linhas(const std::string& texto) {
     std::vector<std::string> r;
@@ -61,16 +28,13 @@ std::vector<std::string> linhas(const std::string& texto) {
     return r;
 }
 
-int paginasPdf(const fs::path& pdf, const fs::path& pasta) {
-    const auto info = executa("pdfinfo " + aspas(pdf.string()), pasta).saida;
+int paginasPdf(const fs::path& pdf) {
+    const auto info = fixtures::pdfInfo(pdf);
     std::smatch m;
     return std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m[1]) : -1;
 }
 
-std::string paginaPdf(const fs::path& pdf, int pagina, const fs::path& pasta) {
-    const std::string n = std::to_string(pagina);
-    return executa("pdftotext -layout -f " + n + " -l " + n + " " + aspas(pdf.string()) + " -", pasta).saida;
-}
+std::string paginaPdf(const fs::path& pdf, int pagina) { return fixtures::pdfToText(pdf, pagina, pagina); }
 
 // The values of a field in the statement's JSON, in row order (nothing for null).
 std::vector<std::optional<double>> valoresJson(const std::string& json, const std::string& campo) {
@@ -92,10 +56,9 @@ protected:
         instalacao.fechaBanco();
     }
 
-    Execucao cli(const std::vector<std::string>& args) {
-        std::string comando = "env -u QT_QPA_PLATFORM -u DISPLAY " + aspas(EDUMETRA_CLI);
-        for (const auto& a : args) comando += " " + aspas(a);
-        return executa(comando, pasta());
+    // Without a display, as on a server.
+    static fixtures::ProcessResult cli(const std::vector<std::string>& args) {
+        return fixtures::runCli(args, {.unset = fixtures::displayVariables});
     }
     const fs::path& pasta() const { return instalacao.pasta(); }
 
@@ -105,17 +68,17 @@ protected:
 TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     const fs::path saida = pasta() / "saida";
     const auto r = cli({"todos", "--trimestre", "1", "--ini", pasta().string(), "--saida", saida.string()});
-    ASSERT_EQ(r.status, 0) << r.erros;
+    ASSERT_EQ(r.status, 0) << r.err;
 
     std::vector<std::string> esperados{(saida / "quadros.xlsx").string()};
     for (const auto& e : statements::entradasQuadros()) esperados.push_back((saida / ("quadro-" + e + ".pdf")).string());
     esperados.push_back((saida / "conferencia.pdf").string());
     esperados.push_back((saida / "quadros.pdf").string());
-    EXPECT_EQ(linhas(r.saida), esperados);
+    EXPECT_EQ(linhas(r.out), esperados);
 
     // Contents: each statement with the page it starts on; page numbers over the whole.
     const fs::path unico = saida / "quadros.pdf";
-    const std::string sumario = paginaPdf(unico, 1, pasta());
+    const std::string sumario = paginaPdf(unico, 1);
     int inicio = 2;
     const std::vector<std::string> titulos{
         "QUADRO 1 - RECEITAS DE IMPOSTOS", "QUADRO 2 - RECEITAS VINCULADAS", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS",
@@ -125,7 +88,7 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     for (std::size_t i = 0; i < titulos.size(); ++i) {
         EXPECT_TRUE(std::regex_search(sumario, std::regex(titulos[i] + " +" + std::to_string(inicio) + "\n")))
             << titulos[i] << " na página " << inicio << "\n" << sumario;
-        inicio += paginasPdf(saida / ("quadro-" + statements::entradasQuadros()[i] + ".pdf"), pasta());
+        inicio += paginasPdf(saida / ("quadro-" + statements::entradasQuadros()[i] + ".pdf"));
     }
     // The checks come last, their title counting the findings of each severity.
     EXPECT_TRUE(std::regex_search(sumario, std::regex("Conferência - Diário e quadros antes do envio - [^\n]*"
@@ -134,10 +97,10 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
         << sumario;
     inicio += paginasPdf(saida / "conferencia.pdf", pasta());
     const int total = inicio - 1;
-    EXPECT_EQ(paginasPdf(unico, pasta()), total);
+    EXPECT_EQ(paginasPdf(unico), total);
     EXPECT_NE(sumario.find("Página 1 de " + std::to_string(total)), std::string::npos);
-    EXPECT_NE(paginaPdf(unico, 2, pasta()).find("Página 2 de " + std::to_string(total)), std::string::npos);
-    EXPECT_NE(paginaPdf(unico, total, pasta()).find("Página " + std::to_string(total) + " de " + std::to_string(total)),
+    EXPECT_NE(paginaPdf(unico, 2).find("Página 2 de " + std::to_string(total)), std::string::npos);
+    EXPECT_NE(paginaPdf(unico, total).find("Página " + std::to_string(total) + " de " + std::to_string(total)),
               std::string::npos);
 
     // The workbook: one sheet per statement and the sheet "Conferência"; Quadro 1's amounts are
@@ -146,8 +109,8 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     EXPECT_EQ(planilha.ordem.size(), 10u);
     EXPECT_EQ(planilha.ordem.back(), "Conferência");
     const auto json = cli({"quadro", "1", "--ini", pasta().string(), "--trimestre", "1", "--formato", "json"});
-    ASSERT_EQ(json.status, 0) << json.erros;
-    const auto acumulados = valoresJson(json.saida, "ACUMULADO");
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto acumulados = valoresJson(json.out, "ACUMULADO");
     ASSERT_FALSE(acumulados.empty());
     const FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
     for (std::size_t i = 0; i < acumulados.size(); ++i) {
@@ -165,8 +128,8 @@ TEST_F(Lote, CompararMostraADiferencaDoTrimestreAnterior) {
         std::vector<std::string> args{"--ini", pasta().string(), "--formato", "json"};
         args.insert(args.begin(), extras.begin(), extras.end());
         const auto r = cli(args);
-        EXPECT_EQ(r.status, 0) << r.erros;
-        return r.saida;
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out;
     };
     const auto q1 = valoresJson(json({"quadro", "1", "--trimestre", "1"}), "ACUMULADO");
     const auto q2 = valoresJson(json({"quadro", "1", "--trimestre", "2"}), "ACUMULADO");
@@ -193,8 +156,8 @@ TEST_F(Lote, CompararMostraADiferencaDoTrimestreAnterior) {
     const fs::path pdf = pasta() / "comparacao.pdf";
     const auto r = cli({"comparar", "1", "--trimestre", "2", "--ini", pasta().string(), "--formato", "pdf",
                         "--saida", pdf.string()});
-    ASSERT_EQ(r.status, 0) << r.erros;
-    const std::string texto = paginaPdf(pdf, 1, pasta());
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string texto = paginaPdf(pdf, 1);
     EXPECT_NE(texto.find("Comparação com 01/01/2024 até 31/03/2024"), std::string::npos) << texto;
     for (const char* legenda : {"Anterior", "Movimento", "Previsto", "Destaque"})
         EXPECT_NE(texto.find(legenda), std::string::npos) << legenda;
@@ -218,9 +181,9 @@ TEST_F(Lote, ErrosDeUsoDizemOQueFazer) {
     };
     for (const auto& c : casos) {
         const auto r = cli(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.mensagem << "\n" << r.erros;
-        EXPECT_NE(r.erros.find(c.mensagem), std::string::npos) << r.erros;
-        EXPECT_TRUE(r.saida.empty()) << r.saida;
+        EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.mensagem << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.mensagem), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
     }
 }
 

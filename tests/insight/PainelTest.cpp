@@ -63,9 +63,9 @@ TEST_P(PainelEsquema, FigurasSaoAsDosQuadros5E6) {
         ASSERT_EQ(ind.mensal.size(), 12u);
         ASSERT_TRUE(ind.mensal[5] && junho[i]);
         EXPECT_NEAR(*ind.mensal[5], *junho[i], 1e-9);
-        // A closed year: linear projection of both amounts keeps the ratio; the figure decides.
+        // A closed year: the projection is the figure itself, which decides.
         ASSERT_TRUE(ind.projecao);
-        EXPECT_NEAR(*ind.projecao, *ind.percentual, 0.01);
+        EXPECT_EQ(*ind.projecao, *ind.percentual);
         EXPECT_EQ(ind.situacao, *ind.percentual >= ind.minimo ? insight::Situacao::Cumprido
                                                               : insight::Situacao::NaoCumprido);
     }

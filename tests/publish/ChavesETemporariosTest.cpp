@@ -7,10 +7,11 @@
 #include "core/TemporariosPendentes.h"
 #include "publish/ArquivoTemporario.h"
 #include "publish/Publicador.h"
+#include "support/InteracaoGravada.h"
 
 using namespace edumetra;
 using namespace edumetra::teste;
-using core::test::InteracaoGravada;
+using fixtures::InteracaoGravada;
 
 TEST(SalvaWeb, TriggerQueSempreDaAChaveEONumeroDoRegistro) {
     InstalacaoPublicacao inst;

@@ -14,10 +14,11 @@
 #include "publish/PodePublicar.h"
 #include "publish/Publicador.h"
 #include "platform/db/Statement.h"
+#include "support/InteracaoGravada.h"
 
 using namespace edumetra;
 using namespace edumetra::teste;
-using core::test::InteracaoGravada;
+using fixtures::InteracaoGravada;
 
 namespace {
 
@@ -139,7 +140,15 @@ TEST(SalvaWeb, PerguntaGravaESubstituiComOsDoisRegistrosDeLog) {
     inst.tdm->SALVA_WEB("", p.sigla, p.titulo, p.periodo, relatorio, p.grupo, p.subgrupo, p.item);
     relatorio.conteudo = "%PDF-22";
     inst.tdm->SALVA_WEB("", p.sigla, p.titulo, p.periodo, relatorio, p.grupo, p.subgrupo, p.item);
-    EXPECT_TRUE(sim.mensagens.empty());
+    // Each publication ends saying what it stored; the second replaced the first.
+    ASSERT_EQ(sim.mensagens.size(), 2u);
+    EXPECT_EQ(sim.mensagens[0], "Publicado no Portal da Transparência: QUADRO 1 - RECEITAS DE IMPOSTOS, trimestre "
+                                "\"1 - Janeiro - Fevereiro - Março\", exercício 2024, entidade 1.");
+    EXPECT_EQ(sim.mensagens[1].rfind("Publicado no Portal da Transparência, no lugar da publicação anterior: "
+                                     "QUADRO 1 - RECEITAS DE IMPOSTOS",
+                                     0),
+              0u)
+        << sim.mensagens[1];
 
     const auto pdf = inst.inst.coluna("SELECT PDF FROM TAB_TRANSP_WEB");
     ASSERT_EQ(pdf.size(), 1u);

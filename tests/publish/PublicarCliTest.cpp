@@ -4,15 +4,16 @@
 // killed between writing the publication and committing it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <signal.h>
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "core/IniFile.h"
 #include "platform/db/Statement.h"
 #include "publish/CifraSenha.h"
+#include "support/Process.h"
 #include "support/ServidorMudo.h"
 #include "support/TempDatabase.h"
 
@@ -20,28 +21,14 @@ using namespace edumetra;
 
 namespace {
 
-struct Execucao {
-    int status = -1;
-    std::string saida;
-};
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-Execucao executa(const std::string& comando) {
-    Execucao r;
-    FILE* p = popen((comando + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+// Standard error joined to standard output; without the cipher key and the user code of the
+// suite's environment, plus `ambiente` ("NAME=value").
+fixtures::ProcessOptions opcoes(const std::vector<std::string>& ambiente) {
+    return {.unset = {"EDUMETRA_CHAVE_CIFRA", "NUVA_CODIGO"}, .set = ambiente, .mergeError = true};
 }
 
-Execucao cli(const std::vector<std::string>& args, const std::string& ambiente = {}) {
-    std::string comando = "env -u EDUMETRA_CHAVE_CIFRA -u NUVA_CODIGO " + ambiente + " " + aspas(EDUMETRA_CLI);
-    for (const auto& a : args) comando += " " + aspas(a);
-    return executa(comando);
+fixtures::ProcessResult cli(const std::vector<std::string>& args, const std::vector<std::string>& ambiente = {}) {
+    return fixtures::runCli(args, opcoes(ambiente));
 }
 
 class PublicarCli : public ::testing::Test {
@@ -50,7 +37,7 @@ protected:
         std::vector<std::string> args{"demo", pasta.string(), "--lancamentos", "3000"};
         if (triggers) args.push_back("--trigger-log");
         const auto demo = cli(args);
-        ASSERT_EQ(demo.status, 0) << demo.saida;
+        ASSERT_EQ(demo.status, 0) << demo.out;
     }
     std::vector<db::Value> coluna(const std::string& sql) {
         db::ConnectParams params;
@@ -82,11 +69,11 @@ protected:
 TEST_F(PublicarCli, DuasVezesDeixamUmPdfValidoEOsDoisRegistrosDeLog) {
     cria(false);
     const auto primeira = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
-    ASSERT_EQ(primeira.status, 0) << primeira.saida;
-    EXPECT_NE(primeira.saida.find("QUADRO 1: publicado\n"), std::string::npos) << primeira.saida;
-    const auto segunda = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string()}, "NUVA_CODIGO=1");
-    ASSERT_EQ(segunda.status, 0) << segunda.saida;
-    EXPECT_NE(segunda.saida.find("QUADRO 1: substituído\n"), std::string::npos) << segunda.saida;
+    ASSERT_EQ(primeira.status, 0) << primeira.out;
+    EXPECT_NE(primeira.out.find("QUADRO 1: publicado\n"), std::string::npos) << primeira.out;
+    const auto segunda = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string()}, {"NUVA_CODIGO=1"});
+    ASSERT_EQ(segunda.status, 0) << segunda.out;
+    EXPECT_NE(segunda.out.find("QUADRO 1: substituído\n"), std::string::npos) << segunda.out;
 
     const auto pdfs = coluna("SELECT PDF FROM TAB_TRANSP_WEB");
     ASSERT_EQ(pdfs.size(), 1u);
@@ -94,11 +81,11 @@ TEST_F(PublicarCli, DuasVezesDeixamUmPdfValidoEOsDoisRegistrosDeLog) {
     std::ofstream(arquivo, std::ios::binary)
         .write(reinterpret_cast<const char*>(pdfs[0].asBytes().data()),
                static_cast<std::streamsize>(pdfs[0].asBytes().size()));
-    const auto info = executa("pdfinfo " + aspas(arquivo.string()));
-    EXPECT_EQ(info.status, 0) << info.saida;
-    EXPECT_NE(info.saida.find("Title:           NUVA"), std::string::npos) << info.saida;
-    EXPECT_NE(info.saida.find("Pages:           2"), std::string::npos) << info.saida;
-    const auto texto = executa("pdftotext -layout " + aspas(arquivo.string()) + " -").saida;
+    const auto info = fixtures::runProcess("pdfinfo", {arquivo.string()}, {.mergeError = true});
+    EXPECT_EQ(info.status, 0) << info.out;
+    EXPECT_NE(info.out.find("Title:           NUVA"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Pages:           2"), std::string::npos) << info.out;
+    const auto texto = fixtures::pdfToText(arquivo);
     EXPECT_NE(texto.find("Receitas de Impostos"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Período: 01/01/2024"), std::string::npos);
     const auto acoes = coluna("SELECT ACAO FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB' ORDER BY PK_LOG_DB");
@@ -113,15 +100,15 @@ TEST_F(PublicarCli, UsuarioSemDireitoEBaseComTrigger) {
     cria(true);
     const auto negado = cli({"publicar", "todos", "--trimestre", "2", "--ini", pasta.string(), "--usuario", "2"});
     EXPECT_EQ(negado.status, 1);
-    EXPECT_NE(negado.saida.find("QUADRO 5.1: não publicado: usuário sem permissão para publicar\n"), std::string::npos)
-        << negado.saida;
+    EXPECT_NE(negado.out.find("QUADRO 5.1: não publicado: usuário sem permissão para publicar\n"), std::string::npos)
+        << negado.out;
     EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
 
     // The trail names the user whose right was checked (SENHA's name and CPF), whatever the
     // host's free text says.
     const auto ok = cli({"publicar", "5.1", "--trimestre", "2", "--ini", pasta.string(), "--usuario", "1"},
-                        "NUVA_USUARIO=\"BRUNO SEM PUBLICAÇÃO\"");
-    ASSERT_EQ(ok.status, 0) << ok.saida;
+                        {"NUVA_USUARIO=BRUNO SEM PUBLICAÇÃO"});
+    ASSERT_EQ(ok.status, 0) << ok.out;
     EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB WHERE ORIGEM IS NULL").empty());
     const auto trilha = coluna("SELECT USUARIO || '|' || COALESCE(CPF, '-') FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
     ASSERT_EQ(trilha.size(), 1u);
@@ -131,8 +118,8 @@ TEST_F(PublicarCli, UsuarioSemDireitoEBaseComTrigger) {
 TEST_F(PublicarCli, TrilhaSemTriggerNomeiaQuemTemODireito) {
     cria(false);
     const auto ok = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
-                        "NUVA_USUARIO=\"BRUNO SEM PUBLICAÇÃO\"");
-    ASSERT_EQ(ok.status, 0) << ok.saida;
+                        {"NUVA_USUARIO=BRUNO SEM PUBLICAÇÃO"});
+    ASSERT_EQ(ok.status, 0) << ok.out;
     const auto trilha = coluna("SELECT USUARIO || '|' || COALESCE(CPF, '-') FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'");
     ASSERT_EQ(trilha.size(), 1u);
     EXPECT_EQ(trilha[0].toString(), "ANA PAULA DEMONSTRAÇÃO|111.444.777-35");
@@ -143,12 +130,12 @@ TEST_F(PublicarCli, PermissaoCopiadaDeOutroUsuarioNaoPublica) {
     executaSql("UPDATE SENHA SET PERMISSAO = (SELECT PERMISSAO FROM SENHA WHERE NOME STARTING WITH 'ANA') "
                "WHERE NOME STARTING WITH 'BRUNO'");
     const auto copiada = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "2"});
-    EXPECT_EQ(copiada.status, 1) << copiada.saida;
-    EXPECT_NE(copiada.saida.find("QUADRO 1: não publicado: a permissão gravada para o usuário 2 na tabela SENHA "
+    EXPECT_EQ(copiada.status, 1) << copiada.out;
+    EXPECT_NE(copiada.out.find("QUADRO 1: não publicado: a permissão gravada para o usuário 2 na tabela SENHA "
                                  "não pertence a ele"),
               std::string::npos)
-        << copiada.saida;
-    EXPECT_NE(copiada.saida.find("edumetra-cli usuario 2 --nome NOME --permissao TEXTO"), std::string::npos);
+        << copiada.out;
+    EXPECT_NE(copiada.out.find("edumetra-cli usuario 2 --nome NOME --permissao TEXTO"), std::string::npos);
     EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
     EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB").empty());
 }
@@ -162,20 +149,20 @@ TEST_F(PublicarCli, UsuarioNaFormaAntigaERecusadoAteSerRegravado) {
     executaSql("UPDATE SENHA SET PERMISSAO = ? WHERE CODIGO = ?",
                {cifra.cifra(permissao, "PERMISSAO"), cifra.cifra("1", "CODIGO")});
     const auto antiga = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
-    EXPECT_EQ(antiga.status, 1) << antiga.saida;
-    EXPECT_NE(antiga.saida.find("QUADRO 1: não publicado: o usuário 1 está gravado na tabela SENHA na forma antiga"),
+    EXPECT_EQ(antiga.status, 1) << antiga.out;
+    EXPECT_NE(antiga.out.find("QUADRO 1: não publicado: o usuário 1 está gravado na tabela SENHA na forma antiga"),
               std::string::npos)
-        << antiga.saida;
-    EXPECT_NE(antiga.saida.find("regrave-o com \"edumetra-cli usuario 1 --nome NOME --permissao TEXTO\""),
+        << antiga.out;
+    EXPECT_NE(antiga.out.find("regrave-o com \"edumetra-cli usuario 1 --nome NOME --permissao TEXTO\""),
               std::string::npos);
     EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
 
     const auto regrava = cli({"usuario", "1", "--nome", "ANA PAULA DEMONSTRAÇÃO", "--cpf", "111.444.777-35",
                               "--permissao", permissao, "--ini", pasta.string()});
-    ASSERT_EQ(regrava.status, 0) << regrava.saida;
-    EXPECT_NE(regrava.saida.find("Usuário 1 alterado."), std::string::npos) << regrava.saida;
+    ASSERT_EQ(regrava.status, 0) << regrava.out;
+    EXPECT_NE(regrava.out.find("Usuário 1 alterado."), std::string::npos) << regrava.out;
     const auto ok = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
-    EXPECT_EQ(ok.status, 0) << ok.saida;
+    EXPECT_EQ(ok.status, 0) << ok.out;
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM SENHA")[0].asInt(), 2);
 }
 
@@ -184,31 +171,33 @@ TEST_F(PublicarCli, UsuarioNaFormaAntigaERecusadoAteSerRegravado) {
 TEST_F(PublicarCli, ProcessoMortoAntesDeConfirmarNaoDeixaPublicacaoNemTrilha) {
     cria(false);
     const auto morto = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
-                           "EDUMETRA_PONTO_PARADA=publicacao-antes-de-confirmar");
-    EXPECT_EQ(morto.status, 128 + 9) << morto.saida;  // SIGKILL, as the shell reports it
+                           {"EDUMETRA_PONTO_PARADA=publicacao-antes-de-confirmar"});
+    EXPECT_EQ(morto.signal, SIGKILL) << morto.out;
     EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
     EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'").empty());
 
     const auto ok = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"});
-    ASSERT_EQ(ok.status, 0) << ok.saida;
+    ASSERT_EQ(ok.status, 0) << ok.out;
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM TAB_TRANSP_WEB")[0].asInt(), 1);
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'")[0].asInt(), 1);
 }
 
 // A server that accepts the connection and never answers: the command ends after the
 // configured wait ([NUVA] TempoConexao) with a Portuguese message naming the server. The
-// outer "timeout" only keeps a regression from hanging the suite.
+// bound of the test's own wait only keeps a regression from hanging the suite.
 TEST_F(PublicarCli, ServidorQueNaoRespondeEncerraComMensagemEmPortugues) {
     const fixtures::ServidorMudo mudo;
     std::filesystem::create_directories(pasta);
     std::ofstream(pasta / "NUVA.INI") << "[NUVA]\nServidor=" << mudo.servidor()
                                       << "\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\nTempoConexao=2\n";
-    const auto r = cli({"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
-                       "ISC_USER=SYSDBA ISC_PASSWORD=qualquer timeout 120");
-    EXPECT_NE(r.status, 0) << r.saida;
-    EXPECT_NE(r.status, 124) << "the command did not end by itself";
-    EXPECT_NE(r.saida.find("o servidor de banco de dados \"" + mudo.servidor() + "\" não respondeu em 2 segundos"),
+    fixtures::ChildProcess publicar(EDUMETRA_CLI,
+                                    {"publicar", "1", "--trimestre", "1", "--ini", pasta.string(), "--usuario", "1"},
+                                    opcoes({"ISC_USER=SYSDBA", "ISC_PASSWORD=qualquer"}));
+    const auto r = publicar.wait(std::chrono::seconds(120));
+    EXPECT_NE(r.status, 0) << r.out;
+    EXPECT_NE(r.signal, SIGKILL) << "the command did not end by itself";
+    EXPECT_NE(r.out.find("o servidor de banco de dados \"" + mudo.servidor() + "\" não respondeu em 2 segundos"),
               std::string::npos)
-        << r.saida;
-    EXPECT_EQ(r.saida.find("connection rejected"), std::string::npos) << r.saida;
+        << r.out;
+    EXPECT_EQ(r.out.find("connection rejected"), std::string::npos) << r.out;
 }

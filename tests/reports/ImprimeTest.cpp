@@ -33,7 +33,7 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
         }
         for (const db::Date& data : caso.lancamentos)
             instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = data});
-        InteracaoTeste usuario;
+        fixtures::InteracaoGravada usuario;
         ImpressaoQuadro1 impressao(instalacao);
         if (caso.erro) {
             try {
@@ -58,7 +58,7 @@ TEST(ImprimeQuadro1, ErroDoBancoNaPreparacaoNaoCalculaNemMostra) {
     Instalacao instalacao;
     instalacao.quadroPequeno();
     instalacao.executa("DROP TABLE RECTAB");
-    InteracaoTeste usuario;
+    fixtures::InteracaoGravada usuario;
     ImpressaoQuadro1 impressao(instalacao);
     EXPECT_ANY_THROW(impressao.imprime());
     EXPECT_EQ(impressao.saida->impressoes(), 0);
@@ -98,7 +98,7 @@ TEST(ImprimeQuadro1, RegioesDeAssinatura) {
         Instalacao instalacao;
         instalacao.quadroPequeno();
         if (!caso.linhas.empty()) instalacao.assinaturas(caso.linhas);
-        InteracaoTeste usuario(caso.resposta);
+        fixtures::InteracaoGravada usuario(caso.resposta);
         ImpressaoQuadro1 impressao(instalacao);
         int definicoes = 0;
         impressao.tdm.AcDefineAssina = [&definicoes](const std::string& codigo) {
@@ -118,7 +118,7 @@ TEST(ImprimeQuadro1, AssinaturaDoCentroNaPosicaoDoQuadro1) {
     Instalacao instalacao;
     instalacao.quadroPequeno();
     instalacao.assinaturas({{"1", false, true, false}});
-    InteracaoTeste usuario;
+    fixtures::InteracaoGravada usuario;
     ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
@@ -136,7 +136,7 @@ TEST(ImprimeQuadro1, AssinaturaDoCentroNaPosicaoDoQuadro1) {
 TEST(ImprimeQuadro1, PerguntaAssinaturaAntesDaEsperaQueNomeiaOQuadroEOPasso) {
     Instalacao instalacao;
     instalacao.quadroPequeno();
-    InteracaoTeste usuario(false);
+    fixtures::InteracaoGravada usuario(false);
     ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const std::vector<std::string> esperados = {
@@ -156,7 +156,7 @@ TEST(ImprimeQuadro1, PerguntaAssinaturaAntesDaEsperaQueNomeiaOQuadroEOPasso) {
 TEST(ImprimeQuadro1, CancelarNaEsperaNaoMostraNemDeixaNadaPelaMetade) {
     Instalacao instalacao;
     instalacao.quadroPequeno();
-    InteracaoTeste usuario(false);
+    fixtures::InteracaoGravada usuario(false);
     for (const char* passo : {"passo 2 de 4", "passo 4 de 4"}) {
         SCOPED_TRACE(passo);
         usuario.cancelaNaLinha = passo;
@@ -175,7 +175,7 @@ TEST(ImprimeQuadro1, CancelarNaEsperaNaoMostraNemDeixaNadaPelaMetade) {
 TEST(ImprimeQuadro1, AssinaturasDefinidasNaRespostaSaemNoRelatorio) {
     Instalacao instalacao;
     instalacao.quadroPequeno();
-    InteracaoTeste usuario(true);
+    fixtures::InteracaoGravada usuario(true);
     ImpressaoQuadro1 impressao(instalacao);
     impressao.tdm.AcDefineAssina = [&instalacao](const std::string& codigo) {
         instalacao.assinaturas({{codigo, false, true, false}});
@@ -194,7 +194,7 @@ TEST(ImprimeQuadro1, SemPerguntaUsaAsGuardadasEAvisaQuandoNaoHa) {
         Instalacao instalacao;
         instalacao.quadroPequeno();
         if (comAssinatura) instalacao.assinaturas({{"1", true, false, false}});
-        InteracaoTeste usuario(true);
+        fixtures::InteracaoGravada usuario(true);
         ImpressaoQuadro1 impressao(instalacao);
         impressao.modulo.PerguntaAssinatura = false;
         ASSERT_TRUE(impressao.imprime());

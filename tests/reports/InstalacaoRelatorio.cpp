@@ -13,46 +13,6 @@
 
 namespace edumetra::reports::teste {
 
-InteracaoTeste::InteracaoTeste(bool resposta_) : resposta(resposta_) { core::definirInteracao(this); }
-InteracaoTeste::~InteracaoTeste() { core::definirInteracao(nullptr); }
-
-core::Botao InteracaoTeste::mensagem(const std::string& texto, core::TipoMensagem, core::Botoes,
-                                     const std::string&) {
-    mensagens.push_back(texto);
-    eventos.push_back("mensagem: " + texto);
-    return core::OK;
-}
-
-bool InteracaoTeste::pergunta(const std::string& titulo, const std::string&, bool) {
-    perguntas.push_back(titulo);
-    eventos.push_back("pergunta: " + titulo);
-    return resposta;
-}
-
-std::unique_ptr<core::JanelaEspera> InteracaoTeste::mostraEspera() {
-    struct Espera : core::JanelaEspera {
-        explicit Espera(InteracaoTeste& dono) : dono_(dono) {}
-        ~Espera() override {
-            ++dono_.esperasFechadas;
-            dono_.eventos.push_back("fim da espera");
-        }
-        void texto(const std::string& linha) override {
-            dono_.eventos.push_back("linha: " + linha);
-            if (cancela_ && !dono_.cancelaNaLinha.empty() && linha.find(dono_.cancelaNaLinha) != std::string::npos)
-                std::exchange(cancela_, nullptr)();
-        }
-        void permiteCancelar(std::function<void()> cancela) override {
-            dono_.eventos.push_back("cancelar oferecido");
-            cancela_ = std::move(cancela);
-        }
-        InteracaoTeste& dono_;
-        std::function<void()> cancela_;
-    };
-    ++esperasAbertas;
-    eventos.push_back("espera");
-    return std::make_unique<Espera>(*this);
-}
-
 Instalacao::Instalacao() { ambiente.pastaPrograma = banco.folder().string() + "/"; }
 
 void Instalacao::lanca(const fixtures::Lancamento& lancamento) {

@@ -1,7 +1,7 @@
 #pragma once
 // An installation (NUVA.INI, ARQ2024/NUVA2024.FDB) holding a small Quadro 1: one tax
 // collected and forecast, one federal transfer withheld for FUNDEB; the main data module over
-// it, and an interaction that records questions and wait windows.
+// it.
 
 #include <memory>
 #include <string>
@@ -9,35 +9,13 @@
 
 #include "core/Ambiente.h"
 #include "core/BaseDados.h"
-#include "core/Interacao.h"
 #include "reports/SaidaRelatorio.h"
 #include "reports/uDm_QuadroEnsino1.h"
 #include "support/Fixtures.h"
+#include "support/InteracaoGravada.h"
 #include "support/TempDatabase.h"
 
 namespace edumetra::reports::teste {
-
-// Answers every question with `resposta`; counts wait windows opened and closed.
-class InteracaoTeste : public core::Interacao {
-public:
-    explicit InteracaoTeste(bool resposta = false);
-    ~InteracaoTeste() override;
-
-    core::Botao mensagem(const std::string& texto, core::TipoMensagem, core::Botoes, const std::string&) override;
-    bool pergunta(const std::string& titulo, const std::string& texto, bool padraoSim) override;
-    std::unique_ptr<core::JanelaEspera> mostraEspera() override;
-
-    bool resposta;
-    std::vector<std::string> perguntas;
-    std::vector<std::string> mensagens;
-    int esperasAbertas = 0;
-    int esperasFechadas = 0;
-    // What the user saw, in order: "pergunta: <title>", "espera", "linha: <wait line>",
-    // "cancelar oferecido", "fim da espera", "mensagem: <text>".
-    std::vector<std::string> eventos;
-    // Non-empty: the user presses "Cancelar" as soon as a wait line containing this appears.
-    std::string cancelaNaLinha;
-};
 
 // A signature row of the stored signature file.
 struct Assinatura {

@@ -46,16 +46,17 @@ protected:
 }  // namespace
 
 TEST_F(PublicacaoAposVisualizacao, TrimestreExatoPerguntaEGuardaOPdf) {
-    InteracaoTeste interacao(true);
+    fixtures::InteracaoGravada interacao(true);
     ASSERT_TRUE(impressao->modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true,
                                          "1 - Janeiro - Fevereiro - Março"));
-    EXPECT_EQ(interacao.perguntas, std::vector<std::string>{"PUBLICAR WEB ?"});
+    ASSERT_EQ(interacao.perguntas.size(), 1u);
+    EXPECT_EQ(interacao.perguntas[0].titulo, "PUBLICAR WEB ?");
     EXPECT_EQ(publicacoes(), 1);
     EXPECT_EQ(impressao->saida->impressoes(), 1);  // the preview; the PDF is drawn apart from it
 }
 
 TEST_F(PublicacaoAposVisualizacao, DatasForaDoTrimestreOuSemTrimestreNadaPublicam) {
-    InteracaoTeste interacao(true);
+    fixtures::InteracaoGravada interacao(true);
     ASSERT_TRUE(impressao->modulo.imprime("01/01/2024", "20/03/2024", {2024, 1, 1}, {2024, 3, 20}, true,
                                          "1 - Janeiro - Fevereiro - Março"));
     ASSERT_TRUE(impressao->imprime());  // no quarter chosen

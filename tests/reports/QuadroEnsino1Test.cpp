@@ -28,7 +28,7 @@ protected:
     RelatorioQuadro1() { instalacao.quadroPequeno(); }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro1, DuasSecoesEmPaginasProprias) {

@@ -3,16 +3,15 @@
 // grand total, the FUNDEB complementation sub-report with its note; and the PDF of the CLI.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino2.h"
 #include "statements/UClasseEnsinoQuadro2.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -85,7 +84,7 @@ std::size_t negritosEm(const RecordingCanvas& canvas, const char* texto, double 
 class RelatorioQuadro2 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro2, SecoesGruposETotais) {
@@ -207,33 +206,18 @@ TEST_F(RelatorioQuadro2, SecaoSemLinhasNaoImprimeETotalIgualAoSubtotal) {
 
 // --- the PDF through "edumetra-cli quadro 2" ---
 
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-std::string executa(const std::string& comando, int* status = nullptr) {
-    std::string saida;
-    FILE* p = popen((comando + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-    const int st = pclose(p);
-    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return saida;
-}
-
 TEST_F(RelatorioQuadro2, PdfPelaLinhaDeComando) {
     quadroDois(instalacao);
     instalacao.assinaturas({{"1", true, false, true}});
     instalacao.fechaBanco();
     const std::filesystem::path pdf = instalacao.pasta() / "q2.pdf";
 
-    int status = -1;
-    const std::string saida =
-        executa("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + aspas(EDUMETRA_CLI) + " quadro 2 --ini " +
-                    aspas(instalacao.pasta().string()) + " --trimestre 1 --formato pdf --saida " + aspas(pdf.string()),
-                &status);
-    ASSERT_EQ(status, 0) << saida;
+    const auto r = fixtures::runCli({"quadro", "2", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                                     "--formato", "pdf", "--saida", pdf.string()},
+                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    ASSERT_EQ(r.status, 0) << r.out;
 
-    const std::string texto = executa("pdftotext -layout " + aspas(pdf.string()) + " -");
+    const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo II", "Relatório das Receitas Vinculadas de Educação", "R$ 1",
           "Período: 01/01/2024", "31/03/2024", "RECEITAS VINCULADAS (EXCETO FUNDEB)", "FUNDEB",

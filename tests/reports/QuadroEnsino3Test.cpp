@@ -3,14 +3,13 @@
 // and the PDF written by "edumetra-cli quadro 3".
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <regex>
 
 #include "InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino3.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -100,7 +99,7 @@ std::vector<QRectF> sombras(const RecordingCanvas& c, int pagina) {
 class RelatorioQuadro3 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro3, SecoesEmPaginasPropriasComTotaisDosGrupos) {
@@ -202,31 +201,20 @@ TEST_F(RelatorioQuadro3, SecaoSemLinhasNaoImprimeNemOTituloELinhaUnicaSemSombra)
 }
 
 // "edumetra-cli quadro 3 --formato pdf", read back with pdftotext and pdfinfo.
-std::string executa(const std::string& comando) {
-    std::string saida;
-    FILE* p = popen((comando + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-    const int st = pclose(p);
-    if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) ADD_FAILURE() << comando << "\n" << saida;
-    return saida;
-}
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
 TEST_F(RelatorioQuadro3, PdfPelaLinhaDeComando) {
     quadro3Pequeno(instalacao);
     instalacao.fechaBanco();
     const std::string pdf = (instalacao.pasta() / "q3.pdf").string();
-    executa("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + aspas(EDUMETRA_CLI) + " quadro 3 --ini " +
-            aspas(instalacao.pasta().string()) + " --trimestre 1 --formato pdf --saida " + aspas(pdf));
+    const auto r = fixtures::runCli({"quadro", "3", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                                     "--formato", "pdf", "--saida", pdf},
+                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    EXPECT_EQ(r.status, 0) << r.out;
 
-    const std::string info = executa("pdfinfo " + aspas(pdf));
+    const std::string info = fixtures::pdfInfo(pdf);
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\\n"))) << info;
     EXPECT_NE(info.find("QUADRO 3 - DESPESAS ORÇAMENTÁRIAS"), std::string::npos);
 
-    const std::string texto = executa("pdftotext -layout " + aspas(pdf) + " -");
+    const std::string texto = fixtures::pdfToText(pdf);
     const auto quebra = texto.find('\f');
     ASSERT_NE(quebra, std::string::npos);
     const std::string p1 = texto.substr(0, quebra), p2 = texto.substr(quebra);

@@ -2,15 +2,14 @@
 // section, signed totals, no mark beside a zero balance; on the recording canvas and as a PDF from the command line.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <regex>
 
 #include "InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino4.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -81,7 +80,7 @@ bool tem(const RecordingCanvas& c, int pagina, const char* texto) { return !iten
 class RelatorioQuadro4 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro4, DuasEntidadesQuatroBlocosCadaUmNaSuaPagina) {
@@ -259,24 +258,6 @@ TEST_F(RelatorioQuadro4, ReimpressaoRecalculaEmMilReais) {
 
 // --- the PDF through the command line ---
 
-struct Execucao {
-    int status = -1;
-    std::string saida;
-};
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-Execucao executa(const std::string& comando) {
-    Execucao r;
-    FILE* p = popen((comando + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
 std::vector<std::string> paginas(const std::string& texto) {
     std::vector<std::string> resultado;
     std::size_t inicio = 0;
@@ -290,16 +271,16 @@ TEST(QuadroPdf4, QuatroPaginasPelaLinhaDeComando) {
     duasEntidades(instalacao);
     instalacao.fechaBanco();
     const auto pdf = instalacao.pasta() / "q4.pdf";
-    const auto r = executa("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + aspas(EDUMETRA_CLI) +
-                           " quadro 4 --ini " + aspas(instalacao.pasta().string()) +
-                           " --trimestre 1 --formato pdf --saida " + aspas(pdf.string()));
-    ASSERT_EQ(r.status, 0) << r.saida;
+    const auto r = fixtures::runCli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                                     "--formato", "pdf", "--saida", pdf.string()},
+                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    ASSERT_EQ(r.status, 0) << r.out;
 
-    const auto info = executa("pdfinfo " + aspas(pdf.string())).saida;
+    const auto info = fixtures::pdfInfo(pdf);
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+4\\n"))) << info;
     EXPECT_NE(info.find("QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO"), std::string::npos);
 
-    const auto p = paginas(executa("pdftotext -layout " + aspas(pdf.string()) + " -").saida);
+    const auto p = paginas(fixtures::pdfToText(pdf));
     ASSERT_EQ(p.size(), 4u);
     const std::vector<std::vector<std::string>> esperados = {
         {"A) MOVIMENTAÇÃO BANCÁRIA", "ÓRGÃOS DA ADMINISTRAÇÃO DIRETA", "CAIXA", "001", "1234", "MOVIMENTO",

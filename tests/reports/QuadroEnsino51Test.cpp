@@ -3,15 +3,14 @@
 // balance to apply in the summary; the ledger date message; and the PDF of the CLI.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "InstalacaoRelatorio.h"
 #include "core/ErroUsuario.h"
 #include "reports/uDm_QuadroEnsino51.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -103,7 +102,7 @@ const RecordedItem* naColuna(const RecordingCanvas& canvas, const char* texto, d
 class RelatorioQuadro51 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro51, RecursosAplicacaoESaldo) {
@@ -249,33 +248,18 @@ TEST_F(RelatorioQuadro51, DiarioAtrasadoAvisaENaoImprime) {
 
 // --- the PDF through "edumetra-cli quadro 5.1" ---
 
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-std::string executa(const std::string& comando, int* status = nullptr) {
-    std::string saida;
-    FILE* p = popen((comando + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-    const int st = pclose(p);
-    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return saida;
-}
-
 TEST_F(RelatorioQuadro51, PdfPelaLinhaDeComando) {
     quadroCincoUm(instalacao, true);
     instalacao.assinaturas({{"1", false, true, false}});
     instalacao.fechaBanco();
     const std::filesystem::path pdf = instalacao.pasta() / "q51.pdf";
 
-    int status = -1;
-    const std::string saida =
-        executa("env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + aspas(EDUMETRA_CLI) + " quadro 5.1 --ini " +
-                    aspas(instalacao.pasta().string()) + " --trimestre 1 --formato pdf --saida " + aspas(pdf.string()),
-                &status);
-    ASSERT_EQ(status, 0) << saida;
+    const auto r = fixtures::runCli({"quadro", "5.1", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                                     "--formato", "pdf", "--saida", pdf.string()},
+                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    ASSERT_EQ(r.status, 0) << r.out;
 
-    const std::string texto = executa("pdftotext -layout " + aspas(pdf.string()) + " -");
+    const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo V.1", "Aplicações com Recursos do FUNDEF",
           "Saldo de Exercícios Anteriores", "Período: 01/01/2024", "31/03/2024",

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino5.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -102,7 +102,7 @@ bool naEsquerda(const Item& i, double esquerda) { return std::abs(i.item->box.le
 class RelatorioQuadro5 : public ::testing::Test {
 protected:
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro5, ReceitasEResultadoLadoALadoSobreADespesa) {
@@ -272,16 +272,6 @@ TEST_F(RelatorioQuadro5, ComplementacaoVAATNoResumo) {
     }
 }
 
-std::string pdfEmTexto(const std::filesystem::path& pdf) {
-    std::string texto;
-    FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) texto.append(buf, n);
-    pclose(p);
-    return texto;
-}
-
 TEST_F(RelatorioQuadro5, PdfDoModuloDaLista) {
     quadroCinco(instalacao);
     instalacao.assinaturas({{"1", false, true, false}});
@@ -298,7 +288,7 @@ TEST_F(RelatorioQuadro5, PdfDoModuloDaLista) {
     modulo.reset();
     core::definirDm(nullptr);
 
-    const std::string texto = pdfEmTexto(pdf);
+    const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo V", "Aplicações com Recursos do FUNDEB", "Período: 01/01/2024",
           "RECEITAS DO FUNDEB", "Total da Receita", "3.234,50", "RETENÇÕES AO FUNDEB", "Retido até Período",

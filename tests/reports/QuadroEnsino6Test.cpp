@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
 #include "InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino6.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -97,7 +97,7 @@ protected:
     RelatorioQuadro6() { quadro6Pequeno(instalacao); }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro6, CabecalhoEPartesAEBLadoALado) {
@@ -257,16 +257,6 @@ TEST_F(RelatorioQuadro6, MilReaisEReimpressao) {
     EXPECT_EQ(impressao.canvas().findText(0, "R$ 1000"), nullptr);
 }
 
-std::string pdfEmTexto(const std::filesystem::path& pdf) {
-    std::string texto;
-    FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) texto.append(buf, n);
-    pclose(p);
-    return texto;
-}
-
 // The text line of `texto` that holds `trecho`.
 std::string linhaCom(const std::string& texto, const std::string& trecho) {
     const std::size_t pos = texto.find(trecho);
@@ -290,7 +280,7 @@ TEST_F(RelatorioQuadro6, PdfDoModuloDaLista) {
     modulo.reset();
     core::definirDm(nullptr);
 
-    const std::string texto = pdfEmTexto(pdf);
+    const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VI", "Aplicação dos Recursos Próprios em Ensino", "R$ 1",
           "Período: 01/01/2024", "RECEITAS DE IMPOSTOS", "APLICAÇÃO MÍNIMA CONSTITUCIONAL",

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "InstalacaoRelatorio.h"
@@ -11,6 +10,7 @@
 #include "reports/uDm_QuadroEnsino8.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro8.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -34,7 +34,7 @@ protected:
     }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro8, QuatroLinhasNumaPaginaRetrato) {
@@ -105,16 +105,6 @@ TEST_F(RelatorioQuadro8, UnidadeMilEReimpressao) {
     EXPECT_EQ(impressao.modulo.cdsQ8.recordCount(), 4u);
 }
 
-std::string pdfEmTexto(const std::filesystem::path& pdf) {
-    std::string texto;
-    FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) texto.append(buf, n);
-    pclose(p);
-    return texto;
-}
-
 TEST_F(RelatorioQuadro8, PdfDoModuloDaLista) {
     const std::filesystem::path pdf = instalacao.pasta() / "q7.pdf";
     core::Tdm tdm(instalacao.ambiente);
@@ -129,7 +119,7 @@ TEST_F(RelatorioQuadro8, PdfDoModuloDaLista) {
     modulo.reset();
     core::definirDm(nullptr);
 
-    const std::string texto = pdfEmTexto(pdf);
+    const std::string texto = fixtures::pdfToText(pdf);
     EXPECT_EQ(texto.find('\f'), texto.rfind('\f')) << "uma página só";
     for (const char* esperado : {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VIII", kTitulo, "R$ 1",
                                  "Período: 01/01/2024", "Valor da Receita Arrecadada", "1.000.000,00",

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino9.h"
 #include "statements/UClasseEnsinoQuadro9.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
@@ -168,7 +168,7 @@ protected:
     RelatorioQuadro9() { instalacao.quadroPequeno(); }
 
     Instalacao instalacao;
-    InteracaoTeste usuario{false};
+    fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
@@ -378,16 +378,6 @@ TEST_F(RelatorioQuadro9, CalculadoNaBaseEmMilEReimpresso) {
     EXPECT_EQ(impressao.modulo.cdsQ9B.recordCount(), 7u);
 }
 
-std::string pdfEmTexto(const std::filesystem::path& pdf) {
-    std::string texto;
-    FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) texto.append(buf, n);
-    pclose(p);
-    return texto;
-}
-
 // The line of `texto` that holds `trecho`; empty when none.
 std::string linhaCom(const std::string& texto, const std::string& trecho) {
     const std::size_t pos = texto.find(trecho);
@@ -408,7 +398,7 @@ TEST_F(RelatorioQuadro9, PdfComAsDuasColunasLadoALado) {
         ASSERT_TRUE(modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
         core::definirDm(nullptr);
     }
-    const std::string texto = pdfEmTexto(pdf);
+    const std::string texto = fixtures::pdfToText(pdf);
     const std::size_t quebra = texto.find('\f');
     ASSERT_NE(quebra, std::string::npos);
     EXPECT_EQ(texto.find('\f', quebra + 1), texto.rfind('\f')) << "duas páginas";

@@ -2,9 +2,7 @@
 // read back with pdftotext and pdfinfo.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,33 +10,14 @@
 
 #include "InstalacaoRelatorio.h"
 #include "core/AcertaContasBancarias.h"
+#include "support/Process.h"
 
 namespace edumetra::reports::teste {
 namespace {
 
-struct Execucao {
-    int status = -1;
-    std::string saida;
-};
-
-std::string aspas(const std::string& s) { return "'" + s + "'"; }
-
-// Runs the command with standard error joined to standard output.
-Execucao executa(const std::string& comando) {
-    Execucao r;
-    FILE* p = popen((comando + " 2>&1").c_str(), "r");
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.saida.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
-
-Execucao cli(const std::vector<std::string>& args) {
-    std::string comando = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + aspas(EDUMETRA_CLI);
-    for (const auto& a : args) comando += " " + aspas(a);
-    return executa(comando);
+// Without a display, standard error joined to standard output.
+fixtures::ProcessResult cli(const std::vector<std::string>& args) {
+    return fixtures::runCli(args, {.unset = fixtures::displayVariables, .mergeError = true});
 }
 
 class QuadroPdf : public ::testing::Test {
@@ -60,14 +39,14 @@ protected:
 
 TEST_F(QuadroPdf, RelatorioEmDuasPaginasComAssinaturas) {
     const auto r = cli(argumentos({"--trimestre", "1", "--unidade", "1000", "--formato", "pdf", "--saida", pdf.string()}));
-    ASSERT_EQ(r.status, 0) << r.saida;
-    EXPECT_EQ(r.saida, "");  // the stored signatures, no question
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "");  // the stored signatures, no question
 
-    const auto info = executa("pdfinfo " + aspas(pdf.string()));
-    EXPECT_TRUE(std::regex_search(info.saida, std::regex("Pages:\\s+2\\n"))) << info.saida;
-    EXPECT_NE(info.saida.find("QUADRO 1 - RECEITAS DE IMPOSTOS"), std::string::npos);
+    const auto info = fixtures::pdfInfo(pdf);
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+2\\n"))) << info;
+    EXPECT_NE(info.find("QUADRO 1 - RECEITAS DE IMPOSTOS"), std::string::npos);
 
-    const auto texto = executa("pdftotext -layout " + aspas(pdf.string()) + " -").saida;
+    const auto texto = fixtures::pdfToText(pdf);
     const auto pagina2 = texto.find('\f');
     ASSERT_NE(pagina2, std::string::npos);
     const std::string p1 = texto.substr(0, pagina2), p2 = texto.substr(pagina2);
@@ -97,8 +76,8 @@ TEST(QuadroPdfSemAssinaturas, AvisaSemPerguntar) {
     const auto pdf = instalacao.pasta() / "q1.pdf";
     const auto r = cli({"quadro", "1", "--ini", instalacao.pasta().string(), "--trimestre", "1", "--formato", "pdf",
                         "--saida", pdf.string()});
-    ASSERT_EQ(r.status, 0) << r.saida;
-    EXPECT_EQ(r.saida, "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.\n");
     EXPECT_TRUE(std::filesystem::exists(pdf));
 }
 
@@ -120,7 +99,7 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
     prepara(desktop);
     prepara(linhaDeComando);
     {
-        InteracaoTeste usuario;
+        fixtures::InteracaoGravada usuario;
         EXPECT_EQ(core::AcertaContasSeNecessario(desktop.banco.connection()), 2u);  // the desktop's step
     }
     desktop.fechaBanco();
@@ -131,14 +110,14 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
     };
     const auto jaAcertado = quadro4(desktop);
     const auto acertando = quadro4(linhaDeComando);
-    ASSERT_EQ(jaAcertado.status, 0) << jaAcertado.saida;
-    ASSERT_EQ(acertando.status, 0) << acertando.saida;
+    ASSERT_EQ(jaAcertado.status, 0) << jaAcertado.out;
+    ASSERT_EQ(acertando.status, 0) << acertando.out;
     const std::string aviso = "Conta bancária preenchida em 2 lançamentos do diário que não a tinham.\n";
-    ASSERT_EQ(acertando.saida.rfind(aviso, 0), 0u) << acertando.saida;
-    EXPECT_EQ(acertando.saida.substr(aviso.size()), jaAcertado.saida);
-    EXPECT_NE(jaAcertado.saida.find("4000-1"), std::string::npos) << jaAcertado.saida;
+    ASSERT_EQ(acertando.out.rfind(aviso, 0), 0u) << acertando.out;
+    EXPECT_EQ(acertando.out.substr(aviso.size()), jaAcertado.out);
+    EXPECT_NE(jaAcertado.out.find("4000-1"), std::string::npos) << jaAcertado.out;
     // Repaired once: the next run has nothing to say.
-    EXPECT_EQ(quadro4(linhaDeComando).saida, jaAcertado.saida);
+    EXPECT_EQ(quadro4(linhaDeComando).out, jaAcertado.out);
 }
 
 TEST_F(QuadroPdf, ErrosNaoGravamArquivo) {
@@ -152,8 +131,8 @@ TEST_F(QuadroPdf, ErrosNaoGravamArquivo) {
     };
     for (const Caso& caso : casos) {
         const auto r = cli(argumentos(caso.args));
-        EXPECT_EQ(r.status, 1) << r.saida;
-        EXPECT_NE(r.saida.find(caso.mensagem), std::string::npos) << r.saida;
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find(caso.mensagem), std::string::npos) << r.out;
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
 }

@@ -106,7 +106,7 @@ protected:
     }
 
     core::Ambiente ambiente = ambienteDemo();
-    InteracaoTeste interacao{false};
+    fixtures::InteracaoGravada interacao{false};
     core::Tdm tdm{ambiente};
 };
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -44,17 +45,26 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 // Output goes to files, so a child writing much to both streams never blocks on a pipe.
-pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env, const std::filesystem::path& out,
+pid_t spawn(std::vector<std::string> argv, const ProcessOptions& options, const std::filesystem::path& out,
             const std::filesystem::path& err) {
+    const std::filesystem::path& output = options.output.empty() ? out : options.output;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (options.mergeError)
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     auto argvp = pointers(argv);
+    auto env = environmentFor(options);
     auto envp = pointers(env);
+    // The child inherits the mask it starts with; posix_spawn has no attribute for it, so the
+    // test's own mask is swapped around the start (the tests start children from one thread).
+    const mode_t previousMask = options.umask ? ::umask(*options.umask) : 0;
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
+    if (options.umask) ::umask(previousMask);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) throw std::runtime_error("cannot run " + argv[0] + ": " + std::strerror(failed));
     return pid;
@@ -75,9 +85,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     ProcessResult result;
-    const int status = waitFor(spawn(std::move(argv), environmentFor(options), folder.path() / "out",
-                                     folder.path() / "err"));
+    const int status = waitFor(spawn(std::move(argv), options, folder.path() / "out", folder.path() / "err"));
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     result.out = readFile(folder.path() / "out");
     result.err = readFile(folder.path() / "err");
     return result;
@@ -87,7 +97,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
                            const ProcessOptions& options) {
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    pid_ = spawn(std::move(argv), environmentFor(options), folder_.path() / "out", folder_.path() / "err");
+    pid_ = spawn(std::move(argv), options, folder_.path() / "out", folder_.path() / "err");
 }
 
 ChildProcess::~ChildProcess() {
@@ -139,6 +149,17 @@ ProcessResult ChildProcess::wait(std::chrono::seconds limit) {
 
 std::string pdfToText(const std::filesystem::path& pdf) {
     const auto result = runProcess("pdftotext", {"-layout", pdf.string(), "-"});
+    return result.status == 0 ? result.out : std::string();
+}
+
+std::string pdfToText(const std::filesystem::path& pdf, int firstPage, int lastPage) {
+    const auto result = runProcess(
+        "pdftotext", {"-layout", "-f", std::to_string(firstPage), "-l", std::to_string(lastPage), pdf.string(), "-"});
+    return result.status == 0 ? result.out : std::string();
+}
+
+std::string pdfInfo(const std::filesystem::path& pdf) {
+    const auto result = runProcess("pdfinfo", {pdf.string()});
     return result.status == 0 ? result.out : std::string();
 }
 

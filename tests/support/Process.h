@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,17 @@ struct ProcessOptions {
     std::vector<std::string> unset = {};
     // Variables added to (or replaced in) the child's environment, as "NAME=value".
     std::vector<std::string> set = {};
+    // Standard error joined to standard output, in the order written (as "2>&1"); `err` stays empty.
+    bool mergeError = false;
+    // Standard output written to this file instead of kept (e.g. "/dev/full"); `out` stays empty.
+    std::filesystem::path output = {};
+    // The child's file-creation mask (e.g. 077), when the test sets one.
+    std::optional<mode_t> umask = {};
 };
+
+// The variables that give a child a display; unset them (ProcessOptions::unset) to run it as on
+// a server without one.
+inline const std::vector<std::string> displayVariables{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
 
 // Runs `program` (looked up in PATH) with `arguments`, each passed as one argument,
 // never through a shell; waits for it to end.
@@ -67,5 +78,9 @@ inline ProcessResult runCli(const std::vector<std::string>& arguments, const Pro
 
 // The text of a PDF file as "pdftotext -layout" lays it out; empty when that fails.
 std::string pdfToText(const std::filesystem::path& pdf);
+// The same for pages `firstPage` to `lastPage` (counted from 1) only.
+std::string pdfToText(const std::filesystem::path& pdf, int firstPage, int lastPage);
+// What "pdfinfo" prints about a PDF file (title, "Pages:", ...); empty when that fails.
+std::string pdfInfo(const std::filesystem::path& pdf);
 
 }  // namespace edumetra::fixtures

@@ -83,6 +83,18 @@ TEST(AguardeVista, CancelarSoQuandoOferecidoEUmaVez) {
     }
 }
 
+// A long step text wraps beside "Cancelar" instead of running under it.
+TEST(AguardeVista, TextoDoPassoNaoPassaSobOCancelar) {
+    TfrmAguardeVista janela;
+    janela.show();
+    janela.defineCancelar([] {});
+    janela.Lmens1->setText(QStringLiteral("QUADRO 5 - Aplicações com recursos do FUNDEB - despesas por função e "
+                                          "subfunção do exercício"));
+    EXPECT_FALSE(janela.Lmens1->geometry().intersects(janela.btnCancelar->geometry()));
+    EXPECT_TRUE(janela.rect().contains(janela.Lmens1->geometry()));
+    EXPECT_TRUE(janela.Lmens1->wordWrap());
+}
+
 TEST(AguardeVista, ReferenciaGlobalLimpaAoDestruir) {
     auto* janela = new TfrmAguardeVista;
     frmAguardeVista = janela;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
+#include <QUrl>
 
 #include "InstalacaoUi.h"
 #include "ui/UQuadroGeral.h"
@@ -103,6 +104,25 @@ TEST_F(Anexoimprime, EnterEEspacoAbremOQuadroAtual) {
     QTest::keyClick(lista.ListView1, Qt::Key_Space);
     EXPECT_EQ(abertos, (QStringList{"QUADRO 3", "QUADRO 5.1"}));
     EXPECT_EQ(lista.primeiraMarcada(), -1);  // Space opened it, it did not leave the row ticked
+}
+
+// The link opens the download page in the browser; without a browser it says where the page is.
+TEST_F(Anexoimprime, LinkDaPlanilhaAbreOuDizOEndereco) {
+    std::vector<QUrl> abertos;
+    bool navegador = true;
+    lista.abreEndereco = [&](const QUrl& endereco) {
+        abertos.push_back(endereco);
+        return navegador;
+    };
+    emit lista.lnkPlanilha->linkActivated(QStringLiteral("https://exemplo.gov.br/planilha"));
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_EQ(abertos[0], QUrl(QStringLiteral("https://exemplo.gov.br/planilha")));
+    EXPECT_TRUE(programa.usuario.mensagens.empty());
+
+    navegador = false;
+    emit lista.lnkPlanilha->linkActivated(QStringLiteral("https://exemplo.gov.br/planilha"));
+    EXPECT_EQ(programa.usuario.mensagens,
+              std::vector<std::string>{mensagemSemNavegador(QStringLiteral("https://exemplo.gov.br/planilha"))});
 }
 
 TEST(EnderecoPlanilha, AmbienteConfiguracaoOuPadrao) {

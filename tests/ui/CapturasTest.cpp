@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -15,7 +17,9 @@
 #include "InstalacaoUi.h"
 #include "db/demo/Demo.h"
 #include "platform/report/Layout.h"
+#include "ui/InteracaoQt.h"
 #include "ui/JanelaVisualizacao.h"
+#include "ui/PublicaTodos.h"
 #include "reports/uDm_QuadroEnsino3.h"
 #include "ui/PrincipalEnsino.h"
 #include "ui/UAguardeVista.h"
@@ -49,8 +53,8 @@ TEST(Capturas, JanelaPrincipalEDialogoDoPeriodo) {
     ASSERT_TRUE(dialogo.grab().save(QDir(pasta).filePath("period-dialog.png")));
 }
 
-// Quadro 3 of the demo municipality in the preview, on its second page, and the wait window
-// showing the step of a computation.
+// Quadro 3 of the demo municipality in the preview, on its second page and with its find bar,
+// and the wait window showing the step of a computation.
 TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     const QString pasta = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
     if (pasta.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
@@ -78,11 +82,35 @@ TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     QApplication::processEvents();
     ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath("preview.png")));
 
+    // The find bar (Ctrl+F) on an occurrence, outlined on its page.
+    janela.acaoLocalizar->trigger();
+    janela.caixaBusca->setText(QStringLiteral("FUNDEB"));
+    janela.localiza(janela.caixaBusca->text());
+    ASSERT_GT(janela.totalOcorrencias(), 1);
+    janela.mostraOcorrencia(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.grab().save(QDir(pasta).filePath("preview-find.png")));
+
     TfrmAguardeVista espera;
     espera.Lmens1->setText(QStringLiteral("QUADRO 3 - calculando"));
     espera.show();
     QApplication::processEvents();
     ASSERT_TRUE(espera.grab().save(QDir(pasta).filePath("wait-window.png")));
+}
+
+// The summary "Publicar todos" shows after a quarter's batch, as its box.
+TEST(Capturas, ResumoDaPublicacaoDoLote) {
+    const QString pasta = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
+    if (pasta.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
+    ResumoPublicacao resumo;
+    resumo.publicados = {"QUADRO 1", "QUADRO 2", "QUADRO 3", "QUADRO 4", "QUADRO 5", "QUADRO 6", "QUADRO 7"};
+    resumo.substituidos = {"QUADRO 8"};
+    resumo.naoPublicados = {{"QUADRO 5.1", "não impresso: o diário só foi lançado até 28/02/2024"}};
+    auto caixa = caixaMensagem(textoResumo(resumo, "1 - Janeiro - Fevereiro - Março", "2024"),
+                               core::TipoMensagem::Aviso, core::Botao::OK);
+    caixa->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(caixa->grab().save(QDir(pasta).filePath("batch-publication.png")));
 }
 
 }  // namespace

@@ -21,12 +21,13 @@
 #include "core/Instalacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
+#include "support/InteracaoGravada.h"
 
 namespace edumetra::ui {
 namespace {
 
 using core::test::Instalacao;
-using core::test::InteracaoGravada;
+using fixtures::InteracaoGravada;
 
 constexpr const char* kSalvo = "Salvo com Sucesso!";
 
@@ -36,14 +37,14 @@ protected:
     void cadastraEntidades() {
         auto tr = inst.banco.connection().begin();
         fixtures::insertEmpresa(tr, {.empresa = 1, .nome = "PREFEITURA MUNICIPAL", .outras = {
-            {"NOME_AUTORID", "JOSE PREFEITO"}, {"CARGO_AUTORID", "PREFEITO"}, {"CPF_AUTORID", "100"},
+            {"NOME_AUTORID", "JOSE PREFEITO"}, {"CARGO_AUTORID", "PREFEITO"}, {"CPF_AUTORID", "529.982.247-25"},
             {"NOME_CONT", "maria contadora"}, {"CARGO_CONTADOR", "Contadora CRC 1SP"},
-            {"CPF_CONT", "111.111.111-11"}, {"NOME_TESOU", "ANA TESOUREIRA"},
-            {"CARGO_TESOU", "TESOUREIRA"}, {"CPF_TESOU", "300"}}});
+            {"CPF_CONT", "111.444.777-35"}, {"NOME_TESOU", "ANA TESOUREIRA"},
+            {"CARGO_TESOU", "TESOUREIRA"}, {"CPF_TESOU", "390.533.447-05"}}});
         fixtures::insertEmpresa(tr, {.empresa = 12, .nome = "CAMARA MUNICIPAL", .outras = {
-            {"NOME_CONT", "PEDRO CONTADOR"}, {"CARGO_CONTADOR", "CONTADOR"}, {"CPF_CONT", "222"}}});
+            {"NOME_CONT", "PEDRO CONTADOR"}, {"CARGO_CONTADOR", "CONTADOR"}, {"CPF_CONT", "123.456.789-09"}}});
         fixtures::insertEmpresa(tr, {.empresa = 123, .nome = "INSTITUTO DE PREVIDENCIA", .outras = {
-            {"NOME_CONT", "RITA CONTADORA"}, {"CARGO_CONTADOR", "CONTADORA"}, {"CPF_CONT", "333"}}});
+            {"NOME_CONT", "RITA CONTADORA"}, {"CARGO_CONTADOR", "CONTADORA"}, {"CPF_CONT", "987.654.321-00"}}});
         tr.commit();
     }
 
@@ -144,6 +145,26 @@ TEST_F(DefineAssina, PrimeiraGravacaoInsereDepoisSubstituiEAsOutrasFicam) {
     EXPECT_EQ(linha("1"), linha1);
 }
 
+// A CPF is checked by its check digits before anything is stored; a blank one is accepted.
+TEST_F(DefineAssina, CpfInvalidoAvisaENadaGrava) {
+    cadastraEntidades();
+    auto d = abre();
+    escolheEntidade(*d, "1");
+    d->EdtNomeCEN->setText("JOAO");
+    d->EdtCpfCEN->setText("12345");
+    usuario.mensagens.clear();
+    d->btnconfirma->click();
+    ASSERT_EQ(usuario.mensagens.size(), 1u);
+    EXPECT_EQ(usuario.mensagens[0],
+              "CPF inválido na Assinatura do Centro: \"12345\". Confira os 11 dígitos, ou deixe o CPF em branco.");
+    EXPECT_EQ(salvos(), 0u);
+    EXPECT_EQ(d->focusWidget(), d->EdtCpfCEN);
+
+    d->EdtCpfCEN->setText("111.444.777-35");
+    d->btnconfirma->click();
+    EXPECT_EQ(salvos(), 1u);
+}
+
 TEST_F(DefineAssina, CodigosDaListaGuardadosSemZerosEEditaveis) {
     cadastraEntidades();
     const struct {
@@ -181,13 +202,13 @@ TEST_F(DefineAssina, PapelPreencheOBlocoComOsResponsaveisDaEntidade) {
     escolhePapel(d->ComboTipoCEN, 2);  // CONTADOR
     EXPECT_EQ(d->EdtNomeCEN->text(), QStringLiteral("MARIA CONTADORA"));
     EXPECT_EQ(d->EdtCargoCEN->text(), QStringLiteral("CONTADORA CRC 1SP"));
-    EXPECT_EQ(d->EdtCpfCEN->text(), QStringLiteral("111.111.111-11"));
+    EXPECT_EQ(d->EdtCpfCEN->text(), QStringLiteral("111.444.777-35"));
     EXPECT_FALSE(d->CheckCEN->isChecked());
     EXPECT_EQ(d->EdtNomeESQ->text(), QString());
 
     escolhePapel(d->ComboTipoDIR, 3);  // TESOUREIRO
     EXPECT_EQ(d->EdtNomeDIR->text(), QStringLiteral("ANA TESOUREIRA"));
-    EXPECT_EQ(d->EdtCpfDIR->text(), QStringLiteral("300"));
+    EXPECT_EQ(d->EdtCpfDIR->text(), QStringLiteral("390.533.447-05"));
     EXPECT_EQ(d->EdtNomeCEN->text(), QStringLiteral("MARIA CONTADORA"));
 
     d->btnconfirma->click();
@@ -240,7 +261,7 @@ TEST_F(DefineAssina, PacoteGuardadoVoltaComOsDezesseisCamposEValores) {
     d->CheckCEN->setChecked(false);
     escolhePapel(d->ComboTipoESQ, 2);
     d->EdtNomeDIR->setText("JOSÉ DA CONCEIÇÃO & FILHOS <\"1\">");
-    d->EdtCpfDIR->setText("123.456.789-00");
+    d->EdtCpfDIR->setText("529.982.247-25");
     d->ComboTipoDIR->setCurrentIndex(-1);
     d->btnconfirma->click();
 
@@ -263,8 +284,8 @@ TEST_F(DefineAssina, PacoteGuardadoVoltaComOsDezesseisCamposEValores) {
         EXPECT_EQ(lido.fieldDefs()[i].size, modelo.fieldDefs()[i].size);
     }
     const std::vector<rowset::Cell> esperado = {
-        "12", true, "PEDRO CONTADOR", "CONTADOR", "222", false, "", "", "",
-        "JOSÉ DA CONCEIÇÃO & FILHOS <\"1\">", "", "123.456.789-00", 2, 0, -1, true};
+        "12", true, "PEDRO CONTADOR", "CONTADOR", "123.456.789-09", false, "", "", "",
+        "JOSÉ DA CONCEIÇÃO & FILHOS <\"1\">", "", "529.982.247-25", 2, 0, -1, true};
     EXPECT_EQ(lido.allRows().at(0), esperado);
 }
 
@@ -290,7 +311,7 @@ TEST_F(DefineAssina, PacoteDanificadoAvisadoEMantidoAteUmaConfirmacao) {
     EXPECT_EQ(linha("12").at(6).asString(), "PEDRO CONTADOR");
 }
 
-TEST_F(DefineAssina, JanelaTextosMaiusculasETamanhoFixo) {
+TEST_F(DefineAssina, JanelaTextosMaiusculasECentrada) {
     cadastraEntidades();
     TFDefineAssina d(dm);
     d.show();
@@ -307,7 +328,8 @@ TEST_F(DefineAssina, JanelaTextosMaiusculasETamanhoFixo) {
     EXPECT_EQ(d.ComboTipoDIR->itemText(5), QStringLiteral("SECRETÁRIO DE FINANÇAS"));
     EXPECT_LT(d.GrupoESQ->x(), d.GrupoCEN->x());
     EXPECT_LT(d.GrupoCEN->x(), d.GrupoDIR->x());
-    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_NE(d.minimumSize(), d.maximumSize());  // resizable; the blocks scroll in a small window
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     const auto tela = d.screen()->availableGeometry().center();
     EXPECT_LE((d.frameGeometry().center() - tela).manhattanLength(), 4);
 
@@ -344,9 +366,14 @@ TEST_F(DefineAssina, AcaoDoModuloAbreODialogoEOProximoRelatorioTemAssinaturas) {
         d->btnconfirma->click();
         d->rzbitbtn3->click();
     });
-    QTimer::singleShot(5000, [] {  // never leave a modal dialog waiting
+    // Never leave a modal dialog waiting; the guard ends with this test (a single-shot timer
+    // would outlive it and close a later test's dialog).
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] {
         if (auto* aberto = qobject_cast<QDialog*>(QApplication::activeModalWidget())) aberto->reject();
     });
+    guarda.start(5000);
 
     EXPECT_FALSE(dm.VerificaAssinatura("12"));
     EXPECT_TRUE(abriu);

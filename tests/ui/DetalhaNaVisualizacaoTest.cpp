@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,12 +53,18 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
         if (!todas[l - 1][static_cast<std::size_t>(coluna)].isNull()) ++comValor;
 
     QString cabecalho, rotulo, titulo;
+    QStringList legendas;
+    QList<int> posicoes;
     int mostradas = -1;
     QTimer::singleShot(0, [&] {
         auto* janela = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
         if (!janela) return;
         cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();
         mostradas = janela->tabela()->rowCount();
+        for (int r = 0; r < mostradas; ++r) {
+            legendas << janela->tabela()->item(r, 3)->text();
+            posicoes << janela->tabela()->item(r, 1)->text().toInt();
+        }
         rotulo = janela->rotuloTotal()->text();
         titulo = janela->windowTitle();
         janela->accept();
@@ -67,11 +74,17 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     EXPECT_EQ(cabecalho, QStringLiteral("Quadro"));
     EXPECT_EQ(mostradas, comValor);
     EXPECT_TRUE(rotulo.contains(QStringLiteral("Total: ") + total->text())) << rotulo.toStdString();
-    EXPECT_TRUE(titulo.contains(QStringLiteral("QUADRO 3 - total - coluna %1 (cdsQ3, linhas %2 a %3)")
-                                    .arg(QString::fromStdString(total->origin.field))
-                                    .arg(total->origin.row)
-                                    .arg(total->origin.lastRow)))
-        << titulo.toStdString();
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 3 - total - "))) << titulo.toStdString();
+    EXPECT_FALSE(titulo.contains(QStringLiteral("cds"))) << titulo.toStdString();
+    EXPECT_FALSE(titulo.contains(QString::fromStdString(total->origin.field))) << titulo.toStdString();
+    // Each line it adds shows its own caption, as the page prints it (element and name).
+    ASSERT_GE(legendas.size(), 2);
+    EXPECT_EQ(legendas.size(), QSet<QString>(legendas.begin(), legendas.end()).size()) << legendas.join(" | ").toStdString();
+    for (int i = 0; i < legendas.size(); ++i) {
+        const auto& linha = todas[static_cast<std::size_t>(posicoes[i] - 1)];
+        const QString nome = QString::fromStdString(linha[static_cast<std::size_t>(linhas->fieldIndex("NOME"))].asString()).trimmed();
+        EXPECT_TRUE(legendas[i].contains(nome)) << legendas[i].toStdString() << " / " << nome.toStdString();
+    }
 }
 
 TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QScrollArea>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,7 +77,18 @@ TEST(PainelMinimos, MostraFiguraProjecaoSituacaoEExplicacao) {
     ASSERT_NE(explicacao, nullptr);
     EXPECT_EQ(explicacao->text().toStdString(), insight::explicacaoProjecao(painel));
     EXPECT_NE(explicacao->text().indexOf(QStringLiteral("perfil mensal de 2023")), -1);
-    EXPECT_NE(janela.findChild<QWidget*>(QStringLiteral("graficoMinimos")), nullptr);
+    // The chart names the months and scrolls in a small window instead of being cut.
+    auto* grafico = janela.findChild<QChartView*>(QStringLiteral("graficoMinimos"));
+    ASSERT_NE(grafico, nullptr);
+    const auto eixos = grafico->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(eixos.size(), 1);
+    auto* meses = qobject_cast<QCategoryAxis*>(eixos.front());
+    ASSERT_NE(meses, nullptr);
+    EXPECT_EQ(meses->categoriesLabels(), (QStringList{"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set",
+                                                      "out", "nov", "dez"}));
+    auto* rolagem = janela.findChild<QScrollArea*>(QStringLiteral("rolagemGrafico"));
+    ASSERT_NE(rolagem, nullptr);
+    EXPECT_EQ(rolagem->widget(), grafico);
 }
 
 // The main window's button: a ledger without entries of the year is a message and opens
@@ -93,12 +107,48 @@ TEST(PainelMinimos, BotaoDaJanelaPrincipal) {
     EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
 
     programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+    const int esperas = programa.usuario.esperas;
     janela.btnPainel->click();
+    EXPECT_GT(programa.usuario.esperas, esperas);  // computed in the wait window
     ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
     auto* painel = dynamic_cast<TFrmPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
     ASSERT_NE(painel, nullptr);
     EXPECT_EQ(painel->tabela()->horizontalHeaderItem(2)->text(), QStringLiteral("Até 03/2024"));
     EXPECT_EQ(painel->tabela()->item(0, 4)->text(), QStringLiteral("em risco"));  // no expenditure yet
+}
+
+// A user who presses "Cancelar" as soon as the wait window offers it.
+class CancelaLogo : public test::InteracaoRegistrada {
+public:
+    class Espera : public core::JanelaEspera {
+    public:
+        explicit Espera(int& cancelados) : cancelados_(cancelados) {}
+        void permiteCancelar(std::function<void()> cancela) override {
+            ++cancelados_;
+            cancela();
+        }
+
+    private:
+        int& cancelados_;
+    };
+    std::unique_ptr<core::JanelaEspera> mostraEspera() override {
+        ++esperas;
+        return std::make_unique<Espera>(cancelados);
+    }
+    int cancelados = 0;
+};
+
+TEST(PainelMinimos, CancelarNaJanelaDeEsperaNaoAbreNadaNemAvisa) {
+    test::ProgramaUi programa;
+    programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.resize(1000, 700);
+    janela.show();
+    CancelaLogo usuario;
+    janela.btnPainel->click();
+    EXPECT_EQ(usuario.cancelados, 1);  // the computation's wait window offered "Cancelar"
+    EXPECT_TRUE(usuario.mensagens.empty()) << usuario.mensagens.front();
+    EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
 }
 
 insight::Detalhamento tresLancamentos() {

@@ -60,6 +60,23 @@ TEST(Parametros, IdaEVoltaPreservandoORestoDoArquivo) {
     EXPECT_EQ(le(instalacao.arquivoIni()), inicio + "O" + fim);
 }
 
+// Minimised and restored (hidden and shown again by the window system), the dialog keeps the
+// unsaved choice; the next opening reads the file again.
+TEST(Parametros, MinimizarERestaurarMantemAEscolha) {
+    test::InstalacaoUi instalacao;
+    TfrmParamentros dialogo(instalacao.ambiente);
+    dialogo.show();
+    ASSERT_TRUE(dialogo.rbOrcamento->isChecked());
+    dialogo.rbCronograma->setChecked(true);
+    dialogo.showMinimized();
+    dialogo.hide();
+    dialogo.showNormal();
+    EXPECT_TRUE(dialogo.rbCronograma->isChecked());
+    dialogo.reject();
+    dialogo.show();
+    EXPECT_TRUE(dialogo.rbOrcamento->isChecked());
+}
+
 TEST(Parametros, ValorAusenteOuDesconhecido) {
     struct Caso {
         const char* linha;  // appended to NUVA.INI

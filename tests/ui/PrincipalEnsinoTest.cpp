@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "InstalacaoUi.h"
@@ -22,6 +23,13 @@ namespace edumetra::ui {
 namespace {
 
 using test::ProgramaUi;
+
+// Once the bar is laid out: whether each panel shows its whole text (its tooltip).
+bool paineisInteiros(const TFrmPrincipalEnsino& janela) {
+    for (const int i : {1, 2, 3, 4, kPainelBase})
+        if (janela.painelStatus(i)->text() != janela.painelStatus(i)->toolTip()) return false;
+    return true;
+}
 
 class PrincipalEnsino : public ::testing::Test {
 protected:
@@ -45,8 +53,10 @@ TEST(BarraDeStatus, NomeDoUsuarioEEntidadeLonga) {
     const std::string longo = "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
     programa.executa("UPDATE CADCLI SET CLNT1 = ?", {longo});
     TFrmPrincipalEnsino janela(programa.dm);
+    janela.resize(900, 480);
     janela.show();
     const QLabel* entidade = janela.painelStatus(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entidade->text().startsWith(QStringLiteral("PREFEITURA")); }));
     EXPECT_TRUE(entidade->text().contains(QChar(0x2026))) << entidade->text().toStdString();
     EXPECT_TRUE(entidade->text().startsWith(QStringLiteral("PREFEITURA")));
     EXPECT_TRUE(entidade->text().endsWith(QStringLiteral("DIRETA")));
@@ -61,15 +71,19 @@ TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
     sessao.nomeExibido = "Maria Silva";
     programa.dm.assumeSessao(sessao);
     TFrmPrincipalEnsino janela(programa.dm);
+    janela.resize(1600, 800);
     janela.show();
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Módulo de Ensino - {PCASP}"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paineisInteiros(janela); }));
+    EXPECT_EQ(janela.windowTitle(), captionPrincipal(QCoreApplication::applicationFilePath()));
     EXPECT_EQ(janela.painelStatus(0)->text(), QString());
     EXPECT_EQ(janela.painelStatus(1)->text(), QStringLiteral("PREFEITURA MUNICIPAL DE ESTRELA"));
     EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: Maria Silva"));
     EXPECT_EQ(janela.painelStatus(3)->text(), QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
     EXPECT_EQ(janela.painelStatus(4)->text(), QStringLiteral("Zelorin Sistemas"));
-    const int larguras[] = {127, 300, 150, 120};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(janela.painelStatus(i)->width(), larguras[i]);
+    EXPECT_EQ(janela.painelStatus(0)->width(), 127);
+    EXPECT_EQ(janela.painelStatus(3)->width(), 120);
+    EXPECT_EQ(janela.painelStatus(kPainelBase)->text(),
+              QStringLiteral("Exercício 2024 - Arquivo ") + QString::fromStdString(programa.dm.DataBase()));
     EXPECT_EQ(janela.sufixoVersao(), QStringLiteral(" - Planilha - Versão 2024"));
     EXPECT_EQ(janela.btnAnexos->text(), QStringLiteral("&Demonstrativos"));
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("rgb(192, 220, 192)")));
@@ -77,10 +91,38 @@ TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
     EXPECT_EQ(menus, QStringList{"     Configurações e Parâmetros    "});
 }
 
+// Where am I: the database named by its server and path, or as a file; on a wide screen the
+// entity's and user's names are whole, and every panel has its whole text in the tooltip.
+TEST_F(PrincipalEnsino, ExercicioBaseENomesInteirosNaTelaLarga) {
+    EXPECT_EQ(textoExercicioEBase("2024", "srv01", "srv01:/dados/ARQ2024/NUVA2024.FDB"),
+              QStringLiteral("Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB"));
+    EXPECT_EQ(textoExercicioEBase("2024", "srv01", "srv01/3051:D:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
+              QStringLiteral("Exercício 2024 - Servidor srv01/3051, D:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
+    EXPECT_EQ(textoExercicioEBase("2024", "", "C:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
+              QStringLiteral("Exercício 2024 - Arquivo C:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
+
+    const std::string longo = "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
+    programa.executa("UPDATE CADCLI SET CLNT1 = ?", {longo});
+    programa.dm.assumeSessao({.usuario = "MARIA APARECIDA DOS SANTOS OLIVEIRA"});
+    TFrmPrincipalEnsino janela(programa.dm);
+    janela.resize(1920, 1000);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paineisInteiros(janela); }));
+    EXPECT_EQ(janela.painelStatus(1)->text(), QString::fromStdString(longo));
+    EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: MARIA APARECIDA DOS SANTOS OLIVEIRA"));
+    for (const int i : {1, 2, kPainelBase}) EXPECT_EQ(janela.painelStatus(i)->toolTip(), janela.painelStatus(i)->text());
+
+    // Narrowed, the names are elided and stay whole in the tooltip.
+    janela.resize(700, 500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela.painelStatus(1)->text().contains(QChar(0x2026)); }));
+    EXPECT_EQ(janela.painelStatus(1)->toolTip(), QString::fromStdString(longo));
+}
+
 TEST_F(PrincipalEnsino, CaptionComOArquivoDoPrograma) {
-    EXPECT_EQ(captionPrincipal(programa.ambiente.pastaPrograma), QStringLiteral("Módulo de Ensino - {PCASP}"));
-    std::ofstream(programa.banco.folder() / "Edumetra2024.exe") << "x";
-    const QString caption = captionPrincipal(programa.ambiente.pastaPrograma);
+    const QString semArquivo = QString::fromStdString((programa.banco.folder() / "Edumetra2024.exe").string());
+    EXPECT_EQ(captionPrincipal(semArquivo), QStringLiteral("Módulo de Ensino - {PCASP}"));
+    // The running program's own file, whatever its name.
+    const QString caption = captionPrincipal(QCoreApplication::applicationFilePath());
     EXPECT_TRUE(caption.startsWith(QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia "))) << caption.toStdString();
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão : ") + QString::fromStdString(core::VersaoExe())));
 }

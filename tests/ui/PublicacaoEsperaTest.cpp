@@ -82,7 +82,8 @@ TEST(PublicacaoNaJanela, EsperaPorOutraEstacaoNaJanelaDeEsperaSemTravarATela) {
                                             "QUADRO 1 - RECEITAS DE IMPOSTOS", "1 - Janeiro - Fevereiro - Março",
                                             "Anexos do Ensino - Audesp"},
                                            relatorio));
-    EXPECT_TRUE(interacao.mensagens.empty()) << interacao.mensagens.front();
+    ASSERT_EQ(interacao.mensagens.size(), 1u);
+    EXPECT_EQ(interacao.mensagens[0].rfind("Publicado no Portal da Transparência: ", 0), 0u) << interacao.mensagens[0];
     EXPECT_FALSE(outra.isActive());  // released by the window's timer while the publication waited
     EXPECT_TRUE(janelaVista);
     auto tr = programa.banco.connection().begin();

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "InstalacaoUi.h"
+#include "core/ConfereTrimestre.h"
 #include "db/Schema.h"
 #include "support/RelayTcp.h"
 #include "reports/uDm_QuadroEnsino1.h"
@@ -118,9 +119,12 @@ TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
     const auto d = abre(0);
     ASSERT_NE(d->DMQuadroReferencia(), nullptr);
     EXPECT_TRUE(QString::fromStdString(d->DMQuadroReferencia()->LegendaVersao()).endsWith(kSufixo));
-    // Showing again replaces the module.
+    // Shown again while open (restored) it keeps its module; opened again it replaces it.
     const int antes = gravada.criados;
     d->hide();
+    d->show();
+    EXPECT_EQ(gravada.criados, antes);
+    d->reject();
     d->show();
     EXPECT_EQ(gravada.criados, antes + 1);
 }
@@ -216,7 +220,7 @@ TEST_F(QuadroGeral, LembraOUltimoPeriodoEAUnidade) {
         SCOPED_TRACE(novaExecucao ? "outra execução" : "mesma sessão");
         if (novaExecucao) esqueceUltimoPeriodoDaSessao();
         const auto d = abre(6);
-        EXPECT_EQ(d->cbMesRef->currentIndex(), 1);
+        EXPECT_EQ(d->cbMesRef->currentIndex(), -1);  // the dates are not the quarter's
         EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/04/2024"));
         EXPECT_EQ(d->evDataFim->texto(), QStringLiteral("15/06/2024"));
         EXPECT_EQ(d->grUnidIndex(), 1);
@@ -228,6 +232,63 @@ TEST_F(QuadroGeral, LembraOUltimoPeriodoEAUnidade) {
     EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/10/2024"));
     EXPECT_EQ(d->evDataFim->texto(), QStringLiteral("31/12/2024"));
     EXPECT_EQ(d->grUnidIndex(), 0);
+}
+
+// Dates edited away from the chosen quarter leave no quarter chosen, and the print says first,
+// before the preview, that it will not be published; nothing is said after it.
+TEST_F(QuadroGeral, DatasForaDoTrimestreDesfazemOTrimestreEAvisamAntes) {
+    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+    const auto d = abre(0);
+    d->cbMesRef->setCurrentIndex(1);
+    EXPECT_EQ(d->cbMesRef->currentIndex(), 1);  // filling the dates keeps it
+    d->evDataIni->setText("01/01/2024");
+    EXPECT_EQ(d->cbMesRef->currentIndex(), -1);
+    EXPECT_EQ(d->cbMesRef->placeholderText(), QString::fromUtf8(kSemTrimestre));
+    EXPECT_FALSE(d->ckComparar->isEnabled());
+    d->BtnImprimir->click();
+    ASSERT_NE(gravada.saida, nullptr);
+    EXPECT_EQ(gravada.saida->impressoes(), 1);
+    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{core::kMensagemTrimestreDivergente});
+    EXPECT_EQ(d->pedidoImpressao()->MesRef, "");
+
+    // Choosing the quarter again puts its dates back, and the notice goes.
+    programa.usuario.mensagens.clear();
+    d->cbMesRef->setCurrentIndex(1);
+    EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/04/2024"));
+    d->BtnImprimir->click();
+    EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
+}
+
+// Minimised and restored (hidden and shown again), the dialog keeps the quarter and unit the
+// user chose instead of putting back the last printed ones.
+TEST_F(QuadroGeral, MinimizarERestaurarMantemAEscolha) {
+    guardaPeriodo(programa.ambiente, {3, QDate(2024, 10, 1), QDate(2024, 12, 31), 1});
+    const auto d = abre(0);
+    ASSERT_EQ(d->cbMesRef->currentIndex(), 3);
+    d->cbMesRef->setCurrentIndex(0);
+    d->rbUnidade->setChecked(true);
+    const int criados = gravada.criados;
+    d->showMinimized();
+    d->hide();
+    d->showNormal();
+    EXPECT_EQ(d->cbMesRef->currentIndex(), 0);
+    EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/01/2024"));
+    EXPECT_EQ(d->grUnidIndex(), 0);
+    EXPECT_EQ(gravada.criados, criados);  // the module is the same
+}
+
+// An entity without its fiscal year: choosing a quarter says why its dates stay empty, and so
+// does printing them.
+TEST_F(QuadroGeral, SemExercicioNoCadastroDizPorqueAsDatasFicamVazias) {
+    programa.executa("UPDATE CADCLI SET MEXER = NULL");
+    const auto d = abre(0);
+    EXPECT_EQ(d->ClienteExercicio(), 0);
+    d->cbMesRef->setCurrentIndex(0);
+    EXPECT_TRUE(d->evDataIni->vazia());
+    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemSemExercicio});
+    programa.usuario.mensagens.clear();
+    d->BtnImprimir->click();
+    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemSemExercicio});
 }
 
 TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
@@ -319,8 +380,7 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
         ASSERT_TRUE(vista.aberta);
         EXPECT_TRUE(vista.total.contains(QStringLiteral("Total: 30,00"))) << vista.total.toStdString();
         EXPECT_TRUE(vista.titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - "))) << vista.titulo.toStdString();
-        EXPECT_TRUE(vista.titulo.contains(QStringLiteral("(cdsQ1, linha %1)").arg(valor->origin.row)))
-            << vista.titulo.toStdString();
+        EXPECT_FALSE(vista.titulo.contains(QStringLiteral("cds"))) << vista.titulo.toStdString();
         if (vista.primeiraColuna == QStringLiteral("Data")) {
             viuLancamentos = true;
             EXPECT_EQ(vista.linhas, 2);
