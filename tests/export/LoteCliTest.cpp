@@ -95,7 +95,7 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
                                                       "impede o cálculo, [0-9]+ altera valores, [0-9]+ aviso\\. +" +
                                                       std::to_string(inicio) + "\n")))
         << sumario;
-    inicio += paginasPdf(saida / "conferencia.pdf", pasta());
+    inicio += paginasPdf(saida / "conferencia.pdf");
     const int total = inicio - 1;
     EXPECT_EQ(paginasPdf(unico), total);
     EXPECT_NE(sumario.find("Página 1 de " + std::to_string(total)), std::string::npos);
