@@ -63,7 +63,8 @@ db::Date fimDoMes(int ano, int mes) { return {ano, mes, core::UltimoDiaMes(ano, 
 
 // Quadros 5 and 6 for January to the end of each month up to `meses` and their indicators,
 // one list per month: each month in a context of its own, all in one snapshot of the ledger,
-// so that the months agree with each other and one grouped pass serves them all.
+// so that the months agree with each other and one grouped pass serves them all. `andamento`
+// hears of each month and may stop the computation.
 std::vector<std::vector<Apuracao>> apuraMeses(db::Connection& conexao, int ano, int meses,
                                               const std::string& tipoQuadro2, const AndamentoPainel& andamento) {
     std::vector<db::Date> cortes;
