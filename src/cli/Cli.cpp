@@ -6,6 +6,7 @@
 
 #include "cli/ComandoBench.h"
 #include "cli/ComandoComparar.h"
+#include "cli/ComandoConferir.h"
 #include "cli/ComandoDemo.h"
 #include "cli/ComandoDiagnostico.h"
 #include "cli/ComandoDetalhar.h"
@@ -68,6 +69,8 @@ int executaCli(int argc, char** argv) {
     registraComandoDetalhar(app, detalhar);
     OpcoesPainel painel;
     registraComandoPainel(app, painel);
+    OpcoesConferir conferir;
+    registraComandoConferir(app, conferir);
     registraComandoDemo(app, demo);
     registraComandoBench(app, bench);
     OpcoesPublicar publicar;
@@ -79,7 +82,8 @@ int executaCli(int argc, char** argv) {
     traduzAjudaDosComandos(app);
     instalaInterrupcao();
     try {
-        return executa(app, argc, argv);
+        const int status = executa(app, argc, argv);
+        return status != 0 ? status : conferir.status;
     } catch (...) {
         // Portuguese and one line, whatever failed: the engine's text only as its detail.
         std::cerr << errors::MensagemDeUmaLinha(std::current_exception()) << '\n';

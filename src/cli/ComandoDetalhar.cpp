@@ -30,17 +30,6 @@ void validaFormatoDetalhe(const std::string& formato) {
         throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) + " (use texto, csv ou json).");
 }
 
-// The file is written at the end: its folder must be there before anything is computed.
-void validaSaida(const std::string& saida) {
-    if (saida.empty()) return;
-    std::error_code erro;
-    const std::filesystem::path caminho = core::caminhoFs(saida);
-    if (std::filesystem::is_directory(caminho, erro))
-        throw ErroUsuario("O arquivo de saída é uma pasta: " + core::TextoResumido(saida) + ".");
-    const std::filesystem::path pasta = caminho.has_parent_path() ? caminho.parent_path() : ".";
-    if (!std::filesystem::is_directory(pasta, erro))
-        throw ErroUsuario("A pasta do arquivo de saída não existe: " + core::TextoResumido(pasta.string()) + ".");
-}
 
 std::string titulo(const OpcoesDetalhar& o) {
     const auto* quadro = statements::quadroCatalogo(o.periodo.entrada);
@@ -68,7 +57,7 @@ void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
 
 void executaComandoDetalhar(const OpcoesDetalhar& o) {
     validaFormatoDetalhe(o.periodo.formato);
-    validaSaida(o.periodo.saida);
+    validaArquivoDeSaida(o.periodo.saida);
     db::Connection conexao = abreBancoAtual(o.periodo.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.periodo.saida));
     auto pedido = pedidoDasOpcoes(o.periodo, conexao);

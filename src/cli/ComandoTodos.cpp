@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "cli/BaseDados.h"
 #include "cli/Datas.h"
@@ -13,10 +14,15 @@
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
 #include "core/PontoDeTeste.h"
+#include "core/Configuracao.h"
 #include "errors/MensagemLinha.h"
 #include "export/CalculoLote.h"
 #include "export/DocumentoCombinado.h"
 #include "export/PlanilhaQuadros.h"
+#include "export/RelatorioTabela.h"
+#include "insight/ColunasDiario.h"
+#include "insight/Conferencia.h"
+#include "insight/ConferenciaSaida.h"
 #include "platform/report/Output.h"
 #include "reports/GravaPdf.h"
 
@@ -28,9 +34,22 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Falha {
-    std::string entrada;
+    std::string nome;  // "QUADRO 1", "Conferência"
     std::string mensagem;
 };
+
+// The pre-submission checks of the quarter, as a result the writers take; nothing when they
+// fail (the failure is named with the others).
+std::optional<statements::ResultadoQuadro> conferencia(db::Connection& conexao, const statements::PedidoQuadro& base,
+                                                       std::vector<Falha>& falhas) {
+    try {
+        const auto historico = insight::colunaHistoricoConfigurada(core::LerConfiguracao());
+        return insight::conferenciaComoQuadro(insight::confere(conexao, base, historico));
+    } catch (const std::exception&) {
+        falhas.push_back({"Conferência", errors::MensagemDeUmaLinha(std::current_exception())});
+        return std::nullopt;
+    }
+}
 
 void validaOpcoes(const OpcoesTodos& o) {
     if (o.trimestre == 0) throw ErroUsuario("Informe o trimestre (--trimestre 1 a 4).");
@@ -54,23 +73,28 @@ void gravaPdf(const report::Document& documento, const std::string& titulo, cons
 }
 
 // The workbook of every statement whose computation succeeded.
-void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculadas, const fs::path& pasta,
+// The sheet "Conferência" follows them.
+void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculadas,
+                       const std::optional<statements::ResultadoQuadro>& conferida, const fs::path& pasta,
                        const std::string& entidade, std::vector<Falha>& falhas) {
     std::vector<const statements::ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
         if (c.resultado) quadros.push_back(&*c.resultado);
-        else falhas.push_back({c.entrada, c.falha ? errors::MensagemDeUmaLinha(c.falha) : c.erro});
+        else falhas.push_back({"QUADRO " + c.entrada, c.falha ? errors::MensagemDeUmaLinha(c.falha) : c.erro});
     }
     if (quadros.empty()) return;  // nothing computed: no workbook
+    if (conferida) quadros.push_back(&*conferida);
     const std::string arquivo = (pasta / "quadros.xlsx").string();
     exportacao::gravaPlanilha(arquivo, quadros, entidade);
     std::cout << arquivo << std::endl;
 }
 
 // Each statement's PDF from the batch's results (an entry whose computation failed is tried
-// again by its report, which names the failure), then the combined one.
+// again by its report, which names the failure), "conferencia.pdf", then the combined one, the
+// checks last (their title on the contents page counts the findings of each severity).
 void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao::EntradaCalculada>& calculadas,
-                   const fs::path& pasta, const exportacao::CapaDocumento& capa, std::vector<Falha>& falhas) {
+                   const std::optional<statements::ResultadoQuadro>& conferida, const fs::path& pasta,
+                   const exportacao::CapaDocumento& capa, std::vector<Falha>& falhas) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     std::vector<RelatorioPronto> prontos;
@@ -83,13 +107,20 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
         } catch (const std::exception&) {
-            falhas.push_back({entrada, errors::MensagemDeUmaLinha(std::current_exception())});
+            falhas.push_back({"QUADRO " + entrada, errors::MensagemDeUmaLinha(std::current_exception())});
         }
     }
     if (prontos.empty()) return;  // no statement printed: no combined document
     std::vector<exportacao::ParteDocumento> partes;
     partes.reserve(prontos.size());
     for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
+    std::optional<report::Document> documentoConferencia;
+    if (conferida) {
+        documentoConferencia = exportacao::documentoTabela(*conferida, capa.entidade, "Achados e seus lançamentos");
+        const std::string titulo = conferida->quadro + " - " + conferida->titulo;
+        gravaPdf(*documentoConferencia, titulo, (pasta / "conferencia.pdf").string());
+        partes.push_back({titulo, &*documentoConferencia});
+    }
     gravaPdf(exportacao::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
 }
 
@@ -121,17 +152,19 @@ void executaComandoTodos(const OpcoesTodos& o) {
     std::vector<Falha> falhas;
     core::pontoDeTeste("todos-calculando");
     auto calculadas = exportacao::calculaEntradas(conexao, base, statements::entradasQuadros());
-    gravaPlanilhaLote(calculadas, pasta, capa.entidade, falhas);
+    std::vector<Falha> falhaConferencia;  // named after the statements'
+    const auto conferida = conferencia(conexao, base, falhaConferencia);
+    gravaPlanilhaLote(calculadas, conferida, pasta, capa.entidade, falhas);
     conexao.close();
-    gravaPdfsLote(base, calculadas, pasta, capa, falhas);
+    gravaPdfsLote(base, calculadas, conferida, pasta, capa, falhas);
+    falhas.insert(falhas.end(), falhaConferencia.begin(), falhaConferencia.end());
 
     if (falhas.empty()) return;
     // A statement may fail twice (its computation and its report): named once.
     std::vector<std::string> nomes;
     for (const auto& f : falhas) {
-        std::cerr << "QUADRO " << f.entrada << ": " << f.mensagem << '\n';
-        if (std::find(nomes.begin(), nomes.end(), "QUADRO " + f.entrada) == nomes.end())
-            nomes.push_back("QUADRO " + f.entrada);
+        std::cerr << f.nome << ": " << f.mensagem << '\n';
+        if (std::find(nomes.begin(), nomes.end(), f.nome) == nomes.end()) nomes.push_back(f.nome);
     }
     std::string lista;
     for (const auto& n : nomes) lista += (lista.empty() ? "" : ", ") + n;

@@ -84,4 +84,15 @@ std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std
     return caminhos;
 }
 
+void validaArquivoDeSaida(const std::string& saida) {
+    if (saida.empty()) return;
+    std::error_code erro;
+    const std::filesystem::path caminho = core::caminhoFs(saida);
+    if (std::filesystem::is_directory(caminho, erro))
+        throw core::ErroUsuario("O arquivo de saída é uma pasta: " + core::TextoResumido(saida) + ".");
+    const std::filesystem::path pasta = caminho.has_parent_path() ? caminho.parent_path() : ".";
+    if (!std::filesystem::is_directory(pasta, erro))
+        throw core::ErroUsuario("A pasta do arquivo de saída não existe: " + core::TextoResumido(pasta.string()) + ".");
+}
+
 }  // namespace edumetra::cli

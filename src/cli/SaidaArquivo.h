@@ -15,6 +15,11 @@ void gravaSaida(const std::string& caminho, const std::string& conteudo);
 // written, none (the files that existed stay as they were). Throws ErroUsuario with the cause.
 void gravaSaidas(const std::vector<std::pair<std::string, std::string>>& arquivos);
 
+// A file written at the end of a command: its folder must be there, and the path no folder,
+// before anything is computed or prepared. Nothing to check for standard output (empty path).
+// Throws ErroUsuario.
+void validaArquivoDeSaida(const std::string& saida);
+
 // Flushes standard output; throws ErroUsuario when anything written there was lost.
 void confirmaSaidaPadrao();
 

@@ -104,7 +104,7 @@ void cabecalho(report::Band& cab, const statements::ResultadoQuadro& r, const st
 // One row set as a report of its own, laid out into pages: its columns fitted to the page,
 // their captions atop every page, the marked lines in bold.
 report::Document tabela(const statements::ResultadoQuadro& r, const statements::ConjuntoQuadro& conjunto,
-                        const std::string& entidade) {
+                        const std::string& entidade, const std::string& legendaRodape) {
     rowset::RowSet dados(conjunto.nome);
     dados.copyFrom(*conjunto.dados, true);
     const bool temDestaque = dados.fieldIndex("DESTAQUE") >= 0;
@@ -154,18 +154,19 @@ report::Document tabela(const statements::ResultadoQuadro& r, const statements::
     auto& rodape = rel.pageFooter();
     rodape.setHeight(8);
     rodape.addRule(0, 1.6, largura);
-    rodape.addLabel({0, 3, largura - 60, 3.5}, q(r.quadro + " - Comparação com o período anterior"), fonte(8));
+    rodape.addLabel({0, 3, largura - 60, 3.5}, q(r.quadro + " - " + legendaRodape), fonte(8));
     rodape.addPageNumber({largura - 60, 3, 60, 3.5}, fonte(8), Align::Right);
     return report::layoutReport(rel);
 }
 
 }  // namespace
 
-report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade) {
+report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade,
+                                 const std::string& rodape) {
     report::Document todo;
     todo.page = report::PageSetup::a4Landscape();
     for (const auto& conjunto : quadro.conjuntos) {
-        report::Document parte = tabela(quadro, conjunto, entidade);
+        report::Document parte = tabela(quadro, conjunto, entidade, rodape);
         todo.pages.insert(todo.pages.end(), parte.pages.begin(), parte.pages.end());
     }
     report::numberPages(todo);

@@ -3,7 +3,7 @@
 // (entity, period, title, unit), each row set under its column captions (the statement's, atop
 // every page), each column as wide as its widest value, amounts in the Brazilian format, marked
 // lines in bold, "Página n de m" at the foot. Used for results that have no report layout of
-// their own (the quarter comparison). Line and section numbers are not printed.
+// their own (the quarter comparison, the pre-submission checks). Line and section numbers are not printed.
 
 #include <string>
 
@@ -12,6 +12,8 @@
 
 namespace edumetra::exportacao {
 
-report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade);
+// `rodape` follows the statement's name at the foot of every page.
+report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade,
+                                 const std::string& rodape = "Comparação com o período anterior");
 
 }  // namespace edumetra::exportacao

@@ -160,6 +160,10 @@ Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* ant
                            ? ind.percentual
                            : projetaPercentual(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
         ind.situacao = situacao(ind.percentual, ind.projecao, ind.minimo, painel.mes);
+        if (const auto falta = quantoFalta(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr, ind.minimo)) {
+            ind.falta = falta->valor;
+            ind.ritmoMensal = falta->ritmoMensal;
+        }
         painel.indicadores.push_back(std::move(ind));
     }
     return painel;

@@ -25,6 +25,10 @@ struct Indicador {
     std::optional<double> percentual;  // at the latest posted month, as the statement prints it
     std::optional<double> projecao;    // at the year's end
     Situacao situacao = Situacao::EmRisco;
+    // Still to apply by 31/12 on the projected base (0 when reached), and per remaining month;
+    // nothing without a projected base (the pace also with the year closed).
+    std::optional<double> falta;
+    std::optional<double> ritmoMensal;
     std::vector<std::optional<double>> mensal;  // the percentage at the end of months 1..mes
 };
 

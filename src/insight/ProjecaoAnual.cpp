@@ -1,5 +1,7 @@
 #include "insight/ProjecaoAnual.h"
 
+#include <algorithm>
+
 namespace edumetra::insight {
 
 namespace {
@@ -10,19 +12,34 @@ double fatorAnual(double acumuladoMes, double acumuladoAno, int mes, bool temPer
     return 12.0 / mes;
 }
 
-}  // namespace
-
-std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses, const PerfilAnual* perfil) {
+// The amounts of the latest month taken to the year's end.
+std::optional<Acumulado> projetaAcumulado(const std::vector<Acumulado>& meses, const PerfilAnual* perfil) {
     if (meses.empty() || meses.size() > 12) return std::nullopt;
     const int mes = static_cast<int>(meses.size());
     const Acumulado& atual = meses.back();
     const bool temPerfil = perfil && perfil->size() == 12;
     const Acumulado mesAnterior = temPerfil ? (*perfil)[meses.size() - 1] : Acumulado{};
     const Acumulado anoAnterior = temPerfil ? perfil->back() : Acumulado{};
-    const double numerador = atual.numerador * fatorAnual(mesAnterior.numerador, anoAnterior.numerador, mes, temPerfil);
-    const double base = atual.base * fatorAnual(mesAnterior.base, anoAnterior.base, mes, temPerfil);
-    if (base == 0) return std::nullopt;
-    return numerador / base * 100;
+    return Acumulado{atual.numerador * fatorAnual(mesAnterior.numerador, anoAnterior.numerador, mes, temPerfil),
+                     atual.base * fatorAnual(mesAnterior.base, anoAnterior.base, mes, temPerfil)};
+}
+
+}  // namespace
+
+std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses, const PerfilAnual* perfil) {
+    const auto projetado = projetaAcumulado(meses, perfil);
+    if (!projetado || projetado->base == 0) return std::nullopt;
+    return projetado->numerador / projetado->base * 100;
+}
+
+std::optional<Falta> quantoFalta(const std::vector<Acumulado>& meses, const PerfilAnual* perfil, double minimo) {
+    const auto projetado = projetaAcumulado(meses, perfil);
+    if (!projetado || projetado->base == 0) return std::nullopt;
+    const int restantes = 12 - static_cast<int>(meses.size());
+    Falta f;
+    f.valor = std::max(0.0, projetado->base * minimo / 100 - meses.back().numerador);
+    if (restantes > 0) f.ritmoMensal = f.valor / restantes;
+    return f;
 }
 
 Situacao situacao(std::optional<double> percentual, std::optional<double> projecao, double minimo, int mes) {

@@ -23,6 +23,16 @@ using PerfilAnual = std::vector<Acumulado>;
 // last year's month-M amount is 0. Nothing when the projected base is 0.
 std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses, const PerfilAnual* perfil);
 
+// What is still to apply by 31/12 to reach a minimum on the projected base: the minimum's share
+// of the base projected as projetaPercentual projects it, less what was applied up to month M,
+// and 0 when that is reached already; the pace spreads it over the months after M (nothing
+// with the year closed). Nothing at all when the projected base is 0.
+struct Falta {
+    double valor = 0;
+    std::optional<double> ritmoMensal;
+};
+std::optional<Falta> quantoFalta(const std::vector<Acumulado>& meses, const PerfilAnual* perfil, double minimo);
+
 enum class Situacao { Cumprido, EmRisco, NaoCumprido };
 
 // With the year closed (twelve months posted) the figure decides: met or not met. With the

@@ -45,6 +45,12 @@ std::vector<Cell> celulas(const Componente& c) {
             Cell(c.titulo), Cell(static_cast<std::int32_t>(c.fator)), Cell(centavos(c.valor))};
 }
 
+std::vector<std::vector<Cell>> linhas(const std::vector<Lancamento>& lancamentos) {
+    std::vector<std::vector<Cell>> out;
+    for (const auto& l : lancamentos) out.push_back(celulas(l));
+    return out;
+}
+
 std::vector<std::vector<Cell>> linhas(const Detalhamento& d, bool componentes) {
     std::vector<std::vector<Cell>> out;
     if (componentes)
@@ -127,6 +133,14 @@ void escreveDetalhamentoJson(std::ostream& out, const Detalhamento& d) {
     out << ", \"componentes\": ";
     tabelaJson(out, kColunasComponente, linhas(d, true));
     out << "}\n";
+}
+
+void escreveLancamentosTexto(std::ostream& out, const std::vector<Lancamento>& lancamentos) {
+    tabelaTexto(out, kColunasLancamento, linhas(lancamentos));
+}
+
+void escreveLancamentosJson(std::ostream& out, const std::vector<Lancamento>& lancamentos) {
+    tabelaJson(out, kColunasLancamento, linhas(lancamentos));
 }
 
 }  // namespace edumetra::insight

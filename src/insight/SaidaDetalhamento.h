@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "insight/Detalhamento.h"
 
@@ -15,5 +16,10 @@ void escreveDetalhamentoTexto(std::ostream& out, const Detalhamento& d, const st
 // The entries, or the components of a composed line, one per row, and a last row "TOTAL".
 void escreveDetalhamentoCsv(std::ostream& out, const Detalhamento& d);
 void escreveDetalhamentoJson(std::ostream& out, const Detalhamento& d);
+
+// The entries alone: a tab-separated table with a heading row, or a JSON array of objects
+// with the keys of the drill-down's "lancamentos".
+void escreveLancamentosTexto(std::ostream& out, const std::vector<Lancamento>& lancamentos);
+void escreveLancamentosJson(std::ostream& out, const std::vector<Lancamento>& lancamentos);
 
 }  // namespace edumetra::insight

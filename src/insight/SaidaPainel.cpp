@@ -30,13 +30,18 @@ std::string textoPercentual(std::optional<double> v) {
     return s + " %";
 }
 
+std::string textoValor(std::optional<double> v) {
+    return v ? statements::formataValorBR(std::round(*v * 100) / 100) : std::string("-");
+}
+
 void escrevePainelTexto(std::ostream& out, const Painel& painel) {
     out << "Mínimos legais do exercício de " << painel.exercicio << " (janeiro a " << painel.mes << "/"
         << painel.exercicio << ")\n\n";
-    out << "Indicador\tMínimo\tAtual\tProjeção\tSituação\n";
+    out << "Indicador\tMínimo\tAtual\tProjeção\tSituação\tFalta aplicar até 31/12\tPor mês\n";
     for (const auto& i : painel.indicadores)
         out << i.titulo << '\t' << textoPercentual(i.minimo) << '\t' << textoPercentual(i.percentual) << '\t'
-            << textoPercentual(i.projecao) << '\t' << textoSituacao(i.situacao) << '\n';
+            << textoPercentual(i.projecao) << '\t' << textoSituacao(i.situacao) << '\t' << textoValor(i.falta) << '\t'
+            << textoValor(i.ritmoMensal) << '\n';
     out << '\n' << explicacaoProjecao(painel) << '\n';
 }
 
@@ -51,7 +56,7 @@ void escrevePainelJson(std::ostream& out, const Painel& painel) {
             << ", \"projecao\": " << json(i.projecao) << ", \"situacao\": " << json(std::string(textoSituacao(i.situacao)))
             << ", \"mensal\": [";
         for (std::size_t m = 0; m < i.mensal.size(); ++m) out << (m ? ", " : "") << json(i.mensal[m]);
-        out << "]}";
+        out << "], \"falta\": " << json(i.falta) << ", \"ritmoMensal\": " << json(i.ritmoMensal) << "}";
     }
     out << "\n]}\n";
 }

@@ -30,6 +30,7 @@
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
+#include "ui/Conferencia.h"
 #include "ui/ExportaPlanilha.h"
 #include "ui/PreparacaoBase.h"
 #include "ui/PublicaTodos.h"
@@ -141,6 +142,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     const auto escolha = escolhePeriodo(pai);
     if (!escolha) return;
     const int exercicio = exercicioDaEntidade(dm);
+    if (!ofereceConferencia(dm, pai, exercicio, escolha->trimestre)) return;
     auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
     base.tipoQuadro2 = dm.TIPOQ2;
     base.prepara = false;

@@ -45,11 +45,12 @@ QTableWidgetItem* item(const QString& texto, Qt::Alignment alinhamento = Qt::Ali
 QString percentual(std::optional<double> v) { return QString::fromStdString(insight::textoPercentual(v)); }
 
 QTableWidget* montaTabela(const insight::Painel& painel, QWidget* pai) {
-    auto* t = new QTableWidget(static_cast<int>(painel.indicadores.size()), 5, pai);
+    auto* t = new QTableWidget(static_cast<int>(painel.indicadores.size()), 7, pai);
     t->setObjectName(QStringLiteral("tabelaMinimos"));
     t->setHorizontalHeaderLabels({QStringLiteral("Mínimo legal"), QStringLiteral("Mínimo"),
                                   QStringLiteral("Até %1/%2").arg(painel.mes, 2, 10, QChar('0')).arg(painel.exercicio),
-                                  QStringLiteral("Projeção 31/12"), QStringLiteral("Situação")});
+                                  QStringLiteral("Projeção 31/12"), QStringLiteral("Situação"),
+                                  QStringLiteral("Falta aplicar até 31/12"), QStringLiteral("Por mês")});
     t->verticalHeader()->hide();
     for (int r = 0; r < t->rowCount(); ++r) {
         const auto& ind = painel.indicadores[r];
@@ -62,6 +63,8 @@ QTableWidget* montaTabela(const insight::Painel& painel, QWidget* pai) {
         auto* situacao = item(QString::fromUtf8(insight::textoSituacao(ind.situacao)), Qt::AlignCenter);
         situacao->setBackground(corDaSituacao(ind.situacao));
         t->setItem(r, 4, situacao);
+        t->setItem(r, 5, item(QString::fromStdString(insight::textoValor(ind.falta))));
+        t->setItem(r, 6, item(QString::fromStdString(insight::textoValor(ind.ritmoMensal))));
     }
     t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     t->resizeColumnsToContents();

@@ -18,6 +18,7 @@
 #include "core/funcoes.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/Conferencia.h"
 #include "ui/ImprimeTodos.h"
 #include "ui/ProgramaEnsino.h"
 #include "statements/CatalogoQuadros.h"
@@ -158,6 +159,7 @@ QWidget* TFrmImprime::montaRodape() {
     });
     l->addWidget(btnAjuda);
     l->addWidget(lnkPlanilha, 1);
+    l->addWidget(botaoConferencia(dm_, barra));
     l->addWidget(btnImprimirTodos);
     return barra;
 }

@@ -72,7 +72,7 @@ TEST_F(MensagensCli, ValoresRuinsSaoUmaLinhaCurtaEmPortugues) {
         {{"quadro", "1", "--ini", i, "--de", std::string(4000, '1'), "--ate", "31/03/2024"}, 1, "Data inválida: 111"},
         {{"usuario", "5", "--ini", i, "--nome", std::string(300, 'N'), "--permissao", "S"}, 1,
          "Um texto é maior do que o campo da base de dados aceita. (detalhe: "},
-        {{}, 2, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar, usuario ou diagnostico."},
+        {{}, 2, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, usuario ou diagnostico."},
     };
     for (const auto& caso : casos) {
         const auto r = runCli(caso.args);

@@ -213,7 +213,7 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     auto r = fixtures::runCli({});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Informe um comando: quadro, todos, comparar, detalhar, painel, demo, bench, publicar, "
+    EXPECT_EQ(r.err, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, "
                      "usuario ou diagnostico. Use --help para ver as opções.\n");
     r = fixtures::runCli({"quadro", "--help"});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -72,6 +72,7 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
 
     std::vector<std::string> esperados{(saida / "quadros.xlsx").string()};
     for (const auto& e : statements::entradasQuadros()) esperados.push_back((saida / ("quadro-" + e + ".pdf")).string());
+    esperados.push_back((saida / "conferencia.pdf").string());
     esperados.push_back((saida / "quadros.pdf").string());
     EXPECT_EQ(linhas(r.out), esperados);
 
@@ -89,6 +90,12 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
             << titulos[i] << " na página " << inicio << "\n" << sumario;
         inicio += paginasPdf(saida / ("quadro-" + statements::entradasQuadros()[i] + ".pdf"));
     }
+    // The checks come last, their title counting the findings of each severity.
+    EXPECT_TRUE(std::regex_search(sumario, std::regex("Conferência - Diário e quadros antes do envio - [^\n]*"
+                                                      "impede o cálculo, [0-9]+ altera valores, [0-9]+ aviso\\. +" +
+                                                      std::to_string(inicio) + "\n")))
+        << sumario;
+    inicio += paginasPdf(saida / "conferencia.pdf");
     const int total = inicio - 1;
     EXPECT_EQ(paginasPdf(unico), total);
     EXPECT_NE(sumario.find("Página 1 de " + std::to_string(total)), std::string::npos);
@@ -96,9 +103,11 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     EXPECT_NE(paginaPdf(unico, total).find("Página " + std::to_string(total) + " de " + std::to_string(total)),
               std::string::npos);
 
-    // The workbook: one sheet per statement; Quadro 1's amounts are the JSON's.
+    // The workbook: one sheet per statement and the sheet "Conferência"; Quadro 1's amounts are
+    // the JSON's.
     const PlanilhaLida planilha = lePlanilha(saida / "quadros.xlsx");
-    EXPECT_EQ(planilha.ordem.size(), 9u);
+    EXPECT_EQ(planilha.ordem.size(), 10u);
+    EXPECT_EQ(planilha.ordem.back(), "Conferência");
     const auto json = cli({"quadro", "1", "--ini", pasta().string(), "--trimestre", "1", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto acumulados = valoresJson(json.out, "ACUMULADO");

@@ -86,6 +86,23 @@ const insight::Indicador& indicador(const insight::Painel& painel, const std::st
 }
 
 // FUNDEB applied (90 %) and on professionals (70 %) share the fixture's amounts.
+// Quanto falta: the base projected to 31/12 is 4000 × 4 = 16000 either way (2023 grew from
+// 3000 to 12000, linearly × 12/3); 800 was applied by March, so 90 % needs 14400 − 800 = 13600
+// more (13600 / 9 months = 1511.11 a month) and 70 % needs 11200 − 800 = 10400 (1155.56).
+void confereFalta(const insight::Painel& painel) {
+    struct Caso {
+        const char* chave;
+        double falta, ritmo;
+    } casos[] = {{"fundeb90", 13600, 13600.0 / 9}, {"profissionais70", 10400, 10400.0 / 9}};
+    for (const auto& c : casos) {
+        const auto& i = indicador(painel, c.chave);
+        ASSERT_TRUE(i.falta && i.ritmoMensal) << c.chave;
+        EXPECT_NEAR(*i.falta, c.falta, 1e-6) << c.chave;
+        EXPECT_NEAR(*i.ritmoMensal, c.ritmo, 1e-6) << c.chave;
+    }
+    EXPECT_FALSE(indicador(painel, "ensino25").falta);  // no tax revenue: no base to reach
+}
+
 void confereFundeb(const insight::Painel& painel, double projecao, insight::Situacao situacao) {
     EXPECT_EQ(painel.exercicio, 2024);
     EXPECT_EQ(painel.mes, 3);
@@ -113,6 +130,7 @@ TEST_F(PerfilAnterior, ProjetaComOPerfilMensalDoAnoAnterior) {
     const auto painel = insight::calculaPainel(atual.connection(), 2024, &anterior);
     EXPECT_TRUE(painel.perfilAnterior);
     confereFundeb(painel, 100, insight::Situacao::Cumprido);
+    confereFalta(painel);
     EXPECT_EQ(insight::explicacaoProjecao(painel), kPerfil);
 
     // The command finds last year's database beside this year's, as NUVA.INI places it.
@@ -126,7 +144,8 @@ TEST_F(PerfilAnterior, ProjetaComOPerfilMensalDoAnoAnterior) {
               0u)
         << r.out;
     EXPECT_NE(r.out.find("{\"chave\": \"fundeb90\", \"titulo\": \"FUNDEB aplicado no exercício\", \"minimo\": 90, "
-                         "\"percentual\": 20, \"projecao\": 100, \"situacao\": \"cumprido\", \"mensal\": [0, 12, 20]}"),
+                         "\"percentual\": 20, \"projecao\": 100, \"situacao\": \"cumprido\", \"mensal\": [0, 12, 20], "
+                         "\"falta\": 13600, \"ritmoMensal\": 1511.11}"),
               std::string::npos)
         << r.out;
 }
@@ -146,6 +165,7 @@ TEST_F(PerfilAnterior, SemDezembroDoAnoAnteriorOuSemABaseProjetaLinear) {
         const auto painel = insight::calculaPainel(atual.connection(), 2024, caso.anterior);
         EXPECT_FALSE(painel.perfilAnterior);
         confereFundeb(painel, 20, insight::Situacao::EmRisco);
+        confereFalta(painel);
         EXPECT_EQ(insight::explicacaoProjecao(painel), kLinear);
     }
 }

@@ -44,6 +44,30 @@ TEST(Projecao, SemBaseOuPerfilIncompleto) {
     EXPECT_NEAR(*insight::projetaPercentual({{5, 50}}, &curto), 10, 1e-9);
 }
 
+// Quanto falta: the minimum's share of the projected base less what is applied, over the
+// months left.
+TEST(Projecao, QuantoFalta) {
+    const std::vector<Acumulado> marco = {{10, 120}, {30, 260}, {50, 400}};  // base → 1600 (linear)
+    const auto falta = insight::quantoFalta(marco, nullptr, 25);              // 400 − 50
+    ASSERT_TRUE(falta && falta->ritmoMensal);
+    EXPECT_NEAR(falta->valor, 350, 1e-9);
+    EXPECT_NEAR(*falta->ritmoMensal, 350.0 / 9, 1e-9);
+    // With last year's profile the base grows × 1200/300 = 4 as well: the same amount.
+    const auto perfil = perfilAnterior();
+    EXPECT_NEAR(insight::quantoFalta(marco, &perfil, 25)->valor, 350, 1e-9);
+    // Reached already: nothing is missing, even if the projection would fall below.
+    EXPECT_NEAR(insight::quantoFalta({{50, 100}}, nullptr, 25)->valor, 250, 1e-9);  // 25 % of 1200, less 50
+    EXPECT_EQ(insight::quantoFalta({{400, 100}}, nullptr, 25)->valor, 0);
+    // A closed year: what is missing stays missing, with no month left for a pace.
+    std::vector<Acumulado> ano(12, Acumulado{0, 0});
+    ano.back() = {200, 1000};
+    const auto fechado = insight::quantoFalta(ano, nullptr, 25);
+    EXPECT_NEAR(fechado->valor, 50, 1e-9);
+    EXPECT_FALSE(fechado->ritmoMensal);
+    // No base: no minimum to reach.
+    EXPECT_FALSE(insight::quantoFalta({{10, 0}}, nullptr, 25));
+}
+
 TEST(Projecao, Situacao) {
     struct Caso {
         std::optional<double> atual, projecao;

@@ -96,8 +96,9 @@ TEST_F(ImprimeTodos, UmaPerguntaDeAssinaturaUmaDePublicacaoEUmResumo) {
     Operador operador;
     imprime();
     EXPECT_EQ(operador.previas, 1);
-    ASSERT_EQ(usuario.perguntas, (std::vector<std::string>{"Definir Assinaturas?", "PUBLICAR WEB ?"}));
-    EXPECT_NE(usuario.textos[1].find("trimestre \"1 - Janeiro - Fevereiro - Março\""), std::string::npos);
+    // The check of the quarter is offered first (answered "no" here).
+    ASSERT_EQ(usuario.perguntas, (std::vector<std::string>{"Conferência", "Definir Assinaturas?", "PUBLICAR WEB ?"}));
+    EXPECT_NE(usuario.textos[2].find("trimestre \"1 - Janeiro - Fevereiro - Março\""), std::string::npos);
     const int publicados = conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE PERIODO = '1 - Janeiro - "
                                            "Fevereiro - Março' AND GRUPO = 'PRESTACAO' AND PDF IS NOT NULL");
     EXPECT_EQ(publicados, 9);
@@ -123,7 +124,7 @@ TEST_F(ImprimeTodos, SemDireitoNadaEPerguntadoNemGravado) {
     Operador operador;
     imprime();
     EXPECT_EQ(operador.previas, 1) << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
-    EXPECT_EQ(usuario.perguntas, (std::vector<std::string>{"Definir Assinaturas?"}));
+    EXPECT_EQ(usuario.perguntas, (std::vector<std::string>{"Conferência", "Definir Assinaturas?"}));
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
 }
 

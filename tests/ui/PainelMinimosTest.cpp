@@ -71,6 +71,8 @@ TEST(PainelMinimos, MostraFiguraProjecaoSituacaoEExplicacao) {
     EXPECT_EQ(t->item(1, 3)->text(), QStringLiteral("69,50 %"));
     EXPECT_EQ(t->item(1, 4)->text(), QStringLiteral("em risco"));
     EXPECT_NE(t->item(1, 4)->background().color(), t->item(0, 4)->background().color());
+    EXPECT_EQ(t->horizontalHeaderItem(5)->text(), QStringLiteral("Falta aplicar até 31/12"));
+    EXPECT_EQ(t->item(1, 5)->text(), QStringLiteral("-"));  // this panel has no amounts to reach
     const auto* explicacao = janela.findChild<QLabel*>(QStringLiteral("explicacaoProjecao"));
     ASSERT_NE(explicacao, nullptr);
     EXPECT_EQ(explicacao->text().toStdString(), insight::explicacaoProjecao(painel));
