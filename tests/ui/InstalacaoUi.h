@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
+
 #include "core/Ambiente.h"
 #include "core/BaseDados.h"
 #include "core/Interacao.h"
@@ -16,6 +18,16 @@
 #include "ui/MemoriaPeriodo.h"
 
 namespace edumetra::ui::test {
+
+// The first descendant of `pai` of the class T. The program's windows have no Q_OBJECT, so
+// QObject::findChild<T*> would take any QWidget for one of them: the type is checked by
+// dynamic_cast instead.
+template <class T>
+T* descendente(const QObject& pai) {
+    for (QObject* filho : pai.findChildren<QObject*>())
+        if (auto* procurado = dynamic_cast<T*>(filho)) return procurado;
+    return nullptr;
+}
 
 // Keeps every message shown and counts wait windows; answers questions "No".
 class InteracaoRegistrada : public core::Interacao {

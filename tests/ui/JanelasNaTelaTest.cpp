@@ -97,7 +97,7 @@ TEST_F(JanelasNaTela, JanelaPrincipalComARelacaoEOPainel) {
 
     programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
     janela.btnPainel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return janela.findChild<TFrmPainelMinimos*>() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::descendente<TFrmPainelMinimos>(janela) != nullptr; }));
     QApplication::processEvents();
     EXPECT_EQ(foraDoAlcance(janela), "");
 }
