@@ -47,6 +47,7 @@ std::vector<Cell> celulas(const Componente& c) {
 
 std::vector<std::vector<Cell>> linhas(const std::vector<Lancamento>& lancamentos) {
     std::vector<std::vector<Cell>> out;
+    out.reserve(lancamentos.size());
     for (const auto& l : lancamentos) out.push_back(celulas(l));
     return out;
 }

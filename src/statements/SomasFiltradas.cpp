@@ -24,6 +24,7 @@ private:
 
 std::vector<double> valores(const rowset::RowSet& cds, const std::vector<std::string>& campos) {
     std::vector<double> v;
+    v.reserve(campos.size());
     for (const auto& campo : campos) v.push_back(cds.value(campo).asDouble());
     return v;
 }

@@ -147,6 +147,7 @@ void TEnsinoQ6::LinhaFundebRetido(ContextoCalculo& Contexto, const Receitas& r, 
     const double base = G > 0 ? RT[1] : RT[0];
 
     std::vector<double> valores;
+    valores.reserve(X.size());
     for (double despesa : X) valores.push_back(naoAplicado(base, despesa));
     iniciaLinha(CDS, 25, kDeducoes, kFundebRetido, kFundebRetido);
     gravaExecucao(CDS, valores, r);

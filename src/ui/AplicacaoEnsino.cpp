@@ -17,7 +17,7 @@ TratadorExcecao& tratadorInstalado() {
     return tratador;
 }
 
-void mostraErro(std::exception_ptr erro) {
+void mostraErro(const std::exception_ptr& erro) {
     std::string texto = "Erro desconhecido.";
     try {
         if (erro) std::rethrow_exception(erro);
@@ -37,7 +37,7 @@ void definirTratadorExcecao(TratadorExcecao tratador) {
     tratadorInstalado() = std::move(tratador);
 }
 
-void trataExcecao(std::exception_ptr erro) {
+void trataExcecao(const std::exception_ptr& erro) {
     if (const auto& tratador = tratadorInstalado())
         tratador(erro);
     else
@@ -46,7 +46,7 @@ void trataExcecao(std::exception_ptr erro) {
 
 void instalaTratadorAplicacao() {
     static errors::TfrmAppException tratador;
-    definirTratadorExcecao([](std::exception_ptr erro) { tratador.AppException(erro); });
+    definirTratadorExcecao([](const std::exception_ptr& erro) { tratador.AppException(erro); });
 }
 
 AplicacaoEnsino::AplicacaoEnsino(int& argc, char** argv) : QApplication(argc, argv) {

@@ -18,7 +18,7 @@ QString tituloAplicacao();
 // exception translation (Portuguese boxes, reconnection) with instalaTratadorAplicacao.
 using TratadorExcecao = std::function<void(std::exception_ptr)>;
 void definirTratadorExcecao(TratadorExcecao tratador);  // empty restores the default
-void trataExcecao(std::exception_ptr erro);
+void trataExcecao(const std::exception_ptr& erro);
 // Makes the exception translation the handler (one handler object for the whole run).
 void instalaTratadorAplicacao();
 

@@ -48,7 +48,7 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
 }
 
 void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
-                                QString nomeSugerido) {
+                                const QString& nomeSugerido) {
     if (janela.property(kMarcaAcao).toBool()) return;
     janela.setProperty(kMarcaAcao, true);
     janela.acrescentaAcao(QStringLiteral("Exportar planilha"), QKeySequence(Qt::CTRL | Qt::Key_E),

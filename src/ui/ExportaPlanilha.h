@@ -35,7 +35,7 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
 
 // Adds the action to the window's tool bar.
 void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,
-                                QString nomeSugerido);
+                                const QString& nomeSugerido);
 
 // While alive, every preview window that opens gets the action (the report modules open
 // their own preview).

@@ -113,7 +113,7 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
 }
 
 // The statements of the batch for the workbook, computed on the main connection.
-FontePlanilha fonteDoLote(core::Tdm& dm, statements::PedidoQuadro base) {
+FontePlanilha fonteDoLote(core::Tdm& dm, const statements::PedidoQuadro& base) {
     return [&dm, base] {
         auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
         for (auto& c : exportacao::calculaEntradas(dm.Conexao(), base, statements::entradasQuadros()))
@@ -203,6 +203,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     if (prontos.empty()) return;
 
     std::vector<exportacao::ParteDocumento> partes;
+    partes.reserve(prontos.size());
     for (const auto& p : prontos) partes.push_back({p.chaves.Titulo, &p.documento});
     const exportacao::CapaDocumento capa{
         nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),

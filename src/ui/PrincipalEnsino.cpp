@@ -117,7 +117,7 @@ QString textoFabricante() {
 }
 
 QString captionPrincipal(const QString& arquivoPrograma) {
-    const QString caption = QString::fromUtf8(kCaptionPrincipal);
+    QString caption = QString::fromUtf8(kCaptionPrincipal);
     const QFileInfo programa(arquivoPrograma);
     if (arquivoPrograma.isEmpty() || !programa.isFile()) return caption;
     const QDateTime alterado = programa.lastModified();

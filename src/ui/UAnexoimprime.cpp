@@ -39,7 +39,7 @@ QString textoLink() {
 }  // namespace
 
 QString enderecoPlanilha(const core::Ambiente& ambiente) {
-    const QString doAmbiente = qEnvironmentVariable("EDUMETRA_URL_PLANILHA").trimmed();
+    QString doAmbiente = qEnvironmentVariable("EDUMETRA_URL_PLANILHA").trimmed();
     if (!doAmbiente.isEmpty()) return doAmbiente;
     try {
         const std::string daConfiguracao = core::LerConfiguracao(ambiente).read("EDUMETRA", "URL_PLANILHA");
