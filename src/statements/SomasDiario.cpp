@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "statements/ClassificacaoDespesa.h"
+#include "statements/RegistrosPorHash.h"
 
 namespace edumetra::statements::somas {
 
@@ -220,12 +221,20 @@ std::optional<bool> confere(db::Connection& conexao, Tipos& esperadas, Situacao&
 }
 
 // The sums' grouped columns and, in the same order, what each reads on the ledger (P), with
-// the registers' joins when a resolved classification is among them.
+// the registers' joins when a resolved classification is among them: hash joins when the
+// budget lines' numbers allow them, outer joins otherwise.
 struct Agrupamento {
     std::string colunas, expressoes, juncoes;
 };
 
-Agrupamento agrupamento(const Colunas& pedidas) {
+bool pedeRegistros(const Colunas& pedidas) {
+    for (const auto& r : kResolvidas)
+        if (pedidas.count(r.coluna)) return true;
+    return pedidas.count(kModalidade) > 0;
+}
+
+Agrupamento agrupamento(const Colunas& pedidas, const std::string& condicao = "",
+                        const std::optional<Fichas>& fichas = std::nullopt) {
     Agrupamento a;
     auto junta = [&](const std::string& coluna, const std::string& expressao) {
         if (!pedidas.count(coluna)) return;
@@ -236,7 +245,8 @@ Agrupamento agrupamento(const Colunas& pedidas) {
     const std::size_t semRegistros = a.colunas.size();
     for (const auto& r : kResolvidas) junta(r.coluna, r.expressao());
     junta(kModalidade, classificacaoNoDiario().modalidade);
-    if (a.colunas.size() != semRegistros) a.juncoes = classificacaoNoDiario().juncoes;
+    if (a.colunas.size() != semRegistros)
+        a.juncoes = fichas ? juncoesPorHash(condicao) : classificacaoNoDiario().juncoes;
     return a;
 }
 
@@ -283,8 +293,13 @@ std::size_t chavesAgrupadas(const Colunas& colunas) {
     return n;
 }
 
-std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao) {
-    const Agrupamento a = agrupamento(colunas);
+std::optional<Fichas> fichasDoPasse(db::Transaction& tr, const Colunas& colunas) {
+    return pedeRegistros(colunas) ? fichasContiguas(tr) : std::nullopt;
+}
+
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao,
+                             const std::optional<Fichas>& fichas) {
+    const Agrupamento a = agrupamento(colunas, condicao, fichas);
     std::string intervalo;
     for (std::size_t i = 1; i <= cortes; ++i)
         intervalo += " WHEN P.DATAE <= :CORTE" + std::to_string(i) + " THEN " + std::to_string(i);
@@ -305,12 +320,13 @@ bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas
               const std::vector<db::Date>& cortes) {
     const std::string inseridas = colunasInseridas(colunas);
     if (inseridas.empty()) return false;
-    const std::string sql = std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
-                            consultaAgrupada(colunas, cortes.size());
     try {
-        db::Statement st(transacao, sql);
+        const auto fichas = fichasDoPasse(transacao, colunas);
+        db::Statement st(transacao, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
+                                        consultaAgrupada(colunas, cortes.size(), "", fichas));
         st.bind("DATAFIM", dataFim);
         ligaCortes(st, cortes);
+        if (fichas) ligaFichas(st, *fichas);
         st.execute();
         return true;
     } catch (const db::Error&) {

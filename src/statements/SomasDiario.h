@@ -16,6 +16,7 @@
 // from the others, so a difference of the two columns loses the same entries it lost when it
 // was taken entry by entry.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Value.h"
+#include "statements/RegistrosPorHash.h"
 
 namespace edumetra::statements::somas {
 
@@ -57,8 +59,13 @@ bool preenche(db::Transaction& transacao, const db::Date& dataFim,
 std::string colunasInseridas(const Colunas& colunas);
 // How many key columns the grouped query gives before DATAE, DEBIT and CREDI.
 std::size_t chavesAgrupadas(const Colunas& colunas);
-// The query binds :DATAFIM and, with cortes earlier cut dates, :CORTE1 ... (ligaCortes).
-std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao = "");
+// The budget line range that lets the query join the registers by hash (RegistrosPorHash),
+// read in the transaction; nothing when the columns need no register or the numbers have gaps.
+std::optional<Fichas> fichasDoPasse(db::Transaction& tr, const Colunas& colunas);
+// The query binds :DATAFIM, with cortes earlier cut dates :CORTE1 ... (ligaCortes), and with
+// fichas :FICHA_DE and :FICHA_ATE (ligaFichas).
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao = "",
+                             const std::optional<Fichas>& fichas = std::nullopt);
 void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes);
 
 }  // namespace edumetra::statements::somas

@@ -64,17 +64,19 @@ std::vector<std::int64_t> pontos(std::int64_t menor, std::int64_t maior, std::si
 }
 
 void liga(db::Statement& st, const db::Date& dataFim, const std::vector<db::Date>& cortes,
-          const std::vector<std::int64_t>& p, std::size_t i) {
+          const std::optional<Fichas>& fichas, const std::vector<std::int64_t>& p, std::size_t i) {
     st.bind("DATAFIM", dataFim);
     ligaCortes(st, cortes);
+    if (fichas) ligaFichas(st, *fichas);
     if (i > 0) st.bind("DE", db::Value(p[i - 1]));
     if (i < p.size()) st.bind("ATE", db::Value(p[i]));
 }
 
 Linhas agrupaFaixa(db::Transaction& tr, const std::string& sql, const db::Date& dataFim,
-                   const std::vector<db::Date>& cortes, const std::vector<std::int64_t>& p, std::size_t i) {
+                   const std::vector<db::Date>& cortes, const std::optional<Fichas>& fichas,
+                   const std::vector<std::int64_t>& p, std::size_t i) {
     db::Statement st(tr, sql);
-    liga(st, dataFim, cortes, p, i);
+    liga(st, dataFim, cortes, fichas, p, i);
     st.execute();
     Linhas linhas;
     while (st.next()) linhas.push_back(st.row());
@@ -107,10 +109,12 @@ bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transact
         const auto e = extremos(principal);
         if (!e) return true;  // an empty ledger: no sums
         const std::vector<std::int64_t> p = pontos(e->first, e->second, n);
+        // Every part sees the snapshot the gate gave the main one.
+        const auto fichas = fichasDoPasse(principal, colunas);
         auto agrupa = [&](std::size_t i) {
             try {
-                somas[i] = agrupaFaixa(*transacoes[i], consultaAgrupada(colunas, cortes.size(), faixa(i, n)),
-                                       dataFim, cortes, p, i);
+                somas[i] = agrupaFaixa(*transacoes[i], consultaAgrupada(colunas, cortes.size(), faixa(i, n), fichas),
+                                       dataFim, cortes, fichas, p, i);
             } catch (...) {
                 falhas[i] = std::current_exception();
             }

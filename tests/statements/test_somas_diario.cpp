@@ -15,6 +15,7 @@
 #include "statements/ContextoCalculo.h"
 #include "statements/Exportacao.h"
 #include "statements/InstantaneoDiario.h"
+#include "statements/RegistrosPorHash.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
@@ -188,6 +189,51 @@ TEST_F(SomasDiario, AcompanhaOFormatoDoDiarioOuLeODiario) {
     ContextoCalculo direto(conexao, kAno);
     direto.UsaSomas(false);
     EXPECT_EQ(json("1", contexto), json("1", direto));
+}
+
+// Keys that name no register row, on the hash joins (budget line numbers without gaps) and on
+// the outer joins (numbers with a gap): every entry is summed, with NULL register columns.
+TEST_F(SomasDiario, ChavesSemRegistroComESemLacunaNasFichas) {
+    fixtures::TempFolder pasta;
+    const auto resumo = demo::generate({.dir = pasta.path() / "demo", .lancamentos = 2000});
+    db::ConnectParams banco;
+    banco.database = resumo.databasePath.string();
+    db::Connection conexao = db::Connection::open(banco);
+    auto executa = [&](std::initializer_list<const char*> sqls) {
+        db::Transaction tr = conexao.begin();
+        for (const char* sql : sqls) db::execute(tr, sql);
+        tr.commit();
+    };
+    auto contiguas = [&] {
+        db::Transaction tr = conexao.begin();
+        return statements::somas::fichasContiguas(tr).has_value();
+    };
+    auto confere = [&] {
+        for (const auto& entrada : statements::entradasQuadros()) {
+            SCOPED_TRACE("quadro " + entrada);
+            ContextoCalculo somas(conexao, kAno);
+            somas.DefineColunas(statements::quadroCatalogo(entrada)->colunas);
+            ASSERT_EQ(somas.Diario(), statements::somas::kTabela);
+            ContextoCalculo direto(conexao, kAno);
+            direto.UsaSomas(false);
+            EXPECT_EQ(json(entrada, somas), json(entrada, direto));
+        }
+    };
+    executa({"UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
+             " WHERE MOD(PK_CONDIA_TCE, 3) = 0",
+             "UPDATE CONDIA_TCE SET PKEMP = -9 WHERE MOD(PK_CONDIA_TCE, 7) = 0",
+             "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
+             "UPDATE CONDIA_TCE SET FICHA_DES = (SELECT MAX(FICHA) + 1 FROM DESDIS) WHERE MOD(PK_CONDIA_TCE, 5) = 0",
+             "UPDATE CONDIA_TCE SET FICHA_DES = (SELECT MIN(FICHA) - 1 FROM DESDIS) WHERE MOD(PK_CONDIA_TCE, 13) = 0",
+             "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0"});
+    statements::PreparaCalculo(conexao);
+    ASSERT_TRUE(contiguas());
+    confere();
+
+    // A budget line renumbered past the last, leaving a gap: its entries name none.
+    executa({"UPDATE DESDIS SET FICHA = FICHA + 1000 WHERE FICHA = (SELECT MAX(FICHA) - 1 FROM DESDIS)"});
+    ASSERT_FALSE(contiguas());
+    confere();
 }
 
 }  // namespace
