@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/BaseDados.h"
+#include "core/ConfereTrimestre.h"
 #include "core/Configuracao.h"
 #include "core/Interacao.h"
 #include "export/ComparacaoTrimestre.h"
@@ -164,23 +165,9 @@ insight::Conferencia confereTrimestre(core::Tdm& dm, int exercicio, int trimestr
     return c;
 }
 
-namespace {
-
-int exercicioDaEntidade(core::Tdm& dm) {
-    dm.reabreCliente();
-    rowset::RowSet& cliente = dm.cdsCliente();
-    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0)
-        return cliente.value("MEXER").asInteger();
-    return 0;
-}
-
-}  // namespace
-
 void mostraConferencia(core::Tdm& dm, QWidget* pai) {
-    const QStringList trimestres = {QStringLiteral("1 - Janeiro - Fevereiro - Março"),
-                                    QStringLiteral("2 - Abril - Maio - Junho"),
-                                    QStringLiteral("3 - Julho - Agosto - Setembro"),
-                                    QStringLiteral("4 - Outubro - Novembro - Dezembro")};
+    QStringList trimestres;
+    for (const char* texto : core::kTextosTrimestre) trimestres.push_back(QString::fromUtf8(texto));
     bool ok = false;
     const QString escolhido = QInputDialog::getItem(pai, QStringLiteral("Conferência"),
                                                     QStringLiteral("Trimestre de Referência"), trimestres, 0, false, &ok);

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -72,18 +71,6 @@ std::optional<Escolha> escolhePeriodo(QWidget* pai) {
     return Escolha{trimestre->currentIndex() + 1, milhar->isChecked() ? 1000 : 1};
 }
 
-int exercicioDaEntidade(core::Tdm& dm) {
-    dm.reabreCliente();
-    rowset::RowSet& cliente = dm.cdsCliente();
-    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0)
-        return cliente.value("MEXER").asInteger();
-    return 0;
-}
-
-std::string textoData(const db::Date& d) {
-    return QDate(d.year, d.month, d.day).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
-}
-
 struct Pronto {
     std::string quadro;  // "QUADRO 1"
     reports::ChavesPublicacao chaves;
@@ -108,7 +95,7 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
     modulo->AvisaSemAssinatura = false;
     Pronto pronto{quadroEnsino(numero)->quadro, modulo->Chaves(), modulo->NUVA_EMPRESA(), {}};
     modulo->DefineSaida(std::make_unique<reports::SaidaDocumento>(pronto.documento));
-    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, true, {});
+    modulo->imprime(core::TextoData(pedido.de), core::TextoData(pedido.ate), pedido.de, pedido.ate, true, {});
     return pronto;
 }
 
@@ -207,7 +194,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     for (const auto& p : prontos) partes.push_back({p.chaves.Titulo, &p.documento});
     const exportacao::CapaDocumento capa{
         nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
-        "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(base.unidade)};
+        "Período: " + core::TextoData(base.de) + "  até  " + core::TextoData(base.ate), "R$ " + std::to_string(base.unidade)};
     const report::Document documento = exportacao::combinaDocumentos(partes, capa);
     JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
     janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));

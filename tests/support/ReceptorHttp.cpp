@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/EscutaLocal.h"
+
 namespace edumetra::fixtures {
 
 namespace {
@@ -86,16 +88,7 @@ bool PedidoRecebido::temParametro(const std::string& nome) const {
 
 ReceptorHttp::ReceptorHttp(bool segura, std::chrono::milliseconds limiteSegura)
     : segura_(segura), limiteSegura_(limiteSegura) {
-    escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in endereco{};
-    endereco.sin_family = AF_INET;
-    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t tamanho = sizeof endereco;
-    if (escuta_ < 0 || ::bind(escuta_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 ||
-        ::listen(escuta_, 16) != 0 ||
-        ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0)
-        throw std::runtime_error("receptor HTTP: não foi possível escutar em 127.0.0.1");
-    porta_ = ntohs(endereco.sin_port);
+    escuta_ = escutaLocal(porta_, "receptor HTTP: não foi possível escutar em 127.0.0.1");
     thread_ = std::thread([this] { executa(); });
 }
 

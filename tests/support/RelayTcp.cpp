@@ -9,6 +9,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "support/EscutaLocal.h"
+
 namespace edumetra::fixtures {
 
 namespace {
@@ -46,15 +48,7 @@ RelayTcp::~RelayTcp() {
 }
 
 void RelayTcp::abreEscuta() {
-    escuta_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int sim = 1;
-    ::setsockopt(escuta_, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
-    sockaddr_in e = enderecoIpv4("127.0.0.1", porta_);
-    socklen_t tamanho = sizeof e;
-    if (::bind(escuta_, reinterpret_cast<sockaddr*>(&e), sizeof e) != 0 || ::listen(escuta_, 16) != 0 ||
-        ::getsockname(escuta_, reinterpret_cast<sockaddr*>(&e), &tamanho) != 0)
-        throw std::runtime_error("relay: não foi possível escutar em 127.0.0.1");
-    porta_ = ntohs(e.sin_port);
+    escuta_ = escutaLocal(porta_, "relay: não foi possível escutar em 127.0.0.1");
 }
 
 // Requests are applied by the relay's own thread; the caller waits (bounded) for them.
