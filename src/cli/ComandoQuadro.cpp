@@ -97,7 +97,7 @@ void validaFormato(const std::string& formato, const std::string& saida) {
 void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
                     const std::string& entidade) {
     if (formato == "xlsx") {
-        exportacao::gravaPlanilha(saida, {&r}, entidade);
+        exports::gravaPlanilha(saida, {&r}, entidade);
         return;
     }
     if (formato == "csv" && !saida.empty()) {

@@ -13,7 +13,7 @@
 #include "export/ColunasQuadro.h"
 #include "statements/Exportacao.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -286,4 +286,4 @@ ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuad
     return r;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -23,7 +23,7 @@
 #include "export/ColunasQuadro.h"
 #include "statements/Exportacao.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -326,4 +326,4 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
     }
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports
