@@ -11,7 +11,7 @@
 
 #include "core/funcoes.h"
 #include "export/ColunasQuadro.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::exports {
 

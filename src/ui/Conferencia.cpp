@@ -19,7 +19,7 @@
 #include "export/PlanilhaQuadros.h"
 #include "insight/ColunasDiario.h"
 #include "insight/ConferenciaSaida.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/ExportaPlanilha.h"
 #include "ui/PreparacaoBase.h"

@@ -16,7 +16,7 @@
 #include "core/funcoes.h"
 #include "export/PlanilhaQuadros.h"
 #include "insight/DetalhamentoComoQuadro.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::ui {
 

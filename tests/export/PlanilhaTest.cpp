@@ -9,7 +9,7 @@
 #include "export/ColunasQuadro.h"
 #include "export/PlanilhaQuadros.h"
 #include "support/Fixtures.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "support/TempDatabase.h"
 
 namespace edumetra::testes {
