@@ -12,6 +12,7 @@
 #include "cli/PreparacaoBase.h"
 #include "core/ConfereTrimestre.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/Sessao.h"
 #include "errors/MensagemLinha.h"
 #include "publish/Publicador.h"
@@ -70,7 +71,7 @@ void executaPublicar(const OpcoesPublicar& o) {
         throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) + " (use 1, 2, 3 ou 4).");
     const std::vector<std::string> entradas = entradasPedidas(o);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     principal.tdm().assumeSessao(core::sessaoDoHost(0, nullptr));
