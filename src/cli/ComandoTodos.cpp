@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "cli/BaseDados.h"
-#include "cli/Datas.h"
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"

@@ -178,7 +178,7 @@ void TFrmQuadroGeral::done(int resultado) {
 
 void TFrmQuadroGeral::FormShow() {
     dm_.reabreCliente();
-    FClienteExercicio = 0;
+    FClienteExercicio = 0;  // stays 0 when the year is refused: the quarter then says why
     FDMQuadroReferencia.reset();
     semModulo_ = false;
     FClienteExercicio = dm_.ExercicioDaEntidade();
