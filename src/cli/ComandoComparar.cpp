@@ -13,6 +13,7 @@
 #include "core/ArquivosLidos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/TextoResumido.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/RelatorioTabela.h"
@@ -70,7 +71,7 @@ void executaComandoComparar(const OpcoesComparar& o) {
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     const double limite = limiteVariacao(o);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
     statements::VerificaDiario(conexao, pedidoDoTrimestre(o.entrada, exercicio, o.trimestre, o.unidade).ate);
     // The current year's database, as quadro prepares it; last year's is compared as stored.
     preparaBase(conexao);

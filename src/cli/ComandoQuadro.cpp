@@ -16,6 +16,7 @@
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/PeriodoExercicio.h"
 #include "core/TextoResumido.h"
 #include "export/PlanilhaQuadros.h"
@@ -137,7 +138,7 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
 
 statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& o, db::Connection& conexao) {
     const auto datas = validaPeriodo(o);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
 
     statements::PedidoQuadro pedido;
     pedido.entrada = statements::quadroCatalogo(o.entrada)->entrada;

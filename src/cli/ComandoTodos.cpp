@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "cli/BaseDados.h"
-#include "cli/Datas.h"
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/PontoDeTeste.h"
 #include "core/Configuracao.h"
 #include "errors/MensagemLinha.h"
@@ -139,16 +139,14 @@ void executaComandoTodos(const OpcoesTodos& o) {
     validaOpcoes(o);
     const fs::path pasta(o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
     statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
     base.tipoQuadro2 = tipoQuadro2Configurado();
     statements::VerificaDiario(conexao, base.ate);
     preparaBase(conexao);
     base.prepara = false;  // also for the reports that compute again
 
-    const exports::CapaDocumento capa{
-        nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
-        "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
+    const exports::CapaDocumento capa = exports::capaDosQuadros(nomeDaEntidade(conexao), base);
     std::vector<Falha> falhas;
     core::pontoDeTeste("todos-calculando");
     auto calculadas = exports::calculaEntradas(conexao, base, statements::entradasQuadros());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/funcoes.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
@@ -59,6 +60,12 @@ report::Document sumario(const std::vector<ParteDocumento>& partes, const std::v
 }
 
 }  // namespace
+
+CapaDocumento capaDosQuadros(const std::string& entidade, const statements::PedidoQuadro& pedido) {
+    return {entidade, "Demonstrativos do Ensino - Exercício " + std::to_string(pedido.exercicio),
+            "Período: " + core::TextoData(pedido.de) + "  até  " + core::TextoData(pedido.ate),
+            "R$ " + std::to_string(pedido.unidade)};
+}
 
 report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa) {
     const report::PageSetup pagina =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/report/Document.h"
+#include "statements/ExecucaoQuadro.h"
 
 namespace edumetra::exports {
 
@@ -20,6 +21,10 @@ struct CapaDocumento {
     std::string periodo;  // e.g. "Período: 01/01/2024  até  31/03/2024"
     std::string unidade;  // e.g. "R$ 1"
 };
+
+// The cover of the batch of every statement over the period of `pedido` (its year, dates and
+// unit), as the command line and the desktop print it.
+CapaDocumento capaDosQuadros(const std::string& entidade, const statements::PedidoQuadro& pedido);
 
 // The contents page(s), then every part. Each page of a part keeps the part's paper and
 // orientation; the contents take the first part's (A4 landscape without parts). The outline

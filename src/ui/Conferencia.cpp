@@ -173,7 +173,8 @@ void mostraConferencia(core::Tdm& dm, QWidget* pai) {
                                                     QStringLiteral("Trimestre de Referência"), trimestres, 0, false, &ok);
     if (!ok) return;
     const int trimestre = static_cast<int>(trimestres.indexOf(escolhido)) + 1;
-    TFrmConferencia janela(confereTrimestre(dm, exercicioDaEntidade(dm), trimestre), nomeDaEntidade(dm), pai);
+    dm.reabreCliente();  // the entity's name as the register has it now
+    TFrmConferencia janela(confereTrimestre(dm, dm.ExercicioDaEntidade(), trimestre), nomeDaEntidade(dm), pai);
     janela.exec();
 }
 

@@ -128,7 +128,8 @@ std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>&
 void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao) {
     const auto escolha = escolhePeriodo(pai);
     if (!escolha) return;
-    const int exercicio = exercicioDaEntidade(dm);
+    dm.reabreCliente();  // the reports' headers show the register as it is now
+    const int exercicio = dm.ExercicioDaEntidade();
     if (!ofereceConferencia(dm, pai, exercicio, escolha->trimestre)) return;
     auto base = exports::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
     base.tipoQuadro2 = dm.TIPOQ2;
@@ -192,9 +193,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     std::vector<exports::ParteDocumento> partes;
     partes.reserve(prontos.size());
     for (const auto& p : prontos) partes.push_back({p.chaves.Titulo, &p.documento});
-    const exports::CapaDocumento capa{
-        nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
-        "Período: " + core::TextoData(base.de) + "  até  " + core::TextoData(base.ate), "R$ " + std::to_string(base.unidade)};
+    const exports::CapaDocumento capa = exports::capaDosQuadros(nomeDaEntidade(dm), base);
     const report::Document documento = exports::combinaDocumentos(partes, capa);
     JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
     janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));

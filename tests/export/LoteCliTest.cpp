@@ -79,6 +79,10 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     // Contents: each statement with the page it starts on; page numbers over the whole.
     const fs::path unico = saida / "quadros.pdf";
     const std::string sumario = paginaPdf(unico, 1);
+    // The cover names the year, the quarter's dates and the unit (the desktop's batch says the same).
+    for (const char* capa : {"Demonstrativos do Ensino - Exercício 2024", "Período: 01/01/2024 +até +31/03/2024",
+                             "R\\$ 1\\b"})
+        EXPECT_TRUE(std::regex_search(sumario, std::regex(capa))) << capa << "\n" << sumario;
     int inicio = 2;
     const std::vector<std::string> titulos{
         "QUADRO 1 - RECEITAS DE IMPOSTOS", "QUADRO 2 - RECEITAS VINCULADAS", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS",

@@ -42,6 +42,7 @@ public:
                 if (!janela->isVisible()) continue;
                 if (auto* previa = dynamic_cast<JanelaVisualizacao*>(janela)) {
                     ++previas;
+                    titulos.push_back(previa->windowTitle().toStdString());
                     previa->reject();
                 } else if (janela->objectName() == QLatin1String("dlgImprimirTodos")) {
                     janela->findChild<QComboBox*>()->setCurrentIndex(0);
@@ -52,6 +53,7 @@ public:
         relogio_.start(20);
     }
     int previas = 0;
+    std::vector<std::string> titulos;  // of each preview
 
 private:
     QTimer relogio_;
@@ -126,6 +128,17 @@ TEST_F(ImprimeTodos, SemDireitoNadaEPerguntadoNemGravado) {
     EXPECT_EQ(operador.previas, 1) << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
     EXPECT_EQ(usuario.perguntas, (std::vector<std::string>{"Conferência", "Definir Assinaturas?"}));
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
+}
+
+// A register without the fiscal year: the batch is dated by the configuration's year (NUVA.INI
+// names 2024), as a single print and the command line are.
+TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
+    programa.executa("UPDATE CADCLI SET MEXER = NULL, TRANSP_WEB = 'N'");
+    InteracaoDoLote usuario;
+    Operador operador;
+    imprime();
+    EXPECT_EQ(operador.titulos, std::vector<std::string>{"Demonstrativos do Ensino - Exercício 2024"})
+        << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
 }
 
 TEST(ResumoPublicacao, ListaPublicadosSubstituidosENaoPublicadosComOMotivo) {

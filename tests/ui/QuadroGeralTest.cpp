@@ -277,12 +277,30 @@ TEST_F(QuadroGeral, MinimizarERestaurarMantemAEscolha) {
     EXPECT_EQ(gravada.criados, criados);  // the module is the same
 }
 
-// An entity without its fiscal year: choosing a quarter says why its dates stay empty, and so
-// does printing them.
-TEST_F(QuadroGeral, SemExercicioNoCadastroDizPorqueAsDatasFicamVazias) {
-    programa.executa("UPDATE CADCLI SET MEXER = NULL");
+// A register that leaves the fiscal year out dates the quarter by the configuration's year, the
+// one of the database open (NUVA.INI names 2024), as the command line and the batch do.
+TEST_F(QuadroGeral, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
+    for (const char* mexer : {"NULL", "'  '"}) {
+        programa.executa(std::string("UPDATE CADCLI SET MEXER = ") + mexer);
+        const auto d = abre(0);
+        EXPECT_EQ(d->ClienteExercicio(), 2024) << mexer;
+        d->cbMesRef->setCurrentIndex(3);
+        EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/10/2024")) << mexer;
+        EXPECT_EQ(d->evDataFim->texto(), QStringLiteral("31/12/2024")) << mexer;
+        EXPECT_TRUE(programa.usuario.mensagens.empty()) << mexer;
+    }
+}
+
+// A fiscal year that is not a year: opening says which value, choosing a quarter says why its
+// dates stay empty, and so does printing them.
+TEST_F(QuadroGeral, ExercicioInvalidoNoCadastroDizPorqueAsDatasFicamVazias) {
+    programa.executa("UPDATE CADCLI SET MEXER = 'XX'");
     const auto d = abre(0);
     EXPECT_EQ(d->ClienteExercicio(), 0);
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_NE(programa.usuario.mensagens[0].find("Exercício inválido em CADCLI.MEXER: \"XX\""), std::string::npos)
+        << programa.usuario.mensagens[0];
+    programa.usuario.mensagens.clear();
     d->cbMesRef->setCurrentIndex(0);
     EXPECT_TRUE(d->evDataIni->vazia());
     EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemSemExercicio});
