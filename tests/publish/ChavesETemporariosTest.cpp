@@ -10,7 +10,7 @@
 #include "support/InteracaoGravada.h"
 
 using namespace edumetra;
-using namespace edumetra::teste;
+using namespace edumetra::publish::test;
 using fixtures::InteracaoGravada;
 
 TEST(SalvaWeb, TriggerQueSempreDaAChaveEONumeroDoRegistro) {

@@ -17,7 +17,7 @@
 #include "support/InteracaoGravada.h"
 
 using namespace edumetra;
-using namespace edumetra::teste;
+using namespace edumetra::publish::test;
 using fixtures::InteracaoGravada;
 
 namespace {

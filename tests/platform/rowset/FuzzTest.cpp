@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../../support/Mutacao.h"
+#include "support/Mutacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "platform/rowset/RowSet.h"
 
 using namespace edumetra::rowset;
-using edumetra::testes::casoLegivel;
-using edumetra::testes::Mutador;
+using edumetra::fixtures::casoLegivel;
+using edumetra::fixtures::Mutador;
 
 namespace {
 

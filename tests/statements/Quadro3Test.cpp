@@ -10,7 +10,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -84,7 +84,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     rowset::RowSet cds{"cdsQ3"};
 };
 
@@ -259,7 +259,7 @@ TEST_F(Quadro3, CalculoDaListaEmMilharesReusaOsCampos) {
     pedido.de = {2024, 1, 1};
     pedido.ate = {2024, 3, 31};
     pedido.unidade = 1000;
-    auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
+    auto r = test::calculaPedido(banco.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ3");
@@ -295,4 +295,4 @@ TEST_F(Quadro3, ContextoRepeteAPrimeiraExecucaoNoMesmoInstantaneo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

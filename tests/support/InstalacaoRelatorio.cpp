@@ -1,4 +1,4 @@
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "platform/db/Statement.h"
 #include "platform/rowset/DataPacket.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports::test {
 
 Instalacao::Instalacao() { ambiente.pastaPrograma = banco.folder().string() + "/"; }
 
@@ -77,4 +77,4 @@ std::string textoData(const db::Date& data) {
     return texto;
 }
 
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports::test

@@ -13,7 +13,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -94,7 +94,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     RowSet cds{"cdsQ7"};
 };
 
@@ -143,4 +143,4 @@ TEST_F(Quadro7Vinculados, SemLancamentosConjuntoVazioEMesmasDefinicoes) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

@@ -9,7 +9,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -111,7 +111,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     rowset::RowSet a{"cdsQ51A"}, b{"cdsQ51B"}, c{"cdsQ51C"};
 };
 
@@ -212,7 +212,7 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
     pedido.entrada = "5.1";
     pedido.de = {2024, 1, 1};
     pedido.ate = {2024, 3, 31};
-    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
+    const auto r = test::calculaPedido(banco.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 3u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ51A");
@@ -229,5 +229,5 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements
 
