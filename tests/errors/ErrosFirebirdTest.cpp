@@ -11,10 +11,10 @@
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
-using namespace edumetra;
-using errors::CondicaoBanco;
-
+namespace edumetra::errors {
 namespace {
+
+using errors::CondicaoBanco;
 
 class ErrosFirebird : public ::testing::Test {
 protected:
@@ -49,8 +49,6 @@ protected:
     fixtures::TempDatabase banco;
 };
 
-}  // namespace
-
 TEST_F(ErrosFirebird, KeyViolationLockConflictAndReferencesGiveTheirBoxes) {
     const auto chave = caixaDe([&] { executa("insert into PAI values (1, 'DE NOVO')"); },
                                CondicaoBanco::ViolacaoChave);
@@ -82,3 +80,6 @@ TEST_F(ErrosFirebird, UnknownTableAndColumnNameTheObjectInTheStructureBox) {
     EXPECT_EQ(coluna.titulo, "ERRO DE ESTRUTURA");
     EXPECT_EQ(coluna.texto.rfind("O Campo \"NOMEX\" não foi encontrado na tabela !! \r", 0), 0u) << coluna.texto;
 }
+
+}  // namespace
+}  // namespace edumetra::errors

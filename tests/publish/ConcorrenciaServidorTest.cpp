@@ -13,7 +13,8 @@
 #include "publish/GravaPublicacao.h"
 #include "platform/db/Statement.h"
 
-using namespace edumetra;
+namespace edumetra::publish {
+namespace {
 
 TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
     const char* server = std::getenv("EDUMETRA_TEST_SERVER");
@@ -58,3 +59,6 @@ TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
     estacaoB.close();
     std::filesystem::remove_all(pasta);
 }
+
+}  // namespace
+}  // namespace edumetra::publish

@@ -10,11 +10,11 @@
 #include "platform/rowset/DataPacket.h"
 #include "platform/rowset/RowSet.h"
 
-using namespace edumetra::rowset;
+namespace edumetra::rowset {
+namespace {
+
 using edumetra::fixtures::casoLegivel;
 using edumetra::fixtures::Mutador;
-
-namespace {
 
 constexpr int kCasos = 3000;
 
@@ -89,3 +89,4 @@ TEST(FuzzRowSet, PacotesXmlMutados) {
 }
 
 }  // namespace
+}  // namespace edumetra::rowset
