@@ -41,9 +41,7 @@ protected:
     }
 
     void executa(const std::string& sql) {
-        auto tr = banco.connection().begin();
-        db::execute(tr, sql, {});
-        tr.commit();
+        banco.execute(sql);
     }
 
     fixtures::TempDatabase banco;

@@ -54,9 +54,7 @@ protected:
     }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = banco.connection().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(banco.connection(), lancamentos);
     }
 
     void gera(const std::string& quadro = "") { TEnsinoQ3::GeraQuadro(ctx.novo(), cds, quadro); }

@@ -88,9 +88,7 @@ protected:
     void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 2, 29}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = banco.connection().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(banco.connection(), lancamentos);
     }
 
     // Application and deductions of the earmark groups 251 (teaching staff) and 252.

@@ -21,11 +21,7 @@ void Instalacao::lanca(const fixtures::Lancamento& lancamento) {
     tr.commit();
 }
 
-void Instalacao::executa(const std::string& sql) {
-    auto tr = banco.connection().begin();
-    db::execute(tr, sql);
-    tr.commit();
-}
+void Instalacao::executa(const std::string& sql) { banco.execute(sql); }
 
 void Instalacao::quadroPequeno() {
     auto tr = banco.connection().begin();

@@ -42,11 +42,7 @@ public:
         ambiente.appData = (banco.folder() / "appdata").string();
     }
 
-    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
-        auto tr = banco.connection().begin();
-        db::execute(tr, sql, valores);
-        tr.commit();
-    }
+    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) { banco.execute(sql, valores); }
     void lanca(const fixtures::Lancamento& lancamento) {
         auto tr = banco.connection().begin();
         fixtures::insertLancamento(tr, lancamento);
