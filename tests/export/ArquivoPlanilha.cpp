@@ -6,7 +6,7 @@
 
 #include "support/Process.h"
 
-namespace edumetra::exportacao::test {
+namespace edumetra::exports::test {
 
 namespace {
 
@@ -41,4 +41,4 @@ PlanilhaLida lePlanilha(const std::filesystem::path& arquivo) {
     return planilha;
 }
 
-}  // namespace edumetra::exportacao::test
+}  // namespace edumetra::exports::test
