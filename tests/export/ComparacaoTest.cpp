@@ -8,7 +8,7 @@
 
 #include "export/ComparacaoQuadros.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports {
 namespace {
 
 using rowset::Cell;
@@ -189,4 +189,4 @@ TEST(ComparacaoLinhas, RepetidasCasamNaOrdemEDescricaoDoPeriodo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports

@@ -9,14 +9,14 @@
 #include <regex>
 #include <sstream>
 
-#include "../reports/InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "ArquivoPlanilha.h"
 #include "export/PlanilhaQuadros.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ protected:
     }
     const fs::path& pasta() const { return instalacao.pasta(); }
 
-    reports::teste::Instalacao instalacao;
+    reports::test::Instalacao instalacao;
 };
 
 TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
@@ -109,16 +109,16 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
 
     // The workbook: one sheet per statement and the sheet "Conferência"; Quadro 1's amounts are
     // the JSON's.
-    const PlanilhaLida planilha = lePlanilha(saida / "quadros.xlsx");
+    const test::PlanilhaLida planilha = test::lePlanilha(saida / "quadros.xlsx");
     EXPECT_EQ(planilha.ordem.size(), 10u);
     EXPECT_EQ(planilha.ordem.back(), "Conferência");
     const auto json = cli({"quadro", "1", "--ini", pasta().string(), "--trimestre", "1", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto acumulados = valoresJson(json.out, "ACUMULADO");
     ASSERT_FALSE(acumulados.empty());
-    const FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
+    const test::FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
     for (std::size_t i = 0; i < acumulados.size(); ++i) {
-        const CelulaLida* c = q1.celula(exports::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
+        const test::CelulaLida* c = q1.celula(exports::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
         ASSERT_EQ(c != nullptr, acumulados[i].has_value()) << "linha " << i;
         if (c) {
             EXPECT_EQ(c->tipo, "n");
@@ -192,4 +192,4 @@ TEST_F(Lote, ErrosDeUsoDizemOQueFazer) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports

@@ -12,7 +12,7 @@
 #include "statements/FormatoValor.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports {
 namespace {
 
 using exports::TipoColuna;
@@ -35,14 +35,14 @@ void lancaMovimento(db::Connection& conexao) {
     tr.commit();
 }
 
-double numero(const CelulaLida& c) { return std::stod(c.valor); }
+double numero(const test::CelulaLida& c) { return std::stod(c.valor); }
 
 // Every cell of one row set's table, starting at its caption row; answers the row after the
 // table's blank closing row.
-int confereTabela(const FolhaLida& folha, int inicio, const statements::ConjuntoQuadro& conjunto) {
+int confereTabela(const test::FolhaLida& folha, int inicio, const statements::ConjuntoQuadro& conjunto) {
     const auto colunas = exports::colunasDe(conjunto);
     for (std::size_t j = 0; j < colunas.size(); ++j) {
-        const CelulaLida* c = folha.celula(inicio, static_cast<int>(j));
+        const test::CelulaLida* c = folha.celula(inicio, static_cast<int>(j));
         if (!c) {
             ADD_FAILURE() << conjunto.nome << " sem a legenda " << colunas[j].titulo;
             continue;
@@ -54,7 +54,7 @@ int confereTabela(const FolhaLida& folha, int inicio, const statements::Conjunto
     for (const auto& valores : conjunto.dados->visibleRows()) {
         for (std::size_t j = 0; j < colunas.size(); ++j) {
             const rowset::Cell& v = valores[static_cast<std::size_t>(colunas[j].indice)];
-            const CelulaLida* c = folha.celula(linha, static_cast<int>(j));
+            const test::CelulaLida* c = folha.celula(linha, static_cast<int>(j));
             const std::string onde = conjunto.nome + " linha " + std::to_string(linha) + " " + colunas[j].campo;
             if (v.isNull() || (colunas[j].tipo == TipoColuna::Texto && v.asString().empty())) {
                 EXPECT_EQ(c, nullptr) << onde;
@@ -111,13 +111,13 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     }
     const auto arquivo = banco.folder() / "quadros.xlsx";
     exports::gravaPlanilha(arquivo.string(), quadros, "PREFEITURA MUNICIPAL DE TESTE");
-    const PlanilhaLida planilha = lePlanilha(arquivo);
+    const test::PlanilhaLida planilha = test::lePlanilha(arquivo);
 
     ASSERT_EQ(planilha.ordem, (std::vector<std::string>{"QUADRO 1", "QUADRO 5", "QUADRO 5.1", "QUADRO 7"}));
     bool temValor = false, temPercentual = false;
     for (const ResultadoQuadro* r : quadros) {
         SCOPED_TRACE(r->quadro);
-        const FolhaLida& folha = planilha.folhas.at(r->quadro);
+        const test::FolhaLida& folha = planilha.folhas.at(r->quadro);
         EXPECT_EQ(folha.celula(0, 0)->valor, "PREFEITURA MUNICIPAL DE TESTE");
         EXPECT_EQ(folha.celula(1, 0)->valor, r->quadro + " - " + r->titulo);
         EXPECT_EQ(folha.celula(2, 0)->valor, "Período: 01/01/2024  até  31/03/2024");
@@ -142,8 +142,8 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     }
     EXPECT_TRUE(temValor && temPercentual);
     // Quadro 7 keeps its amounts as text; the sheet has them as numbers.
-    const FolhaLida& q7 = planilha.folhas.at("QUADRO 7");
-    const CelulaLida* arrecadada = q7.celula(exports::kLinhasCabecalho + 1, 1);
+    const test::FolhaLida& q7 = planilha.folhas.at("QUADRO 7");
+    const test::CelulaLida* arrecadada = q7.celula(exports::kLinhasCabecalho + 1, 1);
     ASSERT_NE(arrecadada, nullptr);
     EXPECT_EQ(arrecadada->tipo, "n");
     EXPECT_EQ(arrecadada->formato, "#,##0.00");
@@ -160,4 +160,4 @@ TEST(Planilha, ArquivoInacessivelDaErroSemDeixarArquivo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports

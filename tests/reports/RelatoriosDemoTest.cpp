@@ -13,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "VerificaPaginas.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
@@ -23,7 +23,7 @@
 #include "platform/rowset/DataPacket.h"
 #include "reports/Modulos.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 namespace fs = std::filesystem;
@@ -262,7 +262,7 @@ TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
 }
 
 void semDefeitos(const report::Document& documento, const std::string& nome) {
-    for (const std::string& defeito : defeitosDasPaginas(documento, nome)) ADD_FAILURE() << defeito;
+    for (const std::string& defeito : test::defeitosDasPaginas(documento, nome)) ADD_FAILURE() << defeito;
 }
 
 // Every page as a signer reads it: no texts over each other, the footer on every page, and no
@@ -297,4 +297,4 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -21,8 +21,8 @@
 #include "ui/UAguardeVista.h"
 #include "ui/UParametros.h"
 
-using namespace edumetra;
-using namespace edumetra::ui;
+namespace edumetra::ui {
+namespace {
 
 TEST(InterceptForm, ProgramFormsAreNamedByTheirClassOthersAreNot) {
     TfrmAguardeVista espera;
@@ -102,3 +102,6 @@ TEST(InterceptForm, EachChildWindowOpeningSendsOnePageView) {
     for (const auto& p : receptor.pedidos()) ++vistas[p.parametro("dl")];
     EXPECT_EQ(vistas, (std::map<std::string, int>{{"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"TFrmPainelMinimos", 1}}));
 }
+
+}  // namespace
+}  // namespace edumetra::ui

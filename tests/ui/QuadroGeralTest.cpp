@@ -197,7 +197,7 @@ TEST_F(QuadroGeral, DatasInvalidasAvisamQualEstaErradaENadaExecutam) {
         EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{caso.mensagem});
         EXPECT_EQ(d->focusWidget(), caso.focoNaFinal ? d->evDataFim : d->evDataIni);
     }
-    EXPECT_EQ(programa.usuario.esperas, 0);  // imprime never started
+    EXPECT_EQ(programa.usuario.esperasAbertas, 0);  // imprime never started
     ASSERT_NE(gravada.saida, nullptr);
     EXPECT_EQ(gravada.saida->impressoes(), 0);
 }
@@ -391,7 +391,7 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
     // The tax's line shows its two entries; the total of taxes, the lines it adds.
     const auto valores = valoresImpressos(*gravada.saida, QStringLiteral("30,00"), true);
     ASSERT_GE(valores.size(), 2u);
-    const int esperas = programa.usuario.esperas;
+    const int esperas = programa.usuario.esperasAbertas;
     bool viuLancamentos = false, viuLinhas = false;
     for (const report::DrawItem* valor : valores) {
         const JanelaVista vista = detalhaNaVisualizacao(*gravada.saida, valor->origin);
@@ -413,7 +413,7 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
     }
     EXPECT_TRUE(viuLancamentos);
     EXPECT_TRUE(viuLinhas);
-    EXPECT_GE(programa.usuario.esperas, esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
+    EXPECT_GE(programa.usuario.esperasAbertas, esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
     EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
     // Captions are not traced.
     int legendas = 0;

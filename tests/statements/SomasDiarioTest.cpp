@@ -19,7 +19,7 @@
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::ContextoCalculo;
@@ -237,4 +237,4 @@ TEST_F(SomasDiario, ChavesSemRegistroComESemLacunaNasFichas) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

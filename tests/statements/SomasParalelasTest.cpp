@@ -21,7 +21,7 @@
 #include "statements/InstantaneoDiario.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::ContextoCalculo;
@@ -166,4 +166,4 @@ TEST_F(SomasParalelas, SemOPortaoUsaUmaConexaoSo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

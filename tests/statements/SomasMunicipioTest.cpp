@@ -17,7 +17,7 @@
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::ContextoCalculo;
@@ -128,4 +128,4 @@ TEST(DemoMunicipio, OsEmpenhosCrescemComOsLancamentos) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements
