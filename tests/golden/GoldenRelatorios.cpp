@@ -105,7 +105,7 @@ struct ImpressaoDemo {
     reports::SaidaGravacao* saida = nullptr;
 };
 
-class RelatorioGolden : public ::testing::TestWithParam<const char*> {
+class RelatorioGolden : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() {
         pasta_ = fs::temp_directory_path() /
@@ -184,7 +184,7 @@ TEST_P(RelatorioGolden, RelatorioELinhaDeComandoDaoAsMesmasLinhas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadros, RelatorioGolden,
-                         ::testing::Values("1", "2", "3", "4", "5", "5.1", "6", "7", "8"),
+                         ::testing::ValuesIn(statements::entradasQuadros()),
                          [](const auto& info) {
                              std::string nome = std::string("Quadro") + info.param;
                              std::erase(nome, '.');
