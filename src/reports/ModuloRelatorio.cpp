@@ -131,7 +131,8 @@ void ModuloRelatorio::UsaResultado(statements::ResultadoQuadro resultado) {
 std::vector<std::pair<std::string, rowset::RowSet*>> ModuloRelatorio::Conjuntos() {
     const std::vector<rowset::RowSet*> impressos = ConjuntosImpressos();
     if (impressos.size() != quadro_.conjuntos.size())
-        throw std::logic_error("O relatório do " + quadro_.quadro + " não imprime os conjuntos do catálogo");
+        throw std::logic_error("O relatório do " + quadro_.quadro + " (" + quadro_.classe +
+                               ") não imprime os conjuntos do catálogo");
     std::vector<std::pair<std::string, rowset::RowSet*>> conjuntos;
     for (std::size_t i = 0; i < impressos.size(); ++i) conjuntos.emplace_back(quadro_.conjuntos[i], impressos[i]);
     return conjuntos;
