@@ -19,9 +19,11 @@
 #include "core/PeriodoExercicio.h"
 #include "core/TextoResumido.h"
 #include "export/PlanilhaQuadros.h"
+#include "export/SaidaCsv.h"
+#include "export/SaidaJson.h"
+#include "export/SaidaTexto.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
-#include "statements/Exportacao.h"
 
 namespace edumetra::cli {
 
@@ -65,7 +67,7 @@ std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
 // CSV into a file: one file per row set when the statement has several (or when --saida names
 // a folder); the files written are listed on standard error when there are several.
 void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
-    const auto arquivos = statements::arquivosCsv(r);
+    const auto arquivos = exports::arquivosCsv(r);
     std::error_code erro;
     if (arquivos.size() == 1 && !std::filesystem::is_directory(core::caminhoFs(saida), erro) &&
         saida.back() != '/') {
@@ -97,7 +99,7 @@ void validaFormato(const std::string& formato, const std::string& saida) {
 void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
                     const std::string& entidade) {
     if (formato == "xlsx") {
-        exportacao::gravaPlanilha(saida, {&r}, entidade);
+        exports::gravaPlanilha(saida, {&r}, entidade);
         return;
     }
     if (formato == "csv" && !saida.empty()) {
@@ -105,9 +107,9 @@ void gravaResultado(const statements::ResultadoQuadro& r, const std::string& for
         return;
     }
     std::ostringstream out;
-    if (formato == "json") statements::escreveJson(out, r);
-    else if (formato == "csv") statements::escreveCsv(out, r);
-    else statements::escreveTexto(out, r);
+    if (formato == "json") exports::escreveJson(out, r);
+    else if (formato == "csv") exports::escreveCsv(out, r);
+    else exports::escreveTexto(out, r);
     gravaSaida(saida, out.str());
 }
 

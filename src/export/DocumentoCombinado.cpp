@@ -6,7 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -89,4 +89,4 @@ report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, co
     return todo;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -7,7 +7,7 @@
 
 #include "platform/report/Document.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 struct ParteDocumento {
     std::string titulo;  // as listed on the contents page
@@ -26,4 +26,4 @@ struct CapaDocumento {
 // names the first page of each part.
 report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa);
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -6,14 +6,14 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CalculosQuadros.h"
 #include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro5.h"
+#include "statements/FormatoValor.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
-#include "statements/CalculosQuadros.h"
-#include "statements/Exportacao.h"
 
 namespace edumetra::statements {
 

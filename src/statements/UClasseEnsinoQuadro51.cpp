@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "core/funcoes.h"
-#include "statements/CamposQuadros.h"
 #include "platform/db/Statement.h"
+#include "statements/CalculosQuadros.h"
+#include "statements/CamposQuadros.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
-#include "statements/CalculosQuadros.h"
 
 namespace edumetra::statements {
 

@@ -6,6 +6,7 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CalculosQuadros.h"
 #include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro6.h"
 #include "statements/SomasFiltradas.h"
@@ -13,7 +14,6 @@
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 #include "statements/UClasseEnsinoQuadro5.h"
-#include "statements/CalculosQuadros.h"
 
 namespace edumetra::statements {
 

@@ -5,7 +5,7 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::statements {

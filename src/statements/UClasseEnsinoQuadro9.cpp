@@ -7,8 +7,8 @@
 
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
-#include "statements/Exportacao.h"
 #include "statements/FiltrosQuadro8.h"
+#include "statements/FormatoValor.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"

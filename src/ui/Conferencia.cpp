@@ -19,7 +19,7 @@
 #include "export/PlanilhaQuadros.h"
 #include "insight/ColunasDiario.h"
 #include "insight/ConferenciaSaida.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/ExportaPlanilha.h"
 #include "ui/PreparacaoBase.h"
@@ -139,7 +139,7 @@ void TFrmConferencia::abreLancamentos(int linha) {
 
 void TFrmConferencia::gravaPlanilha(const QString& caminho) const {
     const auto quadro = insight::conferenciaComoQuadro(conferencia_);
-    exportacao::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
+    exports::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
 }
 
 void TFrmConferencia::exporta() {
@@ -153,7 +153,7 @@ void TFrmConferencia::exporta() {
 }
 
 insight::Conferencia confereTrimestre(core::Tdm& dm, int exercicio, int trimestre) {
-    auto pedido = exportacao::pedidoDoTrimestre({}, exercicio, trimestre, 1);
+    auto pedido = exports::pedidoDoTrimestre({}, exercicio, trimestre, 1);
     pedido.tipoQuadro2 = dm.TIPOQ2;
     preparaBase(dm);
     const std::string historico = insight::colunaHistoricoConfigurada(core::LerConfiguracao(dm.ambiente()));

@@ -45,7 +45,7 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
         const QuadrosPlanilha quadros = fonte();
         std::vector<const statements::ResultadoQuadro*> ponteiros;
         for (const auto& q : *quadros) ponteiros.push_back(&q);
-        exportacao::gravaPlanilha(arquivo.toStdString(), ponteiros, nomeDaEntidade(dm));
+        exports::gravaPlanilha(arquivo.toStdString(), ponteiros, nomeDaEntidade(dm));
         QApplication::restoreOverrideCursor();
         core::Mensagem("Planilha gravada em " + arquivo.toStdString(), core::TipoMensagem::Informacao,
                        core::Botao::OK);

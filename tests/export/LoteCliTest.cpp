@@ -114,7 +114,7 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     ASSERT_FALSE(acumulados.empty());
     const FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
     for (std::size_t i = 0; i < acumulados.size(); ++i) {
-        const CelulaLida* c = q1.celula(exportacao::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
+        const CelulaLida* c = q1.celula(exports::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
         ASSERT_EQ(c != nullptr, acumulados[i].has_value()) << "linha " << i;
         if (c) {
             EXPECT_EQ(c->tipo, "n");

@@ -305,10 +305,10 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
             documentos.push_back(saida->documento());
             semDefeitos(documentos.back(), std::string("QUADRO ") + entrada + (assinado ? " assinado" : ""));
         }
-        std::vector<exportacao::ParteDocumento> partes;
+        std::vector<exports::ParteDocumento> partes;
         for (std::size_t i = 0; i < documentos.size(); ++i)
             partes.push_back({statements::quadroCatalogo(kEntradas[i])->quadro, &documentos[i]});
-        const report::Document todos = exportacao::combinaDocumentos(
+        const report::Document todos = exports::combinaDocumentos(
             partes, {"PREFEITURA", "Demonstrativos do Ensino", "Período: 01/01/2024  até  31/12/2024", "R$ 1"});
         semDefeitos(todos, assinado ? "lote assinado" : "lote");
         // Quadro 7 is a portrait page: its pages of the whole are portrait sheets.
@@ -318,8 +318,8 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
     }
     for (const std::string& entrada : kEntradas) {
         const auto comparacao =
-            exportacao::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
-        semDefeitos(exportacao::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);
+            exports::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
+        semDefeitos(exports::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "core/funcoes.h"
 #include "db/demo/Demo.h"
 #include "statements/CalculosQuadros.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "statements/UClasseEnsinoQuadro51.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "db/demo/Demo.h"
+#include "export/SaidaJson.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
-#include "statements/Exportacao.h"
 #include "statements/InstantaneoDiario.h"
 #include "statements/RegistrosPorHash.h"
 #include "statements/SomasDiario.h"
@@ -81,7 +81,7 @@ protected:
 
     static std::string json(const std::string& entrada, ContextoCalculo& contexto) {
         std::ostringstream saida;
-        statements::escreveJson(saida,
+        exports::escreveJson(saida,
                                 statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
