@@ -182,7 +182,7 @@ std::vector<Verificacao> verificacoesReceita() {
 // Bank accounts and dates of the ledger.
 std::vector<Verificacao> verificacoesDiario(const statements::PeriodoEnsino& periodo) {
     const std::string ano = std::to_string(periodo.Exercicio);
-    const std::vector<std::string> todos = statements::entradasQuadros();
+    const std::vector<std::string>& todos = statements::entradasQuadros();
     return {
         {"CONTA_BANCARIA_SEM_CODIGO", Gravidade::AlteraValores,
          "Lançamentos de caixa, bancos e aplicações sem o código da conta bancária (CONTA) que o acerto das "
