@@ -10,13 +10,6 @@
 
 namespace edumetra::statements {
 
-namespace {
-
-// How long the gate waits for writers' open transactions on the ledger, in seconds.
-constexpr int kEsperaPortao = 1;
-
-}  // namespace
-
 struct InstantaneoDiario::Parte {
     db::Connection conexao;
     std::optional<db::Transaction> transacao;
@@ -36,7 +29,7 @@ void InstantaneoDiario::iniciaComPartes() {
     try {
         for (int i = 1; i < conexoes_; ++i)
             partes_.push_back(std::make_unique<Parte>(Parte{db::Connection::open(conexao_.params()), {}}));
-        db::Transaction portao = db::beginProtectedRead(conexao_, "CONDIA_TCE", kEsperaPortao);
+        db::Transaction portao = db::beginProtectedRead(conexao_, "CONDIA_TCE", esperaPortao_);
         transacao_.emplace(conexao_.begin(db::Isolation::Snapshot));
         for (auto& parte : partes_) parte->transacao.emplace(parte->conexao.begin(db::Isolation::Snapshot));
         portao.commit();

@@ -37,6 +37,9 @@ public:
     // Attachments the pass is split over, the computation's own included (1: not split);
     // core::ConexoesParalelas() unless told.
     void DefineConexoes(int conexoes) { conexoes_ = conexoes; }
+    // How long the gate waits for writers' open transactions on the ledger before the pass
+    // falls back to one attachment, in seconds (1 unless told).
+    void DefineEsperaPortao(int segundos) { esperaPortao_ = segundos; }
     // After the first query: how many attachments the pass was written with (0: no sums).
     int ConexoesUsadas() const { return conexoesUsadas_; }
 
@@ -61,6 +64,7 @@ private:
     bool usaSomas_ = true;
     somas::Colunas colunas_ = somas::todasColunas();
     int conexoes_;
+    int esperaPortao_ = 1;
     int conexoesUsadas_ = 0;
     std::vector<std::unique_ptr<Parte>> partes_;  // the other attachments, until the sums are written
     std::optional<bool> tabelaSomas_;  // whether the sums table is usable; checked once

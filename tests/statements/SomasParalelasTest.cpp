@@ -133,6 +133,10 @@ TEST_F(SomasParalelas, UmEscritorNaoDesequilibraOsTotais) {
     for (int vez = 0; vez < 12; ++vez) {
         InstantaneoDiario instantaneo(*conexao_, {kAno.DataFim});
         instantaneo.DefineConexoes(4);
+        // The gate waits for the writer's transaction of the moment however slow the machine
+        // is, so the pass is always split; with the one-second default a busy machine would
+        // sometimes fall back to one attachment.
+        instantaneo.DefineEsperaPortao(600);
         ASSERT_EQ(instantaneo.Diario(kAno.DataFim), "CONDIA_TCE_SOMAS");
         EXPECT_EQ(instantaneo.ConexoesUsadas(), 4);
         const auto [somas, diario] = totais(instantaneo.Transacao());
