@@ -52,7 +52,6 @@ public:
     ~RowSet();
 
     const std::string& name() const;
-    void setName(std::string name);
 
     // --- structure ---------------------------------------------------------
     void addField(FieldDef def);                 // only while closed
