@@ -25,6 +25,11 @@ case "${1:-}" in
   *) echo "uso: $0 [--programas]" >&2; exit 2 ;;
 esac
 
+# $EDUMETRA_AVISOS_SAO_ERROS=ON (scripts/test.sh sets it) makes a warning in src/ an error;
+# unset, the folder keeps the setting it was configured with.
+estrito=()
+[ -n "${EDUMETRA_AVISOS_SAO_ERROS:-}" ] && estrito=(-DEDUMETRA_AVISOS_SAO_ERROS="$EDUMETRA_AVISOS_SAO_ERROS")
+
 lancador=()
 if command -v ccache >/dev/null; then
   lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -32,7 +37,7 @@ fi
 mkdir -p "$build"
 log="$build/compilacao.log"
 if ! cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-     "${testes[@]}" "${lancador[@]}" >"$log" 2>&1; then
+     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${testes[@]}" "${estrito[@]}" "${lancador[@]}" >"$log" 2>&1; then
   cat "$log" >&2
   exit 1
 fi

@@ -7,7 +7,7 @@ PACKAGES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpugixml-dev libcli11-dev libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev python3-openpyxl
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev clang-format clang-tidy
   fonts-dejavu-core fonts-liberation2 poppler-utils
   qt6-translations-l10n
   dpkg-dev file desktop-file-utils  # the Debian package: dpkg-shlibdeps and file for CPack, the menu entry check

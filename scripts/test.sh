@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a Firebird server on 127.0.0.1 for the server
-# tests and runs every test.
+# Installs what is missing, builds (a warning in src/ is an error), starts a Firebird server on
+# 127.0.0.1 for the server tests, runs every test, and then checks src/ with clang-tidy.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+EDUMETRA_AVISOS_SAO_ERROS=ON "$root/scripts/build.sh"
 
 export EDUMETRA_TEST_RUN_DIR="${EDUMETRA_TEST_RUN_DIR:-$(mktemp -d /tmp/edumetra-test-XXXXXX)}"
 "$root/scripts/firebird-test-server.sh" start
@@ -15,3 +15,4 @@ source "$EDUMETRA_TEST_RUN_DIR/env"
 
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j 2 --timeout 900
+EDUMETRA_BUILD_DIR="$build" "$root/scripts/check-tidy.sh"

@@ -8,7 +8,6 @@
 #include "core/Credenciais.h"
 #include "core/DiretorioIni.h"
 #include "core/ErroUsuario.h"
-#include "core/ExercicioPlausivel.h"
 #include "core/TextoResumido.h"
 #include "platform/db/Statement.h"
 
@@ -45,24 +44,9 @@ std::string nomeDaEntidade(db::Connection& conexao) {
     db::Statement st(tr, "SELECT CLNT1 FROM CADCLI");
     st.execute();
     std::string nome;
-    if (st.next() && !st[0].isNull()) nome = st[0].asText();
+    if (st.next()) nome = st[0].optText().value_or("");
     tr.commit();
     return nome;
-}
-
-int exercicioDaEntidade(db::Connection& conexao) {
-    {
-        db::Transaction tr = conexao.begin();
-        db::Statement st(tr, "SELECT MEXER FROM CADCLI");
-        st.execute();
-        if (st.next() && !st[0].isNull()) {
-            const db::Value& mexer = st[0];
-            const std::string texto =
-                mexer.kind() == db::Value::Kind::Text ? mexer.asText() : std::to_string(mexer.asInt());
-            return core::LerExercicio(texto, "CADCLI.MEXER");
-        }
-    }
-    return core::LerExercicio(core::AnoAtual(core::LerConfiguracao()), "NUVA.INI ([NUVA] Ano)");
 }
 
 }  // namespace edumetra::cli

@@ -21,7 +21,4 @@ std::optional<db::Connection> abreBancoAnterior();
 // Name of the entity (CADCLI.CLNT1), empty when there is none.
 std::string nomeDaEntidade(db::Connection& conexao);
 
-// Fiscal year of the entity (CADCLI.MEXER), or else the configuration's "Ano".
-int exercicioDaEntidade(db::Connection& conexao);
-
 }  // namespace edumetra::cli

@@ -9,6 +9,7 @@
 
 #include "cli/BaseDados.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "platform/db/Statement.h"
 #include "statements/ExecucaoQuadro.h"
 
@@ -41,7 +42,7 @@ void imprime(const char* nome, const Medidas& m) {
 void executaBench(const OpcoesBench& o) {
     if (o.repeticoes < 1) throw core::ErroUsuario("Número de repetições inválido.");
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    const int ano = exercicioDaEntidade(conexao);
+    const int ano = core::ExercicioDaEntidade(conexao);
     statements::PedidoQuadro pedido{"1", ano, {ano, 1, 1}, {ano, 12, 31}, 1};
 
     auto varredura = [&] {

@@ -13,6 +13,7 @@
 #include "core/ArquivosLidos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/TextoResumido.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/RelatorioTabela.h"
@@ -30,8 +31,8 @@ std::string mensagemLimiteInvalido(const std::string& valor) {
 }
 
 double limiteVariacao(const OpcoesComparar& o) {
-    if (o.limite.empty()) return exportacao::limiteVariacao(core::LerConfiguracao());
-    const auto v = exportacao::lePercentual(o.limite);
+    if (o.limite.empty()) return exports::limiteVariacao(core::LerConfiguracao());
+    const auto v = exports::lePercentual(o.limite);
     if (!v) throw ErroUsuario(mensagemLimiteInvalido(o.limite));
     return *v;
 }
@@ -40,7 +41,7 @@ void gravaPdf(const statements::ResultadoQuadro& r, const std::string& entidade,
     const auto aplicacao = aplicacaoSemTela();
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(r.quadro + " - " + r.titulo);
-    reports::gravaPdf(exportacao::documentoTabela(r, entidade), QString::fromStdString(arquivo), opcoes);
+    reports::gravaPdf(exports::documentoTabela(r, entidade), QString::fromStdString(arquivo), opcoes);
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void registraComandoComparar(CLI::App& app, OpcoesComparar& o) {
     cmd->add_option("--limite", o.limite, "Variação (%) acima da qual a linha é destacada (padrão: 20)")
         ->check(CLI::Validator(
             [](std::string& valor) -> std::string {
-                return exportacao::lePercentual(valor) ? std::string() : mensagemLimiteInvalido(valor);
+                return exports::lePercentual(valor) ? std::string() : mensagemLimiteInvalido(valor);
             },
             "PERCENTUAL"));
     cmd->add_option("--formato", o.formato, "texto, json, csv, pdf ou xlsx");
@@ -70,13 +71,13 @@ void executaComandoComparar(const OpcoesComparar& o) {
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     const double limite = limiteVariacao(o);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
     statements::VerificaDiario(conexao, pedidoDoTrimestre(o.entrada, exercicio, o.trimestre, o.unidade).ate);
     // The current year's database, as quadro prepares it; last year's is compared as stored.
     preparaBase(conexao);
     std::optional<db::Connection> anterior;
     if (o.trimestre == 1) anterior = abreBancoAnterior();
-    const auto comparacao = exportacao::comparaComTrimestreAnterior(
+    const auto comparacao = exports::comparaComTrimestreAnterior(
         conexao, anterior ? &*anterior : nullptr, o.entrada, exercicio, o.trimestre, o.unidade, limite,
         tipoQuadro2Configurado());
     const std::string entidade = nomeDaEntidade(conexao);

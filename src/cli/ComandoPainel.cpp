@@ -12,6 +12,7 @@
 #include "core/ArquivosLidos.h"
 #include "core/Ambiente.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/TextoResumido.h"
 #include "insight/PainelMinimos.h"
 #include "insight/SaidaPainel.h"
@@ -33,7 +34,7 @@ void executaComandoPainel(const OpcoesPainel& o) {
     core::recusaSaidaSobreArquivoLido(core::caminhoFs(o.saida));
     std::optional<db::Connection> anterior = abreBancoAnterior();
     preparaBase(conexao);
-    const auto painel = insight::calculaPainel(conexao, exercicioDaEntidade(conexao), anterior ? &*anterior : nullptr,
+    const auto painel = insight::calculaPainel(conexao, core::ExercicioDaEntidade(conexao), anterior ? &*anterior : nullptr,
                                                tipoQuadro2Configurado());
     std::ostringstream out;
     if (o.formato == "json") insight::escrevePainelJson(out, painel);

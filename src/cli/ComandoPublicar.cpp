@@ -70,10 +70,10 @@ void executaPublicar(const OpcoesPublicar& o) {
         throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) + " (use 1, 2, 3 ou 4).");
     const std::vector<std::string> entradas = entradasPedidas(o);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    const int exercicio = exercicioDaEntidade(conexao);
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     principal.tdm().assumeSessao(core::sessaoDoHost(0, nullptr));
+    const int exercicio = principal.tdm().ExercicioDaEntidade();  // of the session's partition
     const std::string codigo = o.usuario.empty() ? principal.tdm().getNUVA_Codigo() : o.usuario;
     publish::Publicador publicador(principal.tdm(), codigo);
     const publish::VerificacaoDireito direito = publicador.VerificaDireito();

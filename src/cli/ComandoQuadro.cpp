@@ -16,12 +16,15 @@
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/PeriodoExercicio.h"
 #include "core/TextoResumido.h"
 #include "export/PlanilhaQuadros.h"
+#include "export/SaidaCsv.h"
+#include "export/SaidaJson.h"
+#include "export/SaidaTexto.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
-#include "statements/Exportacao.h"
 
 namespace edumetra::cli {
 
@@ -65,7 +68,7 @@ std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
 // CSV into a file: one file per row set when the statement has several (or when --saida names
 // a folder); the files written are listed on standard error when there are several.
 void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
-    const auto arquivos = statements::arquivosCsv(r);
+    const auto arquivos = exports::arquivosCsv(r);
     std::error_code erro;
     if (arquivos.size() == 1 && !std::filesystem::is_directory(core::caminhoFs(saida), erro) &&
         saida.back() != '/') {
@@ -97,7 +100,7 @@ void validaFormato(const std::string& formato, const std::string& saida) {
 void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
                     const std::string& entidade) {
     if (formato == "xlsx") {
-        exportacao::gravaPlanilha(saida, {&r}, entidade);
+        exports::gravaPlanilha(saida, {&r}, entidade);
         return;
     }
     if (formato == "csv" && !saida.empty()) {
@@ -105,9 +108,9 @@ void gravaResultado(const statements::ResultadoQuadro& r, const std::string& for
         return;
     }
     std::ostringstream out;
-    if (formato == "json") statements::escreveJson(out, r);
-    else if (formato == "csv") statements::escreveCsv(out, r);
-    else statements::escreveTexto(out, r);
+    if (formato == "json") exports::escreveJson(out, r);
+    else if (formato == "csv") exports::escreveCsv(out, r);
+    else exports::escreveTexto(out, r);
     gravaSaida(saida, out.str());
 }
 
@@ -135,7 +138,7 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
 
 statements::PedidoQuadro pedidoDasOpcoes(const OpcoesQuadro& o, db::Connection& conexao) {
     const auto datas = validaPeriodo(o);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
 
     statements::PedidoQuadro pedido;
     pedido.entrada = statements::quadroCatalogo(o.entrada)->entrada;

@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "cli/BaseDados.h"
-#include "cli/Datas.h"
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
 #include "core/ErroUsuario.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/PontoDeTeste.h"
 #include "core/Configuracao.h"
 #include "errors/MensagemLinha.h"
@@ -74,7 +74,7 @@ void gravaPdf(const report::Document& documento, const std::string& titulo, cons
 
 // The workbook of every statement whose computation succeeded.
 // The sheet "Conferência" follows them.
-void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculadas,
+void gravaPlanilhaLote(const std::vector<exports::EntradaCalculada>& calculadas,
                        const std::optional<statements::ResultadoQuadro>& conferida, const fs::path& pasta,
                        const std::string& entidade, std::vector<Falha>& falhas) {
     std::vector<const statements::ResultadoQuadro*> quadros;
@@ -85,16 +85,16 @@ void gravaPlanilhaLote(const std::vector<exportacao::EntradaCalculada>& calculad
     if (quadros.empty()) return;  // nothing computed: no workbook
     if (conferida) quadros.push_back(&*conferida);
     const std::string arquivo = (pasta / "quadros.xlsx").string();
-    exportacao::gravaPlanilha(arquivo, quadros, entidade);
+    exports::gravaPlanilha(arquivo, quadros, entidade);
     std::cout << arquivo << std::endl;
 }
 
 // Each statement's PDF from the batch's results (an entry whose computation failed is tried
 // again by its report, which names the failure), "conferencia.pdf", then the combined one, the
 // checks last (their title on the contents page counts the findings of each severity).
-void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao::EntradaCalculada>& calculadas,
+void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exports::EntradaCalculada>& calculadas,
                    const std::optional<statements::ResultadoQuadro>& conferida, const fs::path& pasta,
-                   const exportacao::CapaDocumento& capa, std::vector<Falha>& falhas) {
+                   const exports::CapaDocumento& capa, std::vector<Falha>& falhas) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     std::vector<RelatorioPronto> prontos;
@@ -111,17 +111,17 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exportacao:
         }
     }
     if (prontos.empty()) return;  // no statement printed: no combined document
-    std::vector<exportacao::ParteDocumento> partes;
+    std::vector<exports::ParteDocumento> partes;
     partes.reserve(prontos.size());
     for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
     std::optional<report::Document> documentoConferencia;
     if (conferida) {
-        documentoConferencia = exportacao::documentoTabela(*conferida, capa.entidade, "Achados e seus lançamentos");
+        documentoConferencia = exports::documentoTabela(*conferida, capa.entidade, "Achados e seus lançamentos");
         const std::string titulo = conferida->quadro + " - " + conferida->titulo;
         gravaPdf(*documentoConferencia, titulo, (pasta / "conferencia.pdf").string());
         partes.push_back({titulo, &*documentoConferencia});
     }
-    gravaPdf(exportacao::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
+    gravaPdf(exports::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
 }
 
 }  // namespace
@@ -139,19 +139,17 @@ void executaComandoTodos(const OpcoesTodos& o) {
     validaOpcoes(o);
     const fs::path pasta(o.saida);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
-    const int exercicio = exercicioDaEntidade(conexao);
+    const int exercicio = core::ExercicioDaEntidade(conexao);
     statements::PedidoQuadro base = pedidoDoTrimestre({}, exercicio, o.trimestre, o.unidade);
     base.tipoQuadro2 = tipoQuadro2Configurado();
     statements::VerificaDiario(conexao, base.ate);
     preparaBase(conexao);
     base.prepara = false;  // also for the reports that compute again
 
-    const exportacao::CapaDocumento capa{
-        nomeDaEntidade(conexao), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
-        "Período: " + textoData(base.de) + "  até  " + textoData(base.ate), "R$ " + std::to_string(o.unidade)};
+    const exports::CapaDocumento capa = exports::capaDosQuadros(nomeDaEntidade(conexao), base);
     std::vector<Falha> falhas;
     core::pontoDeTeste("todos-calculando");
-    auto calculadas = exportacao::calculaEntradas(conexao, base, statements::entradasQuadros());
+    auto calculadas = exports::calculaEntradas(conexao, base, statements::entradasQuadros());
     std::vector<Falha> falhaConferencia;  // named after the statements'
     const auto conferida = conferencia(conexao, base, falhaConferencia);
     gravaPlanilhaLote(calculadas, conferida, pasta, capa.entidade, falhas);

@@ -14,7 +14,7 @@ void validaEntrada(const std::string& entrada, const std::string& outra = {});
 void validaTrimestre(int trimestre);
 void validaUnidade(int unidade);
 
-using exportacao::pedidoDoTrimestre;
+using exports::pedidoDoTrimestre;
 
 // Quadro 2's forecast source as the desktop program reads it ([EDUMETRA] QUADRO2; "O" when
 // unset).

@@ -27,7 +27,7 @@ constexpr const char* kSqlAcertaLancamentos =
     "UPDATE CONDIA_TCE SET CONTA = :CONTA WHERE CONTA_XML = :CONTA_XML AND "
     "COALESCE(DVCONTA_XML, '') = :DVCONTA_XML AND CONTA IS NULL AND BALCO LIKE '111%'";
 
-std::string texto(const db::Value& valor) { return valor.isNull() ? std::string() : valor.asText(); }
+std::string texto(const db::Value& valor) { return valor.optText().value_or(""); }
 
 bool emBranco(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });

@@ -4,6 +4,7 @@
 #include "core/BaseDadosImpl.h"
 #include "core/Configuracao.h"
 #include "core/Credenciais.h"
+#include "core/ExercicioDaEntidade.h"
 #include "core/funcoes.h"
 #include "platform/db/Error.h"
 #include "platform/rowset/Provider.h"
@@ -104,6 +105,10 @@ void Tdm::reabreCliente() {
     const int particao = impl_->cadcli->GetDB();
     if (particao >= 0 && cliente.fieldIndex("DB") >= 0)
         cliente.locate("DB", {rowset::Cell(static_cast<std::int32_t>(particao))});
+}
+
+int Tdm::ExercicioDaEntidade() {
+    return core::ExercicioDaEntidade(impl_->conexao, impl_->ambiente, impl_->cadcli->FiltraDB("", "WHERE"));
 }
 
 std::string Tdm::CaptionForm() const { return VersaoExe(); }

@@ -61,6 +61,9 @@ public:
     rowset::RowSet& cdsCliente();
     rowset::RowSet& cdsLogo();
     void reabreCliente();
+    // The entity's fiscal year, read from the register of the partition in use each time
+    // (see core::ExercicioDaEntidade for the rule when MEXER is missing or not a year).
+    int ExercicioDaEntidade();
 
     // Files kept in XMLFORFILES by their upper-case name without folder.
     bool XML_DB_EXISTE(const std::string& ARQUIVO);

@@ -142,7 +142,7 @@ void TCadCli::copiaCadastro(const std::vector<db::Value>& linha) {
     FCNPJ = linha[2].toString();
     FSEMXML = sim(linha[3]);
     FCLNT1 = linha[4].toString();
-    FCicloPPA = linha[5].isNull() ? 0 : static_cast<int>(linha[5].asInt());
+    FCicloPPA = static_cast<int>(linha[5].optInt().value_or(0));
     FCONTROLE_RESERVA = sim(linha[6]);
     FCidade = linha[7].toString();
     FENDERECO = linha[8].toString();

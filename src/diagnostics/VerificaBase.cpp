@@ -174,8 +174,8 @@ void entidade(db::Connection& conexao, Diagnostico& d) {
                                  "no programa da suíte.");
             return;
         }
-        const auto mexer = st[0].isNull() ? std::string() : st[0].toString();
-        const auto nome = st[1].isNull() ? std::string() : st[1].toString();
+        const auto mexer = st[0].toString();
+        const auto nome = st[1].toString();
         if (!mexer.empty()) core::LerExercicio(mexer, "CADCLI.MEXER");
         d.ok("Entidade", nome + (mexer.empty() ? "" : ", exercício " + mexer));
     } catch (const core::ErroUsuario& e) {

@@ -7,7 +7,7 @@
 #include "statements/CatalogoQuadros.h"
 #include "statements/ContextoCalculo.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 std::vector<EntradaCalculada> calculaEntradas(
     db::Connection& conexao, const statements::PedidoQuadro& pedido, const std::vector<std::string>& entradas,
@@ -67,4 +67,4 @@ std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao
     return resultados;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

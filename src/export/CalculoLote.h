@@ -13,7 +13,7 @@
 #include "statements/ExecucaoQuadro.h"
 #include "statements/ResultadoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 struct EntradaCalculada {
     std::string entrada;
@@ -37,4 +37,4 @@ std::vector<EntradaCalculada> calculaEntradas(
 std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
                                                          const std::vector<statements::PedidoQuadro>& pedidos);
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::vector<ColunaQuadro> colunasDe(const statements::ConjuntoQuadro& conjunto) 
     return colunas;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

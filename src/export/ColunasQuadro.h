@@ -7,7 +7,7 @@
 
 #include "statements/ResultadoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 enum class TipoColuna { Texto, Inteiro, Valor, Percentual };
 
@@ -22,4 +22,4 @@ struct ColunaQuadro {
 // caption is "%" holds a percentage (12.34 for 12.34 %).
 std::vector<ColunaQuadro> colunasDe(const statements::ConjuntoQuadro& conjunto);
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -11,9 +11,9 @@
 
 #include "core/funcoes.h"
 #include "export/ColunasQuadro.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -286,4 +286,4 @@ ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuad
     return r;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

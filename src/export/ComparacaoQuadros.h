@@ -7,7 +7,7 @@
 
 #include "statements/ResultadoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 // Threshold of the mark when the installation sets none ([EDUMETRA] "LIMITE_VARIACAO").
 inline constexpr double kLimiteVariacaoPadrao = 20.0;
@@ -31,4 +31,4 @@ inline constexpr const char* kCampoDestaque = "DESTAQUE";  // "*" on a marked li
 statements::ResultadoQuadro comparaQuadros(const statements::ResultadoQuadro& atual,
                                            const statements::ResultadoQuadro& anterior, double limite);
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

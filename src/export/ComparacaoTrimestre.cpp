@@ -8,7 +8,7 @@
 #include "export/CalculoLote.h"
 #include "export/ComparacaoQuadros.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -72,4 +72,4 @@ statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao,
     return comparaQuadros(atual, calcula(*conexaoAnterior, pedido(exercicio - 1, 1)), limite);
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

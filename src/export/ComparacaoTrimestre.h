@@ -11,7 +11,7 @@
 #include "statements/ExecucaoQuadro.h"
 #include "statements/ResultadoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 // The request for quarter 1..4 of the fiscal year (first to last day of the quarter).
 statements::PedidoQuadro pedidoDoTrimestre(const std::string& entrada, int exercicio, int trimestre, int unidade);
@@ -34,4 +34,4 @@ statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao,
                                                         int unidade, double limite,
                                                         const std::string& tipoQuadro2 = "O");
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+#include "core/funcoes.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -60,6 +61,12 @@ report::Document sumario(const std::vector<ParteDocumento>& partes, const std::v
 
 }  // namespace
 
+CapaDocumento capaDosQuadros(const std::string& entidade, const statements::PedidoQuadro& pedido) {
+    return {entidade, "Demonstrativos do Ensino - Exercício " + std::to_string(pedido.exercicio),
+            "Período: " + core::TextoData(pedido.de) + "  até  " + core::TextoData(pedido.ate),
+            "R$ " + std::to_string(pedido.unidade)};
+}
+
 report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa) {
     const report::PageSetup pagina =
         partes.empty() || !partes.front().documento ? report::PageSetup::a4Landscape()
@@ -89,4 +96,4 @@ report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, co
     return todo;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/report/Document.h"
+#include "statements/ExecucaoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 struct ParteDocumento {
     std::string titulo;  // as listed on the contents page
@@ -21,9 +22,13 @@ struct CapaDocumento {
     std::string unidade;  // e.g. "R$ 1"
 };
 
+// The cover of the batch of every statement over the period of `pedido` (its year, dates and
+// unit), as the command line and the desktop print it.
+CapaDocumento capaDosQuadros(const std::string& entidade, const statements::PedidoQuadro& pedido);
+
 // The contents page(s), then every part. Each page of a part keeps the part's paper and
 // orientation; the contents take the first part's (A4 landscape without parts). The outline
 // names the first page of each part.
 report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa);
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

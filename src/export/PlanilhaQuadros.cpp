@@ -21,9 +21,10 @@
 #include "core/TemporariosPendentes.h"
 #include "core/TextoResumido.h"
 #include "export/ColunasQuadro.h"
-#include "statements/Exportacao.h"
+#include "export/TextoExibicao.h"
+#include "statements/FormatoValor.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -35,13 +36,6 @@ using statements::ResultadoQuadro;
 constexpr const char* kFormatoValor = "#,##0.00";
 constexpr const char* kFormatoPercentual = "0.00%";
 constexpr double kLarguraMaxima = 80;
-
-double larguraUtf8(const std::string& s) {
-    double n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 struct Formatos {
     lxw_format* negrito;
@@ -158,7 +152,7 @@ private:
         if (mede && linha >= kLinhasCabecalho) medeColuna(coluna, larguraUtf8(s));
     }
 
-    void numero(int linha, std::size_t coluna, double v, lxw_format* formato, double largura) {
+    void numero(int linha, std::size_t coluna, double v, lxw_format* formato, std::size_t largura) {
         worksheet_write_number(ws_, static_cast<lxw_row_t>(linha), static_cast<lxw_col_t>(coluna), v,
                                formato);
         medeColuna(coluna, largura);
@@ -188,9 +182,9 @@ private:
         }
     }
 
-    void medeColuna(std::size_t coluna, double largura) {
+    void medeColuna(std::size_t coluna, std::size_t largura) {
         if (larguras_.size() <= coluna) larguras_.resize(coluna + 1, 8);
-        larguras_[coluna] = std::max(larguras_[coluna], largura);
+        larguras_[coluna] = std::max(larguras_[coluna], static_cast<double>(largura));
     }
 
     lxw_worksheet* ws_;
@@ -326,4 +320,4 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
     }
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -10,7 +10,7 @@
 
 #include "statements/ResultadoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 // Rows at the top of every sheet, before the first caption row.
 inline constexpr int kLinhasCabecalho = 5;
@@ -21,4 +21,4 @@ inline constexpr int kLinhasCabecalho = 5;
 void gravaPlanilha(const std::string& caminho, const std::vector<const statements::ResultadoQuadro*>& quadros,
                    const std::string& entidade);
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -11,7 +11,7 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/rowset/RowSet.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 namespace {
 
@@ -173,4 +173,4 @@ report::Document documentoTabela(const statements::ResultadoQuadro& quadro, cons
     return todo;
 }
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

@@ -10,10 +10,10 @@
 #include "platform/report/Document.h"
 #include "statements/ResultadoQuadro.h"
 
-namespace edumetra::exportacao {
+namespace edumetra::exports {
 
 // `rodape` follows the statement's name at the foot of every page.
 report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade,
                                  const std::string& rodape = "Comparação com o período anterior");
 
-}  // namespace edumetra::exportacao
+}  // namespace edumetra::exports

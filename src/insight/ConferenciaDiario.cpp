@@ -31,7 +31,7 @@ struct Verificacao {
     const char* rotuloNomes = "";  // heads the list in the explanation
 };
 
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.toString(); }
+std::string texto(const db::Value& v) { return v.toString(); }
 
 // At most this many codes or keys are named in an explanation.
 constexpr std::size_t kNomesNaExplicacao = 20;

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "statements/CatalogoQuadros.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::insight {
 

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "core/funcoes.h"
+#include "export/SaidaCsv.h"
+#include "export/SaidaJson.h"
+#include "export/TextoExibicao.h"
 #include "insight/SaidaDetalhamento.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::insight {
 
@@ -15,8 +18,8 @@ using rowset::FieldType;
 
 double centavos(double v) { return std::round(v * 100) / 100; }
 
-std::string json(const std::string& texto) { return statements::valorJson(Cell(texto), FieldType::Text); }
-std::string json(double v) { return statements::valorJson(Cell(centavos(v)), FieldType::Double); }
+std::string json(const std::string& texto) { return exports::valorJson(Cell(texto), FieldType::Text); }
+std::string json(double v) { return exports::valorJson(Cell(centavos(v)), FieldType::Double); }
 
 std::string quadros(const Achado& a) {
     std::string s;
@@ -24,7 +27,7 @@ std::string quadros(const Achado& a) {
     return s;
 }
 
-std::string dataJson(const db::Date& d) { return statements::valorJson(Cell(d), FieldType::Date); }
+std::string dataJson(const db::Date& d) { return exports::valorJson(Cell(d), FieldType::Date); }
 
 void achadoJson(std::ostream& out, const Achado& a) {
     out << "{\"codigo\": " << json(a.codigo) << ", \"gravidade\": " << json(std::string(textoGravidade(a.gravidade)))
@@ -56,7 +59,7 @@ void escreveConferenciaTexto(std::ostream& out, const Conferencia& c) {
     for (std::size_t i = 0; i < c.achados.size(); ++i) {
         const Achado& a = c.achados[i];
         out << "\n" << i + 1 << ". [" << textoGravidade(a.gravidade) << "] " << a.codigo << " (quadros: " << quadros(a)
-            << ")\n" << statements::textoSemControle(a.explicacao) << "\n";
+            << ")\n" << exports::textoSemControle(a.explicacao) << "\n";
         if (a.figuras.empty())
             out << "Lançamentos: " << a.quantidade << "; valor: " << statements::formataValorBR(centavos(a.valor))
                 << "\n";
@@ -77,13 +80,13 @@ void escreveConferenciaJson(std::ostream& out, const Conferencia& c) {
 }
 
 void escreveConferenciaCsv(std::ostream& out, const Conferencia& c) {
-    out << statements::kBomUtf8 << "codigo;gravidade;quadros;quantidade;valor;explicacao\n";
+    out << exports::kBomUtf8 << "codigo;gravidade;quadros;quantidade;valor;explicacao\n";
     for (const Achado& a : c.achados)
-        out << statements::valorCsv(Cell(a.codigo), FieldType::Text) << ';'
-            << statements::valorCsv(Cell(textoGravidade(a.gravidade)), FieldType::Text) << ';'
-            << statements::valorCsv(Cell(quadros(a)), FieldType::Text) << ';' << a.quantidade << ';'
-            << statements::valorCsv(Cell(centavos(a.valor)), FieldType::Double) << ';'
-            << statements::valorCsv(Cell(a.explicacao), FieldType::Text) << '\n';
+        out << exports::valorCsv(Cell(a.codigo), FieldType::Text) << ';'
+            << exports::valorCsv(Cell(textoGravidade(a.gravidade)), FieldType::Text) << ';'
+            << exports::valorCsv(Cell(quadros(a)), FieldType::Text) << ';' << a.quantidade << ';'
+            << exports::valorCsv(Cell(centavos(a.valor)), FieldType::Double) << ';'
+            << exports::valorCsv(Cell(a.explicacao), FieldType::Text) << '\n';
 }
 
 statements::ResultadoQuadro conferenciaComoQuadro(const Conferencia& c) {

@@ -9,8 +9,8 @@ namespace edumetra::insight {
 
 namespace {
 
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asText(); }
-double valor(const db::Value& v) { return v.isNull() ? 0.0 : v.asDouble(); }
+std::string texto(const db::Value& v) { return v.optText().value_or(""); }
+double valor(const db::Value& v) { return v.optDouble().value_or(0.0); }
 
 // Column 1 is the filter's position; 2 to 6 are the columns every ledger has; the key and the
 // description follow when present.
@@ -96,7 +96,7 @@ std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao, const 
     std::vector<std::size_t> filtroDe;
     while (st.next()) {
         Lancamento l{st[1].asDate(), std::nullopt, texto(st[2]), texto(st[3]), {}, valor(st[4]), valor(st[5]), 0};
-        if (chave && !st[chave].isNull()) l.numero = st[chave].asInt();
+        if (chave) l.numero = st[chave].optInt();
         if (historico) l.historico = st[historico].toString();
         lancamentos.push_back(std::move(l));
         filtroDe.push_back(static_cast<std::size_t>(st[0].asInt()));

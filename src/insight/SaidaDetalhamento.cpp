@@ -3,7 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "statements/Exportacao.h"
+#include "export/SaidaCsv.h"
+#include "export/SaidaJson.h"
+#include "export/TextoExibicao.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::insight {
 
@@ -65,8 +68,8 @@ std::string celulaTexto(const Cell& c, const Coluna& coluna) {
     if (c.isNull()) return "";
     if (std::string(coluna.nome) == "fator") return c.asInteger() < 0 ? "-" : "+";
     if (coluna.tipo == FieldType::Double) return statements::formataValorBR(c.asDouble());
-    if (coluna.tipo == FieldType::Date) return statements::valorCsv(c, FieldType::Date);
-    return statements::textoSemControle(c.asString());
+    if (coluna.tipo == FieldType::Date) return exports::valorCsv(c, FieldType::Date);
+    return exports::textoSemControle(c.asString());
 }
 
 void tabelaTexto(std::ostream& out, const std::vector<Coluna>& colunas,
@@ -85,8 +88,8 @@ void tabelaJson(std::ostream& out, const std::vector<Coluna>& colunas, const std
     for (std::size_t k = 0; k < linhas.size(); ++k) {
         out << (k ? ",\n  {" : "\n  {");
         for (std::size_t i = 0; i < colunas.size(); ++i) {
-            out << (i ? ", " : "") << statements::valorJson(Cell(colunas[i].nome), FieldType::Text) << ": "
-                << statements::valorJson(linhas[k][i], colunas[i].tipo);
+            out << (i ? ", " : "") << exports::valorJson(Cell(colunas[i].nome), FieldType::Text) << ": "
+                << exports::valorJson(linhas[k][i], colunas[i].tipo);
         }
         out << '}';
     }
@@ -96,7 +99,7 @@ void tabelaJson(std::ostream& out, const std::vector<Coluna>& colunas, const std
 }  // namespace
 
 void escreveDetalhamentoTexto(std::ostream& out, const Detalhamento& d, const std::string& titulo) {
-    out << statements::textoSemControle(titulo) << "\n\n";
+    out << exports::textoSemControle(titulo) << "\n\n";
     if (!d.lancamentos.empty()) {
         out << "Lançamentos do diário: " << d.lancamentos.size() << "\n";
         tabelaTexto(out, kColunasLancamento, linhas(d, false));
@@ -114,21 +117,21 @@ void escreveDetalhamentoTexto(std::ostream& out, const Detalhamento& d, const st
 void escreveDetalhamentoCsv(std::ostream& out, const Detalhamento& d) {
     const bool componentes = d.lancamentos.empty() && !d.componentes.empty();
     const auto& colunas = componentes ? kColunasComponente : kColunasLancamento;
-    out << statements::kBomUtf8;
+    out << exports::kBomUtf8;
     for (std::size_t i = 0; i < colunas.size(); ++i) out << (i ? ";" : "") << colunas[i].nome;
     out << '\n';
     for (const auto& linha : linhas(d, componentes)) {
         for (std::size_t i = 0; i < colunas.size(); ++i)
-            out << (i ? ";" : "") << statements::valorCsv(linha[i], colunas[i].tipo);
+            out << (i ? ";" : "") << exports::valorCsv(linha[i], colunas[i].tipo);
         out << '\n';
     }
     out << "TOTAL";
     for (std::size_t i = 1; i + 1 < colunas.size(); ++i) out << ';';
-    out << ';' << statements::valorCsv(Cell(centavos(d.total)), FieldType::Double) << '\n';
+    out << ';' << exports::valorCsv(Cell(centavos(d.total)), FieldType::Double) << '\n';
 }
 
 void escreveDetalhamentoJson(std::ostream& out, const Detalhamento& d) {
-    out << "{\"total\": " << statements::valorJson(Cell(centavos(d.total)), FieldType::Double)
+    out << "{\"total\": " << exports::valorJson(Cell(centavos(d.total)), FieldType::Double)
         << ", \"lancamentos\": ";
     tabelaJson(out, kColunasLancamento, linhas(d, false));
     out << ", \"componentes\": ";

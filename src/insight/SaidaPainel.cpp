@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "statements/Exportacao.h"
+#include "export/SaidaJson.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::insight {
 
@@ -12,10 +13,10 @@ namespace {
 using rowset::Cell;
 using rowset::FieldType;
 
-std::string json(const std::string& s) { return statements::valorJson(Cell(s), FieldType::Text); }
+std::string json(const std::string& s) { return exports::valorJson(Cell(s), FieldType::Text); }
 
 std::string json(std::optional<double> v) {
-    return statements::valorJson(v ? Cell(std::round(*v * 100) / 100) : Cell(), FieldType::Double);
+    return exports::valorJson(v ? Cell(std::round(*v * 100) / 100) : Cell(), FieldType::Double);
 }
 
 }  // namespace

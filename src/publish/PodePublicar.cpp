@@ -10,7 +10,7 @@ namespace edumetra::publish {
 
 namespace {
 
-std::string texto(const db::Value& valor) { return valor.isNull() ? std::string() : valor.toString(); }
+std::string texto(const db::Value& valor) { return valor.toString(); }
 
 std::optional<std::string> participacao(db::Connection& conexao, core::TCadCli& cadcli) {
     db::Transaction tr = conexao.begin();

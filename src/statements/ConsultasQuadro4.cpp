@@ -24,8 +24,7 @@ std::string montante(int quadro, MontanteQ4 m) {
 }
 
 std::string texto(const db::Statement& st, const char* coluna) {
-    const db::Value& v = st[coluna];
-    return v.isNull() ? std::string() : v.toString();
+    return st[coluna].toString();  // "" for NULL
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ std::vector<MovimentoQ4> consultaQuadro4(ContextoCalculo& contexto, int quadro, 
         l.conta = texto(st, "CONTA");
         l.recur = texto(st, "RECUR");
         const db::Value& valor = st[st.columnCount() - 1];
-        l.valor = valor.isNull() ? 0.0 : valor.asDouble();
+        l.valor = valor.optDouble().value_or(0.0);
         linhas.push_back(std::move(l));
     }
     return linhas;

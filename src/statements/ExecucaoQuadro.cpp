@@ -12,11 +12,11 @@ void VerificaDiario(db::Connection& conexao, const db::Date& dataFim) {
     db::Transaction tr = conexao.begin();
     db::Statement st(tr, "SELECT MAX(DATAE) AS DATA FROM CONDIA_TCE");
     st.execute();
-    db::Value ultima;
-    if (st.next()) ultima = st[0];
+    std::optional<db::Date> ultima;
+    if (st.next()) ultima = st[0].optDate();
     tr.commit();
-    if (!ultima.isNull() && ultima.asDate().month >= dataFim.month) return;
-    const std::string texto = ultima.isNull() ? std::string() : core::TextoData(ultima.asDate());
+    if (ultima && ultima->month >= dataFim.month) return;
+    const std::string texto = ultima ? core::TextoData(*ultima) : std::string();
     throw core::ErroUsuario("O diário só foi lançado até a data de " + texto +
                             ". Modifique a data final até " + texto);
 }

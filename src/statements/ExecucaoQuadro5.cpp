@@ -1,6 +1,6 @@
 #include "platform/db/Connection.h"
 #include "statements/CalculosQuadros.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 
 namespace edumetra::statements {

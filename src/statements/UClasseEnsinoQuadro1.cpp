@@ -5,6 +5,7 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
+#include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro1.h"
 #include "statements/Totalizacao.h"
 
@@ -41,9 +42,9 @@ std::vector<LinhaConsulta> consulta(db::Transaction& tr, const std::string& sql,
     std::vector<LinhaConsulta> linhas;
     while (st.next()) {
         const db::Value& valor = st[2];
-        linhas.push_back({st[0].isNull() ? std::string() : st[0].asText(),
-                          st[1].isNull() ? std::string() : st[1].asText(),
-                          valor.isNull() ? 0.0 : valor.asDouble()});
+        linhas.push_back({st[0].optText().value_or(""),
+                          st[1].optText().value_or(""),
+                          valor.optDouble().value_or(0.0)});
     }
     return linhas;
 }
@@ -150,12 +151,7 @@ void TEnsinoQ1::TotalizaLinha(int Seq, const std::string& Formula, RowSet& CDS) 
 void TEnsinoQ1::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     const std::string chave = "1";
     if (Contexto.Reusa(chave, CDS)) return;
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCampos(CDS);
-        CDS.createDataSet();
-    }
-    CDS.open();
+    preparaConjunto(CDS, DefineCampos);
 
     using Tipo = LinhaQuadro1::Tipo;
     for (const auto& l : linhasQuadro1()) {

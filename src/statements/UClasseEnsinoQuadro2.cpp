@@ -5,6 +5,7 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
+#include "statements/CamposQuadros.h"
 #include "statements/ChaveLocalizacao.h"
 
 namespace edumetra::statements {
@@ -36,8 +37,8 @@ std::string consultaDetalhe(const std::string& diario, const ClassificacaoDespes
            " GROUP BY " + grupos + " ORDER BY " + grupos;
 }
 
-std::string texto(const db::Value& v) { return v.isNull() ? std::string() : v.asText(); }
-double valor(const db::Value& v) { return v.isNull() ? 0.0 : v.asDouble(); }
+std::string texto(const db::Value& v) { return v.optText().value_or(""); }
+double valor(const db::Value& v) { return v.optDouble().value_or(0.0); }
 
 std::vector<GrupoQ2> consultaGrupos(db::Transaction& tr, const std::string& sql,
                                     const db::Date& dataFim) {
@@ -244,12 +245,7 @@ void TEnsinoQ2::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS,
                            [[maybe_unused]] const std::string& tipo) {
     const std::string chave = std::string("2|") + tipo;
     if (Contexto.Reusa(chave, CDS)) return;
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCampos(CDS);
-        CDS.createDataSet();
-    }
-    if (!CDS.active()) CDS.open();
+    preparaConjunto(CDS, DefineCampos);
 
     auto linha = [&](int quadro, int seq, const std::string& titulo, LinhaQ2 qual) {
         MontaLinhas(quadro, seq, titulo, filtrosQuadro2(qual), CDS, Contexto);
@@ -267,12 +263,7 @@ void TEnsinoQ2::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS,
 void TEnsinoQ2::GeraQuadro2(ContextoCalculo& Contexto, RowSet& CDS) {
     const std::string chave = std::string("2|") + "complementação";
     if (Contexto.Reusa(chave, CDS)) return;
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCamposComplementacao(CDS);
-        CDS.createDataSet();
-    }
-    if (!CDS.active()) CDS.open();
+    preparaConjunto(CDS, DefineCamposComplementacao);
 
     auto linha = [&](int seq, const std::string& titulo, ComplementacaoQ2 qual) {
         MontaLinhas(3, seq, titulo, filtrosComplementacao(qual), CDS, Contexto);

@@ -7,6 +7,7 @@
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/CellConvert.h"
+#include "statements/CamposQuadros.h"
 #include "statements/ChaveLocalizacao.h"
 
 namespace edumetra::statements {
@@ -53,8 +54,8 @@ std::vector<LinhaSecao> consulta(db::Statement& st, const db::Date& dataFim) {
     while (st.next()) {
         LinhaSecao l;
         for (std::size_t i = 0; i < l.textos.size(); ++i)
-            if (!st[i].isNull()) l.textos[i] = st[i].asText();
-        l.valor = st[10].isNull() ? 0.0 : st[10].asDouble();
+            l.textos[i] = st[i].optText().value_or("");
+        l.valor = st[10].optDouble().value_or(0.0);
         linhas.push_back(std::move(l));
     }
     return linhas;
@@ -162,12 +163,7 @@ void TEnsinoQ3::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS, const std::st
     const ClassificacaoDespesa& classificacao = Contexto.Classificacao();
     const std::string FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3(classificacao) : std::string();
 
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCampos(CDS);
-        CDS.createDataSet();
-    }
-    CDS.open();
+    preparaConjunto(CDS, DefineCampos);
 
     MontaLinhas(1, 1, "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO",
                 filtrosSecao(SecaoQ3::Tipicas, FiltroExclusao, classificacao), CDS, Contexto);

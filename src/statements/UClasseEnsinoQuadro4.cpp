@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro4.h"
 
 namespace edumetra::statements {
@@ -127,12 +128,7 @@ void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const
 void TEnsinoQ4::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     const std::string chave = "4";
     if (Contexto.Reusa(chave, CDS)) return;
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCampos(CDS);
-        CDS.createDataSet();
-    }
-    if (!CDS.active()) CDS.open();
+    preparaConjunto(CDS, DefineCampos);
 
     for (const auto& linha : linhasQuadro4()) {
         const FiltrosLinhaQ4 f = filtrosQuadro4(linha);

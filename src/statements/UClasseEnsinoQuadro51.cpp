@@ -93,7 +93,7 @@ double TEnsinoQ51::SaldoAnterior(ContextoCalculo& Contexto) {
         db::Statement st(tr, consultaSaldoFundef());
         st.bind("DATALIMITE", limite);
         st.execute();
-        if (st.next() && !st[0].isNull()) saldo = st[0].asDouble();
+        if (st.next()) saldo = st[0].optDouble().value_or(0.0);
         st.closeCursor();
     }
     return round2(saldo / Contexto.Periodo().Divisor);

@@ -4,6 +4,7 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro7.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
@@ -106,12 +107,7 @@ void TEnsinoQ7::Disponivel(RowSet& Q4, RowSet& CDS) {
 }
 
 void TEnsinoQ7::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCampos(CDS);
-        CDS.createDataSet();
-    }
-    if (!CDS.active()) CDS.open();
+    preparaConjunto(CDS, DefineCampos);
     CDS.setIndexFieldNames("");
 
     RowSet q2("cdsQ2");

@@ -5,7 +5,8 @@
 
 #include "core/funcoes.h"
 #include "platform/db/Statement.h"
-#include "statements/Exportacao.h"
+#include "statements/CamposQuadros.h"
+#include "statements/FormatoValor.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 
 namespace edumetra::statements {
@@ -56,7 +57,7 @@ double TEnsinoQ8::ValorRepasses(ContextoCalculo& Contexto) {
     st.bind("DATAFIM", Contexto.Periodo().DataFim);
     st.execute();
     double entradas = 0;
-    if (st.next() && !st[0].isNull()) entradas = st[0].asDouble();
+    if (st.next()) entradas = st[0].optDouble().value_or(0.0);
     return round2(entradas / Contexto.Periodo().Divisor);
 }
 
@@ -71,12 +72,7 @@ void TEnsinoQ8::AdicionaLinha(int Seq, const std::string& Titulo, const std::str
 }
 
 void TEnsinoQ8::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
-    CDS.close();
-    if (!CDS.hasFieldDefs()) {
-        DefineCampos(CDS);
-        CDS.createDataSet();
-    }
-    if (!CDS.active()) CDS.open();
+    preparaConjunto(CDS, DefineCampos);
 
     const double receita = ReceitaArrecadada(Contexto);
     const double repasses = ValorRepasses(Contexto);

@@ -7,7 +7,7 @@
 
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "statements/FiltrosQuadro9.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"

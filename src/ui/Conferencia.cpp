@@ -19,7 +19,7 @@
 #include "export/PlanilhaQuadros.h"
 #include "insight/ColunasDiario.h"
 #include "insight/ConferenciaSaida.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/ExportaPlanilha.h"
 #include "ui/JanelaDetalhamento.h"
@@ -139,7 +139,7 @@ void JanelaConferencia::abreLancamentos(int linha) {
 
 void JanelaConferencia::gravaPlanilha(const QString& caminho) const {
     const auto quadro = insight::conferenciaComoQuadro(conferencia_);
-    exportacao::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
+    exports::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
 }
 
 void JanelaConferencia::exporta() {
@@ -153,7 +153,7 @@ void JanelaConferencia::exporta() {
 }
 
 insight::Conferencia confereTrimestre(core::Tdm& dm, int exercicio, int trimestre) {
-    auto pedido = exportacao::pedidoDoTrimestre({}, exercicio, trimestre, 1);
+    auto pedido = exports::pedidoDoTrimestre({}, exercicio, trimestre, 1);
     pedido.tipoQuadro2 = dm.TIPOQ2;
     preparaBase(dm);
     const std::string historico = insight::colunaHistoricoConfigurada(core::LerConfiguracao(dm.ambiente()));
@@ -173,7 +173,8 @@ void mostraConferencia(core::Tdm& dm, QWidget* pai) {
                                                     QStringLiteral("Trimestre de Referência"), trimestres, 0, false, &ok);
     if (!ok) return;
     const int trimestre = static_cast<int>(trimestres.indexOf(escolhido)) + 1;
-    JanelaConferencia janela(confereTrimestre(dm, exercicioDaEntidade(dm), trimestre), nomeDaEntidade(dm), pai);
+    dm.reabreCliente();  // the entity's name as the register has it now
+    JanelaConferencia janela(confereTrimestre(dm, dm.ExercicioDaEntidade(), trimestre), nomeDaEntidade(dm), pai);
     janela.exec();
 }
 

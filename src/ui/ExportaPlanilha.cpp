@@ -27,14 +27,6 @@ std::string nomeDaEntidade(core::Tdm& dm) {
     return cliente.value("CLNT1").asString();
 }
 
-int exercicioDaEntidade(core::Tdm& dm) {
-    dm.reabreCliente();
-    rowset::RowSet& cliente = dm.cdsCliente();
-    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0)
-        return cliente.value("MEXER").asInteger();
-    return 0;
-}
-
 void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, const QString& nomeSugerido) {
     QString arquivo = QFileDialog::getSaveFileName(pai, QStringLiteral("Exportar planilha"), nomeSugerido,
                                                    QStringLiteral("Planilha do Excel (*.xlsx)"));
@@ -45,7 +37,7 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
         const QuadrosPlanilha quadros = fonte();
         std::vector<const statements::ResultadoQuadro*> ponteiros;
         for (const auto& q : *quadros) ponteiros.push_back(&q);
-        exportacao::gravaPlanilha(arquivo.toStdString(), ponteiros, nomeDaEntidade(dm));
+        exports::gravaPlanilha(arquivo.toStdString(), ponteiros, nomeDaEntidade(dm));
         QApplication::restoreOverrideCursor();
         core::Mensagem("Planilha gravada em " + arquivo.toStdString(), core::TipoMensagem::Informacao,
                        core::Botao::OK);

@@ -28,8 +28,6 @@ using FontePlanilha = std::function<QuadrosPlanilha()>;
 
 // The entity's name (CLNT1) for headers; empty when there is no entity row.
 std::string nomeDaEntidade(core::Tdm& dm);
-// The entity's fiscal year (CADCLI.MEXER, the entity row read again); 0 when there is none.
-int exercicioDaEntidade(core::Tdm& dm);
 
 // Asks for the file (suggesting `nomeSugerido`), computes and writes the workbook; errors
 // reach the application's error handling.

@@ -103,7 +103,7 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
 FontePlanilha fonteDoLote(core::Tdm& dm, const statements::PedidoQuadro& base) {
     return [&dm, base] {
         auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
-        for (auto& c : exportacao::calculaEntradas(dm.Conexao(), base, statements::entradasQuadros()))
+        for (auto& c : exports::calculaEntradas(dm.Conexao(), base, statements::entradasQuadros()))
             if (c.resultado) quadros->push_back(std::move(*c.resultado));
         return QuadrosPlanilha(quadros);
     };
@@ -128,9 +128,10 @@ std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>&
 void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao) {
     const auto escolha = escolhePeriodo(pai);
     if (!escolha) return;
-    const int exercicio = exercicioDaEntidade(dm);
+    dm.reabreCliente();  // the reports' headers show the register as it is now
+    const int exercicio = dm.ExercicioDaEntidade();
     if (!ofereceConferencia(dm, pai, exercicio, escolha->trimestre)) return;
-    auto base = exportacao::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
+    auto base = exports::pedidoDoTrimestre({}, exercicio, escolha->trimestre, escolha->unidade);
     base.tipoQuadro2 = dm.TIPOQ2;
     base.prepara = false;
     const auto& entradas = statements::entradasQuadros();
@@ -138,7 +139,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     dm.VerificaAssinatura(dm.CADCLI().Empresa());
     // Every statement in one computation (the ledger is summed once), then each report.
     // "Cancelar" stops the running query and the entries not reached; nothing is printed.
-    std::vector<exportacao::EntradaCalculada> calculadas;
+    std::vector<exports::EntradaCalculada> calculadas;
     std::atomic<bool> calculoCancelado{false};
     statements::VerificaDiario(dm.Conexao(), base.ate);
     preparaBase(dm);
@@ -148,7 +149,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
             dm.Conexao().cancelOperation();
         });
         statements::VerificaDiario(dm.Conexao(), base.ate);
-        calculadas = exportacao::calculaEntradas(
+        calculadas = exports::calculaEntradas(
             dm.Conexao(), base, entradas, [&](std::size_t i, const std::string& entrada) {
                 espera.texto("QUADRO " + entrada + " - quadro " + std::to_string(i + 1) + " de " +
                              std::to_string(entradas.size()));
@@ -189,13 +190,11 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     }
     if (prontos.empty()) return;
 
-    std::vector<exportacao::ParteDocumento> partes;
+    std::vector<exports::ParteDocumento> partes;
     partes.reserve(prontos.size());
     for (const auto& p : prontos) partes.push_back({p.chaves.Titulo, &p.documento});
-    const exportacao::CapaDocumento capa{
-        nomeDaEntidade(dm), "Demonstrativos do Ensino - Exercício " + std::to_string(base.exercicio),
-        "Período: " + core::TextoData(base.de) + "  até  " + core::TextoData(base.ate), "R$ " + std::to_string(base.unidade)};
-    const report::Document documento = exportacao::combinaDocumentos(partes, capa);
+    const exports::CapaDocumento capa = exports::capaDosQuadros(nomeDaEntidade(dm), base);
+    const report::Document documento = exports::combinaDocumentos(partes, capa);
     JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
     janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));
     acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
@@ -208,15 +207,15 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
 
 void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, int trimestre, int unidade) {
     const std::string entrada = entradaDoNumero(numero);
-    const auto pedido = exportacao::pedidoDoTrimestre(entrada, exercicio, trimestre, unidade);
+    const auto pedido = exports::pedidoDoTrimestre(entrada, exercicio, trimestre, unidade);
     statements::VerificaDiario(dm.Conexao(), pedido.ate);
-    const double limite = exportacao::limiteVariacao(core::LerConfiguracao(dm.ambiente()));
+    const double limite = exports::limiteVariacao(core::LerConfiguracao(dm.ambiente()));
     auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
-    quadros->push_back(exportacao::comparaComTrimestreAnterior(
+    quadros->push_back(exports::comparaComTrimestreAnterior(
         dm.Conexao(), trimestre == 1 ? dm.ConexaoAnt() : nullptr, entrada, exercicio, trimestre, unidade, limite,
         dm.TIPOQ2));
     const statements::ResultadoQuadro& comparacao = quadros->front();
-    const report::Document documento = exportacao::documentoTabela(comparacao, nomeDaEntidade(dm));
+    const report::Document documento = exports::documentoTabela(comparacao, nomeDaEntidade(dm));
     JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
                                        pai);
     janela.defineNomeSugerido(QString::fromStdString(

@@ -16,7 +16,7 @@
 #include "core/funcoes.h"
 #include "export/PlanilhaQuadros.h"
 #include "insight/DetalhamentoComoQuadro.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 
 namespace edumetra::ui {
 
@@ -146,7 +146,7 @@ void JanelaDetalhamento::abreComponenteDaLinha(int linha) {
 
 void JanelaDetalhamento::gravaPlanilha(const QString& caminho) const {
     const auto quadro = insight::detalhamentoComoQuadro(detalhe_, titulo_.toStdString(), de_, ate_);
-    exportacao::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
+    exports::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
 }
 
 void JanelaDetalhamento::exporta() {

@@ -21,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include "ui/PreparacaoBase.h"
-#include "core/ExercicioPlausivel.h"
 #include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -328,7 +327,7 @@ void TFrmPrincipalEnsino::btnPainelClick() {
     std::optional<insight::Painel> painel;
     try {
         dm_.reabreCliente();
-        const int exercicio = core::LerExercicio(campoCliente(dm_, "MEXER"), "CADCLI.MEXER");
+        const int exercicio = dm_.ExercicioDaEntidade();
         preparaBase(dm_);
         // Computed in the wait window, off the window's thread; "Cancelar" stops it.
         const bool completo = reports::executaCancelavel(

@@ -14,7 +14,6 @@
 #include "core/BaseDados.h"
 #include "core/ConfereTrimestre.h"
 #include "core/Configuracao.h"
-#include "core/ExercicioPlausivel.h"
 #include "core/PeriodoExercicio.h"
 #include "core/funcoes.h"
 #include "errors/Reconexao.h"
@@ -179,15 +178,10 @@ void TFrmQuadroGeral::done(int resultado) {
 
 void TFrmQuadroGeral::FormShow() {
     dm_.reabreCliente();
-    rowset::RowSet& cliente = dm_.cdsCliente();
-    FClienteExercicio = 0;
+    FClienteExercicio = 0;  // stays 0 when the year is refused: the quarter then says why
     FDMQuadroReferencia.reset();
     semModulo_ = false;
-    // Without the year (NULL or blank) the quarter cannot fill the dates, which says so.
-    if (cliente.active() && !cliente.isEmpty() && cliente.fieldIndex("MEXER") >= 0 &&
-        !cliente.value("MEXER").isNull() &&
-        cliente.value("MEXER").asString().find_first_not_of(' ') != std::string::npos)
-        FClienteExercicio = core::LerExercicio(cliente.value("MEXER").asString(), "CADCLI.MEXER");
+    FClienteExercicio = dm_.ExercicioDaEntidade();
 
     const std::string tipo = core::LerConfiguracao(dm_.ambiente()).read("EDUMETRA", "QUADRO2");
     dm_.TIPOQ2 = tipo.empty() ? "O" : tipo;

@@ -30,8 +30,8 @@ inline constexpr const char* kMensagemIntervaloInvalido = "É Necessário Inform
 inline constexpr const char* kMensagemModuloNaoInstanciado = "Data Module do quadro não instanciado!";
 inline constexpr const char* kSemTrimestre = "Nenhum trimestre escolhido";
 inline constexpr const char* kMensagemSemExercicio =
-    "O exercício da entidade não está informado no cadastro (CADCLI.MEXER vazio), e sem ele as datas do "
-    "trimestre não podem ser preenchidas. Informe o exercício no cadastro da entidade ou digite as datas do período.";
+    "O exercício da entidade não pôde ser lido do cadastro (CADCLI.MEXER), e sem ele as datas do "
+    "trimestre não podem ser preenchidas. Corrija o exercício no cadastro da entidade ou digite as datas do período.";
 inline constexpr const char* kMensagemConexaoRelatorioPerdida =
     "A conexão desta janela com a base de dados foi perdida e não pôde ser refeita. A janela será fechada: "
     "abra o quadro novamente quando a base de dados estiver acessível.";

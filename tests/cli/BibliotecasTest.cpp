@@ -5,7 +5,7 @@
 
 #include "support/Process.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 TEST(BibliotecasDaLinhaDeComando, NaoCarregaQtWidgets) {
@@ -17,4 +17,4 @@ TEST(BibliotecasDaLinhaDeComando, NaoCarregaQtWidgets) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,4 +93,4 @@ TEST(DemoInterrompida, PastaVaziaELancamentosDemaisTemMensagem) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

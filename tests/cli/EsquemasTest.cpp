@@ -16,7 +16,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,4 +181,4 @@ TEST(EsquemasDaBase, MesmasFigurasNosDoisEsquemas) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

@@ -12,7 +12,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -43,4 +43,4 @@ TEST(Interrupcao, SinalEncerraOLoteSemTocarNaSaidaExistente) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

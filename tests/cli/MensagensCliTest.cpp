@@ -12,7 +12,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -127,4 +127,4 @@ TEST_F(MensagensCli, BaseSemTabelaOuCampo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

@@ -24,7 +24,7 @@
 
 extern char** environ;
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -322,4 +322,4 @@ TEST_F(Preparacao, DetalharRecusadoNaoTocaNaBase) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

@@ -14,7 +14,7 @@
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,4 +92,4 @@ TEST_F(SaidaCompleta, CsvDeVariosArquivosTodosOuNenhum) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli

@@ -7,7 +7,7 @@
 
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
-#include "Instalacao.h"
+#include "support/Instalacao.h"
 #include "support/TempFolder.h"
 #include "platform/rowset/DataPacket.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/ErroUsuario.h"
-#include "Instalacao.h"
+#include "support/Instalacao.h"
 #include "support/InteracaoGravada.h"
 #include "support/TempFolder.h"
 #include "platform/rowset/DataPacket.h"

@@ -8,7 +8,7 @@
 #include "core/ErroUsuario.h"
 #include "core/funcoes.h"
 #include "db/Schema.h"
-#include "Instalacao.h"
+#include "support/Instalacao.h"
 #include "support/Fixtures.h"
 
 namespace edumetra::core {

@@ -8,7 +8,7 @@
 
 #include "core/ConexoesParalelas.h"
 
-namespace edumetra::testes {
+namespace edumetra::core {
 namespace {
 
 TEST(ConexoesParalelas, ValorDaChaveOuOPadrao) {
@@ -24,4 +24,4 @@ TEST(ConexoesParalelas, ValorDaChaveOuOPadrao) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::core

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../support/Mutacao.h"
+#include "support/Mutacao.h"
 #include "core/Configuracao.h"
 #include "core/ErroConfiguracao.h"
 #include "core/IniFile.h"
@@ -14,8 +14,8 @@
 namespace edumetra::core {
 namespace {
 
-using testes::casoLegivel;
-using testes::Mutador;
+using fixtures::casoLegivel;
+using fixtures::Mutador;
 
 TEST(FuzzNuvaIni, ArquivosMutados) {
     Mutador mutador(

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/funcoes.h"
-#include "Instalacao.h"
+#include "support/Instalacao.h"
 #include "support/InteracaoGravada.h"
 
 namespace edumetra::core {

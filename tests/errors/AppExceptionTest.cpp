@@ -21,8 +21,7 @@
 #include "support/TempDatabase.h"
 #include "ui/InstalacaoUi.h"
 
-using namespace edumetra;
-
+namespace edumetra::errors {
 namespace {
 
 // An object whose event handler runs the given action: a click, as far as the event loop
@@ -46,8 +45,6 @@ void clica(const std::function<void()>& acao) {
 
 bool comeca(const std::string& s, const std::string& inicio) { return s.rfind(inicio, 0) == 0; }
 
-}  // namespace
-
 TEST(AppException, ErrorsLeavingEventHandlersBecomeBoxesAndTheLoopGoesOn) {
     fixtures::InteracaoGravada usuario;
     clica([] { (void)std::stoi("doze"); });
@@ -59,8 +56,6 @@ TEST(AppException, ErrorsLeavingEventHandlersBecomeBoxesAndTheLoopGoesOn) {
     EXPECT_EQ(usuario.caixas[1], "Atenção|O seguinte erro ocorreu...\nErro:algo falhou");
     EXPECT_TRUE(seguiu);
 }
-
-namespace {
 
 class ConexaoPerdida : public ::testing::Test {
 protected:
@@ -118,8 +113,6 @@ protected:
     std::unique_ptr<fixtures::InteracaoGravada> usuario;
 };
 
-}  // namespace
-
 TEST_F(ConexaoPerdida, ServerBackWhileTheBoxIsUpTheNextClickWorks) {
     clica([&] { consulta(); });
     ASSERT_TRUE(usuario->caixas.empty());
@@ -164,3 +157,6 @@ TEST_F(ConexaoPerdida, TheParameterListHidesThePassword) {
     clica([&] { consulta(); });  // reopened, and working
     EXPECT_EQ(usuario->caixas.size(), 2u);
 }
+
+}  // namespace
+}  // namespace edumetra::errors

@@ -11,10 +11,10 @@
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
-using namespace edumetra;
-using errors::CondicaoBanco;
-
+namespace edumetra::errors {
 namespace {
+
+using errors::CondicaoBanco;
 
 class ErrosFirebird : public ::testing::Test {
 protected:
@@ -41,15 +41,11 @@ protected:
     }
 
     void executa(const std::string& sql) {
-        auto tr = banco.connection().begin();
-        db::execute(tr, sql, {});
-        tr.commit();
+        banco.execute(sql);
     }
 
     fixtures::TempDatabase banco;
 };
-
-}  // namespace
 
 TEST_F(ErrosFirebird, KeyViolationLockConflictAndReferencesGiveTheirBoxes) {
     const auto chave = caixaDe([&] { executa("insert into PAI values (1, 'DE NOVO')"); },
@@ -82,3 +78,6 @@ TEST_F(ErrosFirebird, UnknownTableAndColumnNameTheObjectInTheStructureBox) {
     EXPECT_EQ(coluna.titulo, "ERRO DE ESTRUTURA");
     EXPECT_EQ(coluna.texto.rfind("O Campo \"NOMEX\" não foi encontrado na tabela !! \r", 0), 0u) << coluna.texto;
 }
+
+}  // namespace
+}  // namespace edumetra::errors

@@ -12,8 +12,7 @@
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
-using namespace edumetra;
-
+namespace edumetra::errors {
 namespace {
 
 std::string mensagemDe(const std::function<void()>& acao) {
@@ -77,3 +76,4 @@ TEST(MensagemLinha, ErrosDoProgramaEDoSistema) {
 }
 
 }  // namespace
+}  // namespace edumetra::errors

@@ -7,8 +7,7 @@
 
 #include "errors/RegrasExcecao.h"
 
-using namespace edumetra::errors;
-
+namespace edumetra::errors {
 namespace {
 
 const std::string Q = "\"";
@@ -144,8 +143,6 @@ std::vector<Caso> casos() {
     };
 }
 
-}  // namespace
-
 TEST(RegrasExcecao, EachRuleGivesItsBox) {
     for (const auto& c : casos()) {
         SCOPED_TRACE(c.nome);
@@ -169,3 +166,6 @@ TEST(RegrasExcecao, NothingShownForAnEmptyDatabaseMessageOrAMemoryFaultWithoutDe
               "Erro de violação de compartilhamento de Memória.\rErro interno da aplicação.Anote o módulo que "
               "você está operando\r e contate seu representante...\r\rAccess violation");
 }
+
+}  // namespace
+}  // namespace edumetra::errors

@@ -6,7 +6,7 @@
 
 #include "support/Process.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports::test {
 
 namespace {
 
@@ -41,4 +41,4 @@ PlanilhaLida lePlanilha(const std::filesystem::path& arquivo) {
     return planilha;
 }
 
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports::test

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace edumetra::testes {
+namespace edumetra::exports::test {
 
 struct CelulaLida {
     std::string tipo;     // openpyxl's data type: "n" number, "s" text
@@ -39,4 +39,4 @@ struct PlanilhaLida {
 
 PlanilhaLida lePlanilha(const std::filesystem::path& arquivo);
 
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports::test

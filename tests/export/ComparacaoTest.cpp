@@ -8,7 +8,7 @@
 
 #include "export/ComparacaoQuadros.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports {
 namespace {
 
 using rowset::Cell;
@@ -58,7 +58,7 @@ std::optional<double> numero(const Cell& c) { return c.isNull() ? std::nullopt :
 
 TEST_P(Comparacao, MovimentoPrevistoEDestaque) {
     const Caso& caso = GetParam();
-    const auto r = exportacao::comparaQuadros(quadro(caso.atual, {2024, 6, 30}), quadro(caso.anterior, {2024, 3, 31}),
+    const auto r = exports::comparaQuadros(quadro(caso.atual, {2024, 6, 30}), quadro(caso.anterior, {2024, 3, 31}),
                                               20.0);
     const auto linhas = r.conjuntos.at(0).dados->visibleRows();
     ASSERT_EQ(linhas.size(), 1u);
@@ -103,7 +103,7 @@ struct Resposta {
 
 TEST(ComparacaoRitmo, PrimeiroTrimestreComparaComODoAnoAnterior) {
     // Quarter 1 beside the previous year's quarter 1: the pace predicts the same figure.
-    const auto r = exportacao::comparaQuadros(quadro({{2, "111", 130.0}, {3, "112", 110.0}}, {2025, 3, 31}),
+    const auto r = exports::comparaQuadros(quadro({{2, "111", 130.0}, {3, "112", 110.0}}, {2025, 3, 31}),
                                               quadro({{2, "111", 100.0}, {3, "112", 100.0}}, {2024, 3, 31}), 20.0);
     const Resposta linha(r);
     EXPECT_EQ(linha(0, "ACUMULADO_PREV").asDouble(), 100.0);
@@ -127,7 +127,7 @@ TEST(ComparacaoRitmo, PrevisaoNaoAcumulaENaoDestacaPorFicarParada) {
         r.conjuntos.push_back({"cdsQ1", std::move(dados), {{"PREV_ATUAL", "Previsão"}, {"ACUMULADO", "Arrecadação"}}});
         return r;
     };
-    const auto r = exportacao::comparaQuadros(comPrevisao({{400, 300}, {800, 610}, {100, 190}}, {2024, 9, 30}),
+    const auto r = exports::comparaQuadros(comPrevisao({{400, 300}, {800, 610}, {100, 190}}, {2024, 9, 30}),
                                               comPrevisao({{400, 200}, {800, 400}, {100, 100}}, {2024, 6, 30}), 20.0);
     const Resposta linha(r);
     EXPECT_EQ(linha(0, "PREV_ATUAL_PREV").asDouble(), 400.0);  // a forecast's pace is to stay
@@ -152,7 +152,7 @@ TEST(ComparacaoRitmo, ValoresGuardadosComoTextoSaoComparadosComoValores) {
         r.conjuntos.push_back({"cdsQ9A1", std::move(dados), {{"TITULO", "Discriminação"}, {"VALOR", "Valor"}}});
         return r;
     };
-    const auto r = exportacao::comparaQuadros(resumo({"17.147.246,86", ""}, {2024, 6, 30}),
+    const auto r = exports::comparaQuadros(resumo({"17.147.246,86", ""}, {2024, 6, 30}),
                                               resumo({"8.469.030,34", ""}, {2024, 3, 31}), 20.0);
     const Resposta linha(r);
     ASSERT_EQ(linha.linhas.size(), 2u);
@@ -165,7 +165,7 @@ TEST(ComparacaoRitmo, ValoresGuardadosComoTextoSaoComparadosComoValores) {
 }
 
 TEST(ComparacaoLinhas, RepetidasCasamNaOrdemEDescricaoDoPeriodo) {
-    const auto r = exportacao::comparaQuadros(quadro({{5, "9", 10.0}, {5, "9", 40.0}}, {2024, 6, 30}),
+    const auto r = exports::comparaQuadros(quadro({{5, "9", 10.0}, {5, "9", 40.0}}, {2024, 6, 30}),
                                               quadro({{5, "9", 10.0}, {5, "9", 20.0}}, {2024, 3, 31}), 20.0);
     const auto& dados = *r.conjuntos.at(0).dados;
     const auto linhas = dados.visibleRows();
@@ -189,4 +189,4 @@ TEST(ComparacaoLinhas, RepetidasCasamNaOrdemEDescricaoDoPeriodo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports

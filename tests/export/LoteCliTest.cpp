@@ -9,14 +9,14 @@
 #include <regex>
 #include <sstream>
 
-#include "../reports/InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "ArquivoPlanilha.h"
 #include "export/PlanilhaQuadros.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ protected:
     }
     const fs::path& pasta() const { return instalacao.pasta(); }
 
-    reports::teste::Instalacao instalacao;
+    reports::test::Instalacao instalacao;
 };
 
 TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
@@ -79,6 +79,10 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     // Contents: each statement with the page it starts on; page numbers over the whole.
     const fs::path unico = saida / "quadros.pdf";
     const std::string sumario = paginaPdf(unico, 1);
+    // The cover names the year, the quarter's dates and the unit (the desktop's batch says the same).
+    for (const char* capa : {"Demonstrativos do Ensino - Exercício 2024", "Período: 01/01/2024 +até +31/03/2024",
+                             "R\\$ 1\\b"})
+        EXPECT_TRUE(std::regex_search(sumario, std::regex(capa))) << capa << "\n" << sumario;
     int inicio = 2;
     const std::vector<std::string> titulos{
         "QUADRO 1 - RECEITAS DE IMPOSTOS", "QUADRO 2 - RECEITAS VINCULADAS", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS",
@@ -105,16 +109,16 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
 
     // The workbook: one sheet per statement and the sheet "Conferência"; Quadro 1's amounts are
     // the JSON's.
-    const PlanilhaLida planilha = lePlanilha(saida / "quadros.xlsx");
+    const test::PlanilhaLida planilha = test::lePlanilha(saida / "quadros.xlsx");
     EXPECT_EQ(planilha.ordem.size(), 10u);
     EXPECT_EQ(planilha.ordem.back(), "Conferência");
     const auto json = cli({"quadro", "1", "--ini", pasta().string(), "--trimestre", "1", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto acumulados = valoresJson(json.out, "ACUMULADO");
     ASSERT_FALSE(acumulados.empty());
-    const FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
+    const test::FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
     for (std::size_t i = 0; i < acumulados.size(); ++i) {
-        const CelulaLida* c = q1.celula(exportacao::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
+        const test::CelulaLida* c = q1.celula(exports::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
         ASSERT_EQ(c != nullptr, acumulados[i].has_value()) << "linha " << i;
         if (c) {
             EXPECT_EQ(c->tipo, "n");
@@ -188,4 +192,4 @@ TEST_F(Lote, ErrosDeUsoDizemOQueFazer) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports

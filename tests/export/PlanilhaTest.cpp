@@ -9,13 +9,13 @@
 #include "export/ColunasQuadro.h"
 #include "export/PlanilhaQuadros.h"
 #include "support/Fixtures.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::exports {
 namespace {
 
-using exportacao::TipoColuna;
+using exports::TipoColuna;
 using statements::ResultadoQuadro;
 
 // A ledger with tax revenue, a deduction and FUNDEB expenditure, so Quadros 1 and 5 have
@@ -35,14 +35,14 @@ void lancaMovimento(db::Connection& conexao) {
     tr.commit();
 }
 
-double numero(const CelulaLida& c) { return std::stod(c.valor); }
+double numero(const test::CelulaLida& c) { return std::stod(c.valor); }
 
 // Every cell of one row set's table, starting at its caption row; answers the row after the
 // table's blank closing row.
-int confereTabela(const FolhaLida& folha, int inicio, const statements::ConjuntoQuadro& conjunto) {
-    const auto colunas = exportacao::colunasDe(conjunto);
+int confereTabela(const test::FolhaLida& folha, int inicio, const statements::ConjuntoQuadro& conjunto) {
+    const auto colunas = exports::colunasDe(conjunto);
     for (std::size_t j = 0; j < colunas.size(); ++j) {
-        const CelulaLida* c = folha.celula(inicio, static_cast<int>(j));
+        const test::CelulaLida* c = folha.celula(inicio, static_cast<int>(j));
         if (!c) {
             ADD_FAILURE() << conjunto.nome << " sem a legenda " << colunas[j].titulo;
             continue;
@@ -54,7 +54,7 @@ int confereTabela(const FolhaLida& folha, int inicio, const statements::Conjunto
     for (const auto& valores : conjunto.dados->visibleRows()) {
         for (std::size_t j = 0; j < colunas.size(); ++j) {
             const rowset::Cell& v = valores[static_cast<std::size_t>(colunas[j].indice)];
-            const CelulaLida* c = folha.celula(linha, static_cast<int>(j));
+            const test::CelulaLida* c = folha.celula(linha, static_cast<int>(j));
             const std::string onde = conjunto.nome + " linha " + std::to_string(linha) + " " + colunas[j].campo;
             if (v.isNull() || (colunas[j].tipo == TipoColuna::Texto && v.asString().empty())) {
                 EXPECT_EQ(c, nullptr) << onde;
@@ -103,33 +103,33 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     fixtures::TempDatabase banco;
     lancaMovimento(banco.connection());
     statements::PedidoQuadro pedido{"", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
-    const auto calculadas = exportacao::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1", "7"});
+    const auto calculadas = exports::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1", "7"});
     std::vector<const ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
         ASSERT_TRUE(c.resultado) << c.entrada << ": " << c.erro;
         quadros.push_back(&*c.resultado);
     }
     const auto arquivo = banco.folder() / "quadros.xlsx";
-    exportacao::gravaPlanilha(arquivo.string(), quadros, "PREFEITURA MUNICIPAL DE TESTE");
-    const PlanilhaLida planilha = lePlanilha(arquivo);
+    exports::gravaPlanilha(arquivo.string(), quadros, "PREFEITURA MUNICIPAL DE TESTE");
+    const test::PlanilhaLida planilha = test::lePlanilha(arquivo);
 
     ASSERT_EQ(planilha.ordem, (std::vector<std::string>{"QUADRO 1", "QUADRO 5", "QUADRO 5.1", "QUADRO 7"}));
     bool temValor = false, temPercentual = false;
     for (const ResultadoQuadro* r : quadros) {
         SCOPED_TRACE(r->quadro);
-        const FolhaLida& folha = planilha.folhas.at(r->quadro);
+        const test::FolhaLida& folha = planilha.folhas.at(r->quadro);
         EXPECT_EQ(folha.celula(0, 0)->valor, "PREFEITURA MUNICIPAL DE TESTE");
         EXPECT_EQ(folha.celula(1, 0)->valor, r->quadro + " - " + r->titulo);
         EXPECT_EQ(folha.celula(2, 0)->valor, "Período: 01/01/2024  até  31/03/2024");
         EXPECT_EQ(folha.celula(3, 0)->valor, "Unidade: R$ 1");
-        EXPECT_EQ(folha.congelada, "A" + std::to_string(exportacao::kLinhasCabecalho + 2));
+        EXPECT_EQ(folha.congelada, "A" + std::to_string(exports::kLinhasCabecalho + 2));
         EXPECT_EQ(folha.orientacao, "landscape");
         EXPECT_EQ(folha.ajustePaginas, "1/0");  // one page wide, as many tall as needed
         EXPECT_FALSE(folha.areaImpressao.empty());
-        int linha = exportacao::kLinhasCabecalho;
+        int linha = exports::kLinhasCabecalho;
         for (const auto& conjunto : r->conjuntos) {
             linha = confereTabela(folha, linha, conjunto);
-            for (const auto& c : exportacao::colunasDe(conjunto)) {
+            for (const auto& c : exports::colunasDe(conjunto)) {
                 temValor |= c.tipo == TipoColuna::Valor;
                 temPercentual |= c.tipo == TipoColuna::Percentual;
             }
@@ -142,8 +142,8 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     }
     EXPECT_TRUE(temValor && temPercentual);
     // Quadro 7 keeps its amounts as text; the sheet has them as numbers.
-    const FolhaLida& q7 = planilha.folhas.at("QUADRO 7");
-    const CelulaLida* arrecadada = q7.celula(exportacao::kLinhasCabecalho + 1, 1);
+    const test::FolhaLida& q7 = planilha.folhas.at("QUADRO 7");
+    const test::CelulaLida* arrecadada = q7.celula(exports::kLinhasCabecalho + 1, 1);
     ASSERT_NE(arrecadada, nullptr);
     EXPECT_EQ(arrecadada->tipo, "n");
     EXPECT_EQ(arrecadada->formato, "#,##0.00");
@@ -154,10 +154,10 @@ TEST(Planilha, ArquivoInacessivelDaErroSemDeixarArquivo) {
     ResultadoQuadro vazio;
     vazio.quadro = "QUADRO 1";
     const auto destino = pasta / "nao-existe" / "quadros.xlsx";
-    EXPECT_THROW(exportacao::gravaPlanilha(destino.string(), {&vazio}, "X"), std::runtime_error);
+    EXPECT_THROW(exports::gravaPlanilha(destino.string(), {&vazio}, "X"), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(destino));
     std::filesystem::remove_all(pasta);
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::exports

@@ -13,12 +13,12 @@
 #include "core/BaseDados.h"
 #include "core/Interacao.h"
 #include "db/demo/Demo.h"
+#include "export/SaidaJson.h"
 #include "reports/Modulos.h"
 #include "reports/SaidaRelatorio.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
-#include "statements/Exportacao.h"
 #include "support/Process.h"
 
 namespace edumetra::golden {
@@ -147,7 +147,7 @@ TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
 
 std::string json(const statements::ResultadoQuadro& r) {
     std::ostringstream out;
-    statements::escreveJson(out, r);
+    exports::escreveJson(out, r);
     return out.str();
 }
 

@@ -11,7 +11,7 @@
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight {
 namespace {
 
 const insight::FiltroDiario kReceitas{"", " WHERE P.BALCO LIKE '6212%' AND P.DATAE <= :DATAFIM", {},
@@ -165,4 +165,4 @@ TEST(ColunasDiario, ChaveDaConfiguracao) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight

@@ -17,7 +17,7 @@
 #include "support/Process.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight {
 namespace {
 
 using fixtures::Lancamento;
@@ -211,7 +211,7 @@ TEST_P(ConferenciaEsquema, NomeDaReceitaPelaLigacaoDosQuadros) {
 
 // On the demo the statements agree with each other in every period.
 TEST_P(ConferenciaEsquema, NaDemoAsIdentidadesFecham) {
-    db::Connection conexao = abreDemo(GetParam());
+    db::Connection conexao = test::abreDemo(GetParam());
     for (int mes : {3, 6, 12}) {
         const auto c = insight::confere(conexao, pedido({2024, 1, 1}, {2024, mes, mes == 6 ? 30 : 31}), "HISTORICO");
         for (const auto& a : c.achados) {
@@ -224,7 +224,7 @@ TEST_P(ConferenciaEsquema, NaDemoAsIdentidadesFecham) {
 
 // The command line: JSON with the findings, and the exit status 3 when one changes values.
 TEST_P(ConferenciaEsquema, ComandoConferir) {
-    const std::string ini = demoInsight(GetParam()).pasta.string();
+    const std::string ini = test::demoInsight(GetParam()).pasta.string();
     const auto limpo = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--formato", "json"});
     EXPECT_EQ(limpo.status, 0) << limpo.err;
     EXPECT_EQ(limpo.out.rfind("{\"de\": \"01/01/2024\", \"ate\": \"31/03/2024\", \"resumo\": ", 0), 0u) << limpo.out;
@@ -244,8 +244,8 @@ TEST_P(ConferenciaEsquema, ComandoConferir) {
     EXPECT_EQ(semPasta.err.find("Conta bancária preenchida"), std::string::npos) << semPasta.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Esquemas, ConferenciaEsquema, ::testing::ValuesIn(kEsquemas),
-                         [](const auto& info) { return nomeDoEsquema(info.param); });
+INSTANTIATE_TEST_SUITE_P(Esquemas, ConferenciaEsquema, ::testing::ValuesIn(test::kEsquemas),
+                         [](const auto& info) { return test::nomeDoEsquema(info.param); });
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight

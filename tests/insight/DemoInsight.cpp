@@ -6,7 +6,7 @@
 #include "db/demo/Demo.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight::test {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string nomeDoEsquema(schema::Variant esquema) {
     return esquema == schema::Variant::Full ? "completo" : "partes";
 }
 
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight::test

@@ -8,7 +8,7 @@
 #include "db/Schema.h"
 #include "platform/db/Connection.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight::test {
 
 struct DemoInsight {
     std::filesystem::path pasta;  // folder of NUVA.INI
@@ -23,4 +23,4 @@ db::Connection abreDemo(schema::Variant esquema = schema::Variant::Full);
 inline const schema::Variant kEsquemas[] = {schema::Variant::Full, schema::Variant::PartsOnly};
 std::string nomeDoEsquema(schema::Variant esquema);
 
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight::test

@@ -16,7 +16,7 @@
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight {
 namespace {
 
 using insight::Detalhador;
@@ -55,7 +55,7 @@ class DetalhamentoEsquema : public ::testing::TestWithParam<schema::Variant> {};
 
 // One computation per entry, in R$ 1 for the second quarter, and one drill-down per amount.
 TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
-    db::Connection conexao = abreDemo(GetParam());
+    db::Connection conexao = test::abreDemo(GetParam());
     for (const auto& entrada : statements::CatalogoQuadros()) {
         bool detalhavel = false;
         for (const auto& nome : entrada.conjuntos)
@@ -93,7 +93,7 @@ TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
 
 // A total line lists the lines it adds, each with its row and figure; a ledger line its entries.
 TEST(Detalhamento, LinhaDeTotalListaAsLinhasQueSoma) {
-    db::Connection conexao = abreDemo();
+    db::Connection conexao = test::abreDemo();
     statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 3, 31}, 1));
     Detalhador detalhador(contexto);
     const auto& q1 = *detalhador.resultado("1").conjunto("cdsQ1");
@@ -122,7 +122,7 @@ TEST(Detalhamento, LinhaDeTotalListaAsLinhasQueSoma) {
 }
 
 TEST(Detalhamento, PedidosInvalidosTemMensagemClara) {
-    db::Connection conexao = abreDemo();
+    db::Connection conexao = test::abreDemo();
     statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 3, 31}, 1));
     Detalhador detalhador(contexto);
     struct Caso {
@@ -150,7 +150,7 @@ TEST(Detalhamento, PedidosInvalidosTemMensagemClara) {
 // The command line: JSON with the total and the entries, CSV with a total row, and a bad
 // row as a message with exit status 1.
 TEST_P(DetalhamentoEsquema, ComandoDetalhar) {
-    const std::string ini = demoInsight(GetParam()).pasta.string();
+    const std::string ini = test::demoInsight(GetParam()).pasta.string();
     const auto json = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "4",
                                         "--coluna", "ACUMULADO", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
@@ -178,8 +178,8 @@ TEST_P(DetalhamentoEsquema, ComandoDetalhar) {
     EXPECT_NE(erro.err.find("Linha inválida: 500"), std::string::npos) << erro.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Esquemas, DetalhamentoEsquema, ::testing::ValuesIn(kEsquemas),
-                         [](const auto& info) { return nomeDoEsquema(info.param); });
+INSTANTIATE_TEST_SUITE_P(Esquemas, DetalhamentoEsquema, ::testing::ValuesIn(test::kEsquemas),
+                         [](const auto& info) { return test::nomeDoEsquema(info.param); });
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight

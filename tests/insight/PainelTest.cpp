@@ -7,7 +7,7 @@
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight {
 namespace {
 
 // LIQUIDADO_PER of the row of `conjunto` whose TITULO (or ORDEM, for the summary) is given.
@@ -46,7 +46,7 @@ std::vector<std::optional<double>> impressos(db::Connection& c, int mes) {
 class PainelEsquema : public ::testing::TestWithParam<schema::Variant> {};
 
 TEST_P(PainelEsquema, FigurasSaoAsDosQuadros5E6) {
-    db::Connection c = abreDemo(GetParam());
+    db::Connection c = test::abreDemo(GetParam());
     const auto painel = insight::calculaPainel(c, 2024, nullptr);
     EXPECT_EQ(painel.mes, 12);
     EXPECT_FALSE(painel.perfilAnterior);
@@ -72,19 +72,19 @@ TEST_P(PainelEsquema, FigurasSaoAsDosQuadros5E6) {
 }
 
 TEST_P(PainelEsquema, ComandoPainelJson) {
-    const auto r = fixtures::runCli({"painel", "--ini", demoInsight(GetParam()).pasta.string(), "--formato", "json"});
+    const auto r = fixtures::runCli({"painel", "--ini", test::demoInsight(GetParam()).pasta.string(), "--formato", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("{\"exercicio\": 2024, \"mes\": 12, \"perfilAnterior\": false, \"explicacao\": \"", 0), 0u)
         << r.out;
     for (const char* chave : {"ensino25", "profissionais70", "fundeb90", "vaatCapital15", "vaatInfantil50"})
         EXPECT_NE(r.out.find(std::string("{\"chave\": \"") + chave + "\""), std::string::npos) << chave;
-    const auto erro = fixtures::runCli({"painel", "--ini", demoInsight().pasta.string(), "--formato", "pdf"});
+    const auto erro = fixtures::runCli({"painel", "--ini", test::demoInsight().pasta.string(), "--formato", "pdf"});
     EXPECT_EQ(erro.status, 1);
     EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto ou json)."), std::string::npos) << erro.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Esquemas, PainelEsquema, ::testing::ValuesIn(kEsquemas),
-                         [](const auto& info) { return nomeDoEsquema(info.param); });
+INSTANTIATE_TEST_SUITE_P(Esquemas, PainelEsquema, ::testing::ValuesIn(test::kEsquemas),
+                         [](const auto& info) { return test::nomeDoEsquema(info.param); });
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight

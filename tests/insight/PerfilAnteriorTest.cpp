@@ -20,7 +20,7 @@
 #include "support/Process.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight {
 namespace {
 
 using fixtures::Lancamento;
@@ -171,4 +171,4 @@ TEST_F(PerfilAnterior, SemDezembroDoAnoAnteriorOuSemABaseProjetaLinear) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight

@@ -4,7 +4,7 @@
 
 #include "insight/ProjecaoAnual.h"
 
-namespace edumetra::testes {
+namespace edumetra::insight {
 namespace {
 
 using insight::Acumulado;
@@ -89,4 +89,4 @@ TEST(Projecao, Situacao) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::insight

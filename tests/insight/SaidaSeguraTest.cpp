@@ -5,8 +5,9 @@
 
 #include <sstream>
 
+#include "export/SaidaCsv.h"
+#include "export/TextoExibicao.h"
 #include "insight/SaidaDetalhamento.h"
-#include "statements/Exportacao.h"
 
 namespace edumetra::insight {
 namespace {
@@ -30,8 +31,8 @@ TEST(SaidaSegura, CsvGuardaFormulasComoTextoENumerosComoNumeros) {
         {"", ""},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(statements::valorCsv(Cell(std::string(caso.texto)), FieldType::Text), caso.csv) << caso.texto;
-    EXPECT_EQ(statements::valorCsv(Cell(-12.5), FieldType::Double), "-12,50");
+        EXPECT_EQ(exports::valorCsv(Cell(std::string(caso.texto)), FieldType::Text), caso.csv) << caso.texto;
+    EXPECT_EQ(exports::valorCsv(Cell(-12.5), FieldType::Double), "-12,50");
 
     Detalhamento d;
     d.lancamentos = {{{2024, 1, 2}, 7, "621200000", "-11125001", "=HYPERLINK(\"http://x\")", 0, 10, -10}};
@@ -43,7 +44,7 @@ TEST(SaidaSegura, CsvGuardaFormulasComoTextoENumerosComoNumeros) {
 }
 
 TEST(SaidaSegura, TextoTrocaCaracteresDeControle) {
-    EXPECT_EQ(statements::textoSemControle("A\x1b[31mB\tC\r\nD\x07" "E\xC2\x9B" "F ção"),
+    EXPECT_EQ(exports::textoSemControle("A\x1b[31mB\tC\r\nD\x07" "E\xC2\x9B" "F ção"),
               "A\xEF\xBF\xBD[31mB C  D\xEF\xBF\xBD" "E\xEF\xBF\xBD" "F ção");
     Detalhamento d;
     d.lancamentos = {{{2024, 1, 2}, 7, "621200000", "", "PAGO\x1b]0;titulo\x07\nLINHA FALSA", 0, 10, -10}};

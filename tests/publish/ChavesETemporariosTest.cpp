@@ -9,8 +9,10 @@
 #include "publish/Publicador.h"
 #include "support/InteracaoGravada.h"
 
-using namespace edumetra;
-using namespace edumetra::teste;
+namespace edumetra::publish {
+namespace {
+using namespace test;
+
 using fixtures::InteracaoGravada;
 
 TEST(SalvaWeb, TriggerQueSempreDaAChaveEONumeroDoRegistro) {
@@ -42,3 +44,6 @@ TEST(ArquivoTemporario, PastaDoPdfSaiNaInterrupcao) {
     }
     EXPECT_FALSE(std::filesystem::exists(pasta));
 }
+
+}  // namespace
+}  // namespace edumetra::publish

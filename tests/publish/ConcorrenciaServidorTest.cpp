@@ -13,7 +13,8 @@
 #include "publish/GravaPublicacao.h"
 #include "platform/db/Statement.h"
 
-using namespace edumetra;
+namespace edumetra::publish {
+namespace {
 
 TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
     const char* server = std::getenv("EDUMETRA_TEST_SERVER");
@@ -36,10 +37,10 @@ TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
 
     // A holds its transaction open after writing; B starts meanwhile and must wait for it.
     db::Transaction trA = estacaoA.begin();
-    const auto linhaA = publish::gravaLinha(trA, cadcliA, teste::pedido(), pdfA);
+    const auto linhaA = publish::gravaLinha(trA, cadcliA, publish::test::pedido(), pdfA);
     EXPECT_EQ(linhaA.tipo, audit::TipoAtualizacao::Incluido);
     auto b = std::async(std::launch::async, [&] {
-        return publish::publicaComBloqueio(estacaoB, cadcliB, teste::pedido(), pdfB, {});
+        return publish::publicaComBloqueio(estacaoB, cadcliB, publish::test::pedido(), pdfB, {});
     });
     EXPECT_EQ(b.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
     trA.commit();
@@ -58,3 +59,6 @@ TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
     estacaoB.close();
     std::filesystem::remove_all(pasta);
 }
+
+}  // namespace
+}  // namespace edumetra::publish

@@ -9,12 +9,12 @@
 
 #include "core/BaseDados.h"
 #include "core/IniFile.h"
-#include "core/Instalacao.h"
+#include "support/Instalacao.h"
 #include "core/Publicacao.h"
 #include "publish/Usuarios.h"
 #include "support/Fixtures.h"
 
-namespace edumetra::teste {
+namespace edumetra::publish::test {
 
 inline constexpr const char* kChave = "K9x!";
 
@@ -64,4 +64,4 @@ inline core::PedidoPublicacao pedido(const std::string& periodo = "1 - Janeiro -
             periodo, "Anexos do Ensino - Audesp"};
 }
 
-}  // namespace edumetra::teste
+}  // namespace edumetra::publish::test

@@ -11,9 +11,7 @@
 #include "platform/db/Statement.h"
 #include "support/TempDatabase.h"
 
-using namespace edumetra;
-using namespace edumetra::audit;
-
+namespace edumetra::audit {
 namespace {
 
 DadosPlataforma plataforma() {
@@ -34,8 +32,6 @@ std::vector<db::Value> linha(db::Connection& c, const std::string& sql) {
 db::Value contexto(db::Connection& c, const std::string& chave) {
     return linha(c, "SELECT RDB$GET_CONTEXT('USER_SESSION', '" + chave + "') FROM RDB$DATABASE")[0];
 }
-
-}  // namespace
 
 TEST(LogDB, SemConexaoEConstrutorSaoRecusados) {
     EXPECT_THROW(TLogDB::GetInstance(nullptr, plataforma()), std::invalid_argument);
@@ -128,3 +124,6 @@ TEST(LogDB, ListasDeParametrosDeTamanhosDiferentes) {
         EXPECT_STREQ(e.what(), "Quantidade de parametros e valores diferente.");
     }
 }
+
+}  // namespace
+}  // namespace edumetra::audit

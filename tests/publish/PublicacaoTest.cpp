@@ -16,17 +16,15 @@
 #include "platform/db/Statement.h"
 #include "support/InteracaoGravada.h"
 
-using namespace edumetra;
-using namespace edumetra::teste;
-using fixtures::InteracaoGravada;
-
+namespace edumetra::publish {
 namespace {
+using namespace test;
+
+using fixtures::InteracaoGravada;
 
 std::int64_t conta(core::test::Instalacao& inst, const std::string& sql) {
     return inst.coluna(sql)[0].asInt();
 }
-
-}  // namespace
 
 TEST(Cifra, DeterministicaPorChaveEPorColuna) {
     const publish::CifraSenha cifra("AB12");
@@ -348,3 +346,6 @@ TEST(Auditoria, TrocaDeBaseRefazOTesteDoTrigger) {
     };
     EXPECT_EQ(usuario(comTrigger.tdm->Conexao()), "MARIA");
 }
+
+}  // namespace
+}  // namespace edumetra::publish

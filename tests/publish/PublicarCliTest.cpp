@@ -17,8 +17,7 @@
 #include "support/ServidorMudo.h"
 #include "support/TempDatabase.h"
 
-using namespace edumetra;
-
+namespace edumetra::publish {
 namespace {
 
 // Standard error joined to standard output; without the cipher key and the user code of the
@@ -63,8 +62,6 @@ protected:
 
     std::filesystem::path pasta = fixtures::makeTempFolder() / "demo";
 };
-
-}  // namespace
 
 TEST_F(PublicarCli, DuasVezesDeixamUmPdfValidoEOsDoisRegistrosDeLog) {
     cria(false);
@@ -201,3 +198,6 @@ TEST_F(PublicarCli, ServidorQueNaoRespondeEncerraComMensagemEmPortugues) {
         << r.out;
     EXPECT_EQ(r.out.find("connection rejected"), std::string::npos) << r.out;
 }
+
+}  // namespace
+}  // namespace edumetra::publish

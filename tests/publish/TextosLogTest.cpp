@@ -4,8 +4,8 @@
 
 #include "audit/TextosLog.h"
 
-using namespace edumetra;
-using namespace edumetra::audit;
+namespace edumetra::audit {
+namespace {
 
 TEST(TextosLog, ValorDeCadaTipo) {
     struct Caso {
@@ -57,3 +57,6 @@ TEST(TextosLog, InclusaoEExclusao) {
     EXPECT_EQ(textoChavePK(chave, velho, TipoAtualizacao::Excluido), "Old PK: ID=7");
     EXPECT_EQ(textoCamposRegistro(velho, TipoAtualizacao::Excluido), (std::vector<std::string>{"ID=7", "NOME=Bia"}));
 }
+
+}  // namespace
+}  // namespace edumetra::audit

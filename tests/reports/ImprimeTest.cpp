@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "core/ErroUsuario.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using report::RecordingCanvas;
@@ -25,7 +25,7 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Instalacao instalacao;
+        test::Instalacao instalacao;
         {
             auto tr = instalacao.banco.connection().begin();
             fixtures::insertCadcli(tr, {});
@@ -34,7 +34,7 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
         for (const db::Date& data : caso.lancamentos)
             instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = data});
         fixtures::InteracaoGravada usuario;
-        ImpressaoQuadro1 impressao(instalacao);
+        test::ImpressaoQuadro1 impressao(instalacao);
         if (caso.erro) {
             try {
                 impressao.imprime(caso.fim);
@@ -55,11 +55,11 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
 }
 
 TEST(ImprimeQuadro1, ErroDoBancoNaPreparacaoNaoCalculaNemMostra) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     instalacao.quadroPequeno();
     instalacao.executa("DROP TABLE RECTAB");
     fixtures::InteracaoGravada usuario;
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     EXPECT_ANY_THROW(impressao.imprime());
     EXPECT_EQ(impressao.saida->impressoes(), 0);
     EXPECT_FALSE(impressao.modulo.cdsQ1.active());
@@ -77,7 +77,7 @@ QStringList assinaturasDesenhadas(const RecordingCanvas& c) {
 TEST(ImprimeQuadro1, RegioesDeAssinatura) {
     struct Caso {
         const char* nome;
-        std::vector<Assinatura> linhas;  // empty: no stored file
+        std::vector<test::Assinatura> linhas;  // empty: no stored file
         bool resposta;
         std::size_t perguntas;
         QStringList desenhadas;
@@ -95,11 +95,11 @@ TEST(ImprimeQuadro1, RegioesDeAssinatura) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Instalacao instalacao;
+        test::Instalacao instalacao;
         instalacao.quadroPequeno();
         if (!caso.linhas.empty()) instalacao.assinaturas(caso.linhas);
         fixtures::InteracaoGravada usuario(caso.resposta);
-        ImpressaoQuadro1 impressao(instalacao);
+        test::ImpressaoQuadro1 impressao(instalacao);
         int definicoes = 0;
         impressao.tdm.AcDefineAssina = [&definicoes](const std::string& codigo) {
             EXPECT_EQ(codigo, "1");  // the entity asked about
@@ -115,11 +115,11 @@ TEST(ImprimeQuadro1, RegioesDeAssinatura) {
 }
 
 TEST(ImprimeQuadro1, AssinaturaDoCentroNaPosicaoDoQuadro1) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     instalacao.quadroPequeno();
     instalacao.assinaturas({{"1", false, true, false}});
     fixtures::InteracaoGravada usuario;
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
 
@@ -134,10 +134,10 @@ TEST(ImprimeQuadro1, AssinaturaDoCentroNaPosicaoDoQuadro1) {
 }
 
 TEST(ImprimeQuadro1, PerguntaAssinaturaAntesDaEsperaQueNomeiaOQuadroEOPasso) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     instalacao.quadroPequeno();
     fixtures::InteracaoGravada usuario(false);
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const std::vector<std::string> esperados = {
         "pergunta: Definir Assinaturas?",
@@ -154,29 +154,29 @@ TEST(ImprimeQuadro1, PerguntaAssinaturaAntesDaEsperaQueNomeiaOQuadroEOPasso) {
 // "Cancelar" in the wait window stops the computation: no report, no message, and a next
 // print computes in full.
 TEST(ImprimeQuadro1, CancelarNaEsperaNaoMostraNemDeixaNadaPelaMetade) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     instalacao.quadroPequeno();
     fixtures::InteracaoGravada usuario(false);
     for (const char* passo : {"passo 2 de 4", "passo 4 de 4"}) {
         SCOPED_TRACE(passo);
         usuario.cancelaNaLinha = passo;
-        ImpressaoQuadro1 impressao(instalacao);
+        test::ImpressaoQuadro1 impressao(instalacao);
         EXPECT_FALSE(impressao.imprime());
         EXPECT_EQ(impressao.saida->impressoes(), 0);
         EXPECT_TRUE(usuario.mensagens.empty());
     }
     usuario.cancelaNaLinha.clear();
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     EXPECT_TRUE(impressao.imprime());
     EXPECT_EQ(impressao.saida->impressoes(), 1);
 }
 
 // Answering "Sim" and defining the signatures there prints them in the same report.
 TEST(ImprimeQuadro1, AssinaturasDefinidasNaRespostaSaemNoRelatorio) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     instalacao.quadroPequeno();
     fixtures::InteracaoGravada usuario(true);
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     impressao.tdm.AcDefineAssina = [&instalacao](const std::string& codigo) {
         instalacao.assinaturas({{codigo, false, true, false}});
     };
@@ -191,11 +191,11 @@ TEST(ImprimeQuadro1, AssinaturasDefinidasNaRespostaSaemNoRelatorio) {
 TEST(ImprimeQuadro1, SemPerguntaUsaAsGuardadasEAvisaQuandoNaoHa) {
     for (const bool comAssinatura : {true, false}) {
         SCOPED_TRACE(comAssinatura ? "com assinatura" : "sem assinatura");
-        Instalacao instalacao;
+        test::Instalacao instalacao;
         instalacao.quadroPequeno();
         if (comAssinatura) instalacao.assinaturas({{"1", true, false, false}});
         fixtures::InteracaoGravada usuario(true);
-        ImpressaoQuadro1 impressao(instalacao);
+        test::ImpressaoQuadro1 impressao(instalacao);
         impressao.modulo.PerguntaAssinatura = false;
         ASSERT_TRUE(impressao.imprime());
         EXPECT_TRUE(usuario.perguntas.empty());
@@ -212,4 +212,4 @@ TEST(ImprimeQuadro1, SemPerguntaUsaAsGuardadasEAvisaQuandoNaoHa) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

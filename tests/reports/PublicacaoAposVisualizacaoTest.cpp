@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "core/IniFile.h"
 #include "platform/db/Statement.h"
 #include "publish/Publicador.h"
 #include "publish/Usuarios.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         ini.save();
         publish::GravaUsuario(instalacao.banco.connection(), publish::CifraSenha("Q7z2"),
                               {"1", "MARIA", "", std::string(19, 'N') + "S"});
-        impressao = std::make_unique<Impressao<TdmQuadroEnsino1>>(instalacao, "1");
+        impressao = std::make_unique<test::Impressao<TdmQuadroEnsino1>>(instalacao, "1");
         publicador = std::make_unique<publish::Publicador>(impressao->tdm, "1");
         impressao->tdm.Publicador = publicador.get();
     }
@@ -38,8 +38,8 @@ protected:
         return st[0].asInt();
     }
 
-    Instalacao instalacao;
-    std::unique_ptr<Impressao<TdmQuadroEnsino1>> impressao;
+    test::Instalacao instalacao;
+    std::unique_ptr<test::Impressao<TdmQuadroEnsino1>> impressao;
     std::unique_ptr<publish::Publicador> publicador;
 };
 
@@ -64,4 +64,4 @@ TEST_F(PublicacaoAposVisualizacao, DatasForaDoTrimestreOuSemTrimestreNadaPublica
     EXPECT_EQ(publicacoes(), 0);
 }
 
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using report::RecordedItem;
@@ -27,13 +27,13 @@ class RelatorioQuadro1 : public ::testing::Test {
 protected:
     RelatorioQuadro1() { instalacao.quadroPequeno(); }
 
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
 TEST_F(RelatorioQuadro1, DuasSecoesEmPaginasProprias) {
     instalacao.emblema(200, 100);
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     impressao.modulo.AcrescentaLegendaVersao(" - Planilha - Versão 2024");
 
     ASSERT_TRUE(impressao.imprime());
@@ -77,7 +77,7 @@ TEST_F(RelatorioQuadro1, DuasSecoesEmPaginasProprias) {
 }
 
 TEST_F(RelatorioQuadro1, LegendasETotaisEmNegritoContasNormais) {
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
 
@@ -111,7 +111,7 @@ TEST_F(RelatorioQuadro1, LegendasETotaisEmNegritoContasNormais) {
 }
 
 TEST_F(RelatorioQuadro1, UnidadeMilDivideOsValores) {
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     impressao.modulo.grUnidIndex = 1;
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
@@ -136,10 +136,10 @@ TEST_F(RelatorioQuadro1, UnidadeMilDivideOsValores) {
 
 // The document the output device receives (the preview window shows it page by page).
 TEST_F(RelatorioQuadro1, DocumentoTemAsDuasPaginas) {
-    ImpressaoQuadro1 impressao(instalacao);
+    test::ImpressaoQuadro1 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     EXPECT_EQ(impressao.saida->documento().pages.size(), 2u);
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino2.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using fixtures::Lancamento;
@@ -31,7 +31,7 @@ Lancamento rec(const char* balco, const char* codre, const char* fon, const char
 // Section 1: transfers of sources 02 and 05 with the same initial forecast (120,000.00), and a
 // financial income of source 05 without forecast. Section 2: FUNDEB transfers and the income
 // of the VAAR complementation. Last ledger date 20/03/2024.
-void quadroDois(Instalacao& inst, bool comSecao1 = true) {
+void quadroDois(test::Instalacao& inst, bool comSecao1 = true) {
     {
         auto tr = inst.banco.connection().begin();
         fixtures::insertCadcli(tr, {});
@@ -58,7 +58,7 @@ void quadroDois(Instalacao& inst, bool comSecao1 = true) {
     inst.lanca(rec("621210101", "13210011", "02", "263", "003", "0", "250.00", {2024, 3, 20}));
 }
 
-using ImpressaoQuadro2 = Impressao<TdmQuadroEnsino2>;
+using ImpressaoQuadro2 = test::Impressao<TdmQuadroEnsino2>;
 
 // Every text item of the document equal to `texto`, in page and drawing order.
 std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, const QString& texto) {
@@ -83,7 +83,7 @@ std::size_t negritosEm(const RecordingCanvas& canvas, const char* texto, double 
 
 class RelatorioQuadro2 : public ::testing::Test {
 protected:
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -230,4 +230,4 @@ TEST_F(RelatorioQuadro2, PdfPelaLinhaDeComando) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

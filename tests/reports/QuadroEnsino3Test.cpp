@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <regex>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino3.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using report::RecordedItem;
@@ -39,7 +39,7 @@ fixtures::Lancamento despesa(const char* balco, const char* valor, const char* s
 }
 
 // Names of the classification tables and the two budget lines (modality 90 and 71).
-void cadastros(Instalacao& instalacao) {
+void cadastros(test::Instalacao& instalacao) {
     auto tr = instalacao.banco.connection().begin();
     fixtures::insertCadcli(tr, {});
     fixtures::insertSubfuncao(tr, "361", "ENSINO FUNDAMENTAL");
@@ -59,7 +59,7 @@ void cadastros(Instalacao& instalacao) {
 // Section 1: 361/01 (1000 appropriated, 200 committed), 361/02 (2000 appropriated, 100 paid),
 // 365/01 (70 committed); section 2: 122/01 (500 appropriated). Left out by the Quadro 3
 // exclusions: a commitment of category 3.3.90.47.12 and one on the budget line of modality 71.
-void quadro3Pequeno(Instalacao& instalacao, bool tipicas = true) {
+void quadro3Pequeno(test::Instalacao& instalacao, bool tipicas = true) {
     cadastros(instalacao);
     if (tipicas)
         for (const auto& l : {despesa("522110100", "1000.00", "361", "01", "220", "3.3.90.39.00"),
@@ -73,7 +73,7 @@ void quadro3Pequeno(Instalacao& instalacao, bool tipicas = true) {
     instalacao.lanca(despesa("522110100", "500.00", "122", "01", "220", "3.3.90.39.00"));
 }
 
-using ImpressaoQuadro3 = Impressao<TdmQuadroEnsino3>;
+using ImpressaoQuadro3 = test::Impressao<TdmQuadroEnsino3>;
 
 // The texts printed on the line of the first item reading `texto`, left to right.
 QStringList linha(const RecordingCanvas& c, int pagina, const QString& texto) {
@@ -98,7 +98,7 @@ std::vector<QRectF> sombras(const RecordingCanvas& c, int pagina) {
 
 class RelatorioQuadro3 : public ::testing::Test {
 protected:
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -234,4 +234,4 @@ TEST_F(RelatorioQuadro3, PdfPelaLinhaDeComando) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

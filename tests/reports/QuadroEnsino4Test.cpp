@@ -7,11 +7,11 @@
 #include <cmath>
 #include <regex>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino4.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using fixtures::Lancamento;
@@ -34,7 +34,7 @@ Lancamento mov(const char* balco, int ie, const char* debit, const char* credi, 
 // The education department (direct administration) with cash, a bank account, savings and a source of
 // the year; the education authority (indirect) with a bank account ending negative and a
 // source of earlier years.
-void duasEntidades(Instalacao& instalacao, bool secaoBDaPrefeitura = true) {
+void duasEntidades(test::Instalacao& instalacao, bool secaoBDaPrefeitura = true) {
     {
         auto tr = instalacao.banco.connection().begin();
         fixtures::insertCadcli(tr, {});
@@ -65,7 +65,7 @@ void duasEntidades(Instalacao& instalacao, bool secaoBDaPrefeitura = true) {
     for (const Lancamento& l : lancamentos) instalacao.lanca(l);
 }
 
-using ImpressaoQuadro4 = Impressao<TdmQuadroEnsino4>;
+using ImpressaoQuadro4 = test::Impressao<TdmQuadroEnsino4>;
 
 std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const char* texto) {
     std::vector<const RecordedItem*> encontrados;
@@ -79,7 +79,7 @@ bool tem(const RecordingCanvas& c, int pagina, const char* texto) { return !iten
 
 class RelatorioQuadro4 : public ::testing::Test {
 protected:
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -267,7 +267,7 @@ std::vector<std::string> paginas(const std::string& texto) {
 }
 
 TEST(QuadroPdf4, QuatroPaginasPelaLinhaDeComando) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     duasEntidades(instalacao);
     instalacao.fechaBanco();
     const auto pdf = instalacao.pasta() / "q4.pdf";
@@ -300,4 +300,4 @@ TEST(QuadroPdf4, QuatroPaginasPelaLinhaDeComando) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -7,12 +7,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "core/ErroUsuario.h"
 #include "reports/uDm_QuadroEnsino51.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using fixtures::Lancamento;
@@ -49,7 +49,7 @@ const char* const kPago = "622130400";
 // Teaching staff pay, a pension and another retired-staff payment in both earmark groups.
 // Application 1,100.00 (251) + 300.00 (252) committed and paid; deductions 100.00 (251) and
 // 50.00 (252); net 1,250.00. Last ledger date 20/03/2024.
-void quadroCincoUm(Instalacao& inst, bool comRecursos) {
+void quadroCincoUm(test::Instalacao& inst, bool comRecursos) {
     {
         auto tr = inst.banco.connection().begin();
         fixtures::insertCadcli(tr, {});
@@ -70,8 +70,8 @@ void quadroCincoUm(Instalacao& inst, bool comRecursos) {
         inst.lanca(l);
 }
 
-struct ImpressaoQuadro51 : Impressao<TdmQuadroEnsino51> {
-    explicit ImpressaoQuadro51(Instalacao& instalacao) : Impressao(instalacao, "5.1") {}
+struct ImpressaoQuadro51 : test::Impressao<TdmQuadroEnsino51> {
+    explicit ImpressaoQuadro51(test::Instalacao& instalacao) : Impressao(instalacao, "5.1") {}
 };
 
 // Every text item of the document equal to `texto`, in page and drawing order.
@@ -101,7 +101,7 @@ const RecordedItem* naColuna(const RecordingCanvas& canvas, const char* texto, d
 
 class RelatorioQuadro51 : public ::testing::Test {
 protected:
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -274,4 +274,4 @@ TEST_F(RelatorioQuadro51, PdfPelaLinhaDeComando) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -9,12 +9,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino5.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using fixtures::Lancamento;
@@ -44,7 +44,7 @@ Lancamento despesa(const char* balco, const char* valor, const char* catec, cons
 // complementation (1,234.50 when `comVAAT`); remuneration appropriated 1,000.00 and paid
 // 800.00, a VAAR retirement payment of 50.00 and a VAAT capital expense of 400.00.
 // Last ledger date 20/03/2024.
-void quadroCinco(Instalacao& inst, bool comVAAT = true) {
+void quadroCinco(test::Instalacao& inst, bool comVAAT = true) {
     {
         auto tr = inst.banco.connection().begin();
         fixtures::insertCadcli(tr, {});
@@ -62,8 +62,8 @@ void quadroCinco(Instalacao& inst, bool comVAAT = true) {
     inst.lanca(despesa("622130400", "400.00", "4.4.90.52.00", "262", "002", "365"));
 }
 
-struct ImpressaoQuadro5 : Impressao<TdmQuadroEnsino5> {
-    explicit ImpressaoQuadro5(Instalacao& instalacao) : Impressao(instalacao, "5") {}
+struct ImpressaoQuadro5 : test::Impressao<TdmQuadroEnsino5> {
+    explicit ImpressaoQuadro5(test::Instalacao& instalacao) : Impressao(instalacao, "5") {}
 };
 
 // A drawn text with its page, so that positions compare across pages.
@@ -101,7 +101,7 @@ bool naEsquerda(const Item& i, double esquerda) { return std::abs(i.item->box.le
 
 class RelatorioQuadro5 : public ::testing::Test {
 protected:
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -233,7 +233,7 @@ TEST_F(RelatorioQuadro5, ComplementacaoVAATNoResumo) {
         bool percentuais;
     };
     for (const Caso& caso : {Caso{true, "1.234,50", true}, Caso{false, "0,00", false}}) {
-        Instalacao inst;
+        test::Instalacao inst;
         quadroCinco(inst, caso.comVAAT);
         inst.assinaturas({{"1", true, false, true}});
         ImpressaoQuadro5 impressao(inst);
@@ -302,4 +302,4 @@ TEST_F(RelatorioQuadro5, PdfDoModuloDaLista) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

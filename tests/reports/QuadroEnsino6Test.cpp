@@ -8,12 +8,12 @@
 #include <cmath>
 #include <filesystem>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino6.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using report::RecordedItem;
@@ -39,7 +39,7 @@ fixtures::Lancamento despesa(const char* balco, const char* valor, const char* s
 // The small Quadro 1 of the report tests plus own-resource expenditure: early childhood
 // (365, earmark 212) 800 appropriated, 400 committed, 100 paid; elementary (361, earmark 220)
 // 2000 appropriated, 600 committed.
-void quadro6Pequeno(Instalacao& instalacao) {
+void quadro6Pequeno(test::Instalacao& instalacao) {
     instalacao.quadroPequeno();
     {
         auto tr = instalacao.banco.connection().begin();
@@ -60,8 +60,8 @@ void quadro6Pequeno(Instalacao& instalacao) {
         instalacao.lanca(l);
 }
 
-struct ImpressaoQuadro6 : Impressao<TdmQuadroEnsino6> {
-    explicit ImpressaoQuadro6(Instalacao& instalacao) : Impressao(instalacao, "6") {}
+struct ImpressaoQuadro6 : test::Impressao<TdmQuadroEnsino6> {
+    explicit ImpressaoQuadro6(test::Instalacao& instalacao) : Impressao(instalacao, "6") {}
 };
 
 constexpr double kMargem = 6.35;
@@ -96,7 +96,7 @@ class RelatorioQuadro6 : public ::testing::Test {
 protected:
     RelatorioQuadro6() { quadro6Pequeno(instalacao); }
 
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -210,7 +210,7 @@ TEST_F(RelatorioQuadro6, GruposDaTabelaComTotaisESemDotacaoNasDeducoes) {
 TEST_F(RelatorioQuadro6, FaixaDeAssinaturasSoComAssinaturaVisivel) {
     struct Caso {
         const char* nome;
-        std::vector<Assinatura> linhas;
+        std::vector<test::Assinatura> linhas;
         bool faixa;
         std::vector<const char*> nomes;
     };
@@ -223,7 +223,7 @@ TEST_F(RelatorioQuadro6, FaixaDeAssinaturasSoComAssinaturaVisivel) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Instalacao outra;
+        test::Instalacao outra;
         quadro6Pequeno(outra);
         if (!caso.linhas.empty()) outra.assinaturas(caso.linhas);
         ImpressaoQuadro6 impressao(outra);
@@ -303,4 +303,4 @@ TEST_F(RelatorioQuadro6, PdfDoModuloDaLista) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

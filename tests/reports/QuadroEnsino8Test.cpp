@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino8.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro8.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using report::RecordedItem;
@@ -21,7 +21,7 @@ using report::RecordingCanvas;
 constexpr double kMargem = 6.35;
 const char* const kTitulo = "Cálculo Estimado do Repasse Decendial no Trimestre";
 
-using ImpressaoQuadro8 = Impressao<TdmQuadroEnsino8>;
+using ImpressaoQuadro8 = test::Impressao<TdmQuadroEnsino8>;
 
 class RelatorioQuadro8 : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
         instalacao.assinaturas({{"1", false, true, false}});
     }
 
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -130,4 +130,4 @@ TEST_F(RelatorioQuadro8, PdfDoModuloDaLista) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

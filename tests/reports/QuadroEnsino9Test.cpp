@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino9.h"
 #include "statements/UClasseEnsinoQuadro9.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 using report::RecordedItem;
@@ -135,7 +135,7 @@ private:
 };
 
 template <class Modulo>
-using ImpressaoQuadro9 = Impressao<Modulo>;
+using ImpressaoQuadro9 = test::Impressao<Modulo>;
 
 std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const QString& texto) {
     std::vector<const RecordedItem*> encontrados;
@@ -167,7 +167,7 @@ class RelatorioQuadro9 : public ::testing::Test {
 protected:
     RelatorioQuadro9() { instalacao.quadroPequeno(); }
 
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     fixtures::InteracaoGravada usuario{false};
 };
 
@@ -306,7 +306,7 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
 // The summary band prints when a signature region shows, and is hidden otherwise.
 TEST_F(RelatorioQuadro9, BandaDeResumoSegueAsAssinaturas) {
     struct Caso {
-        Assinatura linha;
+        test::Assinatura linha;
         bool banda;
         std::vector<const char*> nomes;
     } casos[] = {
@@ -441,4 +441,4 @@ TEST_F(RelatorioQuadro9, ModuloDaLista) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -8,11 +8,11 @@
 #include <regex>
 #include <sstream>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "core/AcertaContasBancarias.h"
 #include "support/Process.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 // Without a display, standard error joined to standard output.
@@ -33,7 +33,7 @@ protected:
         return args;
     }
 
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     std::filesystem::path pdf = instalacao.pasta() / "q1.pdf";
 };
 
@@ -70,7 +70,7 @@ TEST_F(QuadroPdf, RelatorioEmDuasPaginasComAssinaturas) {
 
 // An entity without signatures: no question, one line saying so, the PDF without them.
 TEST(QuadroPdfSemAssinaturas, AvisaSemPerguntar) {
-    Instalacao instalacao;
+    test::Instalacao instalacao;
     instalacao.quadroPequeno();
     instalacao.fechaBanco();
     const auto pdf = instalacao.pasta() / "q1.pdf";
@@ -84,7 +84,7 @@ TEST(QuadroPdfSemAssinaturas, AvisaSemPerguntar) {
 // The command line assigns the missing bank-account codes exactly as the desktop program does
 // before its statement list opens: the same Quadro 4 as on a ledger the desktop repaired.
 TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
-    auto prepara = [](Instalacao& instalacao) {
+    auto prepara = [](test::Instalacao& instalacao) {
         instalacao.quadroPequeno();
         {
             auto tr = instalacao.banco.connection().begin();
@@ -95,7 +95,7 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
             instalacao.lanca({.balco = "111110200", .debit = valor, .datae = {2024, 2, 10}, .fongrupo = "01",
                               .vingrupo = "220", .vincodigo = "000", .contaXml = "4000", .dvContaXml = "1"});
     };
-    Instalacao desktop, linhaDeComando;
+    test::Instalacao desktop, linhaDeComando;
     prepara(desktop);
     prepara(linhaDeComando);
     // The desktop's step (its database preparation).
@@ -103,7 +103,7 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
     desktop.fechaBanco();
     linhaDeComando.fechaBanco();
 
-    auto quadro4 = [](Instalacao& instalacao) {
+    auto quadro4 = [](test::Instalacao& instalacao) {
         return cli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1", "--formato", "csv"});
     };
     const auto jaAcertado = quadro4(desktop);
@@ -136,4 +136,4 @@ TEST_F(QuadroPdf, ErrosNaoGravamArquivo) {
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -13,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 #include "VerificaPaginas.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
@@ -23,7 +23,7 @@
 #include "platform/rowset/DataPacket.h"
 #include "reports/Modulos.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports {
 namespace {
 
 namespace fs = std::filesystem;
@@ -262,7 +262,7 @@ TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
 }
 
 void semDefeitos(const report::Document& documento, const std::string& nome) {
-    for (const std::string& defeito : defeitosDasPaginas(documento, nome)) ADD_FAILURE() << defeito;
+    for (const std::string& defeito : test::defeitosDasPaginas(documento, nome)) ADD_FAILURE() << defeito;
 }
 
 // Every page as a signer reads it: no texts over each other, the footer on every page, and no
@@ -278,10 +278,10 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
             documentos.push_back(saida->documento());
             semDefeitos(documentos.back(), std::string("QUADRO ") + entrada + (assinado ? " assinado" : ""));
         }
-        std::vector<exportacao::ParteDocumento> partes;
+        std::vector<exports::ParteDocumento> partes;
         for (std::size_t i = 0; i < documentos.size(); ++i)
             partes.push_back({std::string("QUADRO ") + kEntradas[i], &documentos[i]});
-        const report::Document todos = exportacao::combinaDocumentos(
+        const report::Document todos = exports::combinaDocumentos(
             partes, {"PREFEITURA", "Demonstrativos do Ensino", "Período: 01/01/2024  até  31/12/2024", "R$ 1"});
         semDefeitos(todos, assinado ? "lote assinado" : "lote");
         // Quadro 7 is a portrait page: its pages of the whole are portrait sheets.
@@ -291,10 +291,10 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
     }
     for (const char* entrada : kEntradas) {
         const auto comparacao =
-            exportacao::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
-        semDefeitos(exportacao::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);
+            exports::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
+        semDefeitos(exports::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);
     }
 }
 
 }  // namespace
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports

@@ -8,7 +8,7 @@
 #include "platform/report/RecordingCanvas.h"
 #include "platform/report/TextMetrics.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports::test {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::vector<std::string> defeitosDasPaginas(const report::Document& documento, c
     return defeitos;
 }
 
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports::test

@@ -9,7 +9,7 @@
 #include "statements/ContextoCalculo.h"
 #include "statements/ExecucaoQuadro.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements::test {
 
 class Contextos {
 public:
@@ -42,4 +42,4 @@ inline statements::ResultadoQuadro calculaPedido(db::Connection& conexao,
     return statements::calculaQuadro(*statements::quadroCatalogo(pedido.entrada), contexto);
 }
 
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements::test

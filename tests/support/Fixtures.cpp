@@ -100,6 +100,14 @@ void insertLancamento(db::Transaction& transaction, const Lancamento& l)
                {"FICHA_DES", optional(l.fichaDes)}});
 }
 
+void insertLancamentos(db::Connection& connection, const std::vector<Lancamento>& lancamentos)
+{
+    db::Transaction transaction = connection.begin();
+    for (const Lancamento& lancamento : lancamentos)
+        insertLancamento(transaction, lancamento);
+    transaction.commit();
+}
+
 void insertReceita(db::Transaction& transaction, std::string_view codre, std::string_view codrenumero,
                    std::string_view nomre)
 {
@@ -108,7 +116,14 @@ void insertReceita(db::Transaction& transaction, std::string_view codre, std::st
         for (char c : codre)
             if (std::isdigit(static_cast<unsigned char>(c)))
                 numero += c;
-    insertRow(transaction, "RECTAB", {{"CODRE", text(codre)}, {"CODRENUMERO", numero}, {"NOMRE", text(nomre)}});
+    insertReceitaComoGravada(transaction, codre, numero, nomre);
+}
+
+void insertReceitaComoGravada(db::Transaction& transaction, std::string_view codre, std::string_view codrenumero,
+                              std::string_view nomre)
+{
+    insertRow(transaction, "RECTAB",
+              {{"CODRE", text(codre)}, {"CODRENUMERO", text(codrenumero)}, {"NOMRE", text(nomre)}});
 }
 
 void insertEmpresa(db::Transaction& transaction, const Empresa& e)

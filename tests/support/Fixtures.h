@@ -46,10 +46,16 @@ struct Lancamento {
     std::optional<int> pkemp = {}, fichaDes = {};
 };
 void insertLancamento(db::Transaction& transaction, const Lancamento& lancamento);
+// The entries in one transaction of `connection`, committed.
+void insertLancamentos(db::Connection& connection, const std::vector<Lancamento>& lancamentos);
 
 // RECTAB row. codrenumero empty: the digits of codre.
 void insertReceita(db::Transaction& transaction, std::string_view codre, std::string_view codrenumero,
                    std::string_view nomre);
+// RECTAB row with CODRENUMERO exactly as given, empty included: a register the preparation
+// before a computation has to rewrite.
+void insertReceitaComoGravada(db::Transaction& transaction, std::string_view codre, std::string_view codrenumero,
+                              std::string_view nomre);
 
 struct Empresa {
     int empresa = 1;

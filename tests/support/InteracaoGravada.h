@@ -18,8 +18,8 @@ struct Pergunta {
     bool padraoSim;
 };
 
-// Answers every question with `resposta` and every message with OK; installed as the
-// interaction while it lives.
+// Answers every question with `resposta` (or by `responde`, when set) and every message with
+// OK; installed as the interaction while it lives.
 class InteracaoGravada : public core::Interacao {
 public:
     explicit InteracaoGravada(bool resposta_ = false) : resposta(resposta_) { core::definirInteracao(this); }
@@ -38,7 +38,7 @@ public:
     bool pergunta(const std::string& titulo, const std::string& texto, bool padraoSim) override {
         perguntas.push_back({titulo, texto, padraoSim});
         eventos.push_back("pergunta: " + titulo);
-        return resposta;
+        return responde ? responde(perguntas.back()) : resposta;
     }
     std::unique_ptr<core::JanelaEspera> mostraEspera() override {
         ++esperasAbertas;
@@ -46,7 +46,16 @@ public:
         return std::make_unique<Espera>(*this);
     }
 
+    // The titles of the questions asked, in order.
+    std::vector<std::string> titulosDasPerguntas() const {
+        std::vector<std::string> titulos;
+        for (const Pergunta& p : perguntas) titulos.push_back(p.titulo);
+        return titulos;
+    }
+
     bool resposta;
+    // Set: the answer to each question, instead of `resposta`.
+    std::function<bool(const Pergunta&)> responde;
     std::vector<Pergunta> perguntas;
     // The text of every message, in order; `caixas` holds each as "<caption>|<text>".
     std::vector<std::string> mensagens;
@@ -60,6 +69,8 @@ public:
     std::vector<std::string> eventos;
     // Non-empty: the user presses "Cancelar" as soon as a wait line containing this appears.
     std::string cancelaNaLinha;
+    // The user presses "Cancelar" as soon as a wait window offers it.
+    bool cancelaAoOferecer = false;
 
 private:
     class Espera : public core::JanelaEspera {
@@ -76,6 +87,10 @@ private:
         }
         void permiteCancelar(std::function<void()> cancela) override {
             dono_.eventos.push_back("cancelar oferecido");
+            if (dono_.cancelaAoOferecer) {
+                cancela();
+                return;
+            }
             cancela_ = std::move(cancela);
         }
 

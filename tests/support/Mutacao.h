@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace edumetra::testes {
+namespace edumetra::fixtures {
 
 class Mutador {
 public:
@@ -73,4 +73,4 @@ inline std::string casoLegivel(std::string_view texto) {
     return saida;
 }
 
-}  // namespace edumetra::testes
+}  // namespace edumetra::fixtures

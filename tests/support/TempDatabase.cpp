@@ -6,6 +6,7 @@
 
 #include "db/Schema.h"
 #include "db/demo/Installation.h"
+#include "platform/db/Statement.h"
 
 namespace edumetra::fixtures {
 
@@ -63,6 +64,13 @@ db::Connection& TempDatabase::connection()
     if (!connection_.isOpen())
         connection_ = db::Connection::open(params_);
     return connection_;
+}
+
+void TempDatabase::execute(const std::string& sql, const std::vector<db::Value>& values)
+{
+    db::Transaction transaction = connection().begin();
+    db::execute(transaction, sql, values);
+    transaction.commit();
 }
 
 void TempDatabase::close()

@@ -3,9 +3,12 @@
 // embedded (or an empty one); the folder and everything in it are removed at destruction.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "db/Schema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Value.h"
 #include "support/TempFolder.h"
 
 namespace edumetra::fixtures {
@@ -32,6 +35,8 @@ public:
     // The connection that created the database; reopened when it was closed.
     db::Connection& connection();
     void close();
+    // One statement in a transaction of its own, committed.
+    void execute(const std::string& sql, const std::vector<db::Value>& values = {});
 
 private:
     std::filesystem::path folder_;

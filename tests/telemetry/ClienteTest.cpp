@@ -17,11 +17,10 @@
 #include "telemetry/ConfiguracaoAnalytics.h"
 #include "telemetry/GA.Core.GoogleAnalytics.h"
 
-using namespace edumetra;
-using namespace edumetra::telemetry;
-using std::chrono::milliseconds;
-
+namespace edumetra::telemetry {
 namespace {
+
+using std::chrono::milliseconds;
 
 DadosCriacao dadosTeste(const std::string& endereco) {
     DadosCriacao d;
@@ -49,8 +48,6 @@ struct ClienteDoTeste {
     }
     IGoogleAnalytics::Ptr cliente;
 };
-
-}  // namespace
 
 TEST(GoogleAnalytics, TwoPageViewsArriveWithTheirFormsAndCountersOneAndTwo) {
     fixtures::ReceptorHttp receptor;
@@ -142,8 +139,6 @@ TEST(GoogleAnalytics, AReceiverThatNeverAnswersDoesNotHoldTheCallingThread) {
     receptor.liberar();
 }
 
-namespace {
-
 class ArquivoIni : public ::testing::Test {
 protected:
     std::filesystem::path pasta = fixtures::makeTempFolder();
@@ -153,8 +148,6 @@ protected:
         std::filesystem::remove_all(pasta, e);
     }
 };
-
-}  // namespace
 
 TEST_F(ArquivoIni, FirstRunWritesThePlacesAndALaterRunReadsThemUnchanged) {
     std::ofstream(ini, std::ios::binary) << "[NUVA]\r\nAno=2024\r\n";
@@ -213,3 +206,6 @@ TEST_F(ArquivoIni, WithoutAMeasurementIdNothingIsCreatedSentOrWritten) {
     EXPECT_EQ(p.parametro("an").rfind("Edumetra%20", 0), 0u);
     EXPECT_EQ(core::IniFile::load(ini).read("analytics", "first_open"), "N");
 }
+
+}  // namespace
+}  // namespace edumetra::telemetry

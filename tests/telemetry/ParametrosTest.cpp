@@ -12,7 +12,8 @@
 #include "telemetry/GA.Core.Parametros.h"
 #include "telemetry/GA.Core.Plataforma.h"
 
-using namespace edumetra::telemetry;
+namespace edumetra::telemetry {
+namespace {
 
 TEST(CodificaConsulta, EncodesWhatTheCollectionServiceNeedsAndLeavesTheRest) {
     const struct {
@@ -39,8 +40,6 @@ TEST(ClienteId, TenDigitsFirstNeverZeroEightOrNineThenTheStartSeconds) {
     }
 }
 
-namespace {
-
 EstadoCliente estadoExemplo() {
     EstadoCliente e;
     e.tid = "G-TESTE";
@@ -63,8 +62,6 @@ std::vector<std::string> nomes(const Parametros& p) {
     for (const auto& [nome, valor] : p.itens()) r.push_back(nome);
     return r;
 }
-
-}  // namespace
 
 TEST(ParametrosDoRelato, CommonParametersInOrderThenTheReportsOwnThenExtras) {
     ContadorHits hits{0};
@@ -122,3 +119,6 @@ TEST(PreparaEnvio, NineHeadersInOrderAndNothingForMasterEmptyUserOrAForeignPlain
     estado.url = "http://127.0.0.1:8080/g/collect";
     EXPECT_TRUE(PreparaEnvio(estado, parametros));
 }
+
+}  // namespace
+}  // namespace edumetra::telemetry

@@ -63,7 +63,7 @@ TEST(Capturas, VisualizacaoEJanelaDeEspera) {
     core::Ambiente ambiente;
     ambiente.pastaPrograma = core::comSeparadorFinal(instalacao.path().toStdString());
     ambiente.pastaIniDefinida = ambiente.pastaPrograma;
-    test::InteracaoRegistrada usuario;
+    fixtures::InteracaoGravada usuario;
     core::Tdm dm(ambiente);
     core::definirDm(&dm);
     reports::TdmQuadroEnsino3 modulo(dm.DataBase(), ambiente);

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "core/BaseDados.h"
-#include "core/Instalacao.h"
+#include "support/Instalacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
 #include "support/InteracaoGravada.h"

@@ -26,7 +26,7 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     demo::generate({.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1});
     core::Ambiente ambiente;
     ambiente.pastaPrograma = pasta.path().toStdString() + "/";
-    test::InteracaoRegistrada usuario;
+    fixtures::InteracaoGravada usuario;
     core::Tdm tdm(ambiente);
     fixtures::InstalledDm instalado(tdm);
     auto modulo = reports::criaModulo("3", tdm.DataBase(), ambiente);
@@ -93,7 +93,7 @@ TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
                     .esquema = schema::Variant::PartsOnly});
     core::Ambiente ambiente;
     ambiente.pastaPrograma = pasta.path().toStdString() + "/";
-    test::InteracaoRegistrada usuario;
+    fixtures::InteracaoGravada usuario;
     core::Tdm tdm(ambiente);
     fixtures::InstalledDm instalado(tdm);
     auto modulo = reports::criaModulo("1", tdm.DataBase(), ambiente);

@@ -22,16 +22,8 @@ namespace {
 
 constexpr const char* kChave = "K9x!";
 
-// Records every question; answers yes to publishing only.
-class InteracaoDoLote : public test::InteracaoRegistrada {
-public:
-    bool pergunta(const std::string& titulo, const std::string& texto, bool) override {
-        perguntas.push_back(titulo);
-        textos.push_back(texto);
-        return titulo == "PUBLICAR WEB ?";
-    }
-    std::vector<std::string> perguntas, textos;
-};
+// The batch's user answers yes to publishing only.
+bool publicaSo(const fixtures::Pergunta& pergunta) { return pergunta.titulo == "PUBLICAR WEB ?"; }
 
 // Chooses quarter 1 in the batch's period dialog and closes the combined preview.
 class Operador {
@@ -42,6 +34,7 @@ public:
                 if (!janela->isVisible()) continue;
                 if (auto* previa = dynamic_cast<JanelaVisualizacao*>(janela)) {
                     ++previas;
+                    titulos.push_back(previa->windowTitle().toStdString());
                     previa->reject();
                 } else if (janela->objectName() == QLatin1String("dlgImprimirTodos")) {
                     janela->findChild<QComboBox*>()->setCurrentIndex(0);
@@ -52,6 +45,7 @@ public:
         relogio_.start(20);
     }
     int previas = 0;
+    std::vector<std::string> titulos;  // of each preview
 
 private:
     QTimer relogio_;
@@ -92,13 +86,14 @@ protected:
 };
 
 TEST_F(ImprimeTodos, UmaPerguntaDeAssinaturaUmaDePublicacaoEUmResumo) {
-    InteracaoDoLote usuario;
+    fixtures::InteracaoGravada usuario;
+    usuario.responde = publicaSo;
     Operador operador;
     imprime();
     EXPECT_EQ(operador.previas, 1);
     // The check of the quarter is offered first (answered "no" here).
-    ASSERT_EQ(usuario.perguntas, (std::vector<std::string>{"Conferência", "Definir Assinaturas?", "PUBLICAR WEB ?"}));
-    EXPECT_NE(usuario.textos[2].find("trimestre \"1 - Janeiro - Fevereiro - Março\""), std::string::npos);
+    ASSERT_EQ(usuario.titulosDasPerguntas(), (std::vector<std::string>{"Conferência", "Definir Assinaturas?", "PUBLICAR WEB ?"}));
+    EXPECT_NE(usuario.perguntas[2].texto.find("trimestre \"1 - Janeiro - Fevereiro - Março\""), std::string::npos);
     const int publicados = conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE PERIODO = '1 - Janeiro - "
                                            "Fevereiro - Março' AND GRUPO = 'PRESTACAO' AND PDF IS NOT NULL");
     EXPECT_EQ(publicados, 9);
@@ -120,12 +115,24 @@ TEST_F(ImprimeTodos, UmaPerguntaDeAssinaturaUmaDePublicacaoEUmResumo) {
 
 TEST_F(ImprimeTodos, SemDireitoNadaEPerguntadoNemGravado) {
     programa.executa("UPDATE CADCLI SET TRANSP_WEB = 'N'");
-    InteracaoDoLote usuario;
+    fixtures::InteracaoGravada usuario;
+    usuario.responde = publicaSo;
     Operador operador;
     imprime();
     EXPECT_EQ(operador.previas, 1) << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
-    EXPECT_EQ(usuario.perguntas, (std::vector<std::string>{"Conferência", "Definir Assinaturas?"}));
+    EXPECT_EQ(usuario.titulosDasPerguntas(), (std::vector<std::string>{"Conferência", "Definir Assinaturas?"}));
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
+}
+
+// A register without the fiscal year: the batch is dated by the configuration's year (NUVA.INI
+// names 2024), as a single print and the command line are.
+TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
+    programa.executa("UPDATE CADCLI SET MEXER = NULL, TRANSP_WEB = 'N'");
+    InteracaoDoLote usuario;
+    Operador operador;
+    imprime();
+    EXPECT_EQ(operador.titulos, std::vector<std::string>{"Demonstrativos do Ensino - Exercício 2024"})
+        << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
 }
 
 TEST(ResumoPublicacao, ListaPublicadosSubstituidosENaoPublicadosComOMotivo) {

@@ -1,6 +1,6 @@
 #pragma once
 // An installation for the windows' tests (NUVA.INI and ARQ2024/NUVA2024.FDB with the entity
-// row of 2024), the main data module over it, and an interaction that records messages.
+// row of 2024); ProgramaUi adds the main data module over it and the recording user.
 
 #include <memory>
 #include <string>
@@ -10,9 +10,9 @@
 
 #include "core/Ambiente.h"
 #include "core/BaseDados.h"
-#include "core/Interacao.h"
 #include "platform/db/Statement.h"
 #include "support/Fixtures.h"
+#include "support/InteracaoGravada.h"
 #include "support/MainDataModule.h"
 #include "support/TempDatabase.h"
 #include "ui/MemoriaPeriodo.h"
@@ -29,26 +29,6 @@ T* descendente(const QObject& pai) {
     return nullptr;
 }
 
-// Keeps every message shown and counts wait windows; answers questions "No".
-class InteracaoRegistrada : public core::Interacao {
-public:
-    InteracaoRegistrada() { core::definirInteracao(this); }
-    ~InteracaoRegistrada() override { core::definirInteracao(nullptr); }
-
-    core::Botao mensagem(const std::string& texto, core::TipoMensagem, core::Botoes, const std::string&) override {
-        mensagens.push_back(texto);
-        return core::OK;
-    }
-    bool pergunta(const std::string&, const std::string&, bool) override { return false; }
-    std::unique_ptr<core::JanelaEspera> mostraEspera() override {
-        ++esperas;
-        return std::make_unique<core::JanelaEspera>();
-    }
-
-    std::vector<std::string> mensagens;
-    int esperas = 0;
-};
-
 class InstalacaoUi {
 public:
     InstalacaoUi() {
@@ -62,11 +42,7 @@ public:
         ambiente.appData = (banco.folder() / "appdata").string();
     }
 
-    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
-        auto tr = banco.connection().begin();
-        db::execute(tr, sql, valores);
-        tr.commit();
-    }
+    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) { banco.execute(sql, valores); }
     void lanca(const fixtures::Lancamento& lancamento) {
         auto tr = banco.connection().begin();
         fixtures::insertLancamento(tr, lancamento);
@@ -90,7 +66,7 @@ class ProgramaUi : public InstalacaoUi {
 public:
     ProgramaUi() : dm(ambiente) { esqueceUltimoPeriodoDaSessao(); }
 
-    InteracaoRegistrada usuario;
+    fixtures::InteracaoGravada usuario;
     core::Tdm dm;
     fixtures::InstalledDm instalado{dm};
 };

@@ -21,8 +21,8 @@
 #include "ui/UAguardeVista.h"
 #include "ui/UParametros.h"
 
-using namespace edumetra;
-using namespace edumetra::ui;
+namespace edumetra::ui {
+namespace {
 
 TEST(InterceptForm, ProgramFormsAreNamedByTheirClassOthersAreNot) {
     TfrmAguardeVista espera;
@@ -103,3 +103,6 @@ TEST(InterceptForm, EachChildWindowOpeningSendsOnePageView) {
     EXPECT_EQ(vistas, (std::map<std::string, int>{
                           {"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"JanelaPainelMinimos", 1}}));
 }
+
+}  // namespace
+}  // namespace edumetra::ui

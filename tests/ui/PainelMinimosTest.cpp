@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
@@ -107,9 +109,9 @@ TEST(PainelMinimos, BotaoDaJanelaPrincipal) {
     EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
 
     programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
-    const int esperas = programa.usuario.esperas;
+    const int esperas = programa.usuario.esperasAbertas;
     janela.btnPainel->click();
-    EXPECT_GT(programa.usuario.esperas, esperas);  // computed in the wait window
+    EXPECT_GT(programa.usuario.esperasAbertas, esperas);  // computed in the wait window
     ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
     auto* painel = dynamic_cast<JanelaPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
     ASSERT_NE(painel, nullptr);
@@ -117,36 +119,17 @@ TEST(PainelMinimos, BotaoDaJanelaPrincipal) {
     EXPECT_EQ(painel->tabela()->item(0, 4)->text(), QStringLiteral("em risco"));  // no expenditure yet
 }
 
-// A user who presses "Cancelar" as soon as the wait window offers it.
-class CancelaLogo : public test::InteracaoRegistrada {
-public:
-    class Espera : public core::JanelaEspera {
-    public:
-        explicit Espera(int& cancelados) : cancelados_(cancelados) {}
-        void permiteCancelar(std::function<void()> cancela) override {
-            ++cancelados_;
-            cancela();
-        }
-
-    private:
-        int& cancelados_;
-    };
-    std::unique_ptr<core::JanelaEspera> mostraEspera() override {
-        ++esperas;
-        return std::make_unique<Espera>(cancelados);
-    }
-    int cancelados = 0;
-};
-
 TEST(PainelMinimos, CancelarNaJanelaDeEsperaNaoAbreNadaNemAvisa) {
     test::ProgramaUi programa;
     programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
     TFrmPrincipalEnsino janela(programa.dm);
     janela.resize(1000, 700);
     janela.show();
-    CancelaLogo usuario;
+    fixtures::InteracaoGravada usuario;
+    usuario.cancelaAoOferecer = true;  // presses "Cancelar" as soon as it is offered
     janela.btnPainel->click();
-    EXPECT_EQ(usuario.cancelados, 1);  // the computation's wait window offered "Cancelar"
+    // the computation's wait window offered "Cancelar"
+    EXPECT_EQ(std::count(usuario.eventos.begin(), usuario.eventos.end(), "cancelar oferecido"), 1);
     EXPECT_TRUE(usuario.mensagens.empty()) << usuario.mensagens.front();
     EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
 }

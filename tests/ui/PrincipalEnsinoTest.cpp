@@ -138,7 +138,7 @@ TEST_F(PrincipalEnsino, DemonstrativosAcertaContasEAbreARelacao) {
     janela.resize(1000, 700);
     janela.show();
     janela.btnAnexos->click();
-    EXPECT_EQ(programa.usuario.esperas, 1);
+    EXPECT_EQ(programa.usuario.esperasAbertas, 1);
     ASSERT_NE(FrmImprime, nullptr);
     ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
     EXPECT_TRUE(janela.areaFilhas()->subWindowList().at(0)->isMaximized());

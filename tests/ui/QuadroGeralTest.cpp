@@ -197,7 +197,7 @@ TEST_F(QuadroGeral, DatasInvalidasAvisamQualEstaErradaENadaExecutam) {
         EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{caso.mensagem});
         EXPECT_EQ(d->focusWidget(), caso.focoNaFinal ? d->evDataFim : d->evDataIni);
     }
-    EXPECT_EQ(programa.usuario.esperas, 0);  // imprime never started
+    EXPECT_EQ(programa.usuario.esperasAbertas, 0);  // imprime never started
     ASSERT_NE(gravada.saida, nullptr);
     EXPECT_EQ(gravada.saida->impressoes(), 0);
 }
@@ -277,12 +277,30 @@ TEST_F(QuadroGeral, MinimizarERestaurarMantemAEscolha) {
     EXPECT_EQ(gravada.criados, criados);  // the module is the same
 }
 
-// An entity without its fiscal year: choosing a quarter says why its dates stay empty, and so
-// does printing them.
-TEST_F(QuadroGeral, SemExercicioNoCadastroDizPorqueAsDatasFicamVazias) {
-    programa.executa("UPDATE CADCLI SET MEXER = NULL");
+// A register that leaves the fiscal year out dates the quarter by the configuration's year, the
+// one of the database open (NUVA.INI names 2024), as the command line and the batch do.
+TEST_F(QuadroGeral, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
+    for (const char* mexer : {"NULL", "'  '"}) {
+        programa.executa(std::string("UPDATE CADCLI SET MEXER = ") + mexer);
+        const auto d = abre(0);
+        EXPECT_EQ(d->ClienteExercicio(), 2024) << mexer;
+        d->cbMesRef->setCurrentIndex(3);
+        EXPECT_EQ(d->evDataIni->texto(), QStringLiteral("01/10/2024")) << mexer;
+        EXPECT_EQ(d->evDataFim->texto(), QStringLiteral("31/12/2024")) << mexer;
+        EXPECT_TRUE(programa.usuario.mensagens.empty()) << mexer;
+    }
+}
+
+// A fiscal year that is not a year: opening says which value, choosing a quarter says why its
+// dates stay empty, and so does printing them.
+TEST_F(QuadroGeral, ExercicioInvalidoNoCadastroDizPorqueAsDatasFicamVazias) {
+    programa.executa("UPDATE CADCLI SET MEXER = 'XX'");
     const auto d = abre(0);
     EXPECT_EQ(d->ClienteExercicio(), 0);
+    ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+    EXPECT_NE(programa.usuario.mensagens[0].find("Exercício inválido em CADCLI.MEXER: \"XX\""), std::string::npos)
+        << programa.usuario.mensagens[0];
+    programa.usuario.mensagens.clear();
     d->cbMesRef->setCurrentIndex(0);
     EXPECT_TRUE(d->evDataIni->vazia());
     EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{kMensagemSemExercicio});
@@ -373,7 +391,7 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
     // The tax's line shows its two entries; the total of taxes, the lines it adds.
     const auto valores = valoresImpressos(*gravada.saida, QStringLiteral("30,00"), true);
     ASSERT_GE(valores.size(), 2u);
-    const int esperas = programa.usuario.esperas;
+    const int esperas = programa.usuario.esperasAbertas;
     bool viuLancamentos = false, viuLinhas = false;
     for (const report::DrawItem* valor : valores) {
         const JanelaVista vista = detalhaNaVisualizacao(*gravada.saida, valor->origin);
@@ -395,7 +413,7 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
     }
     EXPECT_TRUE(viuLancamentos);
     EXPECT_TRUE(viuLinhas);
-    EXPECT_GE(programa.usuario.esperas, esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
+    EXPECT_GE(programa.usuario.esperasAbertas, esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
     EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
     // Captions are not traced.
     int legendas = 0;

@@ -144,6 +144,14 @@ bool Value::asBool() const {
     wrongKind(kind(), "boolean");
 }
 
+std::optional<std::int64_t> Value::optInt() const { return isNull() ? std::nullopt : std::optional(asInt()); }
+std::optional<double> Value::optDouble() const { return isNull() ? std::nullopt : std::optional(asDouble()); }
+std::optional<Decimal> Value::optDecimal() const { return isNull() ? std::nullopt : std::optional(asDecimal()); }
+std::optional<std::string> Value::optText() const { return isNull() ? std::nullopt : std::optional(asText()); }
+std::optional<Date> Value::optDate() const { return isNull() ? std::nullopt : std::optional(asDate()); }
+std::optional<Timestamp> Value::optTimestamp() const { return isNull() ? std::nullopt : std::optional(asTimestamp()); }
+std::optional<bool> Value::optBool() const { return isNull() ? std::nullopt : std::optional(asBool()); }
+
 std::string Value::toString() const {
     switch (kind()) {
     case Kind::Null: return {};

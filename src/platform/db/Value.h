@@ -2,6 +2,7 @@
 // Typed values exchanged with the database: exact decimals, dates, text and blobs.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,6 +68,16 @@ public:
     Timestamp asTimestamp() const;     // Timestamp, Date
     const Bytes& asBytes() const;      // Blob
     bool asBool() const;               // Boolean, Integer
+
+    // The same conversions, null-safe: nothing for null, else the value as above (a value of
+    // another kind still throws). A default is the caller's: v.optDouble().value_or(0.0).
+    std::optional<std::int64_t> optInt() const;
+    std::optional<double> optDouble() const;
+    std::optional<Decimal> optDecimal() const;
+    std::optional<std::string> optText() const;
+    std::optional<Date> optDate() const;
+    std::optional<Timestamp> optTimestamp() const;
+    std::optional<bool> optBool() const;
 
     // Human-readable form for messages and text exports; "" for null.
     std::string toString() const;

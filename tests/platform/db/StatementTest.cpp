@@ -121,6 +121,43 @@ TEST_F(StatementTest, DatesTimestampsAndNulls) {
     for (const char* name : {"NOME", "VALOR", "ATIVO"}) EXPECT_TRUE(select[name].isNull()) << name;
 }
 
+// The null-safe reads: a row of NULLs gives nothing in every column, a filled row gives each
+// column's own value (NUMERIC with its scale), and a column of another kind still throws.
+TEST_F(StatementTest, OptionalReadsOfNullsAndOfEachType) {
+    Transaction tx = db.connection().begin();
+    Statement insert(tx, "insert into item (id, valor, qtd, data, momento, nome, preco, ativo) "
+                         "values (?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.bind(0, 1).bind(1, Decimal{123450, -2}).bind(2, 7).bind(3, Date{2024, 2, 29});
+    insert.bind(4, Timestamp{{2024, 3, 1}, 8, 0, 0}).bind(5, "Escola").bind(6, 0.25).bind(7, true).execute();
+    insert.bind(0, 2);
+    for (std::size_t i = 1; i < 8; ++i) insert.bind(i, nullptr);
+    insert.execute();
+    Statement select(tx, "select valor, qtd, data, momento, nome, preco, ativo from item order by id");
+    select.execute();
+    ASSERT_TRUE(select.next());
+    EXPECT_EQ(select[0].optDecimal(), (Decimal{123450, -2}));
+    EXPECT_EQ(select[0].optDecimal()->toString(), "1234.50");
+    EXPECT_EQ(select[0].optDouble(), 1234.5);
+    EXPECT_EQ(select[1].optInt(), 7);
+    EXPECT_EQ(select[2].optDate(), (Date{2024, 2, 29}));
+    EXPECT_EQ(select[3].optTimestamp(), (Timestamp{{2024, 3, 1}, 8, 0, 0}));
+    EXPECT_EQ(select[4].optText(), "Escola");
+    EXPECT_EQ(select[5].optDouble(), 0.25);
+    EXPECT_EQ(select[6].optBool(), true);
+    EXPECT_THROW(select[4].optInt(), std::logic_error);
+    EXPECT_THROW(select[0].optText(), std::logic_error);
+    ASSERT_TRUE(select.next());
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_FALSE(select[i].optText()) << i;  // no kind check on null
+        EXPECT_FALSE(select[i].optDouble()) << i;
+        EXPECT_FALSE(select[i].optDate()) << i;
+    }
+    EXPECT_EQ(select[0].optDecimal().value_or(Decimal{}), Decimal{});
+    EXPECT_FALSE(select[1].optInt());
+    EXPECT_FALSE(select[3].optTimestamp());
+    EXPECT_FALSE(select[6].optBool());
+}
+
 TEST_F(StatementTest, Win1252TextRoundTripsAndCharKeepsBlanks) {
     const std::string texts[] = {"Educação Básica", "€ “aspas” – reticências…", "ŠšŽžŒœŸ™ ‰ † ‡ •",
                                  "ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäåçèéêëìíîïñòóôõöùúûüÿ"};

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "../../support/Mutacao.h"
+#include "support/Mutacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "platform/rowset/RowSet.h"
 
-using namespace edumetra::rowset;
-using edumetra::testes::casoLegivel;
-using edumetra::testes::Mutador;
-
+namespace edumetra::rowset {
 namespace {
+
+using edumetra::fixtures::casoLegivel;
+using edumetra::fixtures::Mutador;
 
 constexpr int kCasos = 3000;
 
@@ -89,3 +89,4 @@ TEST(FuzzRowSet, PacotesXmlMutados) {
 }
 
 }  // namespace
+}  // namespace edumetra::rowset

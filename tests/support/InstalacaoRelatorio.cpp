@@ -1,4 +1,4 @@
-#include "InstalacaoRelatorio.h"
+#include "support/InstalacaoRelatorio.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "platform/db/Statement.h"
 #include "platform/rowset/DataPacket.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports::test {
 
 Instalacao::Instalacao() { ambiente.pastaPrograma = banco.folder().string() + "/"; }
 
@@ -21,11 +21,7 @@ void Instalacao::lanca(const fixtures::Lancamento& lancamento) {
     tr.commit();
 }
 
-void Instalacao::executa(const std::string& sql) {
-    auto tr = banco.connection().begin();
-    db::execute(tr, sql);
-    tr.commit();
-}
+void Instalacao::executa(const std::string& sql) { banco.execute(sql); }
 
 void Instalacao::quadroPequeno() {
     auto tr = banco.connection().begin();
@@ -77,4 +73,4 @@ std::string textoData(const db::Date& data) {
     return texto;
 }
 
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports::test

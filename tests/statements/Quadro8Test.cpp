@@ -11,7 +11,7 @@
 #include "core/funcoes.h"
 #include "db/demo/Demo.h"
 #include "statements/CalculosQuadros.h"
-#include "statements/Exportacao.h"
+#include "statements/FormatoValor.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "statements/UClasseEnsinoQuadro51.h"
@@ -21,7 +21,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -72,7 +72,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     RowSet a{"cdsQ9A"}, b{"cdsQ9B"};
 };
 
@@ -144,9 +144,9 @@ TEST_F(Quadro9, ParteBLinhasEOutrasSemPercentuais) {
 
 TEST(Quadro9SemLancamentos, LinhasComZeroEEntradaDaLista) {
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     statements::PedidoQuadro pedido{"8", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
-    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
+    const auto r = test::calculaPedido(banco.connection(), pedido);
     EXPECT_EQ(r.quadro, "QUADRO 8");
     EXPECT_EQ(r.titulo, "Quadro Resumo da Aplicação em Educação");
     ASSERT_EQ(r.conjuntos.size(), 3u);
@@ -198,7 +198,7 @@ protected:
 
     static inline std::filesystem::path* pasta = nullptr;
     static inline db::Connection* conexao = nullptr;
-    edumetra::testes::Contextos ctx{*conexao};
+    test::Contextos ctx{*conexao};
 };
 
 TEST_F(Quadro9Demo, ParteAIgualAosQuadrosDeOrigem) {
@@ -257,4 +257,4 @@ TEST_F(Quadro9Demo, ParteBIgualAosQuadrosDeOrigem) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

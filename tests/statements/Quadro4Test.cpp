@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "BaseQuadros.h"
+#include "support/TempDatabase.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro4.h"
 #include "support/Fixtures.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -42,7 +42,7 @@ struct Esperado {
 class Quadro4 : public ::testing::Test {
 protected:
     void SetUp() override {
-        db::Transaction tr = base.conexao().begin();
+        db::Transaction tr = base.connection().begin();
         fixtures::insertEmpresa(tr, {.empresa = 1, .nome = "PREFEITURA", .adm = "D"});
         fixtures::insertEmpresa(tr, {.empresa = 2, .nome = "AUTARQUIA DE ENSINO", .adm = "I"});
         fixtures::insertVinculo(tr, "220", "000", "EDUCAÇÃO");
@@ -108,8 +108,8 @@ protected:
                           {Cell(e.seq), Cell(e.ug), Cell(e.fongrupo), Cell(e.vingrupo), Cell(e.vincodigo)});
     }
 
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
     rowset::RowSet cds{"cdsQ4"};
 };
 
@@ -183,13 +183,13 @@ TEST_F(Quadro4, ColunasDescritivasDasDuasSecoes) {
 
 TEST_F(Quadro4, CalculoEmMilharesPelaListaDeQuadros) {
     {
-        db::Transaction tr = base.conexao().begin();
+        db::Transaction tr = base.connection().begin();
         fixtures::insertLancamento(tr, mov("111115004", 1, "1234567.89", "0", 1, "11"));
         fixtures::insertLancamento(tr, mov("111115004", 10, "0", "0.40", 1, "11"));
         tr.commit();
     }
     statements::PedidoQuadro pedido{"4", 2024, {2024, 1, 1}, {2024, 3, 31}, 1000};
-    statements::ResultadoQuadro r = edumetra::testes::calculaPedido(base.conexao(), pedido);
+    statements::ResultadoQuadro r = test::calculaPedido(base.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ4");
@@ -204,4 +204,4 @@ TEST_F(Quadro4, CalculoEmMilharesPelaListaDeQuadros) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

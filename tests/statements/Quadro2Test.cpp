@@ -7,13 +7,13 @@
 #include <tuple>
 #include <vector>
 
-#include "BaseQuadros.h"
+#include "support/TempDatabase.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "support/Fixtures.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -46,13 +46,11 @@ protected:
     }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = base.conexao().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(base.connection(), lancamentos);
     }
 
     void registros() {
-        db::Transaction tr = base.conexao().begin();
+        db::Transaction tr = base.connection().begin();
         fixtures::insertFonte(tr, "05", "TRANSFERÊNCIAS DA UNIÃO");
         fixtures::insertVinculo(tr, "212", "000", "SALÁRIO-EDUCAÇÃO");
         fixtures::insertReceita(tr, "1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO");
@@ -83,8 +81,8 @@ protected:
         return n;
     }
 
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
     rowset::RowSet cds{"cdsQ2"};
 };
 
@@ -290,16 +288,16 @@ TEST_F(Quadro2, ComplementacaoSinaisPorLinha) {
 }
 
 TEST(CalculaQuadro2, DevolveOsDoisConjuntosNaUnidadePedida) {
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
     {
-        db::Transaction tr = base.conexao().begin();
+        db::Transaction tr = base.connection().begin();
         fixtures::insertLancamento(tr, rec("621200000", "17145001", "0", "2500.00", "05", "212", "000"));
         fixtures::insertLancamento(tr, rec("621200000", "17155001", "0", "1500.00", "05", "262", "002"));
         tr.commit();
     }
     const statements::PedidoQuadro pedido{"2", 2024, {2024, 1, 1}, {2024, 3, 31}, 1000};
-    const auto r = edumetra::testes::calculaPedido(base.conexao(), pedido);
+    const auto r = test::calculaPedido(base.connection(), pedido);
     ASSERT_EQ(r.conjuntos.size(), 2u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ2");
     EXPECT_EQ(r.conjuntos[1].nome, "cdsFundeb");
@@ -314,4 +312,4 @@ TEST(CalculaQuadro2, DevolveOsDoisConjuntosNaUnidadePedida) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

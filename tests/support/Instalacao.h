@@ -26,11 +26,7 @@ struct Instalacao {
     // The data folder of the year (place "D").
     std::filesystem::path pastaDados() const { return banco.folder() / "ARQ2024"; }
 
-    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
-        auto tr = banco.connection().begin();
-        db::execute(tr, sql, valores);
-        tr.commit();
-    }
+    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) { banco.execute(sql, valores); }
     // First column of every row.
     std::vector<db::Value> coluna(const std::string& sql, const std::vector<db::Value>& valores = {}) {
         auto tr = banco.connection().begin();

@@ -13,7 +13,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -83,9 +83,7 @@ protected:
     void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 3, 31}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = banco.connection().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(banco.connection(), lancamentos);
     }
 
     std::vector<Linha> gera() {
@@ -94,7 +92,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     RowSet cds{"cdsQ7"};
 };
 
@@ -143,4 +141,4 @@ TEST_F(Quadro7Vinculados, SemLancamentosConjuntoVazioEMesmasDefinicoes) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

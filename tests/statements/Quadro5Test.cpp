@@ -11,7 +11,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -71,9 +71,7 @@ protected:
     }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = banco.connection().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(banco.connection(), lancamentos);
     }
 
     // The row of a line; fails the test when the line is missing.
@@ -95,7 +93,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     RowSet a{"cdsQ5A"}, b{"cdsQ5B"}, c{"cdsQ5C"}, d{"cdsQ5D"}, e{"cdsQ5E"};
 };
 
@@ -192,7 +190,7 @@ TEST_F(Quadro5, RetencaoResultadoESinais) {
                                      {"300.00", "300.00", 0, "Recebido - Retido: (PERDA)"}};
     for (const auto& caso : casos) {
         fixtures::TempDatabase base;
-        edumetra::testes::Contextos ctx{base.connection()};
+        test::Contextos ctx{base.connection()};
         db::Transaction tr = base.connection().begin();
         // Federal transfer withheld for FUNDEB (Quadro 1 line 63): forecast and retention
         // booked as credits of 521120101 and debits of 621310100, so both are negative.
@@ -343,7 +341,7 @@ TEST_F(Quadro5, RotinaDaLinhaDeComandoDevolveAsCincoPartes) {
     lanca({receita("621200000", "17155001", "0", "1234.50", "262", "002")});
     statements::PedidoQuadro pedido{.entrada = "5", .exercicio = 2024, .de = {2024, 1, 1},
                                     .ate = {2024, 3, 31}, .unidade = 1};
-    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
+    const auto r = test::calculaPedido(banco.connection(), pedido);
     std::vector<std::string> nomes;
     for (const auto& conjunto : r.conjuntos) nomes.push_back(conjunto.nome);
     EXPECT_EQ(nomes, (std::vector<std::string>{"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E"}));
@@ -354,4 +352,4 @@ TEST_F(Quadro5, RotinaDaLinhaDeComandoDevolveAsCincoPartes) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

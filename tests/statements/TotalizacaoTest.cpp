@@ -2,7 +2,7 @@
 
 #include "statements/Totalizacao.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using rowset::FieldType;
@@ -64,4 +64,4 @@ TEST(TotalizaLinha, SemLinhaDeTotalNadaMuda) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

@@ -5,17 +5,30 @@
 #include "platform/db/Statement.h"
 #include "Contextos.h"
 
-#include "BaseQuadros.h"
 #include "core/ErroUsuario.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/PreparacaoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro1.h"
+#include "support/Fixtures.h"
+#include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::TEnsinoQ1;
+
+struct Receita {
+    const char *codre, *codrenumero, *nomre;
+};
+
+// RECTAB rows with CODRENUMERO exactly as given (an empty or dashed one is what the
+// preparation rewrites).
+void registraReceitas(fixtures::TempDatabase& base, const std::vector<Receita>& receitas) {
+    db::Transaction tr = base.connection().begin();
+    for (const Receita& r : receitas) fixtures::insertReceitaComoGravada(tr, r.codre, r.codrenumero, r.nomre);
+    tr.commit();
+}
 
 struct Valores {
     double prevInicial, prevAtual, acumulado;
@@ -42,36 +55,38 @@ void esperaValores(rowset::RowSet& cds, int seq, Valores esperado, const std::st
 class Quadro1 : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Taxes (line 4): forecast, updated forecast, collection and a deduction of +150.
-        base.lanca({"521110101", "11120111", "1000.00", "0"});
-        base.lanca({"521210101", "11120111", "200.00", "0"});
-        base.lanca({"621210101", "11120111", "0", "800.00"});
-        base.lanca({"621320101", "11120111", "0", "150.00"});
-        // Not counted: IE 33, an entry after the period end, a FUNDEB retention account.
-        base.lanca({"621210101", "11120111", "0", "999.00", {2024, 3, 1}, 33});
-        base.lanca({"621210101", "11120111", "0", "5000.00", {2024, 4, 10}});
-        base.lanca({"621310100", "11120111", "77.00", "0"});
-        // Taxes: a deduction of -150 on a collected code; a large collection.
-        base.lanca({"621210101", "11130311", "0", "500.00"});
-        base.lanca({"621320101", "11130311", "150.00", "0"});
-        base.lanca({"621210101", "11130321", "0", "1234567.89"});
-        // Overdue tax debt (line 11): a deduction without any collection.
-        base.lanca({"621320101", "11120113", "150.00", "0"});
-        // Interest and fines (line 21): a code found only in the collection.
-        base.lanca({"621210101", "11120112", "0", "75.50"});
-        // Federal transfer (line 32) and its FUNDEB deduction (line 63).
-        base.lanca({"521110101", "17115101", "3000.00", "0"});
-        base.lanca({"621210101", "17115101", "0", "2500.00"});
-        base.lanca({"521120101", "17115101", "600.00", "0"});
-        base.lanca({"621310100", "17115101", "500.00", "0"});
-        base.receita("1112.01.11", "111201110000", "IPTU");
+        fixtures::insertLancamentos(base.connection(), {
+            // Taxes (line 4): forecast, updated forecast, collection and a deduction of +150.
+            {"521110101", "11120111", "1000.00", "0"},
+            {"521210101", "11120111", "200.00", "0"},
+            {"621210101", "11120111", "0", "800.00"},
+            {"621320101", "11120111", "0", "150.00"},
+            // Not counted: IE 33, an entry after the period end, a FUNDEB retention account.
+            {"621210101", "11120111", "0", "999.00", {2024, 3, 1}, 33},
+            {"621210101", "11120111", "0", "5000.00", {2024, 4, 10}},
+            {"621310100", "11120111", "77.00", "0"},
+            // Taxes: a deduction of -150 on a collected code; a large collection.
+            {"621210101", "11130311", "0", "500.00"},
+            {"621320101", "11130311", "150.00", "0"},
+            {"621210101", "11130321", "0", "1234567.89"},
+            // Overdue tax debt (line 11): a deduction without any collection.
+            {"621320101", "11120113", "150.00", "0"},
+            // Interest and fines (line 21): a code found only in the collection.
+            {"621210101", "11120112", "0", "75.50"},
+            // Federal transfer (line 32) and its FUNDEB deduction (line 63).
+            {"521110101", "17115101", "3000.00", "0"},
+            {"621210101", "17115101", "0", "2500.00"},
+            {"521120101", "17115101", "600.00", "0"},
+            {"621310100", "17115101", "500.00", "0"}
+        });
+        registraReceitas(base, {{"1112.01.11", "111201110000", "IPTU"}});
 
         ctx.periodo.DataFim = {2024, 3, 31};
         ctx.periodo.Divisor = 1;
     }
 
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
     rowset::RowSet cds{"cdsQ1"};
 };
 
@@ -156,21 +171,21 @@ TEST_F(Quadro1, DataFimLimitaOsLancamentos) {
 }
 
 TEST(VerificaDiario, ComparaSoOsMeses) {
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
     // Empty ledger: the message carries two empty dates.
     try {
-        statements::VerificaDiario(base.conexao(), {2024, 3, 31});
+        statements::VerificaDiario(base.connection(), {2024, 3, 31});
         FAIL() << "diário vazio deveria falhar";
     } catch (const core::ErroUsuario& e) {
         EXPECT_STREQ(e.what(),
                      "O diário só foi lançado até a data de . Modifique a data final até ");
     }
-    base.lanca({"621210101", "11120111", "0", "1.00", {2024, 3, 2}});
-    EXPECT_NO_THROW(statements::VerificaDiario(base.conexao(), {2024, 3, 15}));
-    EXPECT_NO_THROW(statements::VerificaDiario(base.conexao(), {2024, 2, 29}));
+    fixtures::insertLancamentos(base.connection(), {{"621210101", "11120111", "0", "1.00", {2024, 3, 2}}});
+    EXPECT_NO_THROW(statements::VerificaDiario(base.connection(), {2024, 3, 15}));
+    EXPECT_NO_THROW(statements::VerificaDiario(base.connection(), {2024, 2, 29}));
     try {
-        statements::VerificaDiario(base.conexao(), {2024, 4, 30});
+        statements::VerificaDiario(base.connection(), {2024, 4, 30});
         FAIL() << "abril com o diário em março deveria falhar";
     } catch (const core::ErroUsuario& e) {
         EXPECT_STREQ(e.what(), "O diário só foi lançado até a data de 02/03/2024. "
@@ -179,15 +194,15 @@ TEST(VerificaDiario, ComparaSoOsMeses) {
 }
 
 TEST(PreparaCodigosReceita, RefazOCodigoNumericoEJuntaOsNomes) {
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
-    base.receita("1112.50.01.00", "", "ISS");             // the short form: 10 digits
-    base.receita("1112.01.11.00.00", "X", "IPTU");         // ledger code 11120111 + "0000"
-    base.lanca({"621210101", "11120111", "0", "1.00", {2024, 3, 2}});
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
+    registraReceitas(base, {{"1112.50.01.00", "", "ISS"},           // the short form: 10 digits
+                            {"1112.01.11.00.00", "X", "IPTU"}});     // ledger code 11120111 + "0000"
+    fixtures::insertLancamentos(base.connection(), {{"621210101", "11120111", "0", "1.00", {2024, 3, 2}}});
     statements::PedidoQuadro pedido{"1", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
-    const auto r = statements::executaQuadro(base.conexao(), pedido);
+    const auto r = statements::executaQuadro(base.connection(), pedido);
 
-    db::Transaction tr = base.conexao().begin();
+    db::Transaction tr = base.connection().begin();
     db::Statement st(tr, "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY CODRE");
     st.execute();
     ASSERT_TRUE(st.next());
@@ -219,20 +234,20 @@ TEST(PreparaCodigosReceita, SoOsDigitosDoCodigo) {
 // digits under two separators) names its amount once, with the first name in alphabetical
 // order; an eight-digit ledger code finds the name of its dashed registration.
 TEST(PreparaCodigosReceita, GravaSoOQueMudaEJuntaUmNomePorCodigo) {
-    BaseQuadros base;
-    base.receita("1112.50.01.00", "1112500100", "ISS");              // right already
-    base.receita("1711.51.01.00.00", "171151010000", "Zeta FPM");   // right already
-    base.receita("1711-51-01-00-00", "1711-51-01-00", "Alfa FPM");  // a dashed copy of it
-    base.receita("1721-50-01-00-00", "1721-50-01-00", "ICMS");      // dashed: found by its digits
-    base.receita("1112.01.11.00.00", "", "IPTU");
-    base.receita("1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO");  // padded: the same code
-    base.lanca({"621210101", "17115101", "0", "2500.00"});
-    base.lanca({"621210101", "17215001", "0", "700.00"});
+    fixtures::TempDatabase base;
+    registraReceitas(base, {{"1112.50.01.00", "1112500100", "ISS"},              // right already
+                            {"1711.51.01.00.00", "171151010000", "Zeta FPM"},   // right already
+                            {"1711-51-01-00-00", "1711-51-01-00", "Alfa FPM"},  // a dashed copy of it
+                            {"1721-50-01-00-00", "1721-50-01-00", "ICMS"},      // dashed: found by its digits
+                            {"1112.01.11.00.00", "", "IPTU"},
+                            {"1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO"}});  // padded: the same code
+    fixtures::insertLancamentos(base.connection(),
+                                {{"621210101", "17115101", "0", "2500.00"}, {"621210101", "17215001", "0", "700.00"}});
 
-    EXPECT_EQ(statements::PreparaCodigosReceita(base.conexao(), 1), 3u);
-    EXPECT_EQ(statements::PreparaCodigosReceita(base.conexao(), 1), 0u);  // nothing left to write
+    EXPECT_EQ(statements::PreparaCodigosReceita(base.connection(), 1), 3u);
+    EXPECT_EQ(statements::PreparaCodigosReceita(base.connection(), 1), 0u);  // nothing left to write
     {
-        db::Transaction tr = base.conexao().begin();
+        db::Transaction tr = base.connection().begin();
         db::Statement st(tr, "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY CODRE");
         st.execute();
         std::vector<std::pair<std::string, std::string>> gravados;
@@ -248,7 +263,7 @@ TEST(PreparaCodigosReceita, GravaSoOQueMudaEJuntaUmNomePorCodigo) {
 
     statements::PedidoQuadro pedido{"1", 2024, {2024, 1, 1}, {2024, 1, 31}, 1};
     pedido.prepara = false;
-    const auto r = statements::executaQuadro(base.conexao(), pedido);
+    const auto r = statements::executaQuadro(base.connection(), pedido);
     auto& cds = *r.conjuntos.front().dados;
     cds.setFilter("RECEITA = '17115101'");
     cds.setFiltered(true);
@@ -267,4 +282,4 @@ TEST(PreparaCodigosReceita, Quadro2JuntaOsNomesDaMesmaForma) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

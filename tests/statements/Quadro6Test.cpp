@@ -16,7 +16,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -70,7 +70,7 @@ Lancamento fundebRecebido(const char* valor) {
     return receita("621200000", "17515001", "0", valor, "02", "261");
 }
 
-void periodo(edumetra::testes::Contextos& ctx, const db::Date& dataFim) {
+void periodo(test::Contextos& ctx, const db::Date& dataFim) {
     ctx.periodo.Exercicio = 2024;
     ctx.periodo.DataIni = {2024, 1, 1};
     ctx.periodo.DataFim = dataFim;
@@ -121,7 +121,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     RowSet a{"cdsQ6A"}, b{"cdsQ6B"}, c{"cdsQ6C"};
 };
 
@@ -281,7 +281,7 @@ TEST(Quadro6FundebRetido, GanhoEPerda) {
         {"400.00", "400.00", "350.00", "0", 50, 50},
     };
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string("recebido ") + caso.recebido + " retido " + caso.retido +
                      " pago " + caso.pago + " empenhado " + caso.empenhado);
@@ -327,7 +327,7 @@ TEST(Quadro6Demo, ConfereComQuadro1EPercentuais) {
 
         statements::PedidoQuadro pedido{.entrada = "6", .exercicio = 2024, .de = {2024, 1, 1},
                                         .ate = {2024, 12, 31}, .unidade = 1};
-        auto r = edumetra::testes::calculaPedido(conexao, pedido);
+        auto r = test::calculaPedido(conexao, pedido);
         ASSERT_EQ(r.conjuntos.size(), 3u);
         EXPECT_EQ(r.quadro, "QUADRO 6");
         EXPECT_EQ(r.titulo, "Aplicação dos Recursos Próprios em Ensino");
@@ -381,4 +381,4 @@ TEST(Quadro6Demo, ConfereComQuadro1EPercentuais) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

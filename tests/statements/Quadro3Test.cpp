@@ -10,7 +10,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -54,9 +54,7 @@ protected:
     }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = banco.connection().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(banco.connection(), lancamentos);
     }
 
     void gera(const std::string& quadro = "") { TEnsinoQ3::GeraQuadro(ctx.novo(), cds, quadro); }
@@ -84,7 +82,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     rowset::RowSet cds{"cdsQ3"};
 };
 
@@ -259,7 +257,7 @@ TEST_F(Quadro3, CalculoDaListaEmMilharesReusaOsCampos) {
     pedido.de = {2024, 1, 1};
     pedido.ate = {2024, 3, 31};
     pedido.unidade = 1000;
-    auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
+    auto r = test::calculaPedido(banco.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ3");
@@ -295,4 +293,4 @@ TEST_F(Quadro3, ContextoRepeteAPrimeiraExecucaoNoMesmoInstantaneo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "db/demo/Demo.h"
+#include "export/SaidaJson.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
-#include "statements/Exportacao.h"
 #include "statements/InstantaneoDiario.h"
 #include "statements/RegistrosPorHash.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::ContextoCalculo;
@@ -81,7 +81,7 @@ protected:
 
     static std::string json(const std::string& entrada, ContextoCalculo& contexto) {
         std::ostringstream saida;
-        statements::escreveJson(saida,
+        exports::escreveJson(saida,
                                 statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
@@ -237,4 +237,4 @@ TEST_F(SomasDiario, ChavesSemRegistroComESemLacunaNasFichas) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

@@ -14,14 +14,14 @@
 #include <utility>
 
 #include "db/demo/Demo.h"
+#include "export/SaidaJson.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ContextoCalculo.h"
-#include "statements/Exportacao.h"
 #include "statements/InstantaneoDiario.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::ContextoCalculo;
@@ -40,7 +40,7 @@ protected:
 
     std::string json(const std::string& entrada, ContextoCalculo& contexto) {
         std::ostringstream saida;
-        statements::escreveJson(saida, statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
+        exports::escreveJson(saida, statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
 
@@ -166,4 +166,4 @@ TEST_F(SomasParalelas, SemOPortaoUsaUmaConexaoSo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

@@ -9,7 +9,7 @@
 #include "support/TempDatabase.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -88,9 +88,7 @@ protected:
     void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 2, 29}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = banco.connection().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(banco.connection(), lancamentos);
     }
 
     // Application and deductions of the earmark groups 251 (teaching staff) and 252.
@@ -111,7 +109,7 @@ protected:
     }
 
     fixtures::TempDatabase banco;
-    edumetra::testes::Contextos ctx{banco.connection()};
+    test::Contextos ctx{banco.connection()};
     rowset::RowSet a{"cdsQ51A"}, b{"cdsQ51B"}, c{"cdsQ51C"};
 };
 
@@ -212,7 +210,7 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
     pedido.entrada = "5.1";
     pedido.de = {2024, 1, 1};
     pedido.ate = {2024, 3, 31};
-    const auto r = edumetra::testes::calculaPedido(banco.connection(), pedido);
+    const auto r = test::calculaPedido(banco.connection(), pedido);
 
     ASSERT_EQ(r.conjuntos.size(), 3u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ51A");
@@ -229,5 +227,5 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements
 

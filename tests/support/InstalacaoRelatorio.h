@@ -15,7 +15,7 @@
 #include "support/InteracaoGravada.h"
 #include "support/TempDatabase.h"
 
-namespace edumetra::reports::teste {
+namespace edumetra::reports::test {
 
 // A signature row of the stored signature file.
 struct Assinatura {
@@ -77,4 +77,4 @@ public:
 
 using ImpressaoQuadro1 = Impressao<TdmQuadroEnsino1>;
 
-}  // namespace edumetra::reports::teste
+}  // namespace edumetra::reports::test

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "BaseQuadros.h"
+#include "support/TempDatabase.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro8.h"
 #include "support/Fixtures.h"
 #include "Contextos.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using fixtures::Lancamento;
@@ -68,9 +68,7 @@ protected:
     void SetUp() override { ctx.periodo = {2024, {2024, 1, 1}, {2024, 3, 31}, 1}; }
 
     void lanca(const std::vector<Lancamento>& lancamentos) {
-        db::Transaction tr = base.conexao().begin();
-        for (const auto& l : lancamentos) fixtures::insertLancamento(tr, l);
-        tr.commit();
+        fixtures::insertLancamentos(base.connection(), lancamentos);
     }
 
     std::vector<Linha> gera() {
@@ -79,13 +77,13 @@ protected:
         return linhas(cds);
     }
 
-    BaseQuadros base;
-    edumetra::testes::Contextos ctx{base.conexao()};
+    fixtures::TempDatabase base;
+    test::Contextos ctx{base.connection()};
 };
 
 TEST_F(RepasseDecendial, SoContamRepassesDaFonte01ComAplicacaoDoGrupo2) {
     {
-        db::Transaction tr = base.conexao().begin();
+        db::Transaction tr = base.connection().begin();
         fixtures::insertContaBancaria(tr, {.conta = "500", .vingrupo = "220", .vincodigo = "000"});
         fixtures::insertContaBancaria(tr, {.conta = "600", .vingrupo = "110", .vincodigo = "000"});
         fixtures::insertContaBancaria(tr, {.conta = "700"});
@@ -135,7 +133,7 @@ TEST_F(RepasseDecendial, PercentualEConclusao) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        base.sql("DELETE FROM CONDIA_TCE");
+        base.execute("DELETE FROM CONDIA_TCE");
         lanca(caso.lancamentos);
         EXPECT_EQ(gera(), caso.linhas);
     }
@@ -153,7 +151,7 @@ TEST_F(RepasseDecendial, RotinaDaListaDevolveCdsQ8EmConjuntoReaproveitado) {
     lanca({imposto("8000.00"), repasse("1000.00")});
     statements::PedidoQuadro pedido{.entrada = "7", .exercicio = 2024, .de = {2024, 1, 1},
                                     .ate = {2024, 3, 31}, .unidade = 1};
-    const statements::ResultadoQuadro r = edumetra::testes::calculaPedido(base.conexao(), pedido);
+    const statements::ResultadoQuadro r = test::calculaPedido(base.connection(), pedido);
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ8");
     rowset::RowSet& cds = *r.conjuntos[0].dados;
@@ -167,4 +165,4 @@ TEST_F(RepasseDecendial, RotinaDaListaDevolveCdsQ8EmConjuntoReaproveitado) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "db/demo/Demo.h"
+#include "export/SaidaJson.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
-#include "statements/Exportacao.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
-namespace edumetra::testes {
+namespace edumetra::statements {
 namespace {
 
 using statements::ContextoCalculo;
@@ -56,7 +56,7 @@ protected:
         contexto.UsaSomas(somas);
         EXPECT_EQ(contexto.Diario(), somas ? statements::somas::kTabela : "CONDIA_TCE");
         std::ostringstream saida;
-        statements::escreveJson(saida,
+        exports::escreveJson(saida,
                                 statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
@@ -128,4 +128,4 @@ TEST(DemoMunicipio, OsEmpenhosCrescemComOsLancamentos) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::statements

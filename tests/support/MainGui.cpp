@@ -1,5 +1,5 @@
-// Test runner: a QGuiApplication (fonts need one) on the offscreen platform. The report
-// modules need no widgets.
+// Test runner of the tests that draw: a QGuiApplication (fonts need one) on the offscreen
+// platform. Neither the report engine nor the report modules need widgets.
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 

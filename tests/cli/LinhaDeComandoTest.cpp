@@ -8,11 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "../statements/BaseQuadros.h"
 #include "platform/db/Statement.h"
+#include "support/Fixtures.h"
 #include "support/Process.h"
+#include "support/TempDatabase.h"
 
-namespace edumetra::testes {
+namespace edumetra::cli {
 namespace {
 
 std::string le(const std::filesystem::path& arquivo) {
@@ -26,18 +27,14 @@ std::string le(const std::filesystem::path& arquivo) {
 class LinhaDeComando : public ::testing::Test {
 protected:
     void SetUp() override {
-        pasta = base.pasta() / "config";
-        std::filesystem::create_directories(pasta / "ARQ2024");
-        std::ofstream(pasta / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados="
-                                          << base.pasta().string() << "/config/\r\n";
-        base.lanca({"621210101", "11130321", "0", "1234567.89", {2024, 3, 20}});
-        base.lanca({"521110101", "11130321", "2000000.00", "0", {2024, 1, 2}});
-        base.sql("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
-        base.conexao().close();
-        std::filesystem::rename(base.arquivo(), pasta / "ARQ2024" / "NUVA2024.FDB");
+        pasta = base.folder();
+        fixtures::insertLancamentos(base.connection(), {{"621210101", "11130321", "0", "1234567.89", {2024, 3, 20}},
+                                                        {"521110101", "11130321", "2000000.00", "0", {2024, 1, 2}}});
+        base.execute("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
+        base.close();
     }
 
-    BaseQuadros base;
+    fixtures::TempDatabase base{{.ano = 2024}};
     std::filesystem::path pasta;
 };
 
@@ -336,7 +333,7 @@ TEST_F(LinhaDeComando, ExercicioImplausivelERecusado) {
 
 // A database folder named with accents opens (the client receives the UTF-8 file name).
 TEST_F(LinhaDeComando, PastaComAcentoAbre) {
-    const auto acentuada = base.pasta() / "educação";
+    const auto acentuada = base.folder() / "educação";
     std::filesystem::create_directories(acentuada / "ARQ2024");
     std::filesystem::copy_file(pasta / "ARQ2024" / "NUVA2024.FDB", acentuada / "ARQ2024" / "NUVA2024.FDB");
     std::ofstream(acentuada / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados=" << acentuada.string() << "/\r\n";
@@ -375,4 +372,4 @@ TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
 }
 
 }  // namespace
-}  // namespace edumetra::testes
+}  // namespace edumetra::cli
