@@ -11,7 +11,7 @@
 
 #include "core/BaseDados.h"
 #include "core/ErroUsuario.h"
-#include "Instalacao.h"
+#include "support/Instalacao.h"
 #include "support/Fixtures.h"
 
 namespace edumetra::core {

@@ -128,7 +128,8 @@ TEST_F(ImprimeTodos, SemDireitoNadaEPerguntadoNemGravado) {
 // names 2024), as a single print and the command line are.
 TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
     programa.executa("UPDATE CADCLI SET MEXER = NULL, TRANSP_WEB = 'N'");
-    InteracaoDoLote usuario;
+    fixtures::InteracaoGravada usuario;
+    usuario.responde = publicaSo;
     Operador operador;
     imprime();
     EXPECT_EQ(operador.titulos, std::vector<std::string>{"Demonstrativos do Ensino - Exercício 2024"})
