@@ -5,6 +5,7 @@
 #include "core/ErroUsuario.h"
 #include "insight/ConferenciaDiario.h"
 #include "insight/ConferenciaIdentidades.h"
+#include "statements/CatalogoQuadros.h"
 #include "statements/ContextoCalculo.h"
 
 namespace edumetra::insight {
@@ -33,7 +34,7 @@ Conferencia confere(db::Connection& conexao, const statements::PedidoQuadro& ped
         lancado = false;
         c.achados.push_back({"DIARIO_NAO_LANCADO", Gravidade::ImpedeCalculo,
                              std::string(e.what()) + ": nenhum quadro é calculado para este período.",
-                             {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"}, {}, 0, 0, {}});
+                             statements::entradasQuadros(), {}, 0, 0, {}});
     }
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),

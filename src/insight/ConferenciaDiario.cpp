@@ -5,6 +5,7 @@
 
 #include "insight/LancamentosDiario.h"
 #include "platform/db/Statement.h"
+#include "statements/CatalogoQuadros.h"
 #include "statements/FiltrosQuadro1.h"
 #include "statements/FiltrosQuadro3.h"
 #include "statements/UClasseEnsinoQuadro1.h"
@@ -181,7 +182,7 @@ std::vector<Verificacao> verificacoesReceita() {
 // Bank accounts and dates of the ledger.
 std::vector<Verificacao> verificacoesDiario(const statements::PeriodoEnsino& periodo) {
     const std::string ano = std::to_string(periodo.Exercicio);
-    const std::vector<std::string> todos = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
+    const std::vector<std::string>& todos = statements::entradasQuadros();
     return {
         {"CONTA_BANCARIA_SEM_CODIGO", Gravidade::AlteraValores,
          "Lançamentos de caixa, bancos e aplicações sem o código da conta bancária (CONTA) que o acerto das "

@@ -48,9 +48,6 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro1() {
-    static const DescricaoQuadro d{"1", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"1", colunas, origem}};
 
 }  // namespace edumetra::insight

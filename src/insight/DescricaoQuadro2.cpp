@@ -84,9 +84,6 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro2() {
-    static const DescricaoQuadro d{"2", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"2", colunas, origem}};
 
 }  // namespace edumetra::insight

@@ -62,9 +62,6 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro3() {
-    static const DescricaoQuadro d{"3", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"3", colunas, origem}};
 
 }  // namespace edumetra::insight

@@ -69,9 +69,6 @@ std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro4() {
-    static const DescricaoQuadro d{"4", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"4", colunas, origem}};
 
 }  // namespace edumetra::insight

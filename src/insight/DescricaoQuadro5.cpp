@@ -75,9 +75,6 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro5() {
-    static const DescricaoQuadro d{"5", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"5", colunas, origem}};
 
 }  // namespace edumetra::insight

@@ -50,9 +50,6 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro51() {
-    static const DescricaoQuadro d{"5.1", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"5.1", colunas, origem}};
 
 }  // namespace edumetra::insight

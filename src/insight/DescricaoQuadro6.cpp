@@ -51,9 +51,6 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro6() {
-    static const DescricaoQuadro d{"6", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"6", colunas, origem}};
 
 }  // namespace edumetra::insight

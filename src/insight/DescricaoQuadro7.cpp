@@ -25,9 +25,6 @@ std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro7() {
-    static const DescricaoQuadro d{"7", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"7", colunas, origem}};
 
 }  // namespace edumetra::insight

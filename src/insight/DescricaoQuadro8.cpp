@@ -2,7 +2,7 @@
 // and 5.1.
 
 #include "insight/DescricaoQuadros.h"
-#include "statements/FiltrosQuadro9.h"
+#include "statements/FiltrosQuadro8.h"
 
 namespace edumetra::insight {
 
@@ -22,9 +22,6 @@ std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha
 
 }  // namespace
 
-const DescricaoQuadro& descricaoQuadro8() {
-    static const DescricaoQuadro d{"8", colunas, origem};
-    return d;
-}
+const RegistroDescricao registro{{"8", colunas, origem}};
 
 }  // namespace edumetra::insight

@@ -1,6 +1,11 @@
 #include "insight/DescricaoQuadros.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <stdexcept>
+
+#include "statements/CatalogoQuadros.h"
 
 namespace edumetra::insight {
 
@@ -10,10 +15,34 @@ const rowset::Cell& LinhaConjunto::operator[](std::string_view campo) const {
     return celulas_.at(static_cast<std::size_t>(i));
 }
 
+namespace {
+
+// List entry -> description, filled by each description's registration before main.
+std::map<std::string, DescricaoQuadro, std::less<>>& descricoes() {
+    static std::map<std::string, DescricaoQuadro, std::less<>> tabela;
+    return tabela;
+}
+
+}  // namespace
+
+void registraDescricao(DescricaoQuadro descricao) {
+    const std::string entrada = descricao.quadro;
+    if (!descricoes().emplace(entrada, std::move(descricao)).second)
+        throw std::logic_error("Duas descrições de detalhamento para o quadro " + entrada);
+}
+
 const DescricaoQuadro* descricaoQuadro(std::string_view entrada) {
-    for (const DescricaoQuadro* d : {&descricaoQuadro1(), &descricaoQuadro2(), &descricaoQuadro3(), &descricaoQuadro4(), &descricaoQuadro5(), &descricaoQuadro51(), &descricaoQuadro6(), &descricaoQuadro7(), &descricaoQuadro8()})
-        if (d->quadro == entrada) return d;
-    return nullptr;
+    const auto it = descricoes().find(entrada);
+    return it == descricoes().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> entradasComDescricao() {
+    std::vector<std::string> entradas;
+    for (const std::string& entrada : statements::entradasQuadros())
+        if (descricoes().count(entrada)) entradas.push_back(entrada);
+    for (const auto& [entrada, descricao] : descricoes())
+        if (std::find(entradas.begin(), entradas.end(), entrada) == entradas.end()) entradas.push_back(entrada);
+    return entradas;
 }
 
 std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, const std::string& conjunto,

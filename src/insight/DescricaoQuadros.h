@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "insight/OrigemValor.h"
@@ -35,20 +36,20 @@ struct DescricaoQuadro {
 // The description of a list entry; nullptr when its amounts cannot be traced yet.
 const DescricaoQuadro* descricaoQuadro(std::string_view entrada);
 
+// Each entry's description registers itself in its own .cpp:
+//   const RegistroDescricao registro{{"1", colunas, origem}};
+// A second description of one entry is a programming error (std::logic_error at start-up).
+void registraDescricao(DescricaoQuadro descricao);
+struct RegistroDescricao {
+    explicit RegistroDescricao(DescricaoQuadro descricao) { registraDescricao(std::move(descricao)); }
+};
+
+// The entries that have a description, in the catalogue's order, then any other registered.
+std::vector<std::string> entradasComDescricao();
+
 // Components "a+b-c+" of a total formula, over the rows whose `campo` equals each operand.
 std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, const std::string& conjunto,
                                                    const std::string& campo, std::string_view formula,
                                                    const std::string& coluna);
-
-// The entries' descriptions.
-const DescricaoQuadro& descricaoQuadro1();
-const DescricaoQuadro& descricaoQuadro2();
-const DescricaoQuadro& descricaoQuadro3();
-const DescricaoQuadro& descricaoQuadro4();
-const DescricaoQuadro& descricaoQuadro5();
-const DescricaoQuadro& descricaoQuadro51();
-const DescricaoQuadro& descricaoQuadro6();
-const DescricaoQuadro& descricaoQuadro7();
-const DescricaoQuadro& descricaoQuadro8();
 
 }  // namespace edumetra::insight

@@ -49,10 +49,19 @@ bool marcado(const rowset::RowSet& assinatura, const char* campo) {
     return assinatura.value(campo).asBool();
 }
 
+const statements::QuadroCatalogo& entradaListada(const std::string& entrada) {
+    const statements::QuadroCatalogo* quadro = statements::quadroCatalogo(entrada);
+    if (!quadro) throw std::logic_error("Módulo de relatório de um quadro fora da lista: " + entrada);
+    return *quadro;
+}
+
 }  // namespace
 
-ModuloRelatorio::ModuloRelatorio(const std::string& strConn, const core::Ambiente& ambiente)
-    : Conn_(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
+ModuloRelatorio::ModuloRelatorio(const std::string& entrada, const std::string& strConn,
+                                 const core::Ambiente& ambiente)
+    : quadro_(entradaListada(entrada)),
+      chaves_{quadro_.quadro, quadro_.sigla(), quadro_.tituloPublicacao(), quadro_.anexo},
+      Conn_(db::Connection::open(core::ParametrosConexao(strConn, ambiente))),
       NUVA_EMPRESA_(leEmpresa(Conn_)) {
     Relatorio_.setBeforePrint([this] { RelatorioBeforePrint(); });
 }
@@ -79,7 +88,7 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     assinaturaVerificada_ = false;
     if (imprimir) preparaAssinaturas();
     statements::PedidoQuadro pedido;
-    pedido.entrada = statements::quadroCatalogo(Chaves().entrada)->entrada;
+    pedido.entrada = quadro_.entrada;
     pedido.exercicio = Exercicio;
     pedido.de = dataIniDate;
     pedido.ate = dataFimDate;
@@ -98,7 +107,7 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     ppPeriodo->setText("Período: " + dataIniText + "  até  " + dataFimText);
     if (imprimir) {
         Saida().defineAcaoValor(acaoValores());
-        Saida().defineNomeSugerido(NomeArquivoDoPeriodo("QUADRO " + Chaves().entrada, dataIniDate, dataFimDate));
+        Saida().defineNomeSugerido(NomeArquivoDoPeriodo(quadro_.quadro, dataIniDate, dataFimDate));
         Saida().imprime(Relatorio_, Chaves().Titulo);
         if (!MesRef.empty()) PublicaNoPortal(dataIniText, dataFimText, MesRef);
     }
@@ -117,6 +126,16 @@ bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
 void ModuloRelatorio::UsaResultado(statements::ResultadoQuadro resultado) {
     Resultado_ = std::move(resultado);
     resultadoPronto_ = true;
+}
+
+std::vector<std::pair<std::string, rowset::RowSet*>> ModuloRelatorio::Conjuntos() {
+    const std::vector<rowset::RowSet*> impressos = ConjuntosImpressos();
+    if (impressos.size() != quadro_.conjuntos.size())
+        throw std::logic_error("O relatório do " + quadro_.quadro + " (" + quadro_.classe +
+                               ") não imprime os conjuntos do catálogo");
+    std::vector<std::pair<std::string, rowset::RowSet*>> conjuntos;
+    for (std::size_t i = 0; i < impressos.size(); ++i) conjuntos.emplace_back(quadro_.conjuntos[i], impressos[i]);
+    return conjuntos;
 }
 
 void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& resultado) {

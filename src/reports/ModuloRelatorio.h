@@ -17,12 +17,14 @@
 #include "platform/report/Report.h"
 #include "platform/rowset/RowSet.h"
 #include "reports/SaidaRelatorio.h"
+#include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::reports {
 
-// The keys a module publishes its report under, and the annex label of its header.
+// The keys a module publishes its report under, and the annex label of its header, as the
+// catalogue gives them.
 struct ChavesPublicacao {
     std::string entrada;  // "QUADRO 1"
     std::string SIGLA;    // "QUADRO 1_ENSINO"
@@ -61,10 +63,11 @@ struct DetalhamentoValores {
 
 class ModuloRelatorio {
 public:
-    // Opens the module's own connection to the database at `strConn` (the "DataBase"
-    // parameter of the main connection) and reads the entity code.
-    explicit ModuloRelatorio(const std::string& strConn,
-                             const core::Ambiente& ambiente = core::AmbienteDoProcesso());
+    // The module of list entry `entrada` ("5.1"; std::logic_error when not listed): opens its
+    // own connection to the database at `strConn` (the "DataBase" parameter of the main
+    // connection) and reads the entity code.
+    ModuloRelatorio(const std::string& entrada, const std::string& strConn,
+                    const core::Ambiente& ambiente = core::AmbienteDoProcesso());
     virtual ~ModuloRelatorio();
     ModuloRelatorio(const ModuloRelatorio&) = delete;
     ModuloRelatorio& operator=(const ModuloRelatorio&) = delete;
@@ -105,15 +108,18 @@ public:
     void AcrescentaLegendaVersao(const std::string& sufixo);
     std::string LegendaVersao() const;
 
-    virtual const ChavesPublicacao& Chaves() const = 0;
+    // The module's catalogue entry and the publication keys taken from it.
+    const statements::QuadroCatalogo& Quadro() const { return quadro_; }
+    const ChavesPublicacao& Chaves() const { return chaves_; }
 
     // The result of the last computation, as the report prints it.
     const statements::ResultadoQuadro& Resultado() const { return Resultado_; }
     // A result computed elsewhere (a batch's shared computation): the next imprime for the
     // same period prints it instead of computing again.
     void UsaResultado(statements::ResultadoQuadro resultado);
-    // The module's row sets, each under the name of the result's row set it prints.
-    virtual std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() = 0;
+    // The module's row sets, each under the name of the result's row set it prints (the
+    // catalogue's row sets, in order).
+    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos();
 
     // The request of the last computation (period, unit, Quadro 2's setting).
     const statements::PedidoQuadro& Pedido() const { return pedido_; }
@@ -131,6 +137,9 @@ public:
     virtual void RelatorioBeforePrint();
 
 protected:
+    // The row sets the report prints the result's row sets in, in the catalogue's order.
+    virtual std::vector<rowset::RowSet*> ConjuntosImpressos() = 0;
+
     // Computes the statement in the wait window, which offers to cancel; false when the user
     // cancelled (nothing is kept).
     bool calcula(const statements::PedidoQuadro& pedido);
@@ -165,6 +174,8 @@ private:
     void mostraAssinaturas();
     report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
 
+    const statements::QuadroCatalogo& quadro_;
+    ChavesPublicacao chaves_;
     db::Connection Conn_;
     std::string NUVA_EMPRESA_;
     statements::ResultadoQuadro Resultado_;

@@ -1,51 +1,41 @@
 #include "reports/Modulos.h"
 
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 
-#include "reports/uDm_QuadroEnsino1.h"
-#include "reports/uDm_QuadroEnsino2.h"
-#include "reports/uDm_QuadroEnsino3.h"
-#include "reports/uDm_QuadroEnsino4.h"
-#include "reports/uDm_QuadroEnsino5.h"
-#include "reports/uDm_QuadroEnsino51.h"
-#include "reports/uDm_QuadroEnsino6.h"
-#include "reports/uDm_QuadroEnsino8.h"
-#include "reports/uDm_QuadroEnsino9.h"
+#include "statements/CatalogoQuadros.h"
 
 namespace edumetra::reports {
 
 namespace {
 
-using Construtor = std::unique_ptr<ModuloRelatorio> (*)(const std::string&, const core::Ambiente&);
-
-template <class Modulo>
-std::unique_ptr<ModuloRelatorio> constroi(const std::string& dataBase,
-                                          const core::Ambiente& ambiente) {
-    return std::make_unique<Modulo>(dataBase, ambiente);
-}
-
-// List entry -> module.
-const std::map<std::string, Construtor>& construtores() {
-    static const std::map<std::string, Construtor> tabela = {
-        {"1", &constroi<TdmQuadroEnsino1>},
-        {"2", &constroi<TdmQuadroEnsino2>},
-        {"3", &constroi<TdmQuadroEnsino3>},
-        {"4", &constroi<TdmQuadroEnsino4>},
-        {"5", &constroi<TdmQuadroEnsino5>},
-        {"5.1", &constroi<TdmQuadroEnsino51>},
-        {"6", &constroi<TdmQuadroEnsino6>},
-        {"7", &constroi<TdmQuadroEnsino8>},
-        {"8", &constroi<TdmQuadroEnsino9>},
-    };
+// List entry -> module, filled by each module's registration before main.
+std::map<std::string, ConstrutorModulo>& construtores() {
+    static std::map<std::string, ConstrutorModulo> tabela;
     return tabela;
 }
 
 }  // namespace
 
+void registraModulo(const std::string& entrada, ConstrutorModulo construtor) {
+    if (!construtores().emplace(entrada, construtor).second)
+        throw std::logic_error("Dois módulos de relatório para o quadro " + entrada);
+}
+
 std::unique_ptr<ModuloRelatorio> criaModulo(const std::string& entrada, const std::string& dataBase,
                                             const core::Ambiente& ambiente) {
     const auto it = construtores().find(entrada);
     return it == construtores().end() ? nullptr : it->second(dataBase, ambiente);
+}
+
+std::vector<std::string> entradasComModulo() {
+    std::vector<std::string> entradas;
+    for (const std::string& entrada : statements::entradasQuadros())
+        if (construtores().count(entrada)) entradas.push_back(entrada);
+    for (const auto& [entrada, construtor] : construtores())
+        if (std::find(entradas.begin(), entradas.end(), entrada) == entradas.end()) entradas.push_back(entrada);
+    return entradas;
 }
 
 }  // namespace edumetra::reports

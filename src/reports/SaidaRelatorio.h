@@ -65,8 +65,10 @@ class SaidaGravacao : public SaidaRelatorio {
 public:
     void imprime(report::Report& relatorio, const std::string& titulo) override;
     void defineAcaoValor(AcaoValor acao) override { acaoValor_ = std::move(acao); }
+    void defineNomeSugerido(const std::string& nome) override { nomeSugerido_ = nome; }
 
     int impressoes() const { return impressoes_; }
+    const std::string& nomeSugerido() const { return nomeSugerido_; }
     const AcaoValor& acaoValor() const { return acaoValor_; }
     const report::Document& documento() const { return documento_; }
     const report::RecordingCanvas& canvas() const { return canvas_; }
@@ -76,6 +78,7 @@ private:
     report::Document documento_;
     report::RecordingCanvas canvas_;
     AcaoValor acaoValor_;
+    std::string nomeSugerido_;
 };
 
 }  // namespace edumetra::reports

@@ -2,12 +2,16 @@
 
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "1";
+const RegistroModulo<TdmQuadroEnsino1> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kLegendaVersao =
@@ -18,7 +22,7 @@ const MedidasLayout kMedidas{};
 }  // namespace
 
 TdmQuadroEnsino1::TdmQuadroEnsino1(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ1);
     montaCabecalho();
@@ -29,11 +33,6 @@ TdmQuadroEnsino1::TdmQuadroEnsino1(const std::string& strConn, const core::Ambie
     Relatorio_.summary().setHeight(68.5);
     MontaAssinaturas(Relatorio_.summary(), 40.0, {37.3, 104.2, 171.7});
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino1::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 1", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS", "Anexo I"};
-    return chaves;
 }
 
 void TdmQuadroEnsino1::montaCabecalho() {
@@ -88,8 +87,8 @@ void TdmQuadroEnsino1::ppDetailBand1BeforePrint() {
     for (report::DataField* campo : valores_) campo->setBold(negrito);
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino1::Conjuntos() {
-    return {{"cdsQ1", &cdsQ1}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino1::ConjuntosImpressos() {
+    return {&cdsQ1};
 }
 
 }  // namespace edumetra::reports

@@ -3,12 +3,16 @@
 #include "core/BaseDados.h"
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "2";
+const RegistroModulo<TdmQuadroEnsino2> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kLegendaVersao = "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)";
@@ -64,7 +68,7 @@ report::SumField& totais(report::Band& banda, const report::Group* grupo, double
 }  // namespace
 
 TdmQuadroEnsino2::TdmQuadroEnsino2(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ2);
     montaCabecalho();
@@ -75,11 +79,6 @@ TdmQuadroEnsino2::TdmQuadroEnsino2(const std::string& strConn, const core::Ambie
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     montaResumo();
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino2::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 2", "QUADRO 2_ENSINO", "QUADRO 2 - RECEITAS VINCULADAS", "Anexo II"};
-    return chaves;
 }
 
 void TdmQuadroEnsino2::montaCabecalho() {
@@ -224,9 +223,8 @@ void TdmQuadroEnsino2::ppGroupHeaderBand1BeforePrint() {
     ppLblTitulo->setText(vinculadas ? "RECEITAS VINCULADAS (EXCETO FUNDEB)" : "FUNDEB");
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino2::Conjuntos() {
-    return {{"cdsQ2", &cdsQ2},
-            {"cdsFundeb", &cdsFundeb}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino2::ConjuntosImpressos() {
+    return {&cdsQ2, &cdsFundeb};
 }
 
 }  // namespace edumetra::reports

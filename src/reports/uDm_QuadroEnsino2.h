@@ -14,8 +14,7 @@ public:
     explicit TdmQuadroEnsino2(const std::string& strConn,
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-    const ChavesPublicacao& Chaves() const override;
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
     rowset::RowSet cdsQ2{"cdsQ2"};

@@ -2,12 +2,16 @@
 
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "3";
+const RegistroModulo<TdmQuadroEnsino3> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kLegendaVersao = "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)";
@@ -64,7 +68,7 @@ void totais(report::Band& banda, const report::Group* grupo, double topo) {
 }  // namespace
 
 TdmQuadroEnsino3::TdmQuadroEnsino3(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ3);
     montaCabecalho();
@@ -80,12 +84,6 @@ TdmQuadroEnsino3::TdmQuadroEnsino3(const std::string& strConn, const core::Ambie
         ppShape2->setVisible(true);
     });
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino3::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 3", "QUADRO 3_ENSINO", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS",
-                                         "Anexo III"};
-    return chaves;
 }
 
 void TdmQuadroEnsino3::montaCabecalho() {
@@ -192,8 +190,8 @@ void TdmQuadroEnsino3::montaResumo() {
 
 void TdmQuadroEnsino3::ppDetailBand1BeforePrint() { ppShape2->setVisible(!ppShape2->visible()); }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino3::Conjuntos() {
-    return {{"cdsQ3", &cdsQ3}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino3::ConjuntosImpressos() {
+    return {&cdsQ3};
 }
 
 }  // namespace edumetra::reports

@@ -4,12 +4,16 @@
 
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "4";
+const RegistroModulo<TdmQuadroEnsino4> registro{kEntrada};
 
 // Lines and totals alike print a negative amount with its sign, so that a total reads as the
 // sum of the lines under it.
@@ -51,7 +55,7 @@ report::Label& aDireita(report::Band& banda, double direita, double topo, double
 }  // namespace
 
 TdmQuadroEnsino4::TdmQuadroEnsino4(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ4);
     montaCabecalho();
@@ -62,12 +66,6 @@ TdmQuadroEnsino4::TdmQuadroEnsino4(const std::string& strConn, const core::Ambie
     Relatorio_.summary().setHeight(34.0);
     MontaAssinaturas(Relatorio_.summary(), 10.0, {42.1, 109.0, 176.5});
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino4::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 4", "QUADRO 4_ENSINO",
-                                         "QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", "Anexo IV"};
-    return chaves;
 }
 
 void TdmQuadroEnsino4::montaCabecalho() {
@@ -232,8 +230,8 @@ void TdmQuadroEnsino4::ppGroupHeaderBand4BeforePrint() { cabecalhoGrupo_->setVis
 
 void TdmQuadroEnsino4::ppGroupHeaderBand5BeforePrint() { cabecalhoTitulo_->setVisible(quadroAtual() != "2"); }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino4::Conjuntos() {
-    return {{"cdsQ4", &cdsQ4}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino4::ConjuntosImpressos() {
+    return {&cdsQ4};
 }
 
 }  // namespace edumetra::reports

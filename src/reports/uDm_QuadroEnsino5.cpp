@@ -4,6 +4,7 @@
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
 #include "reports/LayoutQuadro5.h"
+#include "reports/Modulos.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 
 namespace edumetra::reports {
@@ -13,6 +14,9 @@ using report::Box;
 using namespace quadro5;
 
 namespace {
+
+const char* const kEntrada = "5";
+const RegistroModulo<TdmQuadroEnsino5> registro{kEntrada};
 
 const char* const kLegendaVersao = "Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - AUDESP)";
 const char* const kAplicacaoMinima = "APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA";
@@ -47,7 +51,7 @@ std::string campoTexto(const rowset::RowSet& dados, const char* campo) { return 
 }  // namespace
 
 TdmQuadroEnsino5::TdmQuadroEnsino5(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ5C);
     montaCabecalho();
@@ -58,12 +62,6 @@ TdmQuadroEnsino5::TdmQuadroEnsino5(const std::string& strConn, const core::Ambie
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     montaResumo();
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino5::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 5", "QUADRO 5_ENSINO", "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
-                                         "Anexo V"};
-    return chaves;
 }
 
 void TdmQuadroEnsino5::montaCabecalho() {
@@ -199,12 +197,8 @@ void TdmQuadroEnsino5::ppGroupHeaderBand5BeforePrint() {
     cabecalhoSubgrupo_->setVisible(!QString::fromStdString(campoTexto(cdsQ5C, "SUBGRUPO")).trimmed().isEmpty());
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino5::Conjuntos() {
-    return {{"cdsQ5A", &cdsQ5A},
-            {"cdsQ5B", &cdsQ5B},
-            {"cdsQ5C", &cdsQ5C},
-            {"cdsQ5D", &cdsQ5D},
-            {"cdsQ5E", &cdsQ5E}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino5::ConjuntosImpressos() {
+    return {&cdsQ5A, &cdsQ5B, &cdsQ5C, &cdsQ5D, &cdsQ5E};
 }
 
 void TdmQuadroEnsino5::VinculaResultado(const statements::ResultadoQuadro& resultado) {

@@ -15,8 +15,7 @@ public:
     explicit TdmQuadroEnsino5(const std::string& strConn,
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-    const ChavesPublicacao& Chaves() const override;
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The five parts as the last computation left them: receipts (sub-report A), retention
     // and result (sub-report B), expenditure (the report's own data), VAAT applied in capital

@@ -4,12 +4,16 @@
 
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "5.1";
+const RegistroModulo<TdmQuadroEnsino51> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kFormatoPercentual = "#,0.00 %";
@@ -66,7 +70,7 @@ void linhasValor(report::Band& detalhe) {
 }  // namespace
 
 TdmQuadroEnsino51::TdmQuadroEnsino51(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ51B);
     montaCabecalho();
@@ -77,12 +81,6 @@ TdmQuadroEnsino51::TdmQuadroEnsino51(const std::string& strConn, const core::Amb
     MontaRodape(Relatorio_.pageFooter(), kLegendaVersao, kMedidas);
     montaResumo();
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino51::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 5.1", "QUADRO 5.1_ENSINO",
-                                         "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF", "Anexo V.1"};
-    return chaves;
 }
 
 void TdmQuadroEnsino51::montaCabecalho() {
@@ -181,10 +179,8 @@ void TdmQuadroEnsino51::montaResumo() {
     for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR}) regiao->setShiftRelativeTo(&saldo);
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino51::Conjuntos() {
-    return {{"cdsQ51A", &cdsQ51A},
-            {"cdsQ51B", &cdsQ51B},
-            {"cdsQ51C", &cdsQ51C}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino51::ConjuntosImpressos() {
+    return {&cdsQ51A, &cdsQ51B, &cdsQ51C};
 }
 
 }  // namespace edumetra::reports

@@ -17,8 +17,7 @@ public:
     explicit TdmQuadroEnsino51(const std::string& strConn,
                                const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-    const ChavesPublicacao& Chaves() const override;
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The three parts as the last computation left them: A ("ppQ51A", sub-report atop the
     // statement), B ("ppQ51B", the report's data) and C ("ppQ51C", sub-report of the summary).

@@ -6,12 +6,16 @@
 #include "platform/rowset/TextForm.h"
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "6";
+const RegistroModulo<TdmQuadroEnsino6> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 // Part A prints amounts unsigned: the retention's sign shows only in the net total.
@@ -69,7 +73,7 @@ std::string aparado(const rowset::RowSet& cds, const char* campo) {
 }  // namespace
 
 TdmQuadroEnsino6::TdmQuadroEnsino6(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ6C);
     montaCabecalho();
@@ -81,12 +85,6 @@ TdmQuadroEnsino6::TdmQuadroEnsino6(const std::string& strConn, const core::Ambie
     Relatorio_.summary().setHeight(41.8 + 20.6);
     MontaAssinaturas(Relatorio_.summary(), 41.8, {42.1, 109.0, 176.5});
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino6::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 6", "QUADRO 6_ENSINO", "QUADRO 6 - APLICAÇÕES COM RECURSOS PRÓPRIOS",
-                                         "Anexo VI"};
-    return chaves;
 }
 
 void TdmQuadroEnsino6::montaCabecalho() {
@@ -283,10 +281,8 @@ void TdmQuadroEnsino6::ppGroupHeaderBand5BeforePrint() {
                                    !aparado(cdsQ6C, "SUBGRUPO").empty());
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino6::Conjuntos() {
-    return {{"cdsQ6A", &cdsQ6A},
-            {"cdsQ6B", &cdsQ6B},
-            {"cdsQ6C", &cdsQ6C}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino6::ConjuntosImpressos() {
+    return {&cdsQ6A, &cdsQ6B, &cdsQ6C};
 }
 
 }  // namespace edumetra::reports

@@ -16,8 +16,7 @@ public:
     explicit TdmQuadroEnsino6(const std::string& strConn,
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-    const ChavesPublicacao& Chaves() const override;
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The three parts as the last computation left them.
     rowset::RowSet cdsQ6A{"cdsQ6A"};  // tax revenue base (sub-report at the top left)

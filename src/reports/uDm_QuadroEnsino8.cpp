@@ -2,12 +2,16 @@
 
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "7";
+const RegistroModulo<TdmQuadroEnsino8> registro{kEntrada};
 
 const char* const kTitulo = "Cálculo Estimado do Repasse Decendial no Trimestre";
 
@@ -39,7 +43,7 @@ void estreitaEntidade(report::Band& cabecalho) {
 }  // namespace
 
 TdmQuadroEnsino8::TdmQuadroEnsino8(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     cdsQ8.addField("QUADRO", rowset::FieldType::Integer);
     cdsQ8.addField("SEQ", rowset::FieldType::Integer);
     cdsQ8.addField("TITULO", rowset::FieldType::Text, 255);
@@ -54,12 +58,6 @@ TdmQuadroEnsino8::TdmQuadroEnsino8(const std::string& strConn, const core::Ambie
     Relatorio_.summary().setHeight(40.0);
     MontaAssinaturas(Relatorio_.summary(), 15.0, {5.0, 67.7, 128.9});
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino8::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 7", "QUADRO 7_ENSINO",
-                                         "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", "Anexo VIII"};
-    return chaves;
 }
 
 void TdmQuadroEnsino8::montaCabecalho() {
@@ -94,8 +92,8 @@ void TdmQuadroEnsino8::montaRodape() {
     rodape.addPageNumber({kMedidas.paginaEsq, 6.3, 189.1 - kMedidas.paginaEsq, 3.5}, roman(8), Align::Right);
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino8::Conjuntos() {
-    return {{"cdsQ8", &cdsQ8}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino8::ConjuntosImpressos() {
+    return {&cdsQ8};
 }
 
 }  // namespace edumetra::reports

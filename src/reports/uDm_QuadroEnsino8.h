@@ -13,8 +13,7 @@ public:
     explicit TdmQuadroEnsino8(const std::string& strConn,
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-    const ChavesPublicacao& Chaves() const override;
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The statement's lines as the last computation left them ("Dados" of the report); its
     // four fields QUADRO, SEQ, TITULO and VALOR are defined with the module.

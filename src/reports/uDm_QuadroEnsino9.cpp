@@ -2,12 +2,16 @@
 
 #include "reports/ContemTextos.h"
 #include "reports/Fontes.h"
+#include "reports/Modulos.h"
 
 namespace edumetra::reports {
 
 using report::Align;
 
 namespace {
+
+const char* const kEntrada = "8";
+const RegistroModulo<TdmQuadroEnsino9> registro{kEntrada};
 
 const char* const kTitulo = "Quadro Resumo da Aplicação Em Educação";
 const char* const kLegendaVersao =
@@ -55,7 +59,7 @@ constexpr ColunaB kColunasB[] = {{"EMPENHADO", "EMPENHADO_PER", 119.6, 150.5, "E
 }  // namespace
 
 TdmQuadroEnsino9::TdmQuadroEnsino9(const std::string& strConn, const core::Ambiente& ambiente)
-    : ModuloRelatorio(strConn, ambiente) {
+    : ModuloRelatorio(kEntrada, strConn, ambiente) {
     MontaPagina();
     Relatorio_.setPipeline(&cdsQ9B);
     montaCabecalho();
@@ -70,12 +74,6 @@ TdmQuadroEnsino9::TdmQuadroEnsino9(const std::string& strConn, const core::Ambie
         ajustaResumo();
     });
     ContemTextos(Relatorio_);
-}
-
-const ChavesPublicacao& TdmQuadroEnsino9::Chaves() const {
-    static const ChavesPublicacao chaves{"QUADRO 8", "QUADRO 8_ENSINO", "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO",
-                                        "Anexo IX"};
-    return chaves;
 }
 
 void TdmQuadroEnsino9::montaCabecalho() {
@@ -172,10 +170,8 @@ void TdmQuadroEnsino9::ajustaResumo() {
     ppSummaryBand1().setVisible(algumaVisivel);
 }
 
-std::vector<std::pair<std::string, rowset::RowSet*>> TdmQuadroEnsino9::Conjuntos() {
-    return {{"cdsQ9A1", &cdsQ9A1},
-            {"cdsQ9A2", &cdsQ9A2},
-            {"cdsQ9B", &cdsQ9B}};
+std::vector<rowset::RowSet*> TdmQuadroEnsino9::ConjuntosImpressos() {
+    return {&cdsQ9A1, &cdsQ9A2, &cdsQ9B};
 }
 
 }  // namespace edumetra::reports

@@ -14,8 +14,7 @@ public:
     explicit TdmQuadroEnsino9(const std::string& strConn,
                               const core::Ambiente& ambiente = core::AmbienteDoProcesso());
 
-    const ChavesPublicacao& Chaves() const override;
-    std::vector<std::pair<std::string, rowset::RowSet*>> Conjuntos() override;
+    std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // Part A's lines SEQ <= 21 ("DadosA1", the left column).
     rowset::RowSet cdsQ9A1{"cdsQ9A1"};

@@ -1,7 +1,8 @@
 #pragma once
 // The statement list: every entry with its texts and its computation. The
-// command line, the report modules, the statement list window and the help read it; adding a
-// statement means adding its line here (and its report module to the module factory).
+// command line, the report modules, the drill-down, the checks, the statement list window and
+// the help read it; adding a statement means adding its line here and a report module that
+// registers itself against the entry (reports/Modulos.h).
 
 #include <string>
 #include <string_view>
@@ -21,10 +22,18 @@ struct QuadroCatalogo {
     std::string demonstrativo;  // "DESPESAS COM RECURSOS DO FUNDEF": second column of the list
     std::string titulo;         // heading of the computed statement (text and JSON exports)
     std::string tituloDialogo;  // title of the period dialog, lines separated by "\n"
+    std::string classe;         // "TEnsinoQ51": the class that computes it
+    std::string anexo;          // "Anexo V.1": the annex label of the printed header
     std::vector<std::string> conjuntos;  // row sets of the result, in order
-    ResultadoQuadro (*calcula)(ContextoCalculo& contexto) = nullptr;
+    // The computation (the class's Calcula): fills the result's row sets, which calculaQuadro
+    // creates empty under the names above, in their order.
+    void (*calcula)(ContextoCalculo& contexto, ResultadoQuadro& resultado) = nullptr;
     // The columns of the ledger's sums its computation reads, embedded statements included.
     somas::Colunas colunas;
+
+    // The keys of its publication: "QUADRO 5.1_ENSINO" and "QUADRO 5.1 - DESPESAS COM ...".
+    std::string sigla() const { return quadro + "_ENSINO"; }
+    std::string tituloPublicacao() const { return quadro + " - " + demonstrativo; }
 };
 
 // The entries in list order.

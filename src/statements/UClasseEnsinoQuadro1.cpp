@@ -168,4 +168,13 @@ void TEnsinoQ1::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     Contexto.Guarda(chave, CDS);
 }
 
+void TEnsinoQ1::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& q1 = Resultado.conjuntos.at(0);
+    GeraQuadro(Contexto, *q1.dados);
+    q1.colunasTexto = {{"TITULO", "Discriminação"},
+                       {"PREV_INICIAL", "Previsão Inicial do Exercício"},
+                       {"PREV_ATUAL", "Previsão Atualizada do Exercício"},
+                       {"ACUMULADO", "Arrecadação até o Período"}};
+}
+
 }  // namespace edumetra::statements

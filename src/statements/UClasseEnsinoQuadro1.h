@@ -9,6 +9,7 @@
 #include "statements/FiltrosQuadro1.h"
 #include "statements/JuncaoReceita.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
@@ -19,6 +20,10 @@ inline constexpr const char* kJuncaoReceitaQ1 = kJuncaoNomeReceita;
 class TEnsinoQ1 {
 public:
     TEnsinoQ1() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
 
     // Fills CDS with the lines of the statement, index order "QUADRO;SEQ;RECEITA".

@@ -277,4 +277,24 @@ void TEnsinoQ2::GeraQuadro2(ContextoCalculo& Contexto, RowSet& CDS) {
     Contexto.Guarda(chave, CDS);
 }
 
+void TEnsinoQ2::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& q2 = Resultado.conjuntos.at(0);
+    ConjuntoQuadro& fundeb = Resultado.conjuntos.at(1);
+    GeraQuadro(Contexto, *q2.dados, Contexto.TipoQuadro2());
+    GeraQuadro2(Contexto, *fundeb.dados);
+    q2.colunasTexto = {{"QUADRO", "Quadro"},
+                       {"TITULO", "Linha"},
+                       {"FONGRUPO", "Fonte Recurso"},
+                       {"VINGRUPO", "Cód."},
+                       {"VINCODIGO", "Aplic."},
+                       {"CODRE", "Receita"},
+                       {"NOMRE", "Classificação Econômica da Receita"},
+                       {"PREV_INICIAL", "Previsão Inicial do Exercício"},
+                       {"PREV_ATUAL", "Previsão Atualizada do Exercício"},
+                       {"ACUMULADO", "Arrecadação até o Período"}};
+    fundeb.colunasTexto = {{"TITULO", "Receitas da Complementação do Fundeb"},
+                           {"ACUMULADO", "Transferências Recebidas"},
+                           {"ACUMULADOF", "Receitas de Aplicações Financeiras"}};
+}
+
 }  // namespace edumetra::statements

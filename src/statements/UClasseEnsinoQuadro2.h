@@ -8,6 +8,7 @@
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro2.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
@@ -30,6 +31,10 @@ std::string juncoesDetalheQ2(const ClassificacaoDespesa& classificacao);
 class TEnsinoQ2 {
 public:
     TEnsinoQ2() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
 
     // Fills CDS with the detail rows of the four lines (QUADRO 1: SEQ 1 and 2; QUADRO 2:

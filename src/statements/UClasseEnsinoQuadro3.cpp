@@ -175,4 +175,21 @@ void TEnsinoQ3::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS, const std::st
     Contexto.Guarda(chave, CDS);
 }
 
+void TEnsinoQ3::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& q3 = Resultado.conjuntos.at(0);
+    // The statement's own report: the Quadro 3 exclusions apply.
+    GeraQuadro(Contexto, *q3.dados, "3");
+    q3.colunasTexto = {{"SUBFUNCAO", "Sub Função"},
+                       {"FONGRUPO", "Fonte Recurso"},
+                       {"VINGRUPO", "Aplic."},
+                       {"VINCODIGO", "Cód."},
+                       {"CATEC", "Classificação Econômica"},
+                       {"NOME", "Nome"},
+                       {"INICIAL", "Dotação Inicial"},
+                       {"ATUALIZADO", "Dotação Atualizada"},
+                       {"EMPENHADO", "Despesa Empenhada"},
+                       {"LIQUIDADO", "Despesa Liquidada"},
+                       {"PAGO", "Despesa Paga"}};
+}
+
 }  // namespace edumetra::statements

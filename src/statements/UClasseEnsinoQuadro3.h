@@ -9,6 +9,7 @@
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro3.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
@@ -20,6 +21,10 @@ std::string juncoesQuadro3(const ClassificacaoDespesa& classificacao = classific
 class TEnsinoQ3 {
 public:
     TEnsinoQ3() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
     // Appends the rows of both sections to CDS, index order
     // "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC". QUADRO "3" (the statement's

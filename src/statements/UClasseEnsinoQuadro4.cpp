@@ -141,4 +141,22 @@ void TEnsinoQ4::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     Contexto.Guarda(chave, CDS);
 }
 
+void TEnsinoQ4::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& q4 = Resultado.conjuntos.at(0);
+    GeraQuadro(Contexto, *q4.dados);
+    q4.colunasTexto = {{"UG", "Órgão"},
+                       {"FONGRUPO", "Fonte"},
+                       {"GRUPO", "Grupo"},
+                       {"TITULO", "Título"},
+                       {"VINGRUPO", "Código"},
+                       {"VINCODIGO", "Aplicação"},
+                       {"CONTA", "Conta"},
+                       {"SALDO_ANT", "Saldo Ex. Anterior"},
+                       {"TIPOANT", "D/C"},
+                       {"ENTRADAS", "Entradas"},
+                       {"SAIDAS", "Saídas"},
+                       {"SALDO", "Saldo Atual"},
+                       {"TIPO", "D/C"}};
+}
+
 }  // namespace edumetra::statements

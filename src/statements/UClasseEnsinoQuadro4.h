@@ -9,12 +9,17 @@
 #include "platform/rowset/RowSet.h"
 #include "statements/ConsultasQuadro4.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
 class TEnsinoQ4 {
 public:
     TEnsinoQ4() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
 
     // Appends the seven lines to CDS (fields defined when it has none), index order

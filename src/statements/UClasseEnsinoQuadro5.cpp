@@ -6,8 +6,10 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CalculosQuadros.h"
 #include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro5.h"
+#include "statements/FormatoValor.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro2.h"
@@ -181,6 +183,32 @@ void TEnsinoQ5::GeraQuadroD(ContextoCalculo& Contexto, RowSet& CDS) {
 
 void TEnsinoQ5::GeraQuadroE(ContextoCalculo& Contexto, RowSet& CDS) {
     GeraAplicacaoVAAT(Contexto, CDS, "Complementação da União VAAT", filtroVAATInfantil());
+}
+
+void TEnsinoQ5::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& a = Resultado.conjuntos.at(0);
+    ConjuntoQuadro& b = Resultado.conjuntos.at(1);
+    ConjuntoQuadro& c = Resultado.conjuntos.at(2);
+    ConjuntoQuadro& d = Resultado.conjuntos.at(3);
+    ConjuntoQuadro& e = Resultado.conjuntos.at(4);
+    // Part A first: part C measures its percentages against A's receipt totals.
+    const Receitas receitas = GeraQuadroA(Contexto, *a.dados);
+    GeraQuadroB(Contexto, *b.dados);
+    GeraQuadroC(Contexto, *c.dados, receitas);
+    GeraQuadroD(Contexto, *d.dados);
+    GeraQuadroE(Contexto, *e.dados);
+    const double vaat = ARRECADADO_VAAT(Contexto);
+
+    a.colunasTexto = {{"GRUPO", "Grupo"},
+                      {"TITULO", "Receitas"},
+                      {"VALOR1", "Previsão Atualizada"},
+                      {"VALOR2", "Arrecadação até o Período"}};
+    b.colunasTexto = colunasResultado();
+    c.colunasTexto = colunasAplicacao();
+    d.colunasTexto = colunasExecucao();
+    e.colunasTexto = colunasExecucao();
+    Resultado.labels.emplace_back("PP_VAAT_ARRECADADO", formataValorBR(vaat));
+    Resultado.totais["ARRECADADO_VAAT"] = vaat;
 }
 
 }  // namespace edumetra::statements

@@ -9,12 +9,17 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
 class TEnsinoQ5 {
 public:
     TEnsinoQ5() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
 
     // Receipt totals of part A: lines I to VIII and lines I to VI (without VAAR). Part C

@@ -3,8 +3,9 @@
 #include <stdexcept>
 
 #include "core/funcoes.h"
-#include "statements/CamposQuadros.h"
 #include "platform/db/Statement.h"
+#include "statements/CalculosQuadros.h"
+#include "statements/CamposQuadros.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 
@@ -158,6 +159,24 @@ void TEnsinoQ51::GeraQuadroC(ContextoCalculo& /*Contexto*/, RowSet& CDS, const T
     preparaConjunto(CDS, DefineCamposValor);
     LinhaValor(1, "SALDO PENDENTE DE APLICAÇÃO",
                round2(totais.TotalAplicar - totais.TotalEmpenhadoLiquido), CDS);
+}
+
+namespace {
+
+std::vector<ColunaTexto> colunasValor() { return {{"TITULO", "Discriminação"}, {"VALOR", "Valor"}}; }
+
+}  // namespace
+
+void TEnsinoQ51::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& a = Resultado.conjuntos.at(0);
+    ConjuntoQuadro& b = Resultado.conjuntos.at(1);
+    ConjuntoQuadro& c = Resultado.conjuntos.at(2);
+    Totais totais = GeraQuadroA(Contexto, *a.dados);
+    GeraQuadroB(Contexto, *b.dados, totais);
+    GeraQuadroC(Contexto, *c.dados, totais);
+    a.colunasTexto = colunasValor();
+    b.colunasTexto = colunasAplicacao();
+    c.colunasTexto = colunasValor();
 }
 
 }  // namespace edumetra::statements

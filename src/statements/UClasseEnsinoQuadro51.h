@@ -8,12 +8,17 @@
 #include "platform/rowset/RowSet.h"
 #include "statements/FiltrosQuadro51.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
 class TEnsinoQ51 {
 public:
     TEnsinoQ51() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
     // Resources to apply in the year (part A), and the net committed expenditure (part B).
     struct Totais {

@@ -6,6 +6,7 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
+#include "statements/CalculosQuadros.h"
 #include "statements/CamposQuadros.h"
 #include "statements/FiltrosQuadro6.h"
 #include "statements/SomasFiltradas.h"
@@ -185,6 +186,22 @@ void TEnsinoQ6::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receit
     linhas.copyFrom(CDS);
     for (const auto& l : linhasLiquidasQ6())
         LinhaLiquida(l.ordem, l.titulo, l.minuendo, l.deducao, linhas, r, CDS);
+}
+
+void TEnsinoQ6::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& a = Resultado.conjuntos.at(0);
+    ConjuntoQuadro& b = Resultado.conjuntos.at(1);
+    ConjuntoQuadro& c = Resultado.conjuntos.at(2);
+    // Part A first: parts B and C read the tax revenue totals it leaves.
+    const Receitas receitas = GeraQuadroA(Contexto, *a.dados);
+    GeraQuadroB(Contexto, *b.dados, receitas);
+    GeraQuadroC(Contexto, *c.dados, receitas);
+    a.colunasTexto = {{"SUBGRUPO", "Subgrupo"},
+                      {"TITULO", "Receitas"},
+                      {"VALOR1", "Previsão Atualizada"},
+                      {"VALOR2", "Arrecadação até o Período"}};
+    b.colunasTexto = colunasResultado();
+    c.colunasTexto = colunasAplicacao();
 }
 
 }  // namespace edumetra::statements

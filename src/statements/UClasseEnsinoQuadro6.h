@@ -9,12 +9,17 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
 class TEnsinoQ6 {
 public:
     TEnsinoQ6() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
     // Tax revenue base of part A (own taxes and both transfer lines, without the FUNDEB
     // retention), unrounded: updated forecast and collection up to the period end.

@@ -5,7 +5,7 @@
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
-#include "statements/FiltrosQuadro7.h"
+#include "statements/FiltrosVinculados.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 #include "statements/UClasseEnsinoQuadro4.h"

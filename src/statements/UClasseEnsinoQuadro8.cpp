@@ -90,4 +90,10 @@ void TEnsinoQ8::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
                   "", CDS);
 }
 
+void TEnsinoQ8::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& q8 = Resultado.conjuntos.at(0);
+    GeraQuadro(Contexto, *q8.dados);
+    q8.colunasTexto = {{"TITULO", "Cálculo Estimado do Repasse Decendial no Trimestre"}, {"VALOR", "Valor"}};
+}
+
 }  // namespace edumetra::statements

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
 
@@ -27,6 +28,10 @@ inline constexpr const char* kFiltroRepasses =
 class TEnsinoQ8 {
 public:
     TEnsinoQ8() = delete;
+
+    // The list entry's computation: fills the result's row sets (the catalogue's, in its
+    // order, created empty under their names) and their text-export columns.
+    static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
 
     // Fills CDS (QUADRO, SEQ, TITULO, VALOR) with the revenue, the transfers, the percentage

@@ -7,8 +7,8 @@
 
 #include "core/funcoes.h"
 #include "statements/CamposQuadros.h"
+#include "statements/FiltrosQuadro8.h"
 #include "statements/FormatoValor.h"
-#include "statements/FiltrosQuadro9.h"
 #include "statements/SomasFiltradas.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
@@ -230,6 +230,44 @@ void TEnsinoQ9::GeraQuadroB(ContextoCalculo& Contexto, RowSet& CDS) {
     RecursosProprios(Contexto, CDS);
     Fundeb(Contexto, CDS);
     FundefAnteriores(Contexto, CDS);
+}
+
+namespace {
+
+// The part A lines that pass the filter, in SEQ order.
+void copiaParteA(rowset::RowSet& a, rowset::RowSet& parte, const std::string& filtro) {
+    a.setFilter(filtro);
+    a.setFiltered(true);
+    parte.copyFrom(a, true);
+    parte.setIndexFieldNames("SEQ");
+    a.setFiltered(false);
+}
+
+std::vector<ColunaTexto> colunasParteA() {
+    return {{"GRUPO", "Grupo"}, {"TITULO", "Discriminação"}, {"VALOR", "Valor"}};
+}
+
+}  // namespace
+
+void TEnsinoQ9::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
+    ConjuntoQuadro& a1 = Resultado.conjuntos.at(0);
+    ConjuntoQuadro& a2 = Resultado.conjuntos.at(1);
+    ConjuntoQuadro& b = Resultado.conjuntos.at(2);
+    rowset::RowSet a("cdsQ9A");
+    GeraQuadroA(Contexto, a);
+    GeraQuadroB(Contexto, *b.dados);
+    copiaParteA(a, *a1.dados, " (SEQ  <= 21) ");
+    copiaParteA(a, *a2.dados, " (SEQ  > 21) ");
+    a1.colunasTexto = colunasParteA();
+    a2.colunasTexto = colunasParteA();
+    b.colunasTexto = {{"GRUPO", "Grupo"},
+                      {"TITULO", "Discriminação"},
+                      {"EMPENHADO", "Despesa Empenhada"},
+                      {"EMPENHADO_PER", "%"},
+                      {"LIQUIDADO", "Despesa Liquidada"},
+                      {"LIQUIDADO_PER", "%"},
+                      {"PAGO", "Despesa Paga"},
+                      {"PAGO_PER", "%"}};
 }
 
 }  // namespace edumetra::statements

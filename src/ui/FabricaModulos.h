@@ -1,6 +1,6 @@
 #pragma once
-// The report module of each statement number of the list (0 to 8); the modules themselves
-// are listed in reports/Modulos.cpp.
+// The report module of each statement number of the list (its position in the catalogue); the
+// modules register themselves against their entries (reports/Modulos.h).
 
 #include <functional>
 #include <memory>

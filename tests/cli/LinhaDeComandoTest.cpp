@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/db/Statement.h"
+#include "statements/CatalogoQuadros.h"
 #include "support/Fixtures.h"
 #include "support/Process.h"
 #include "support/TempDatabase.h"
@@ -111,26 +113,20 @@ TEST_F(LinhaDeComando, CsvUmArquivoPorConjunto) {
     EXPECT_EQ(a1.find("1.234.567,89"), std::string::npos) << a1;
 }
 
-// Every entry of the statement list answers on a nearly empty ledger, with its row sets.
+// Every entry of the statement list answers on a nearly empty ledger, with its catalogue's
+// row sets (Quadro 5 also with its label).
 TEST_F(LinhaDeComando, TodasAsEntradasRespondemEmJson) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> entradas = {
-        {"1", {"cdsQ1"}},
-        {"2", {"cdsQ2", "cdsFundeb"}},
-        {"3", {"cdsQ3"}},
-        {"4", {"cdsQ4"}},
-        {"5", {"cdsQ5A", "cdsQ5B", "cdsQ5C", "cdsQ5D", "cdsQ5E", "PP_VAAT_ARRECADADO"}},
-        {"5.1", {"cdsQ51A", "cdsQ51B", "cdsQ51C"}},
-        {"6", {"cdsQ6A", "cdsQ6B", "cdsQ6C"}},
-        {"7", {"cdsQ8"}},
-        {"8", {"cdsQ9A1", "cdsQ9A2", "cdsQ9B"}},
-    };
-    for (const auto& [entrada, nomes] : entradas) {
-        const auto r =
-            fixtures::runCli({"quadro", entrada, "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
-        ASSERT_EQ(r.status, 0) << entrada << ": " << r.err;
-        EXPECT_EQ(r.out.rfind("{\"quadro\": \"QUADRO " + entrada + "\"", 0), 0u) << r.out;
+    const std::map<std::string, std::vector<std::string>> rotulos = {{"5", {"PP_VAAT_ARRECADADO"}}};
+    for (const statements::QuadroCatalogo& quadro : statements::CatalogoQuadros()) {
+        const auto r = fixtures::runCli(
+            {"quadro", quadro.entrada, "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+        ASSERT_EQ(r.status, 0) << quadro.entrada << ": " << r.err;
+        EXPECT_EQ(r.out.rfind("{\"quadro\": \"" + quadro.quadro + "\"", 0), 0u) << r.out;
+        std::vector<std::string> nomes = quadro.conjuntos;
+        if (const auto r5 = rotulos.find(quadro.entrada); r5 != rotulos.end())
+            nomes.insert(nomes.end(), r5->second.begin(), r5->second.end());
         for (const auto& nome : nomes)
-            EXPECT_NE(r.out.find("\"" + nome + "\": "), std::string::npos) << entrada << " " << nome;
+            EXPECT_NE(r.out.find("\"" + nome + "\": "), std::string::npos) << quadro.entrada << " " << nome;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Statement.h"
+#include "statements/CatalogoQuadros.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +82,52 @@ TEST_F(MensagensCli, ValoresRuinsSaoUmaLinhaCurtaEmPortugues) {
         EXPECT_EQ(linhas(r.err).size(), 1u) << r.err;
         EXPECT_LT(r.err.size(), 400u) << r.err;
         semTextoCru(r.err);
+    }
+}
+
+// "1, 2, ..., 7 ou 8" from the catalogue's entries, with `ultima` closing the list.
+std::string listaDoCatalogo(const std::string& ultima = {}) {
+    std::vector<std::string> nomes;
+    for (const auto& quadro : statements::CatalogoQuadros()) nomes.push_back(quadro.entrada);
+    if (!ultima.empty()) nomes.push_back(ultima);
+    std::string lista = nomes.front();
+    for (std::size_t k = 1; k < nomes.size(); ++k) lista += (k + 1 == nomes.size() ? " ou " : ", ") + nomes[k];
+    return lista;
+}
+
+// The commands that take a list entry offer, in their help and in the message for an entry
+// not on the list, exactly the catalogue's entries.
+TEST_F(MensagensCli, AjudaEMensagensListamOsQuadrosDoCatalogo) {
+    const std::string i = ini().string();
+    const std::string lista = listaDoCatalogo();
+    const struct {
+        std::vector<std::string> args;
+        std::string texto;
+    } ajudas[] = {
+        {{"quadro", "--help"}, "Quadro da lista: " + lista},
+        {{"comparar", "--help"}, "Quadro da lista: " + lista},
+        {{"publicar", "--help"}, "Quadro da lista (" + lista + ") ou todos"},
+    };
+    for (const auto& caso : ajudas) {
+        const auto r = runCli(caso.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(caso.texto), std::string::npos) << caso.texto << " in\n" << r.out;
+    }
+    const struct {
+        std::vector<std::string> args;
+        std::string mensagem;
+    } erros[] = {
+        {{"quadro", "9", "--ini", i, "--trimestre", "1"}, "Quadro desconhecido: 9 (use " + lista + ")."},
+        {{"comparar", "9", "--ini", i, "--trimestre", "2"}, "Quadro desconhecido: 9 (use " + lista + ")."},
+        {{"publicar", "9", "--ini", i, "--trimestre", "1"},
+         "Quadro desconhecido: 9 (use " + listaDoCatalogo("todos") + ")."},
+        {{"detalhar", "9", "--ini", i, "--trimestre", "1", "--linha", "1", "--coluna", "VALOR"},
+         "Quadro desconhecido: 9 (use " + lista + ")."},
+    };
+    for (const auto& caso : erros) {
+        const auto r = runCli(caso.args);
+        EXPECT_NE(r.status, 0) << caso.mensagem;
+        EXPECT_EQ(r.err, caso.mensagem + "\n");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "core/BaseDados.h"
@@ -105,7 +106,7 @@ struct ImpressaoDemo {
     reports::SaidaGravacao* saida = nullptr;
 };
 
-class RelatorioGolden : public ::testing::TestWithParam<const char*> {
+class RelatorioGolden : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() {
         pasta_ = fs::temp_directory_path() /
@@ -184,12 +185,35 @@ TEST_P(RelatorioGolden, RelatorioELinhaDeComandoDaoAsMesmasLinhas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadros, RelatorioGolden,
-                         ::testing::Values("1", "2", "3", "4", "5", "5.1", "6", "7", "8"),
+                         ::testing::ValuesIn(statements::entradasQuadros()),
                          [](const auto& info) {
                              std::string nome = std::string("Quadro") + info.param;
                              std::erase(nome, '.');
                              return nome;
                          });
+
+// The copies checked in are exactly the catalogue's: each entry has its first report page and
+// its CSV files (one per row set when it has several), and no copy is left of an entry no
+// longer listed, whose tests, made from the catalogue, would silently stop.
+TEST(CopiasGolden, SaoAsDasEntradasDoCatalogo) {
+    std::set<std::string> esperadas, presentes;
+    for (const statements::QuadroCatalogo& quadro : statements::CatalogoQuadros()) {
+        esperadas.insert("relatorios/quadro-" + quadro.entrada + ".txt");
+        for (const char* periodo : {"-ano-unidade1000", "-trimestre1-unidade1"}) {
+            const std::string base = "csv/quadro-" + quadro.entrada + periodo;
+            if (quadro.conjuntos.size() == 1) esperadas.insert(base + ".csv");
+            else
+                for (const std::string& conjunto : quadro.conjuntos) esperadas.insert(base + "-" + conjunto + ".csv");
+        }
+    }
+    const fs::path raiz = fs::path(EDUMETRA_GOLDEN_RELATORIOS).parent_path();
+    for (const char* pasta : {"relatorios", "csv"})
+        for (const auto& arquivo : fs::directory_iterator(raiz / pasta)) {
+            const std::string nome = arquivo.path().filename().string();
+            if (!nome.ends_with(".actual")) presentes.insert(std::string(pasta) + "/" + nome);
+        }
+    EXPECT_EQ(presentes, esperadas);
+}
 
 }  // namespace
 }  // namespace edumetra::golden

@@ -9,6 +9,7 @@
 
 #include "DemoInsight.h"
 #include "core/ErroUsuario.h"
+#include "insight/DescricaoQuadros.h"
 #include "insight/Detalhador.h"
 #include "insight/SaidaDetalhamento.h"
 #include "statements/CatalogoQuadros.h"
@@ -88,6 +89,21 @@ TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
                 }
             }
         }
+    }
+}
+
+// Every entry of the catalogue has its drill-down description, and nothing else has one: the
+// test above would skip an entry whose description was never registered.
+TEST(Detalhamento, CadaEntradaDoCatalogoTemASuaDescricao) {
+    EXPECT_EQ(insight::entradasComDescricao(), statements::entradasQuadros());
+    for (const auto& entrada : statements::CatalogoQuadros()) {
+        const insight::DescricaoQuadro* descricao = insight::descricaoQuadro(entrada.entrada);
+        ASSERT_NE(descricao, nullptr) << entrada.quadro;
+        EXPECT_EQ(descricao->quadro, entrada.entrada);
+        bool detalhavel = false;
+        for (const auto& nome : entrada.conjuntos)
+            detalhavel = detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
+        EXPECT_TRUE(detalhavel) << entrada.quadro;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/report/TextMetrics.h"
 #include "platform/rowset/DataPacket.h"
 #include "reports/Modulos.h"
+#include "statements/CatalogoQuadros.h"
 
 namespace edumetra::reports {
 namespace {
@@ -30,7 +31,8 @@ namespace fs = std::filesystem;
 using report::RecordedItem;
 using report::RecordingCanvas;
 
-const char* const kEntradas[] = {"1", "2", "3", "4", "5", "5.1", "6", "7", "8"};
+// Every entry of the statement list.
+const std::vector<std::string>& kEntradas = statements::entradasQuadros();
 
 // The signature file, imported at the next print (it replaces the stored one), with one row
 // for `empresa`. Names and offices as long as the city halls' (41 to 52 characters), and a 200-character text.
@@ -119,10 +121,35 @@ double larguraMaior(const report::TextMetrics& metricas, const RecordedItem& ite
     return largura;
 }
 
+// The module factory has one module for every entry of the catalogue and nothing else, and
+// each module prints, publishes and names its file with what its catalogue entry says.
+TEST_F(RelatoriosDemo, CadaEntradaDoCatalogoTemOSeuModulo) {
+    EXPECT_EQ(entradasComModulo(), statements::entradasQuadros());
+    EXPECT_EQ(criaModulo("9", tdm.DataBase(), ambiente), nullptr);
+    for (const statements::QuadroCatalogo& quadro : statements::CatalogoQuadros()) {
+        SaidaGravacao* saida = nullptr;
+        const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(quadro.entrada, saida);
+        EXPECT_EQ(&modulo->Quadro(), &quadro);
+        EXPECT_EQ(modulo->Chaves().entrada, quadro.quadro);
+        EXPECT_EQ(modulo->Chaves().SIGLA, quadro.quadro + "_ENSINO");
+        EXPECT_EQ(modulo->Chaves().Titulo, quadro.quadro + " - " + quadro.demonstrativo);
+        EXPECT_EQ(modulo->Chaves().anexo, quadro.anexo);
+        EXPECT_EQ(saida->nomeSugerido(), quadro.quadro + " - 01-01-2024 a 31-12-2024");
+        std::vector<std::string> impressos;
+        for (const auto& [nome, cds] : modulo->Conjuntos()) {
+            impressos.push_back(nome);
+            EXPECT_EQ(cds->name(), nome) << quadro.quadro;
+            EXPECT_NE(modulo->Resultado().conjunto(nome), nullptr) << quadro.quadro << ' ' << nome;
+        }
+        EXPECT_EQ(impressos, quadro.conjuntos) << quadro.quadro;
+        EXPECT_EQ(modulo->Resultado().conjuntos.size(), quadro.conjuntos.size()) << quadro.quadro;
+    }
+}
+
 TEST_F(RelatoriosDemo, NenhumTextoSaiDaSuaCaixa) {
     assinaturasLongas(*pasta_, empresa());
     const report::TextMetrics metricas;
-    for (const char* entrada : kEntradas) {
+    for (const std::string& entrada : kEntradas) {
         const RecordingCanvas canvas = imprime(entrada);
         ASSERT_GT(canvas.pageCount(), 0) << entrada;
         int textos = 0;
@@ -226,7 +253,7 @@ bool mostraAsCelulas(const std::string& impresso, const std::vector<rowset::Cell
 // result names the result's row set, row (as in the JSON output) and column that hold it, and
 // every total it adds names the rows it adds.
 TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
-    for (const char* entrada : kEntradas) {
+    for (const std::string& entrada : kEntradas) {
         SaidaGravacao* saida = nullptr;
         const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);
         std::set<std::string> doResultado;
@@ -272,7 +299,7 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
     for (const bool assinado : {false, true}) {
         assinaturasLongas(*pasta_, assinado ? empresa() : "999");
         std::vector<report::Document> documentos;
-        for (const char* entrada : kEntradas) {
+        for (const std::string& entrada : kEntradas) {
             SaidaGravacao* saida = nullptr;
             const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);
             documentos.push_back(saida->documento());
@@ -280,7 +307,7 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
         }
         std::vector<exports::ParteDocumento> partes;
         for (std::size_t i = 0; i < documentos.size(); ++i)
-            partes.push_back({std::string("QUADRO ") + kEntradas[i], &documentos[i]});
+            partes.push_back({statements::quadroCatalogo(kEntradas[i])->quadro, &documentos[i]});
         const report::Document todos = exports::combinaDocumentos(
             partes, {"PREFEITURA", "Demonstrativos do Ensino", "Período: 01/01/2024  até  31/12/2024", "R$ 1"});
         semDefeitos(todos, assinado ? "lote assinado" : "lote");
@@ -289,7 +316,7 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
         EXPECT_FALSE(report::pageSetupOf(todos, q7).landscape());
         EXPECT_TRUE(report::pageSetupOf(todos, q7 - 1).landscape());
     }
-    for (const char* entrada : kEntradas) {
+    for (const std::string& entrada : kEntradas) {
         const auto comparacao =
             exports::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
         semDefeitos(exports::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);

@@ -1,4 +1,4 @@
-#include "statements/FiltrosQuadro9.h"
+#include "statements/FiltrosQuadro8.h"
 
 namespace edumetra::statements {
 

@@ -1,4 +1,4 @@
-#include "statements/FiltrosQuadro7.h"
+#include "statements/FiltrosVinculados.h"
 
 namespace edumetra::statements {
 
