@@ -159,10 +159,4 @@ std::uint64_t AcertaContasPendentes(db::Connection& conexao, int esperaSegundos)
     return AcertaContas(conexao, chaves, esperaSegundos);
 }
 
-std::uint64_t AcertaContasSeNecessario(db::Connection& conexao) {
-    const std::vector<ChaveConta> chaves = ContasSemCodigo(conexao);
-    if (chaves.empty()) return 0;
-    return ACERTA_CONTAS_BANCARIA(conexao, chaves);
-}
-
 }  // namespace edumetra::core

@@ -68,8 +68,4 @@ std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<
 // thread): nothing is written when no entry lacks its code.
 std::uint64_t AcertaContasPendentes(db::Connection& conexao, int esperaSegundos);
 
-// The fix-up when needed, with the wait window when some entry lacks its code. Answers the
-// number of entries repaired.
-std::uint64_t AcertaContasSeNecessario(db::Connection& conexao);
-
 }  // namespace edumetra::core

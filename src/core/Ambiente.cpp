@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::mutex mutexDefinicoes;
-std::string pastaProgramaDefinida;
 std::string pastaIniDefinidaGlobal;
 
 std::string variavel(const char* nome) {
@@ -52,11 +51,6 @@ std::string Ambiente::pastaBase() const {
     return comSeparadorFinal(pastaIniDefinida.empty() ? pastaPrograma : pastaIniDefinida);
 }
 
-void DefinirPastaPrograma(const std::string& pasta) {
-    std::lock_guard trava(mutexDefinicoes);
-    pastaProgramaDefinida = pasta;
-}
-
 void DefinirPastaIni(const std::string& pasta) {
     std::lock_guard trava(mutexDefinicoes);
     pastaIniDefinidaGlobal = pasta;
@@ -66,11 +60,9 @@ Ambiente AmbienteDoProcesso() {
     Ambiente ambiente;
     {
         std::lock_guard trava(mutexDefinicoes);
-        ambiente.pastaPrograma = pastaProgramaDefinida;
         ambiente.pastaIniDefinida = pastaIniDefinidaGlobal;
     }
-    if (ambiente.pastaPrograma.empty()) ambiente.pastaPrograma = pastaDoExecutavel();
-    ambiente.pastaPrograma = comSeparadorFinal(ambiente.pastaPrograma);
+    ambiente.pastaPrograma = comSeparadorFinal(pastaDoExecutavel());
     if (ambiente.pastaIniDefinida.empty()) ambiente.pastaIniDefinida = variavel("EDUMETRA_INI_DIR");
     ambiente.pastaIniDefinida = comSeparadorFinal(ambiente.pastaIniDefinida);
     ambiente.appData = variavel("APPDATA");

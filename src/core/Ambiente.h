@@ -27,13 +27,10 @@ struct Ambiente {
     std::string pastaBase() const;
 };
 
-// The running process: program folder from the executable's path (or the value
-// set with DefinirPastaPrograma), override from DefinirPastaIni or else
-// EDUMETRA_INI_DIR, and the environment variables above.
+// The running process: program folder from the executable's path, override from
+// DefinirPastaIni or else EDUMETRA_INI_DIR, and the environment variables above.
 Ambiente AmbienteDoProcesso();
 
-// Replaces the program folder found from the executable (empty restores it).
-void DefinirPastaPrograma(const std::string& pasta);
 // Sets the configuration-folder override (empty removes it; EDUMETRA_INI_DIR then applies).
 void DefinirPastaIni(const std::string& pasta);
 

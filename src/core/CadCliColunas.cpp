@@ -11,6 +11,13 @@ namespace edumetra::core::cadcli {
 
 namespace {
 
+struct ColunaGarantida {
+    const char* tabela;
+    const char* coluna;
+    const char* tipo;
+};
+
+// The thirteen (table, column, type) pairs, in the order they are added.
 constexpr ColunaGarantida kColunas[] = {
     {"CADCLI", "EST", "VARCHAR(2)"},
     {"CADCLI", "MEXER", "VARCHAR(4)"},
@@ -60,8 +67,6 @@ std::string normaliza(std::string_view nome) {
 }
 
 }  // namespace
-
-std::span<const ColunaGarantida> colunasGarantidas() { return kColunas; }
 
 void garanteColunas(db::Connection& conexao) {
     try {

@@ -3,22 +3,12 @@
 // databases, and the check of a column name a caller asks for.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/db/Connection.h"
 
 namespace edumetra::core::cadcli {
-
-struct ColunaGarantida {
-    const char* tabela;
-    const char* coluna;
-    const char* tipo;
-};
-
-// The thirteen (table, column, type) pairs, in the order they are added.
-std::span<const ColunaGarantida> colunasGarantidas();
 
 // Adds every guaranteed column the database lacks ("ALTER TABLE CADCLI ADD EST VARCHAR(2)"),
 // each in its own committed transaction. The first failure stops the additions; failures

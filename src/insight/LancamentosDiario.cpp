@@ -105,9 +105,4 @@ std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao, const 
     return lancamentos;
 }
 
-std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const FiltroDiario& filtro,
-                                            const statements::PeriodoEnsino& periodo, const ColunasDiario& colunas) {
-    return lancamentosDosFiltros(transacao, {filtro}, periodo, colunas);
-}
-
 }  // namespace edumetra::insight

@@ -11,20 +11,15 @@
 
 namespace edumetra::insight {
 
-// The entries of CONDIA_TCE that the filter lets through, in date order (then by the key, or
-// by account, code and amounts when the ledger has no key), each with its amount signed by the
-// filter's rule; key and description from `colunas` when the ledger has them. :DATAFIM is bound
-// to the period end, :DATALIMITE to 31 January of its fiscal year (where the condition has
-// them). One read-only query; every value is bound.
-// The entries of several filters of one amount in one query (UNION ALL: an entry two filters
-// let through counts in each), each signed by its own filter's rule; one query per filter only
-// when two filters bind one name to different values.
+// The entries of CONDIA_TCE that the filters of one amount let through, in date order (then by
+// the key, or by account, code and amounts when the ledger has no key), each with its amount
+// signed by its own filter's rule; key and description from `colunas` when the ledger has them.
+// :DATAFIM is bound to the period end, :DATALIMITE to 31 January of its fiscal year (where the
+// condition has them). One read-only query (UNION ALL: an entry two filters let through counts
+// in each), or one per filter only when two filters bind one name to different values; every
+// value is bound.
 std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao, const std::vector<FiltroDiario>& filtros,
                                               const statements::PeriodoEnsino& periodo,
                                               const ColunasDiario& colunas = {});
-
-std::vector<Lancamento> lancamentosDoFiltro(db::Transaction& transacao, const FiltroDiario& filtro,
-                                            const statements::PeriodoEnsino& periodo,
-                                            const ColunasDiario& colunas = {});
 
 }  // namespace edumetra::insight

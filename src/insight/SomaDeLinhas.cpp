@@ -8,10 +8,6 @@
 
 namespace edumetra::insight {
 
-std::string tituloDaLinha(const rowset::RowSet& conjunto, std::size_t linha) {
-    return legendaDaPosicao(conjunto, linha);
-}
-
 Detalhamento detalhaSoma(const statements::ResultadoQuadro& resultado, const std::string& quadro,
                          const std::string& conjunto, std::size_t primeira, std::size_t ultima,
                          const std::string& coluna) {

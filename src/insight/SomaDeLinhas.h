@@ -18,7 +18,4 @@ Detalhamento detalhaSoma(const statements::ResultadoQuadro& resultado, const std
                          const std::string& conjunto, std::size_t primeira, std::size_t ultima,
                          const std::string& coluna);
 
-// The row's own caption (legendaDaLinha); empty when it has none.
-std::string tituloDaLinha(const rowset::RowSet& conjunto, std::size_t linha);
-
 }  // namespace edumetra::insight

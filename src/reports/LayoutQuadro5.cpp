@@ -151,9 +151,4 @@ report::Region& aplicacaoVAAT(report::Band& banda, Box caixaParte, rowset::RowSe
     return regiao;
 }
 
-void deslocaAbaixo(report::Band& banda, std::size_t desde, const report::Component& acima) {
-    const auto& componentes = banda.components();
-    for (std::size_t i = desde; i < componentes.size(); ++i) componentes[i]->setShiftRelativeTo(&acima);
-}
-
 }  // namespace edumetra::reports::quadro5

@@ -44,7 +44,4 @@ struct AplicacaoVAAT {
 report::Region& aplicacaoVAAT(report::Band& banda, report::Box caixa, rowset::RowSet& dados,
                               const AplicacaoVAAT& partes, report::Label** arrecadado);
 
-// Makes the band's components from index `desde` on move down as much as `acima` grows.
-void deslocaAbaixo(report::Band& banda, std::size_t desde, const report::Component& acima);
-
 }  // namespace edumetra::reports::quadro5

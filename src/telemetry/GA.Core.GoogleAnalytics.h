@@ -105,8 +105,6 @@ public:
     void PrepareParams(Parametros& Params) override;
     void SendRequest(const Parametros& pParams, const std::string& pBody) override;
 
-    bool PrimeiraAbertura() const { return primeiraAbertura_; }
-
 private:
     Ptr relata(Relato relato);
 

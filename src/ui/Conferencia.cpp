@@ -22,8 +22,8 @@
 #include "statements/FormatoValor.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/ExportaPlanilha.h"
+#include "ui/JanelaDetalhamento.h"
 #include "ui/PreparacaoBase.h"
-#include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
 
@@ -83,7 +83,7 @@ QTableWidget* montaTabela(const insight::Conferencia& c, QWidget* pai) {
 
 }  // namespace
 
-TFrmConferencia::TFrmConferencia(insight::Conferencia conferencia, std::string entidade, QWidget* parent)
+JanelaConferencia::JanelaConferencia(insight::Conferencia conferencia, std::string entidade, QWidget* parent)
     : QDialog(parent), conferencia_(std::move(conferencia)), entidade_(std::move(entidade)) {
     setWindowTitle(QStringLiteral("Conferência"));
     auto* l = new QVBoxLayout(this);
@@ -121,28 +121,28 @@ TFrmConferencia::TFrmConferencia(insight::Conferencia conferencia, std::string e
     resize(1100, 600);
 }
 
-void TFrmConferencia::ofereceContinuar(const QString& texto) {
+void JanelaConferencia::ofereceContinuar(const QString& texto) {
     continuar_->setText(texto);
     continuar_->show();
 }
 
-void TFrmConferencia::abreLancamentos(int linha) {
+void JanelaConferencia::abreLancamentos(int linha) {
     if (linha < 0 || linha >= static_cast<int>(conferencia_.achados.size())) return;
     const auto& a = conferencia_.achados[static_cast<std::size_t>(linha)];
     if (a.lancamentos.empty()) return;  // an identity or a date: nothing to list
     insight::Detalhamento d;
     d.lancamentos = a.lancamentos;
     d.total = a.valor;
-    TFrmDetalhamento janela(d, texto(a.codigo), conferencia_.de, conferencia_.ate, entidade_, this);
+    JanelaDetalhamento janela(d, texto(a.codigo), conferencia_.de, conferencia_.ate, entidade_, this);
     janela.exec();
 }
 
-void TFrmConferencia::gravaPlanilha(const QString& caminho) const {
+void JanelaConferencia::gravaPlanilha(const QString& caminho) const {
     const auto quadro = insight::conferenciaComoQuadro(conferencia_);
     exports::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
 }
 
-void TFrmConferencia::exporta() {
+void JanelaConferencia::exporta() {
     const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
                                                    QDir(pasta).filePath(QStringLiteral("conferencia.xlsx")),
@@ -174,7 +174,7 @@ void mostraConferencia(core::Tdm& dm, QWidget* pai) {
     if (!ok) return;
     const int trimestre = static_cast<int>(trimestres.indexOf(escolhido)) + 1;
     dm.reabreCliente();  // the entity's name as the register has it now
-    TFrmConferencia janela(confereTrimestre(dm, dm.ExercicioDaEntidade(), trimestre), nomeDaEntidade(dm), pai);
+    JanelaConferencia janela(confereTrimestre(dm, dm.ExercicioDaEntidade(), trimestre), nomeDaEntidade(dm), pai);
     janela.exec();
 }
 
@@ -198,7 +198,7 @@ bool ofereceConferencia(core::Tdm& dm, QWidget* pai, int exercicio, int trimestr
         return true;
     auto conferencia = confereTrimestre(dm, exercicio, trimestre);
     if (conferencia.achados.empty()) return true;
-    TFrmConferencia janela(std::move(conferencia), nomeDaEntidade(dm), pai);
+    JanelaConferencia janela(std::move(conferencia), nomeDaEntidade(dm), pai);
     janela.ofereceContinuar(QStringLiteral("Imprimir todos"));
     return janela.exec() == QDialog::Accepted;
 }

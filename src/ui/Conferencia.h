@@ -19,9 +19,9 @@ class Tdm;
 
 namespace edumetra::ui {
 
-class TFrmConferencia : public QDialog {
+class JanelaConferencia : public QDialog {
 public:
-    TFrmConferencia(insight::Conferencia conferencia, std::string entidade, QWidget* parent = nullptr);
+    JanelaConferencia(insight::Conferencia conferencia, std::string entidade, QWidget* parent = nullptr);
 
     QTableWidget* tabela() const { return tabela_; }
     QPushButton* botaoExportar() const { return exportar_; }

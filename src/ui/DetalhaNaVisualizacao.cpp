@@ -14,7 +14,7 @@
 #include "insight/SomaDeLinhas.h"
 #include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
-#include "ui/UDetalhamento.h"
+#include "ui/JanelaDetalhamento.h"
 
 namespace edumetra::ui {
 
@@ -75,8 +75,8 @@ void abreDetalhamento(const Origem& origem, const insight::ValorPedido& valor, c
 }
 
 void mostraDetalhamento(const Origem& origem, const insight::Detalhamento& detalhe, const std::string& titulo) {
-    TFrmDetalhamento janela(detalhe, QString::fromStdString(titulo), origem.pedido.de, origem.pedido.ate,
-                            origem.entidade, QApplication::activeWindow());
+    JanelaDetalhamento janela(detalhe, QString::fromStdString(titulo), origem.pedido.de, origem.pedido.ate,
+                              origem.entidade, QApplication::activeWindow());
     janela.defineAbreComponente([&origem](const insight::Componente& c) {
         abreDetalhamento(origem, {c.quadro, c.conjunto, c.linha, c.coluna}, tituloDoComponente(c));
     });

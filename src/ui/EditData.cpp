@@ -29,6 +29,4 @@ QString EditData::texto() const { return text(); }
 
 void EditData::setData(const QDate& data) { setText(data.toString(kFormato)); }
 
-void EditData::limpa() { clear(); }
-
 }  // namespace edumetra::ui

@@ -21,7 +21,6 @@ public:
     QString texto() const;
 
     void setData(const QDate& data);
-    void limpa();
 };
 
 }  // namespace edumetra::ui

@@ -11,7 +11,6 @@ public:
     using QLabel::QLabel;
 
     void defineTexto(const QString& texto);
-    const QString& textoInteiro() const { return inteiro_; }
 
     // As wide as the whole text asks; no narrower than the minimum width it was given.
     QSize sizeHint() const override;

@@ -128,8 +128,8 @@ QChartView* montaGrafico(const insight::Painel& painel, QWidget* pai) {
 
 }  // namespace
 
-TFrmPainelMinimos::TFrmPainelMinimos(const insight::Painel& painel, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("FrmPainelMinimos"));
+JanelaPainelMinimos::JanelaPainelMinimos(const insight::Painel& painel, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("JanelaPainelMinimos"));
     setWindowTitle(QStringLiteral("Mínimos legais do exercício de %1").arg(painel.exercicio));
     auto* l = new QVBoxLayout(this);
     auto* titulo = new QLabel(QStringLiteral("<b>Mínimos legais do exercício de %1</b> — janeiro a %2/%1 (despesa liquidada)")

@@ -14,9 +14,9 @@ namespace edumetra::ui {
 // The month as the chart's axis names it: "jan" … "dez".
 QString nomeDoMes(int mes);
 
-class TFrmPainelMinimos : public QWidget {
+class JanelaPainelMinimos : public QWidget {
 public:
-    explicit TFrmPainelMinimos(const insight::Painel& painel, QWidget* parent = nullptr);
+    explicit JanelaPainelMinimos(const insight::Painel& painel, QWidget* parent = nullptr);
 
     QTableWidget* tabela() const { return tabela_; }
 

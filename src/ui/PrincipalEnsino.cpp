@@ -341,7 +341,7 @@ void TFrmPrincipalEnsino::btnPainelClick() {
         trataExcecao(std::current_exception());
         return;
     }
-    abreFilha(new TFrmPainelMinimos(*painel));
+    abreFilha(new JanelaPainelMinimos(*painel));
 }
 
 void TFrmPrincipalEnsino::SpeedButton1Click() {

@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QShowEvent>
 
 #include "core/BaseDados.h"
@@ -245,13 +244,5 @@ void TFDefineAssina::gravaBloco(const Bloco& b) {
 }
 
 void TFDefineAssina::RzBitBtn3Click() { reject(); }
-
-void instalaAcaoDefineAssina(core::Tdm& dm, QWidget* parent) {
-    dm.AcDefineAssina = [&dm, janela = QPointer<QWidget>(parent)](const std::string& CodEMP) {
-        TFDefineAssina dialogo(dm, janela.data());
-        dialogo.EntidadeInicial = CodEMP;
-        dialogo.exec();
-    };
-}
 
 }  // namespace edumetra::ui

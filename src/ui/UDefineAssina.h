@@ -101,9 +101,4 @@ private:
     bool avisouDanificado_ = false;
 };
 
-// Makes the main data module's action AcDefineAssina open the dialog modally over parent
-// (the main window) on the entity it names; the action is used by the main window's menu and
-// by the question a report asks when an entity has no signatures.
-void instalaAcaoDefineAssina(core::Tdm& dm, QWidget* parent);
-
 }  // namespace edumetra::ui

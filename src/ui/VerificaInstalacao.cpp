@@ -16,9 +16,9 @@
 
 namespace edumetra::ui {
 
-TFrmVerificaInstalacao::TFrmVerificaInstalacao(const diagnostics::Diagnostico& diagnostico, QWidget* parent)
+JanelaVerificaInstalacao::JanelaVerificaInstalacao(const diagnostics::Diagnostico& diagnostico, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmVerificaInstalacao"));
+    setObjectName(QStringLiteral("JanelaVerificaInstalacao"));
     setWindowTitle(QStringLiteral("Verificar instalação"));
     auto* coluna = new QVBoxLayout(this);
     const bool impede = diagnostico.impedeImpressao();
@@ -43,7 +43,7 @@ TFrmVerificaInstalacao::TFrmVerificaInstalacao(const diagnostics::Diagnostico& d
     ajustaATela(*this, QSize(860, 520));
 }
 
-TFrmVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {
+JanelaVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {
     auto entrada = diagnostics::entradaDoProcesso(dm.sessao());
     entrada.ambiente = dm.ambiente();
     entrada.impressoras = [] {  // the queues the print dialog offers
@@ -54,7 +54,7 @@ TFrmVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto diagnostico = diagnostics::VerificaInstalacao(entrada);
     QApplication::restoreOverrideCursor();
-    auto* janela = new TFrmVerificaInstalacao(diagnostico, pai);
+    auto* janela = new JanelaVerificaInstalacao(diagnostico, pai);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->open();
     return janela;

@@ -15,9 +15,9 @@ class QLabel;
 
 namespace edumetra::ui {
 
-class TFrmVerificaInstalacao : public QDialog {
+class JanelaVerificaInstalacao : public QDialog {
 public:
-    TFrmVerificaInstalacao(const diagnostics::Diagnostico& diagnostico, QWidget* parent = nullptr);
+    JanelaVerificaInstalacao(const diagnostics::Diagnostico& diagnostico, QWidget* parent = nullptr);
 
     QLabel* resultado = nullptr;
     QPlainTextEdit* relatorio = nullptr;
@@ -25,6 +25,6 @@ public:
 
 // Runs the check on the program's installation and session (wait cursor) and opens the window
 // (deleted when closed). Returns it.
-TFrmVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm);
+JanelaVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm);
 
 }  // namespace edumetra::ui

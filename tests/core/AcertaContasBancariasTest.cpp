@@ -129,7 +129,7 @@ TEST_F(AcertoNoBanco, SemLancamentoPendenteNadaEscreve) {
     lanca("outra conta contábil", "12345", "6", 1, "211110100");
     const auto antes = travas();
     EXPECT_TRUE(ContasSemCodigo(banco.connection()).empty());
-    EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 0u);
+    EXPECT_EQ(AcertaContasPendentes(banco.connection(), kEsperaAcertoSegundos), 0u);
     EXPECT_EQ(travas(), antes);  // the backup column was not even written
 }
 
@@ -146,7 +146,7 @@ TEST_F(AcertoNoBanco, AcertaOsLancamentosPelaContaLocalizada) {
     const auto antes = travas();
 
     fixtures::InteracaoGravada usuario;
-    const auto acertados = AcertaContasSeNecessario(banco.connection());
+    const auto acertados = ACERTA_CONTAS_BANCARIA(banco.connection(), ContasSemCodigo(banco.connection()));
 
     EXPECT_EQ(usuario.esperasAbertas, 1);
     EXPECT_EQ(acertados, 3u);
@@ -168,7 +168,7 @@ TEST_F(AcertoNoBanco, AcertaOsLancamentosPelaContaLocalizada) {
 
 TEST_F(AcertoNoBanco, PrefixoDaContaComDigitoMaiusculo) {
     lanca("pelo prefixo", "30708", "X");
-    EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 1u);
+    EXPECT_EQ(AcertaContasPendentes(banco.connection(), kEsperaAcertoSegundos), 1u);
     EXPECT_EQ(contas().at("pelo prefixo"), "30708-X");
 }
 
@@ -200,7 +200,7 @@ TEST_F(AcertoNoBanco, ChavesQueNadaCompletamNaoTocamNasTravas) {
     const auto antes = travas();
     const auto contasAntes = contas();
     EXPECT_EQ(ContasSemCodigo(banco.connection()).size(), 2u);
-    EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 0u);
+    EXPECT_EQ(AcertaContasPendentes(banco.connection(), kEsperaAcertoSegundos), 0u);
     EXPECT_EQ(travas(), antes);
     EXPECT_EQ(contas(), contasAntes);
 }
@@ -223,7 +223,7 @@ TEST_F(AcertoNoBanco, OutraEstacaoSegurandoAsTravasEsperaOTempoLimite) {
     daOutra.rollback();
     EXPECT_EQ(contas(), contasAntes);
     // Once the other is gone, the fix-up goes through.
-    EXPECT_EQ(AcertaContasSeNecessario(banco.connection()), 1u);
+    EXPECT_EQ(AcertaContasPendentes(banco.connection(), kEsperaAcertoSegundos), 1u);
 }
 
 }  // namespace

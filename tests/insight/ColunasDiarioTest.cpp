@@ -20,8 +20,8 @@ const insight::FiltroDiario kReceitas{"", " WHERE P.BALCO LIKE '6212%' AND P.DAT
 std::vector<insight::Lancamento> lancamentos(db::Connection& c, const std::string& historico) {
     auto tr = c.begin();
     const auto colunas = insight::colunasDoDiario(tr, historico);
-    auto l = insight::lancamentosDoFiltro(tr, kReceitas, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1),
-                                          colunas);
+    auto l = insight::lancamentosDosFiltros(tr, {kReceitas},
+                                            statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1), colunas);
     tr.commit();
     return l;
 }

@@ -98,10 +98,8 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
     test::Instalacao desktop, linhaDeComando;
     prepara(desktop);
     prepara(linhaDeComando);
-    {
-        fixtures::InteracaoGravada usuario;
-        EXPECT_EQ(core::AcertaContasSeNecessario(desktop.banco.connection()), 2u);  // the desktop's step
-    }
+    // The desktop's step (its database preparation).
+    EXPECT_EQ(core::AcertaContasPendentes(desktop.banco.connection(), core::kEsperaAcertoSegundos), 2u);
     desktop.fechaBanco();
     linhaDeComando.fechaBanco();
 

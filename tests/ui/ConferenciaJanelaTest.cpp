@@ -16,8 +16,8 @@
 #include "insight/Conferencia.h"
 #include "support/TempFolder.h"
 #include "ui/Conferencia.h"
+#include "ui/JanelaDetalhamento.h"
 #include "ui/UAnexoimprime.h"
-#include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
 namespace {
@@ -42,7 +42,7 @@ insight::Conferencia conferencia() {
 }
 
 TEST(ConferenciaJanela, ListaAchadosELancamentos) {
-    TFrmConferencia janela(conferencia(), "PREFEITURA");
+    JanelaConferencia janela(conferencia(), "PREFEITURA");
     janela.show();
     QApplication::processEvents();
     QTableWidget* t = janela.tabela();
@@ -65,7 +65,7 @@ TEST(ConferenciaJanela, ListaAchadosELancamentos) {
     int linhas = -1;
     QString total;
     QTimer::singleShot(0, [&] {
-        if (auto* d = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget())) {
+        if (auto* d = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget())) {
             linhas = d->tabela()->rowCount();
             total = d->rotuloTotal()->text();
             d->accept();
@@ -107,7 +107,7 @@ TEST(ConferenciaJanela, BotaoDaListaConfereOTrimestre) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* trimestre = qobject_cast<QInputDialog*>(modal)) {
             trimestre->accept();  // the first quarter
-        } else if (auto* janela = dynamic_cast<TFrmConferencia*>(modal)) {
+        } else if (auto* janela = dynamic_cast<JanelaConferencia*>(modal)) {
             for (int r = 0; r < janela->tabela()->rowCount(); ++r) codigos << janela->tabela()->item(r, 1)->text();
             if (!codigos.isEmpty()) lancamentos = janela->tabela()->item(0, 3)->text().toInt();
             janela->reject();
@@ -123,7 +123,7 @@ TEST(ConferenciaJanela, BotaoDaListaConfereOTrimestre) {
 TEST(Capturas, Conferencia) {
     const QString destino = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
     if (destino.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
-    TFrmConferencia janela(conferencia(), "Prefeitura Municipal de Demonstração");
+    JanelaConferencia janela(conferencia(), "Prefeitura Municipal de Demonstração");
     janela.resize(1100, 420);
     janela.show();
     QApplication::processEvents();

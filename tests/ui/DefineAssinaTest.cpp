@@ -22,6 +22,7 @@
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
 #include "support/InteracaoGravada.h"
+#include "ui/PrincipalEnsino.h"
 
 namespace edumetra::ui {
 namespace {
@@ -348,11 +349,11 @@ TEST_F(DefineAssina, JanelaTextosMaiusculasECentrada) {
     EXPECT_FALSE(d.isVisible());
 }
 
-// The module's action opens the dialog modally; after a confirmation the next report finds
-// the entity's signatures without asking.
+// The module's action, as the main window installs it, opens the dialog modally; after a
+// confirmation the next report finds the entity's signatures without asking.
 TEST_F(DefineAssina, AcaoDoModuloAbreODialogoEOProximoRelatorioTemAssinaturas) {
     cadastraEntidades();
-    instalaAcaoDefineAssina(dm, nullptr);
+    TFrmPrincipalEnsino principal(dm);
     bool abriu = false;
     QTimer::singleShot(0, [&] {
         auto* d = dynamic_cast<TFDefineAssina*>(QApplication::activeModalWidget());

@@ -16,7 +16,7 @@
 #include "InstalacaoUi.h"
 #include "db/demo/Demo.h"
 #include "reports/Modulos.h"
-#include "ui/UDetalhamento.h"
+#include "ui/JanelaDetalhamento.h"
 
 namespace edumetra::ui {
 namespace {
@@ -57,7 +57,7 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     QList<int> posicoes;
     int mostradas = -1;
     QTimer::singleShot(0, [&] {
-        auto* janela = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
+        auto* janela = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!janela) return;
         cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();
         mostradas = janela->tabela()->rowCount();
@@ -123,7 +123,7 @@ TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
     QString cabecalho, rotulo;
     int mostradas = -1;
     QTimer::singleShot(0, [&] {
-        auto* janela = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
+        auto* janela = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!janela) return;
         cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();
         mostradas = janela->tabela()->rowCount();

@@ -100,7 +100,8 @@ TEST(InterceptForm, EachChildWindowOpeningSendsOnePageView) {
     ::unsetenv("EDUMETRA_ANALYTICS_URL");
     std::map<std::string, int> vistas;
     for (const auto& p : receptor.pedidos()) ++vistas[p.parametro("dl")];
-    EXPECT_EQ(vistas, (std::map<std::string, int>{{"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"TFrmPainelMinimos", 1}}));
+    EXPECT_EQ(vistas, (std::map<std::string, int>{
+                          {"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"JanelaPainelMinimos", 1}}));
 }
 
 }  // namespace

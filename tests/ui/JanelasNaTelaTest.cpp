@@ -18,13 +18,13 @@
 #include "InstalacaoUi.h"
 #include "diagnostics/Diagnostico.h"
 #include "insight/Detalhamento.h"
+#include "ui/JanelaDetalhamento.h"
 #include "ui/JanelaVisualizacao.h"
 #include "ui/PainelMinimos.h"
 #include "ui/PrincipalEnsino.h"
 #include "ui/UAguardeVista.h"
 #include "ui/UAnexoimprime.h"
 #include "ui/UDefineAssina.h"
-#include "ui/UDetalhamento.h"
 #include "ui/UParametros.h"
 #include "ui/UQuadroGeral.h"
 #include "ui/VerificaInstalacao.h"
@@ -97,7 +97,7 @@ TEST_F(JanelasNaTela, JanelaPrincipalComARelacaoEOPainel) {
 
     programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
     janela.btnPainel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::descendente<TFrmPainelMinimos>(janela) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::descendente<JanelaPainelMinimos>(janela) != nullptr; }));
     QApplication::processEvents();
     EXPECT_EQ(foraDoAlcance(janela), "");
 }
@@ -134,12 +134,12 @@ TEST_F(JanelasNaTela, VisualizacaoEsperaVerificacaoEDetalhamento) {
 
     diagnostics::Diagnostico diagnostico;
     diagnostico.ok("NUVA.INI", "lido");
-    TFrmVerificaInstalacao verificacao(diagnostico);
+    JanelaVerificaInstalacao verificacao(diagnostico);
     mostra(verificacao);
     EXPECT_EQ(foraDoAlcance(verificacao), "");
 
-    TFrmDetalhamento detalhe(insight::Detalhamento{}, QStringLiteral("QUADRO 1 - linha 4"), {2024, 1, 1},
-                             {2024, 3, 31}, "Prefeitura");
+    JanelaDetalhamento detalhe(insight::Detalhamento{}, QStringLiteral("QUADRO 1 - linha 4"), {2024, 1, 1},
+                               {2024, 3, 31}, "Prefeitura");
     mostra(detalhe);
     EXPECT_EQ(foraDoAlcance(detalhe), "");
 }

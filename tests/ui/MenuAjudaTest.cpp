@@ -26,7 +26,7 @@ TEST(MenuAjuda, VerificarInstalacaoMostraORelatorioDaInstalacaoEmUso) {
     ASSERT_NE(acao, nullptr);
     EXPECT_EQ(acao->text(), QStringLiteral("&Verificar instalação"));
     acao->trigger();
-    auto* verificacao = test::descendente<TFrmVerificaInstalacao>(janela);
+    auto* verificacao = test::descendente<JanelaVerificaInstalacao>(janela);
     ASSERT_NE(verificacao, nullptr);
     const auto texto = verificacao->relatorio->toPlainText();
     EXPECT_TRUE(texto.contains(QStringLiteral("ok       Base de dados: ") + QString::fromStdString(programa.dm.DataBase())))

@@ -24,9 +24,9 @@
 #include "insight/PainelMinimos.h"
 #include "platform/db/Statement.h"
 #include "support/TempFolder.h"
+#include "ui/JanelaDetalhamento.h"
 #include "ui/PainelMinimos.h"
 #include "ui/PrincipalEnsino.h"
-#include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
 namespace {
@@ -61,7 +61,7 @@ insight::Painel painelDeJunho() {
 
 TEST(PainelMinimos, MostraFiguraProjecaoSituacaoEExplicacao) {
     const auto painel = painelDeJunho();
-    TFrmPainelMinimos janela(painel);
+    JanelaPainelMinimos janela(painel);
     janela.resize(1100, 800);
     janela.show();
     QApplication::processEvents();
@@ -113,7 +113,7 @@ TEST(PainelMinimos, BotaoDaJanelaPrincipal) {
     janela.btnPainel->click();
     EXPECT_GT(programa.usuario.esperasAbertas, esperas);  // computed in the wait window
     ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
-    auto* painel = dynamic_cast<TFrmPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
+    auto* painel = dynamic_cast<JanelaPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
     ASSERT_NE(painel, nullptr);
     EXPECT_EQ(painel->tabela()->horizontalHeaderItem(2)->text(), QStringLiteral("Até 03/2024"));
     EXPECT_EQ(painel->tabela()->item(0, 4)->text(), QStringLiteral("em risco"));  // no expenditure yet
@@ -144,8 +144,8 @@ insight::Detalhamento tresLancamentos() {
 }
 
 TEST(Detalhamento, OrdenaPeloValorEExportaPlanilha) {
-    TFrmDetalhamento janela(tresLancamentos(), QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"),
-                            {2024, 1, 1}, {2024, 3, 31}, "Prefeitura");
+    JanelaDetalhamento janela(tresLancamentos(), QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"),
+                              {2024, 1, 1}, {2024, 3, 31}, "Prefeitura");
     QTableWidget* t = janela.tabela();
     ASSERT_EQ(t->rowCount(), 3);
     EXPECT_NE(janela.rotuloTotal()->text().indexOf(QStringLiteral("-1.793,43")), -1) << janela.rotuloTotal()->text().toStdString();
@@ -180,7 +180,7 @@ TEST(Capturas, PainelEDetalhamento) {
         tr.commit();
     }
     const auto painel = insight::calculaPainel(ca, 2024, &cb);
-    TFrmPainelMinimos janela(painel);
+    JanelaPainelMinimos janela(painel);
     janela.resize(1200, 820);
     janela.show();
     QApplication::processEvents();
@@ -192,8 +192,8 @@ TEST(Capturas, PainelEDetalhamento) {
     pedido.de = {2024, 4, 1};
     pedido.ate = {2024, 6, 30};
     const auto detalhe = insight::detalhaValor(ca, pedido, {"1", "", 4, "ACUMULADO"});
-    TFrmDetalhamento dialogo(detalhe, QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"), pedido.de,
-                             pedido.ate, "Prefeitura Municipal de Demonstração");
+    JanelaDetalhamento dialogo(detalhe, QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"), pedido.de,
+                               pedido.ate, "Prefeitura Municipal de Demonstração");
     dialogo.resize(1000, 560);
     dialogo.show();
     QApplication::processEvents();

@@ -25,8 +25,8 @@
 #include "reports/uDm_QuadroEnsino1.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "ui/EditData.h"
+#include "ui/JanelaDetalhamento.h"
 #include "ui/MemoriaPeriodo.h"
-#include "ui/UDetalhamento.h"
 
 namespace edumetra::ui {
 namespace {
@@ -360,7 +360,7 @@ struct JanelaVista {
 JanelaVista vistaDoDetalhamento(const std::function<void()>& abre) {
     JanelaVista vista;
     QTimer::singleShot(0, [&] {
-        auto* detalhe = dynamic_cast<TFrmDetalhamento*>(QApplication::activeModalWidget());
+        auto* detalhe = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!detalhe) return;
         QTableWidget* t = detalhe->tabela();
         vista = {true, detalhe->windowTitle(), detalhe->rotuloTotal()->text(), t->horizontalHeaderItem(0)->text(),

@@ -195,10 +195,6 @@ Statement& Statement::bind(std::string_view name, const Value& value) {
     return *this;
 }
 
-void Statement::clearBindings() {
-    for (Value& v : impl_->bound) v = Value();
-}
-
 void Statement::execute() {
     Impl& d = *impl_;
     Firebird::ITransaction* tx = d.transaction->requireActive();

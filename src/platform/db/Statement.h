@@ -38,7 +38,6 @@ public:
     // Every occurrence of :NAME (name compared case-insensitively). Throws std::invalid_argument
     // for a name the statement does not have.
     Statement& bind(std::string_view name, const Value& value);
-    void clearBindings();
 
     // Runs the statement. For a select, opens a cursor read with next().
     // May be called again (with new bindings) after the cursor was read or closed.

@@ -30,8 +30,6 @@ public:
     void setBox(Box box) { box_ = box; }
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
 
     // The component moves down (or up) by as much as `other` grew (or shrank) when printed;
     // `other` must come earlier in the same container.
@@ -45,7 +43,6 @@ public:
 private:
     Box box_;
     bool visible_ = true;
-    std::string name_;
     const Component* shiftRelativeTo_ = nullptr;
 };
 

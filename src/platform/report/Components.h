@@ -71,7 +71,6 @@ class ValueText : public TextComponent {
 public:
     using TextComponent::TextComponent;
     void setSuppressRepeated(bool on) { suppressRepeated_ = on; }
-    bool suppressRepeated() const { return suppressRepeated_; }
 
 protected:
     double layoutValue(LayoutContext& ctx, const QString& text, double left, double top, Atoms& out) const;
@@ -88,7 +87,6 @@ public:
 
     const std::string& field() const { return field_; }
     const QString& format() const { return format_; }
-    void setFormat(QString format) { format_ = std::move(format); }
     rowset::RowSet* pipeline() const { return pipeline_; }
     void setPipeline(rowset::RowSet* pipeline) { pipeline_ = pipeline; }
 
@@ -125,7 +123,6 @@ public:
         : TextComponent(box, std::move(font), align) {}
 
     const QString& pattern() const { return pattern_; }
-    void setPattern(QString pattern) { pattern_ = std::move(pattern); }
 
     double layout(LayoutContext& ctx, double left, double top, Atoms& out) const override;
 
@@ -140,7 +137,6 @@ public:
     Rule(Box box, double penWidth, bool vertical = false) : Component(box), penWidth_(penWidth), vertical_(vertical) {}
 
     double penWidth() const { return penWidth_; }
-    void setPenWidth(double points) { penWidth_ = points; }
 
     double layout(LayoutContext& ctx, double left, double top, Atoms& out) const override;
 

@@ -21,6 +21,5 @@ constexpr double kPointsPerInch = 72.0;
 
 inline double mmToDevice(double mm, double dpi) { return mm * dpi / kMmPerInch; }
 inline double deviceToMm(double units, double dpi) { return units * kMmPerInch / dpi; }
-inline double pointsToMm(double points) { return points * kMmPerInch / kPointsPerInch; }
 
 }  // namespace edumetra::report

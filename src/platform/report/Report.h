@@ -114,7 +114,6 @@ public:
     const QString& noDataText() const { return noDataText_; }
     void setNoDataText(QString text) { noDataText_ = std::move(text); }
     const FontSpec& noDataFont() const { return noDataFont_; }
-    void setNoDataFont(FontSpec font) { noDataFont_ = std::move(font); }
 
 private:
     PageSetup page_;

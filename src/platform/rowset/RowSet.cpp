@@ -74,7 +74,6 @@ RowSet& RowSet::operator=(RowSet&&) noexcept = default;
 RowSet::~RowSet() = default;
 
 const std::string& RowSet::name() const { return impl_->name; }
-void RowSet::setName(std::string name) { impl_->name = std::move(name); }
 
 // --- structure ----------------------------------------------------------------
 

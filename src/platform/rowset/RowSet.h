@@ -52,7 +52,6 @@ public:
     ~RowSet();
 
     const std::string& name() const;
-    void setName(std::string name);
 
     // --- structure ---------------------------------------------------------
     void addField(FieldDef def);                 // only while closed
@@ -156,7 +155,6 @@ public:
     const std::string& primaryKeyField() const;  // empty when none
     const std::string& partitionField() const;   // empty when none
     void setPrimaryKeyField(std::string name);
-    void setPartitionField(std::string name);
     // The current partition for new rows and for a query parameter "DB"; -1 without a
     // source. When the source throws on a new row, the partition field stays empty.
     void setPartitionSource(std::function<int()> source);

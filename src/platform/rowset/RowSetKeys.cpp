@@ -100,11 +100,6 @@ void RowSet::setPrimaryKeyField(std::string name) {
     if (impl_->active) impl_->determineKeyFields();
 }
 
-void RowSet::setPartitionField(std::string name) {
-    impl_->dbField = std::move(name);
-    if (impl_->active) impl_->determineKeyFields();
-}
-
 void RowSet::setPartitionSource(std::function<int()> source) { impl_->partitionSource = std::move(source); }
 
 int RowSet::currentPartition() const { return impl_->partition(); }

@@ -1,4 +1,4 @@
-#include "ui/UDetalhamento.h"
+#include "ui/JanelaDetalhamento.h"
 #include "ui/TamanhoNaTela.h"
 
 #include <optional>
@@ -86,10 +86,10 @@ void preencheComponentes(QTableWidget& t, const insight::Detalhamento& d) {
 
 }  // namespace
 
-TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo, const db::Date& de,
-                                   const db::Date& ate, std::string entidade, QWidget* parent)
+JanelaDetalhamento::JanelaDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo, const db::Date& de,
+                                       const db::Date& ate, std::string entidade, QWidget* parent)
     : QDialog(parent), detalhe_(detalhe), titulo_(titulo), de_(de), ate_(ate), entidade_(std::move(entidade)) {
-    setObjectName(QStringLiteral("FrmDetalhamento"));
+    setObjectName(QStringLiteral("JanelaDetalhamento"));
     setWindowTitle(QStringLiteral("Detalhamento - ") + titulo);
     auto* l = new QVBoxLayout(this);
     const bool componentes = detalhe.lancamentos.empty() && !detalhe.componentes.empty();
@@ -130,13 +130,13 @@ TFrmDetalhamento::TFrmDetalhamento(const insight::Detalhamento& detalhe, const Q
     ajustaATela(*this, QSize(1000, 600));
 }
 
-void TFrmDetalhamento::defineAbreComponente(std::function<void(const insight::Componente&)> abre) {
+void JanelaDetalhamento::defineAbreComponente(std::function<void(const insight::Componente&)> abre) {
     abreComponente_ = std::move(abre);
     if (componentes_ && abreComponente_)
         tabela_->setToolTip(QStringLiteral("Clique duas vezes numa linha para ver de onde vem o seu valor"));
 }
 
-void TFrmDetalhamento::abreComponenteDaLinha(int linha) {
+void JanelaDetalhamento::abreComponenteDaLinha(int linha) {
     const QTableWidgetItem* primeira = tabela_->item(linha, 0);
     if (!componentes_ || !abreComponente_ || !primeira) return;
     const int indice = primeira->data(kIndiceComponente).toInt();
@@ -144,12 +144,12 @@ void TFrmDetalhamento::abreComponenteDaLinha(int linha) {
         abreComponente_(detalhe_.componentes[static_cast<std::size_t>(indice)]);
 }
 
-void TFrmDetalhamento::gravaPlanilha(const QString& caminho) const {
+void JanelaDetalhamento::gravaPlanilha(const QString& caminho) const {
     const auto quadro = insight::detalhamentoComoQuadro(detalhe_, titulo_.toStdString(), de_, ate_);
     exports::gravaPlanilha(caminho.toStdString(), {&quadro}, entidade_);
 }
 
-void TFrmDetalhamento::exporta() {
+void JanelaDetalhamento::exporta() {
     const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
                                                    QDir(pasta).filePath(QStringLiteral("detalhamento.xlsx")),

@@ -17,10 +17,10 @@ class QTableWidget;
 
 namespace edumetra::ui {
 
-class TFrmDetalhamento : public QDialog {
+class JanelaDetalhamento : public QDialog {
 public:
-    TFrmDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo, const db::Date& de,
-                     const db::Date& ate, std::string entidade, QWidget* parent = nullptr);
+    JanelaDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo, const db::Date& de,
+                       const db::Date& ate, std::string entidade, QWidget* parent = nullptr);
 
     QTableWidget* tabela() const { return tabela_; }
     QLabel* rotuloTotal() const { return total_; }
