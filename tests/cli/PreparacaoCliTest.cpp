@@ -218,9 +218,9 @@ TEST_F(Preparacao, DozeProcessosNoMesmoServidorDaoOsNumerosDeUmaExecucao) {
         SCOPED_TRACE(tipo + ": " + r.err);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err.find(statements::kAvisoOutraEstacao), std::string::npos);
-        if (tipo == "q1") EXPECT_EQ(r.out, q1.out);
-        if (tipo == "q3") EXPECT_EQ(r.out, q3.out);
-        if (tipo == "todos") EXPECT_EQ(textosDoLote(compartilhado / ("lote-" + std::to_string(lotes++))), textosLote);
+        if (tipo == "q1") { EXPECT_EQ(r.out, q1.out); }
+        if (tipo == "q3") { EXPECT_EQ(r.out, q3.out); }
+        if (tipo == "todos") { EXPECT_EQ(textosDoLote(compartilhado / ("lote-" + std::to_string(lotes++))), textosLote); }
         if (tipo.starts_with("publicar")) {
             EXPECT_EQ(contagem(r.out, ": publicado\n") + contagem(r.out, ": substituído\n"), 9) << r.out;
             EXPECT_EQ(contagem(r.out, "não publicado"), 0) << r.out;

@@ -68,7 +68,7 @@ TEST(DiagnosticoServidor, UsuarioSemDireitosSabeQuaisTabelasFaltam) {
     fs::permissions(pasta.path(), fs::perms::all);  // the server writes here
     fs::permissions(pasta.path() / "ARQ2024", fs::perms::all);
     const auto arquivo = (pasta.path() / "ARQ2024" / "NUVA2024.FDB").string();
-    db::Connection dono = schema::createDatabase({servidor->endereco + ":" + arquivo, servidor->usuario, servidor->senha});
+    db::Connection dono = schema::createDatabase({.database = servidor->endereco + ":" + arquivo, .user = servidor->usuario, .password = servidor->senha});
     {
         auto tr = dono.begin();
         fixtures::insertCadcli(tr, {});

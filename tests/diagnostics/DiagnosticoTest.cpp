@@ -127,7 +127,7 @@ TEST_P(InstalacaoQuebrada, NomeiaOProblemaEOQueFazer) {
     ASSERT_NE(linha, nullptr) << d.texto();
     EXPECT_EQ(linha->gravidade, caso.gravidade) << d.texto();
     EXPECT_NE(linha->texto.find(caso.trecho), std::string::npos) << linha->texto;
-    if (caso.gravidade != Gravidade::Ok) EXPECT_NE(linha->texto.find("O que fazer"), std::string::npos) << linha->texto;
+    if (caso.gravidade != Gravidade::Ok) { EXPECT_NE(linha->texto.find("O que fazer"), std::string::npos) << linha->texto; }
     EXPECT_EQ(d.impedeImpressao(), caso.gravidade == Gravidade::Impede) << d.texto();
     // Everything else is still checked and reported: one problem never hides the others.
     EXPECT_NE(item(d, "Fontes"), nullptr);

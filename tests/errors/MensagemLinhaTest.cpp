@@ -56,7 +56,7 @@ TEST(MensagemLinha, ErrosDoBancoEmPortuguesComODetalheDoMotor) {
         EXPECT_EQ(m.rfind(caso.inicio, 0), 0u) << caso.sql << "\n" << m;
         EXPECT_EQ(m.find('\n'), std::string::npos) << m;
         EXPECT_EQ(m.find("Dynamic SQL Error"), std::string::npos) << m;
-        if (caso.detalhe.empty()) EXPECT_EQ(m.find("detalhe"), std::string::npos) << m;
+        if (caso.detalhe.empty()) { EXPECT_EQ(m.find("detalhe"), std::string::npos) << m; }
         else EXPECT_NE(m.find(caso.detalhe), std::string::npos) << m;
     }
 }

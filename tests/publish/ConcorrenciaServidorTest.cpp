@@ -23,7 +23,7 @@ TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
     if (!server || !user || !password || !*server) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
     const auto pasta = fixtures::makeTempFolder();
     std::filesystem::permissions(pasta, std::filesystem::perms::all);  // the server writes here
-    db::ConnectParams params{std::string(server) + ":" + (pasta / "pub.fdb").string(), user, password};
+    db::ConnectParams params{.database = std::string(server) + ":" + (pasta / "pub.fdb").string(), .user = user, .password = password};
     {
         db::Connection criada = schema::createDatabase(params);
         auto tr = criada.begin();

@@ -284,7 +284,7 @@ TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
         }
         EXPECT_GE(apontados, 5) << "QUADRO " << entrada;
         // The reports that add group totals: Quadros 2, 3, 4, 5 and 6.
-        if (std::set<std::string>{"2", "3", "4", "5", "6"}.count(entrada)) EXPECT_GT(somas, 0) << "QUADRO " << entrada;
+        if (std::set<std::string>{"2", "3", "4", "5", "6"}.count(entrada)) { EXPECT_GT(somas, 0) << "QUADRO " << entrada; }
     }
 }
 

@@ -35,7 +35,7 @@ report::Document documento(int paginas) {
         report::DrawItem texto;
         texto.box = QRectF(20, 20, 100, 10);
         texto.lines = {QStringLiteral("Página %1").arg(i + 1)};
-        d.pages.push_back({{texto}});
+        d.pages.push_back(report::Page{.items = {texto}});
     }
     return d;
 }

@@ -15,7 +15,7 @@ struct ConnectParams {
     std::string database;
     std::string user;      // may stay empty for embedded access
     std::string password;
-    std::string role;
+    std::string role{};
     std::string charset = "WIN1252";  // connection character set; our side is always UTF-8
     // Seconds a server may take to accept and answer the attachment (isc_dpb_connect_timeout);
     // 0 leaves the client's own setting. Embedded attachments ignore it.

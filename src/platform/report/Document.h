@@ -63,7 +63,7 @@ struct Page {
     double bodyTop = 0;  // where the body begins, under the page header
     // The page's own paper when it differs from the document's (a document joined from reports
     // of different orientations).
-    std::optional<PageSetup> setup;
+    std::optional<PageSetup> setup{};
 };
 
 struct Document {

@@ -85,7 +85,7 @@ TEST_F(SubReportLayout, LongSubReportFlowsAcrossPagesBetweenItsLines) {
         ASSERT_GE(at, 0) << i;
         const PlacedText& line = texts[static_cast<std::size_t>(at)];
         EXPECT_LE(line.box.top() + 5, kBodyBottom + 1e-6) << i;  // never runs into the footer
-        if (i == 0) EXPECT_EQ(line.page, 0);
+        if (i == 0) { EXPECT_EQ(line.page, 0); }
         else if (line.page == previousPage) EXPECT_NEAR(line.box.top() - previousTop, 5, 1e-6) << i;
         else EXPECT_NEAR(line.box.top(), kBodyTop, 1e-6) << i;
         previousTop = line.box.top();
