@@ -39,8 +39,8 @@ const QString kSufixo = QStringLiteral(" - Planilha - Versão 2024");
 struct FabricaGravada {
     explicit FabricaGravada(const core::Ambiente& a) : ambiente(a) {}
     FabricaModulo fabrica() {
-        return [this](int numero, const std::string& DataBase) {
-            auto modulo = criaModulo(numero, DataBase, ambiente);
+        return [this](const statements::QuadroCatalogo& quadro, const std::string& DataBase) {
+            auto modulo = criaModulo(quadro, DataBase, ambiente);
             if (modulo) {
                 auto gravacao = std::make_unique<reports::SaidaGravacao>();
                 saida = gravacao.get();
@@ -459,7 +459,7 @@ TEST_F(QuadroGeral, CompararPrimeiroTrimestreSemExercicioAnteriorAvisa) {
 
 // A factory without a module for the number (every entry of the program has one).
 TEST_F(QuadroGeral, QuadroSemModuloAvisaEContinuaUsavel) {
-    FabricaModulo semModulos = [](int, const std::string&) {
+    FabricaModulo semModulos = [](const statements::QuadroCatalogo&, const std::string&) {
         return std::unique_ptr<reports::ModuloRelatorio>();
     };
     const auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, semModulos);
@@ -499,8 +499,9 @@ TEST_F(QuadroGeral, ConexaoPerdidaDoModuloEReabertaOuFechaODialogo) {
     gravada.ambiente.iscUser = usuario;
     gravada.ambiente.iscPassword = senha;
     const std::string viaRelay = "127.0.0.1/" + std::to_string(relay.porta()) + ":" + arquivo;
-    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](int numero, const std::string&) {
-        return modulos(numero, viaRelay);
+    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](const statements::QuadroCatalogo& quadro,
+                                                             const std::string&) {
+        return modulos(quadro, viaRelay);
     };
     auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, fabrica);
     d->Tag = 0;
