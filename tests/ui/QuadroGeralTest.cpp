@@ -112,7 +112,8 @@ TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caso.caption));
         EXPECT_EQ(d->lbTitulo->text(), QString::fromUtf8(caso.titulo));
         EXPECT_EQ(d->ClienteExercicio(), 2024);
-        EXPECT_NE(d->DMQuadroReferencia(), nullptr);  // every entry has its report
+        ASSERT_NE(d->DMQuadroReferencia(), nullptr);  // every entry has its report
+        EXPECT_EQ(d->DMQuadroReferencia()->Quadro().quadro, caso.caption);  // the row's own entry
         EXPECT_EQ(d->DMQuadroReferencia()->Exercicio, 2024);
     }
     // The module gets the layout suffix of the main window.
@@ -455,6 +456,22 @@ TEST_F(QuadroGeral, CompararPrimeiroTrimestreSemExercicioAnteriorAvisa) {
     EXPECT_EQ(programa.usuario.mensagens[0],
               "Não há o que comparar: a base de dados do exercício 2023 não foi encontrada.");
     EXPECT_EQ(gravada.saida->impressoes(), 0);
+}
+
+// A row the list does not have opens no module and prints nothing: "Imprimir" says the module
+// is missing instead of printing another statement.
+TEST_F(QuadroGeral, LinhaForaDaListaNaoAbreModulo) {
+    for (const int linha : {-1, 9}) {
+        SCOPED_TRACE(linha);
+        programa.usuario.mensagens.clear();
+        const auto d = abre(linha);
+        EXPECT_EQ(d->DMQuadroReferencia(), nullptr);
+        EXPECT_EQ(gravada.criados, 0);
+        d->cbMesRef->setCurrentIndex(0);
+        d->BtnImprimir->click();
+        ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+        EXPECT_EQ(programa.usuario.mensagens[0], kMensagemModuloNaoInstanciado);
+    }
 }
 
 // A factory without a module for the number (every entry of the program has one).
