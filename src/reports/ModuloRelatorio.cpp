@@ -134,7 +134,12 @@ std::vector<std::pair<std::string, rowset::RowSet*>> ModuloRelatorio::Conjuntos(
         throw std::logic_error("O relatório do " + quadro_.quadro + " (" + quadro_.classe +
                                ") não imprime os conjuntos do catálogo");
     std::vector<std::pair<std::string, rowset::RowSet*>> conjuntos;
-    for (std::size_t i = 0; i < impressos.size(); ++i) conjuntos.emplace_back(quadro_.conjuntos[i], impressos[i]);
+    for (std::size_t i = 0; i < impressos.size(); ++i) {
+        if (impressos[i]->name() != quadro_.conjuntos[i])
+            throw std::logic_error("O relatório do " + quadro_.quadro + " imprime " + quadro_.conjuntos[i] + " em " +
+                                   impressos[i]->name());
+        conjuntos.emplace_back(quadro_.conjuntos[i], impressos[i]);
+    }
     return conjuntos;
 }
 

@@ -139,6 +139,9 @@ public:
 protected:
     // The row sets the report prints the result's row sets in, in the catalogue's order.
     virtual std::vector<rowset::RowSet*> ConjuntosImpressos() = 0;
+    // The catalogue's name of the entry's row set at `posicao` (from 0): a module names each of
+    // its row sets with it, at the position ConjuntosImpressos gives that row set.
+    const std::string& NomeConjunto(std::size_t posicao) const { return quadro_.conjuntos.at(posicao); }
 
     // Computes the statement in the wait window, which offers to cancel; false when the user
     // cancelled (nothing is kept).

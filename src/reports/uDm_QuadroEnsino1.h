@@ -15,7 +15,7 @@ public:
     std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
-    rowset::RowSet cdsQ1{"cdsQ1"};
+    rowset::RowSet cdsQ1{NomeConjunto(0)};
 
     // Caption and total rows (a caption within its first ten characters) print bold.
     void ppDetailBand1BeforePrint();

@@ -17,9 +17,9 @@ public:
     std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
-    rowset::RowSet cdsQ2{"cdsQ2"};
+    rowset::RowSet cdsQ2{NomeConjunto(0)};
     // The complementation rows VAAF, VAAT and VAAR ("Dados1" of the sub-report).
-    rowset::RowSet cdsFundeb{"cdsFundeb"};
+    rowset::RowSet cdsFundeb{NomeConjunto(1)};
 
     // Section title of the first group header, from the current row's QUADRO.
     void ppGroupHeaderBand1BeforePrint();

@@ -17,7 +17,7 @@ public:
     std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
-    rowset::RowSet cdsQ3{"cdsQ3"};
+    rowset::RowSet cdsQ3{NomeConjunto(0)};
 
     // Inverts the shading behind the detail line, so shaded and plain lines alternate.
     void ppDetailBand1BeforePrint();

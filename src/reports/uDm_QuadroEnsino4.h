@@ -18,7 +18,7 @@ public:
     std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The statement's rows as the last computation left them ("Dados" of the report).
-    rowset::RowSet cdsQ4{"cdsQ4"};
+    rowset::RowSet cdsQ4{NomeConjunto(0)};
 
     // Group-header handlers; each reads the current row's QUADRO.
     void ppGroupHeaderBand6BeforePrint();  // QUADRO: section title and column headings

@@ -20,11 +20,11 @@ public:
     // The five parts as the last computation left them: receipts (sub-report A), retention
     // and result (sub-report B), expenditure (the report's own data), VAAT applied in capital
     // expenditure and in early-childhood education (sub-reports D and E).
-    rowset::RowSet cdsQ5A{"cdsQ5A"};
-    rowset::RowSet cdsQ5B{"cdsQ5B"};
-    rowset::RowSet cdsQ5C{"cdsQ5C"};
-    rowset::RowSet cdsQ5D{"cdsQ5D"};
-    rowset::RowSet cdsQ5E{"cdsQ5E"};
+    rowset::RowSet cdsQ5A{NomeConjunto(0)};
+    rowset::RowSet cdsQ5B{NomeConjunto(1)};
+    rowset::RowSet cdsQ5C{NomeConjunto(2)};
+    rowset::RowSet cdsQ5D{NomeConjunto(3)};
+    rowset::RowSet cdsQ5E{NomeConjunto(4)};
 
     // The VAAT complementation collected, as sub-report D prints it.
     std::string VaatArrecadado() const;

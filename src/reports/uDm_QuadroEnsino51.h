@@ -21,9 +21,9 @@ public:
 
     // The three parts as the last computation left them: A ("ppQ51A", sub-report atop the
     // statement), B ("ppQ51B", the report's data) and C ("ppQ51C", sub-report of the summary).
-    rowset::RowSet cdsQ51A{"cdsQ51A"};
-    rowset::RowSet cdsQ51B{"cdsQ51B"};
-    rowset::RowSet cdsQ51C{"cdsQ51C"};
+    rowset::RowSet cdsQ51A{NomeConjunto(0)};
+    rowset::RowSet cdsQ51B{NomeConjunto(1)};
+    rowset::RowSet cdsQ51C{NomeConjunto(2)};
 
 private:
     void montaCabecalho();

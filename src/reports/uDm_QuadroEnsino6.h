@@ -19,9 +19,9 @@ public:
     std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // The three parts as the last computation left them.
-    rowset::RowSet cdsQ6A{"cdsQ6A"};  // tax revenue base (sub-report at the top left)
-    rowset::RowSet cdsQ6B{"cdsQ6B"};  // constitutional minimum (sub-report at the top right)
-    rowset::RowSet cdsQ6C{"cdsQ6C"};  // expenditure table ("Dados" of the report)
+    rowset::RowSet cdsQ6A{NomeConjunto(0)};  // tax revenue base (sub-report at the top left)
+    rowset::RowSet cdsQ6B{NomeConjunto(1)};  // constitutional minimum (sub-report at the top right)
+    rowset::RowSet cdsQ6C{NomeConjunto(2)};  // expenditure table ("Dados" of the report)
 
     // The framework's steps, then the summary band (signatures only) shown when at least one
     // signature region is.

@@ -17,7 +17,7 @@ public:
 
     // The statement's lines as the last computation left them ("Dados" of the report); its
     // four fields QUADRO, SEQ, TITULO and VALOR are defined with the module.
-    rowset::RowSet cdsQ8{"cdsQ8"};
+    rowset::RowSet cdsQ8{NomeConjunto(0)};
 
 private:
     void montaCabecalho();

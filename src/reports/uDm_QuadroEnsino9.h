@@ -17,11 +17,11 @@ public:
     std::vector<rowset::RowSet*> ConjuntosImpressos() override;
 
     // Part A's lines SEQ <= 21 ("DadosA1", the left column).
-    rowset::RowSet cdsQ9A1{"cdsQ9A1"};
+    rowset::RowSet cdsQ9A1{NomeConjunto(0)};
     // Part A's lines SEQ > 21 ("DadosA2", the right column).
-    rowset::RowSet cdsQ9A2{"cdsQ9A2"};
+    rowset::RowSet cdsQ9A2{NomeConjunto(1)};
     // Part B ("DadosB"), the rows the report itself runs over.
-    rowset::RowSet cdsQ9B{"cdsQ9B"};
+    rowset::RowSet cdsQ9B{NomeConjunto(2)};
 
     // The summary band with the signature regions; hidden when none of them shows.
     report::Band& ppSummaryBand1() { return Relatorio_.summary(); }

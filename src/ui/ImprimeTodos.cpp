@@ -34,7 +34,6 @@
 #include "ui/PreparacaoBase.h"
 #include "ui/PublicaTodos.h"
 #include "publish/Publicador.h"
-#include "ui/QuadrosEnsino.h"
 #include "ui/UQuadroGeral.h"
 
 namespace edumetra::ui {
@@ -80,11 +79,11 @@ struct Pronto {
 
 // One statement's report module run into a laid-out document; `calculado` is the statement's
 // result from the batch's shared computation (without it the module computes).
-Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QString& sufixoVersao, int numero,
-                         const statements::PedidoQuadro& pedido,
+Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QString& sufixoVersao,
+                         const statements::QuadroCatalogo& quadro, const statements::PedidoQuadro& pedido,
                          std::optional<statements::ResultadoQuadro> calculado) {
-    auto modulo = fabrica(numero, dm.DataBase());
-    if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadroEnsino(numero)->quadro));
+    auto modulo = fabrica(quadro, dm.DataBase());
+    if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadro.quadro));
     if (calculado) modulo->UsaResultado(std::move(*calculado));
     modulo->PreparaBase = false;  // imprimeTodos prepared
     modulo->Exercicio = pedido.exercicio;
@@ -93,7 +92,7 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
     // The batch asked about signatures once, before its statements.
     modulo->PerguntaAssinatura = false;
     modulo->AvisaSemAssinatura = false;
-    Pronto pronto{quadroEnsino(numero)->quadro, modulo->Chaves(), modulo->NUVA_EMPRESA(), {}};
+    Pronto pronto{quadro.quadro, modulo->Chaves(), modulo->NUVA_EMPRESA(), {}};
     modulo->DefineSaida(std::make_unique<reports::SaidaDocumento>(pronto.documento));
     modulo->imprime(core::TextoData(pedido.de), core::TextoData(pedido.ate), pedido.de, pedido.ate, true, {});
     return pronto;
@@ -174,8 +173,8 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
         try {
             std::optional<statements::ResultadoQuadro> calculado;
             if (i < calculadas.size()) calculado = std::move(calculadas[i].resultado);
-            prontos.push_back(
-                documentoDoQuadro(dm, fabrica, sufixoVersao, static_cast<int>(i), pedido, std::move(calculado)));
+            prontos.push_back(documentoDoQuadro(dm, fabrica, sufixoVersao, *statements::quadroCatalogo(entradas[i]),
+                                                pedido, std::move(calculado)));
         } catch (const std::exception& e) {
             falhas.emplace_back("QUADRO " + entradas[i], e.what());
         }
@@ -205,8 +204,9 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
                              core::kTextosTrimestre[escolha->trimestre - 1]);
 }
 
-void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, int trimestre, int unidade) {
-    const std::string entrada = entradaDoNumero(numero);
+void mostraComparacao(core::Tdm& dm, QWidget* pai, const statements::QuadroCatalogo& quadro, int exercicio,
+                      int trimestre, int unidade) {
+    const std::string& entrada = quadro.entrada;
     const auto pedido = exports::pedidoDoTrimestre(entrada, exercicio, trimestre, unidade);
     statements::VerificaDiario(dm.Conexao(), pedido.ate);
     const double limite = exports::limiteVariacao(core::LerConfiguracao(dm.ambiente()));

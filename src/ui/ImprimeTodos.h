@@ -20,9 +20,10 @@ namespace edumetra::ui {
 // named afterwards; the others are shown.
 void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao);
 
-// Shows statement `numero` (0 to 8) of quarter `trimestre` beside the quarter before, in the
+// Shows the entry's statement of quarter `trimestre` beside the quarter before, in the
 // preview (with "Exportar planilha"); says so when there is nothing to compare. The caller
 // has prepared the database (preparaBase).
-void mostraComparacao(core::Tdm& dm, QWidget* pai, int numero, int exercicio, int trimestre, int unidade);
+void mostraComparacao(core::Tdm& dm, QWidget* pai, const statements::QuadroCatalogo& quadro, int exercicio,
+                      int trimestre, int unidade);
 
 }  // namespace edumetra::ui

@@ -144,13 +144,7 @@ QWidget* TFrmImprime::montaRodape() {
     btnImprimirTodos = new QPushButton(QStringLiteral("Imprimir todos"), barra);
     btnImprimirTodos->setObjectName(QStringLiteral("btnImprimirTodos"));
     connect(btnImprimirTodos, &QPushButton::clicked, this, [this] {
-        FabricaModulo modulos = fabrica;
-        if (!modulos) {
-            const core::Ambiente ambiente = dm_.ambiente();
-            modulos = [ambiente](int numero, const std::string& DataBase) {
-                return criaModulo(numero, DataBase, ambiente);
-            };
-        }
+        const FabricaModulo modulos = fabrica ? fabrica : fabricaDoPrograma(dm_.ambiente());
         try {
             imprimeTodos(dm_, this, modulos, sufixoVersao_);
         } catch (...) {

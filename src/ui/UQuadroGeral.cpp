@@ -27,7 +27,6 @@
 #include "ui/ImprimeTodos.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/MemoriaPeriodo.h"
-#include "ui/QuadrosEnsino.h"
 
 namespace edumetra::ui {
 
@@ -40,6 +39,14 @@ constexpr int kAltura = 314;
 
 db::Date paraDate(const QDate& d) { return {d.year(), d.month(), d.day()}; }
 
+// The entry of a row of the statement list, which shows the catalogue in its order: the one
+// place where the dialog's Tag becomes an entry. nullptr for a row the list does not have.
+const statements::QuadroCatalogo* quadroDaLinha(int linha) {
+    const auto& catalogo = statements::CatalogoQuadros();
+    if (linha < 0 || linha >= static_cast<int>(catalogo.size())) return nullptr;
+    return &catalogo[static_cast<std::size_t>(linha)];
+}
+
 }  // namespace
 
 std::string mensagemSemRelatorio(const std::string& caption) {
@@ -48,12 +55,7 @@ std::string mensagemSemRelatorio(const std::string& caption) {
 
 TFrmQuadroGeral::TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica, QWidget* parent)
     : QDialog(parent), dm_(dm), sufixoVersao_(std::move(sufixoVersao)), fabrica_(std::move(fabrica)) {
-    if (!fabrica_) {
-        const core::Ambiente ambiente = dm_.ambiente();
-        fabrica_ = [ambiente](int numero, const std::string& DataBase) {
-            return criaModulo(numero, DataBase, ambiente);
-        };
-    }
+    if (!fabrica_) fabrica_ = fabricaDoPrograma(dm_.ambiente());
     setObjectName(QStringLiteral("FrmQuadroGeral"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     setFixedSize(kLargura, kAltura);
@@ -186,7 +188,8 @@ void TFrmQuadroGeral::FormShow() {
     const std::string tipo = core::LerConfiguracao(dm_.ambiente()).read("EDUMETRA", "QUADRO2");
     dm_.TIPOQ2 = tipo.empty() ? "O" : tipo;
 
-    preparaModulo(Tag);
+    quadro_ = quadroDaLinha(Tag);
+    if (quadro_) preparaModulo(*quadro_);
     aplicaUltimoPeriodo();
 }
 
@@ -217,12 +220,10 @@ void TFrmQuadroGeral::guardaEscolha() {
     guardaPeriodo(dm_.ambiente(), escolha);
 }
 
-void TFrmQuadroGeral::preparaModulo(int numero) {
-    const statements::QuadroCatalogo* quadro = quadroEnsino(numero);
-    if (!quadro) return;
-    lbTitulo->setText(QString::fromStdString(quadro->tituloDialogo));
-    setWindowTitle(QString::fromStdString(quadro->quadro));
-    FDMQuadroReferencia = fabrica_(numero, dm_.DataBase());
+void TFrmQuadroGeral::preparaModulo(const statements::QuadroCatalogo& quadro) {
+    lbTitulo->setText(QString::fromStdString(quadro.tituloDialogo));
+    setWindowTitle(QString::fromStdString(quadro.quadro));
+    FDMQuadroReferencia = fabrica_(quadro, dm_.DataBase());
     semModulo_ = !FDMQuadroReferencia;
     if (!FDMQuadroReferencia) return;
     FDMQuadroReferencia->Exercicio = FClienteExercicio;
@@ -313,8 +314,7 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     }
     const auto pedido = pedidoImpressao();
     if (!FDMQuadroReferencia) {
-        const statements::QuadroCatalogo* quadro = quadroEnsino(Tag);
-        core::Mensagem(quadro && semModulo_ ? mensagemSemRelatorio(quadro->quadro) : kMensagemModuloNaoInstanciado,
+        core::Mensagem(quadro_ && semModulo_ ? mensagemSemRelatorio(quadro_->quadro) : kMensagemModuloNaoInstanciado,
                        core::TipoMensagem::Aviso, core::Botao::OK);
         return;
     }
@@ -330,12 +330,12 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     try {
         preparaBase(dm_);
         if (ckComparar->isEnabled() && ckComparar->isChecked()) {
-            mostraComparacao(dm_, this, Tag, FClienteExercicio, cbMesRef->currentIndex() + 1,
+            mostraComparacao(dm_, this, *quadro_, FClienteExercicio, cbMesRef->currentIndex() + 1,
                              grUnidIndex() != 0 ? 1000 : 1);
             return;
         }
         // The preview the module opens offers the statement as a workbook.
-        statements::PedidoQuadro planilha{entradaDoNumero(Tag), FClienteExercicio, pedido->dataIniDate,
+        statements::PedidoQuadro planilha{quadro_->entrada, FClienteExercicio, pedido->dataIniDate,
                                           pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2, false};
         ExportarPlanilhaNasVisualizacoes exportar(
             dm_,

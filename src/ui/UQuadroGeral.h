@@ -22,6 +22,10 @@ namespace edumetra::core {
 class Tdm;
 }
 
+namespace edumetra::statements {
+struct QuadroCatalogo;
+}
+
 namespace edumetra::ui {
 
 class EditData;
@@ -53,7 +57,9 @@ public:
     TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica = {}, QWidget* parent = nullptr);
     ~TFrmQuadroGeral() override;
 
-    int Tag = 0;  // statement number, 0 to 8, set before showing
+    // The statement's row in the statement list (0 to 8), set by the list before showing; on
+    // showing the dialog takes the catalogue entry of that row and speaks entries from then on.
+    int Tag = 0;
 
     reports::ModuloRelatorio* DMQuadroReferencia() const { return FDMQuadroReferencia.get(); }
     int ClienteExercicio() const { return FClienteExercicio; }
@@ -106,7 +112,7 @@ private:
     QWidget* montaTopo();
     QWidget* montaCorpo();
     QWidget* montaBotoes();
-    void preparaModulo(int numero);
+    void preparaModulo(const statements::QuadroCatalogo& quadro);
     void aplicaUltimoPeriodo();
     void guardaEscolha();
     bool conexaoDoModulo();
@@ -115,6 +121,7 @@ private:
     core::Tdm& dm_;
     QString sufixoVersao_;
     FabricaModulo fabrica_;
+    const statements::QuadroCatalogo* quadro_ = nullptr;  // the entry of Tag, from FormShow
     std::unique_ptr<reports::ModuloRelatorio> FDMQuadroReferencia;
     int FClienteExercicio = 0;
     bool semModulo_ = false;  // the statement's module is not built yet

@@ -24,7 +24,7 @@ using test::ProgramaUi;
 class Anexoimprime : public ::testing::Test {
 protected:
     Anexoimprime() {
-        lista.fabrica = [](int, const std::string&) { return nullptr; };
+        lista.fabrica = [](const statements::QuadroCatalogo&, const std::string&) { return nullptr; };
         lista.exibeDialogo = [this](TFrmQuadroGeral& dialogo) {
             dialogo.show();  // prepares it
             abertos.push_back(dialogo.windowTitle());

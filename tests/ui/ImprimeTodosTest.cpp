@@ -15,7 +15,6 @@
 #include "publish/Usuarios.h"
 #include "ui/JanelaVisualizacao.h"
 #include "ui/PublicaTodos.h"
-#include "ui/QuadrosEnsino.h"
 
 namespace edumetra::ui {
 namespace {
@@ -75,9 +74,7 @@ protected:
     ~ImprimeTodos() override { programa.dm.Publicador = nullptr; }
 
     void imprime() {
-        const core::Ambiente ambiente = programa.ambiente;
-        imprimeTodos(programa.dm, nullptr,
-                     [ambiente](int numero, const std::string& DataBase) { return criaModulo(numero, DataBase, ambiente); },
+        imprimeTodos(programa.dm, nullptr, fabricaDoPrograma(programa.ambiente),
                      QStringLiteral(" - Planilha - Versão 2024"));
     }
 

@@ -39,8 +39,8 @@ const QString kSufixo = QStringLiteral(" - Planilha - Versão 2024");
 struct FabricaGravada {
     explicit FabricaGravada(const core::Ambiente& a) : ambiente(a) {}
     FabricaModulo fabrica() {
-        return [this](int numero, const std::string& DataBase) {
-            auto modulo = criaModulo(numero, DataBase, ambiente);
+        return [this](const statements::QuadroCatalogo& quadro, const std::string& DataBase) {
+            auto modulo = criaModulo(quadro, DataBase, ambiente);
             if (modulo) {
                 auto gravacao = std::make_unique<reports::SaidaGravacao>();
                 saida = gravacao.get();
@@ -112,7 +112,8 @@ TEST_F(QuadroGeral, CaptionTituloEModuloDeCadaQuadro) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(caso.caption));
         EXPECT_EQ(d->lbTitulo->text(), QString::fromUtf8(caso.titulo));
         EXPECT_EQ(d->ClienteExercicio(), 2024);
-        EXPECT_NE(d->DMQuadroReferencia(), nullptr);  // every entry has its report
+        ASSERT_NE(d->DMQuadroReferencia(), nullptr);  // every entry has its report
+        EXPECT_EQ(d->DMQuadroReferencia()->Quadro().quadro, caso.caption);  // the row's own entry
         EXPECT_EQ(d->DMQuadroReferencia()->Exercicio, 2024);
     }
     // The module gets the layout suffix of the main window.
@@ -457,9 +458,25 @@ TEST_F(QuadroGeral, CompararPrimeiroTrimestreSemExercicioAnteriorAvisa) {
     EXPECT_EQ(gravada.saida->impressoes(), 0);
 }
 
+// A row the list does not have opens no module and prints nothing: "Imprimir" says the module
+// is missing instead of printing another statement.
+TEST_F(QuadroGeral, LinhaForaDaListaNaoAbreModulo) {
+    for (const int linha : {-1, 9}) {
+        SCOPED_TRACE(linha);
+        programa.usuario.mensagens.clear();
+        const auto d = abre(linha);
+        EXPECT_EQ(d->DMQuadroReferencia(), nullptr);
+        EXPECT_EQ(gravada.criados, 0);
+        d->cbMesRef->setCurrentIndex(0);
+        d->BtnImprimir->click();
+        ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
+        EXPECT_EQ(programa.usuario.mensagens[0], kMensagemModuloNaoInstanciado);
+    }
+}
+
 // A factory without a module for the number (every entry of the program has one).
 TEST_F(QuadroGeral, QuadroSemModuloAvisaEContinuaUsavel) {
-    FabricaModulo semModulos = [](int, const std::string&) {
+    FabricaModulo semModulos = [](const statements::QuadroCatalogo&, const std::string&) {
         return std::unique_ptr<reports::ModuloRelatorio>();
     };
     const auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, semModulos);
@@ -499,8 +516,9 @@ TEST_F(QuadroGeral, ConexaoPerdidaDoModuloEReabertaOuFechaODialogo) {
     gravada.ambiente.iscUser = usuario;
     gravada.ambiente.iscPassword = senha;
     const std::string viaRelay = "127.0.0.1/" + std::to_string(relay.porta()) + ":" + arquivo;
-    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](int numero, const std::string&) {
-        return modulos(numero, viaRelay);
+    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](const statements::QuadroCatalogo& quadro,
+                                                             const std::string&) {
+        return modulos(quadro, viaRelay);
     };
     auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, fabrica);
     d->Tag = 0;
