@@ -136,6 +136,18 @@ TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
         << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
 }
 
+// ...and publishes under it: every statement's row has the year, none an empty one.
+TEST_F(ImprimeTodos, SemExercicioNoCadastroPublicaNoAnoDaConfiguracao) {
+    programa.executa("UPDATE CADCLI SET MEXER = NULL");
+    fixtures::InteracaoGravada usuario;
+    usuario.responde = publicaSo;
+    Operador operador;
+    imprime();
+    EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 9);
+    EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE EXERCICIO = '2024'"), 9)
+        << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.back());
+}
+
 TEST(ResumoPublicacao, ListaPublicadosSubstituidosENaoPublicadosComOMotivo) {
     ResumoPublicacao resumo;
     resumo.publicados = {"QUADRO 1", "QUADRO 2"};
