@@ -74,9 +74,10 @@ protected:
     }
     ~ImprimeTodos() override { programa.dm.Publicador = nullptr; }
 
-    void imprime() {
+    void imprime() { imprime(programa.dm); }
+    void imprime(core::Tdm& dm) {
         const core::Ambiente ambiente = programa.ambiente;
-        imprimeTodos(programa.dm, nullptr,
+        imprimeTodos(dm, nullptr,
                      [ambiente](int numero, const std::string& DataBase) { return criaModulo(numero, DataBase, ambiente); },
                      QStringLiteral(" - Planilha - Versão 2024"));
     }
@@ -136,13 +137,18 @@ TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
         << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
 }
 
-// ...and publishes under it: every statement's row has the year, none an empty one.
+// ...and publishes under it: every statement's row has the year, none an empty one (the
+// program started on that register).
 TEST_F(ImprimeTodos, SemExercicioNoCadastroPublicaNoAnoDaConfiguracao) {
     programa.executa("UPDATE CADCLI SET MEXER = NULL");
+    core::Tdm dm(programa.ambiente);
+    fixtures::InstalledDm instalado{dm};
+    publish::Publicador publicadorDoDm{dm, "1"};
+    dm.Publicador = &publicadorDoDm;
     fixtures::InteracaoGravada usuario;
     usuario.responde = publicaSo;
     Operador operador;
-    imprime();
+    imprime(dm);
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 9);
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE EXERCICIO = '2024'"), 9)
         << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.back());
