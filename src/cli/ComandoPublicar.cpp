@@ -43,7 +43,7 @@ std::string publicaEntrada(const std::string& entrada, int exercicio, int trimes
     const std::string periodo = core::kTextosTrimestre[trimestre - 1];
     modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, false, periodo);
     core::PedidoPublicacao p;
-    p.exercicio = principal.tdm().CADCLI().Exercicio();
+    p.exercicio = std::to_string(exercicio);
     p.entidade = modulo->NUVA_EMPRESA().empty() ? principal.tdm().CADCLI().Empresa() : modulo->NUVA_EMPRESA();
     p.grupo = "PRESTACAO";
     p.subgrupo = "RELPRESTACAO";

@@ -17,7 +17,7 @@ bool TrimestreConfere(const std::string& trimestre, const std::string& inicio, c
 
 bool ConfereTrimestre(const std::string& trimestre, const std::string& inicio, const std::string& fim) {
     Tdm* principal = dm();
-    const std::string ano = principal ? principal->CADCLI().Exercicio() : std::string();
+    const std::string ano = principal ? std::to_string(principal->ExercicioDaEntidade()) : std::string();
     if (TrimestreConfere(trimestre, inicio, fim, ano)) return true;
     Mensagem(kMensagemTrimestreDivergente, TipoMensagem::Informacao, Botao::OK);
     return false;

@@ -22,8 +22,9 @@ inline constexpr const char* kTextosTrimestre[] = {
 bool TrimestreConfere(const std::string& trimestre, const std::string& inicio, const std::string& fim,
                       const std::string& ano);
 
-// The same check with the registry's fiscal year; when it fails, shows the "Atenção!" message
-// and answers false.
+// The same check with the entity's fiscal year (Tdm::ExercicioDaEntidade: the configuration's
+// year when the register leaves it out; ErroUsuario when it is not a year); when it fails,
+// shows the "Atenção!" message and answers false.
 bool ConfereTrimestre(const std::string& trimestre, const std::string& inicio, const std::string& fim);
 
 }  // namespace edumetra::core

@@ -65,7 +65,8 @@ public:
     std::string RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro);
     void FECHA_CDS_PARAMETRO();  // the next RETORNA_PARAMETRO reads the table again
 
-    // The loaded registration row.
+    // The loaded registration row. Exercicio is MEXER as the row holds it (possibly blank):
+    // what a statement or a publication is dated by is Tdm::ExercicioDaEntidade.
     std::string Exercicio() const { return texto(FExercicio); }
     std::string Estado() const { return texto(FEstado); }
     std::string CNPJ() const { return texto(FCNPJ); }

@@ -108,13 +108,15 @@ FontePlanilha fonteDoLote(core::Tdm& dm, const statements::PedidoQuadro& base) {
     };
 }
 
-// The batch's statements with the keys each one's own print would publish them under.
-std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>& prontos, int trimestre) {
+// The batch's statements with the keys each one's own print would publish them under, in the
+// fiscal year the batch was computed for.
+std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>& prontos, int exercicio,
+                                       int trimestre) {
     std::vector<QuadroAPublicar> quadros;
-    const std::string exercicio = dm.CADCLI().Exercicio();
+    const std::string ano = std::to_string(exercicio);
     const std::string empresa = dm.CADCLI().Empresa();
     for (const Pronto& p : prontos) {
-        core::PedidoPublicacao pedido{exercicio, p.entidade.empty() ? empresa : p.entidade,
+        core::PedidoPublicacao pedido{ano, p.entidade.empty() ? empresa : p.entidade,
                                       "PRESTACAO", "RELPRESTACAO", p.chaves.SIGLA, p.chaves.Titulo,
                                       core::kTextosTrimestre[trimestre - 1], "Anexos do Ensino - Audesp"};
         quadros.push_back({p.quadro, std::move(pedido), &p.documento});
@@ -200,7 +202,7 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
                                QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
     janela.exec();
     if (auto* publicador = dynamic_cast<publish::Publicador*>(dm.Publicador))
-        ofereceEPublicaTodos(*publicador, dm.Conexao(), aPublicar(dm, prontos, escolha->trimestre), falhas,
+        ofereceEPublicaTodos(*publicador, dm.Conexao(), aPublicar(dm, prontos, exercicio, escolha->trimestre), falhas,
                              core::kTextosTrimestre[escolha->trimestre - 1]);
 }
 

@@ -35,6 +35,11 @@ struct InstalacaoPublicacao {
         publish::GravaUsuario(c, cifra, {"1", "MARIA", "111.444.777-35", std::string(19, 'N') + "S"});
         publish::GravaUsuario(c, cifra, {"2", "JOAO", "", std::string(20, 'N')});
         publish::GravaUsuario(c, cifra, {"3", "CURTO", "", std::string(18, 'N') + "S"});
+        abreModulo();
+    }
+    // A main data module that has not read the entity's row yet (as after the program starts).
+    void abreModulo() {
+        if (tdm && core::dm() == tdm.get()) core::definirDm(nullptr);
         tdm = std::make_unique<core::Tdm>(inst.ambiente);
         core::definirDm(tdm.get());
         tdm->assumeSessao({.codigo = "1", .usuario = "MARIA"});

@@ -173,6 +173,48 @@ TEST(SalvaWeb, PerguntaGravaESubstituiComOsDoisRegistrosDeLog) {
     EXPECT_EQ(usuario[1].toString(), "MARIA|111.444.777-35|TAB_TRANSP_WEB");
 }
 
+// The year a publication is checked and stored under is the entity's, read by one rule: MEXER
+// when the register holds it, the configuration's year (NUVA.INI names 2024) when it is NULL
+// or blank, never an empty year; a MEXER that is not a year refuses the check and the
+// publication before the question, and nothing is written.
+TEST(SalvaWeb, ExercicioDaEntidadeNaConferenciaENaLinhaGravada) {
+    struct Caso {
+        const char* mexer;
+        bool recusado;
+    };
+    for (const Caso& c : {Caso{"'2024'", false}, Caso{"NULL", false}, Caso{"'    '", false}, Caso{"'24'", true},
+                          Caso{"'XX'", true}}) {
+        InstalacaoPublicacao inst;
+        inst.inst.executa(std::string("UPDATE CADCLI SET MEXER = ") + c.mexer);
+        inst.abreModulo();
+        publish::Publicador publicador(*inst.tdm, "1");
+        inst.tdm->Publicador = &publicador;
+        RelatorioFalso relatorio;
+        const auto p = pedido();
+        InteracaoGravada sim(true);
+        const auto confere = [] { return core::ConfereTrimestre("1", "01/01/2024", "31/03/2024"); };
+        const auto publica = [&] {
+            inst.tdm->SALVA_WEB("", p.sigla, p.titulo, p.periodo, relatorio, p.grupo, p.subgrupo, p.item);
+        };
+        if (c.recusado) {
+            EXPECT_THROW(confere(), core::ErroUsuario) << c.mexer;
+            EXPECT_THROW(publica(), core::ErroUsuario) << c.mexer;
+            EXPECT_TRUE(sim.perguntas.empty()) << c.mexer;
+            EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0) << c.mexer;
+            EXPECT_EQ(conta(inst.inst, "SELECT COUNT(*) FROM LOG_DB"), 0) << c.mexer;
+            continue;
+        }
+        EXPECT_TRUE(confere()) << c.mexer;
+        EXPECT_FALSE(core::ConfereTrimestre("1", "01/01/2023", "31/03/2023")) << c.mexer;
+        publica();
+        const auto anos = inst.inst.coluna("SELECT EXERCICIO FROM TAB_TRANSP_WEB");
+        ASSERT_EQ(anos.size(), 1u) << c.mexer;
+        EXPECT_EQ(anos[0].toString(), "2024") << c.mexer;
+        ASSERT_FALSE(sim.mensagens.empty()) << c.mexer;
+        EXPECT_NE(sim.mensagens.back().find(", exercício 2024, "), std::string::npos) << sim.mensagens.back();
+    }
+}
+
 // Another workstation holding the entity's row (its publication not yet committed) is waited
 // for the configured time at most, then reported; nothing is written.
 TEST(SalvaWeb, OutraEstacaoPublicandoEsperaOTempoConfiguradoEAvisa) {

@@ -163,6 +163,32 @@ TEST_F(PublicarCli, UsuarioNaFormaAntigaERecusadoAteSerRegravado) {
     EXPECT_EQ(coluna("SELECT COUNT(*) FROM SENHA")[0].asInt(), 2);
 }
 
+// The register's fiscal year: one that is not a year refuses with its value and writes nothing;
+// NULL publishes under the configuration's year, the very row a register saying 2024 replaces.
+TEST_F(PublicarCli, ExercicioDoCadastroEmBrancoPublicaNoAnoDaConfiguracao) {
+    cria(false);
+    const std::vector<std::string> publica{"publicar", "1", "--trimestre", "1", "--ini", pasta.string(),
+                                           "--usuario", "1"};
+    executaSql("UPDATE CADCLI SET MEXER = 'XX'");
+    const auto recusado = cli(publica);
+    EXPECT_EQ(recusado.status, 1) << recusado.out;
+    EXPECT_NE(recusado.out.find("Exercício inválido em CADCLI.MEXER: \"XX\""), std::string::npos) << recusado.out;
+    EXPECT_TRUE(coluna("SELECT CODIGO FROM TAB_TRANSP_WEB").empty());
+    EXPECT_TRUE(coluna("SELECT PK_LOG_DB FROM LOG_DB WHERE TABELA = 'TAB_TRANSP_WEB'").empty());
+
+    executaSql("UPDATE CADCLI SET MEXER = NULL");
+    const auto embranco = cli(publica);
+    ASSERT_EQ(embranco.status, 0) << embranco.out;
+    EXPECT_NE(embranco.out.find("QUADRO 1: publicado\n"), std::string::npos) << embranco.out;
+    executaSql("UPDATE CADCLI SET MEXER = '2024'");
+    const auto normal = cli(publica);
+    ASSERT_EQ(normal.status, 0) << normal.out;
+    EXPECT_NE(normal.out.find("QUADRO 1: substituído\n"), std::string::npos) << normal.out;
+    const auto anos = coluna("SELECT EXERCICIO FROM TAB_TRANSP_WEB");
+    ASSERT_EQ(anos.size(), 1u);
+    EXPECT_EQ(anos[0].toString(), "2024");
+}
+
 // A kill after the publication's row and its audit row are written, before their commit,
 // leaves neither: the audit row is part of the publication's transaction.
 TEST_F(PublicarCli, ProcessoMortoAntesDeConfirmarNaoDeixaPublicacaoNemTrilha) {

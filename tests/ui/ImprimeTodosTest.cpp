@@ -73,8 +73,9 @@ protected:
     }
     ~ImprimeTodos() override { programa.dm.Publicador = nullptr; }
 
-    void imprime() {
-        imprimeTodos(programa.dm, nullptr, fabricaDoPrograma(programa.ambiente),
+    void imprime() { imprime(programa.dm); }
+    void imprime(core::Tdm& dm) {
+        imprimeTodos(dm, nullptr, fabricaDoPrograma(programa.ambiente),
                      QStringLiteral(" - Planilha - Versão 2024"));
     }
 
@@ -131,6 +132,23 @@ TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
     imprime();
     EXPECT_EQ(operador.titulos, std::vector<std::string>{"Demonstrativos do Ensino - Exercício 2024"})
         << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
+}
+
+// ...and publishes under it: every statement's row has the year, none an empty one (the
+// program started on that register).
+TEST_F(ImprimeTodos, SemExercicioNoCadastroPublicaNoAnoDaConfiguracao) {
+    programa.executa("UPDATE CADCLI SET MEXER = NULL");
+    core::Tdm dm(programa.ambiente);
+    fixtures::InstalledDm instalado{dm};
+    publish::Publicador publicadorDoDm{dm, "1"};
+    dm.Publicador = &publicadorDoDm;
+    fixtures::InteracaoGravada usuario;
+    usuario.responde = publicaSo;
+    Operador operador;
+    imprime(dm);
+    EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 9);
+    EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE EXERCICIO = '2024'"), 9)
+        << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.back());
 }
 
 TEST(ResumoPublicacao, ListaPublicadosSubstituidosENaoPublicadosComOMotivo) {
