@@ -24,7 +24,8 @@ db::Connection createDatabase(const db::ConnectParams& params, bool withLogTrigg
 
 // The same for either schema. The logging triggers belong to the full schema:
 // asking for them with PartsOnly throws std::invalid_argument.
-db::Connection createDatabase(const db::ConnectParams& params, Variant variant, bool withLogTrigger = false);
+db::Connection createDatabase(const db::ConnectParams& params, Variant variant,
+                              bool withLogTrigger = false);
 
 // Defines the logging triggers in an existing database of the full schema.
 void installLogTriggers(db::Connection& connection);

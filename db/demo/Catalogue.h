@@ -11,7 +11,7 @@ namespace edumetra::demo {
 struct Entidade {
     int empresa;
     std::string_view nome;
-    std::string_view adm;          // "D" direct, "I" indirect administration
+    std::string_view adm;  // "D" direct, "I" indirect administration
     int tipo;
     bool incorporada;
     std::string_view cnpj;
@@ -20,23 +20,33 @@ struct Entidade {
     std::string_view tesoureiro, cpfTesoureiro;
 };
 
-enum class Grupo { Imposto, Divida, Juros, Federal, Estadual, Vinculada, Fundeb, Rendimento, Outra };
+enum class Grupo {
+    Imposto,
+    Divida,
+    Juros,
+    Federal,
+    Estadual,
+    Vinculada,
+    Fundeb,
+    Rendimento,
+    Outra
+};
 
 struct Receita {
-    std::string_view codre;        // ledger code, digits only
+    std::string_view codre;  // ledger code, digits only
     std::string_view nome;
     Grupo grupo;
     std::string_view fongrupo, vingrupo, vincodigo;
-    double anual;                  // collected in the year
-    bool retencaoFundeb;           // 20 % withheld for FUNDEB
-    int peso;                      // share of ledger rows
+    double anual;         // collected in the year
+    bool retencaoFundeb;  // 20 % withheld for FUNDEB
+    int peso;             // share of ledger rows
 };
 
 struct Despesa {
     int ug;
     std::string_view funcao, subfuncao, catec;
     std::string_view fongrupo, vingrupo, vincodigo;
-    double anual;                  // committed in the year
+    double anual;  // committed in the year
     int modalidade;
     int peso;
 };
@@ -50,7 +60,7 @@ struct ContaBancaria {
     int peso;
 };
 
-struct Disponibilidade {           // resource control accounts (8211...)
+struct Disponibilidade {  // resource control accounts (8211...)
     std::string_view balco;
     std::string_view fongrupo, vingrupo, vincodigo;
     double saldoInicial, entradasAno, saidasAno;

@@ -19,8 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void valida(const Options& options)
-{
+void valida(const Options& options) {
     if (options.dir.empty())
         throw std::invalid_argument("Informe a pasta onde criar a base de demonstração.");
     if (options.ano < 2000 || options.ano > 2099)
@@ -31,8 +30,9 @@ void valida(const Options& options)
     if (options.lancamentos <= 0)
         throw std::invalid_argument("O número de lançamentos deve ser maior que zero.");
     if (options.lancamentos > kMaximoLancamentos)
-        throw std::invalid_argument("O número de lançamentos deve ser no máximo 20000000 (foram pedidos " +
-                                    std::to_string(options.lancamentos) + ").");
+        throw std::invalid_argument(
+            "O número de lançamentos deve ser no máximo 20000000 (foram pedidos " +
+            std::to_string(options.lancamentos) + ").");
     if (fs::exists(iniPath(options.dir)))
         throw std::invalid_argument("A pasta " + options.dir.string() +
                                     " já tem um arquivo NUVA.INI; escolha outra pasta.");
@@ -42,8 +42,7 @@ void valida(const Options& options)
 }
 
 // The absolute folder without a closing separator ("demo/" names the folder "demo").
-fs::path pastaDestino(const fs::path& dir)
-{
+fs::path pastaDestino(const fs::path& dir) {
     fs::path destino = fs::absolute(dir).lexically_normal();
     if (!destino.has_filename() && destino.has_parent_path() && destino != destino.root_path())
         destino = destino.parent_path();
@@ -57,23 +56,23 @@ struct PastaProvisoria {
     std::function<void(const fs::path&, bool)> aviso;
 
     PastaProvisoria(const fs::path& destino, std::function<void(const fs::path&, bool)> observador)
-        : aviso(std::move(observador))
-    {
+        : aviso(std::move(observador)) {
         fs::create_directories(destino.parent_path());
         std::random_device fonte;
         for (int tentativa = 0;; ++tentativa) {
-            const fs::path nome = "." + destino.filename().string() + ".demo-" + std::to_string(fonte() % 1000000);
+            const fs::path nome =
+                "." + destino.filename().string() + ".demo-" + std::to_string(fonte() % 1000000);
             if (fs::create_directory(destino.parent_path() / nome)) {
                 caminho = destino.parent_path() / nome;
                 break;
             }
             if (tentativa == 100)
-                throw std::runtime_error("Não foi possível criar a pasta provisória da demonstração.");
+                throw std::runtime_error(
+                    "Não foi possível criar a pasta provisória da demonstração.");
         }
         if (aviso) aviso(caminho, true);
     }
-    ~PastaProvisoria()
-    {
+    ~PastaProvisoria() {
         std::error_code erro;
         fs::remove_all(caminho, erro);
         if (aviso) aviso(caminho, false);
@@ -82,8 +81,7 @@ struct PastaProvisoria {
     PastaProvisoria& operator=(const PastaProvisoria&) = delete;
 };
 
-bool vazia(const fs::path& pasta)
-{
+bool vazia(const fs::path& pasta) {
     std::error_code erro;
     return fs::is_directory(pasta, erro) && fs::is_empty(pasta, erro) && !erro;
 }
@@ -91,8 +89,7 @@ bool vazia(const fs::path& pasta)
 // Moves the finished installation into place: the whole folder when the destination is
 // missing or empty (one rename), else the year's database and, last, NUVA.INI, whose
 // presence marks an installation as complete.
-void instala(const fs::path& provisoria, const fs::path& destino, int ano)
-{
+void instala(const fs::path& provisoria, const fs::path& destino, int ano) {
     if (!fs::exists(destino) || vazia(destino)) {
         fs::rename(provisoria, destino);
         return;
@@ -107,16 +104,14 @@ void instala(const fs::path& provisoria, const fs::path& destino, int ano)
 
 // Writes the whole installation's data into a new database of the full schema; returns the
 // ledger rows written.
-long writeFull(const fs::path& banco, const Options& options)
-{
+long writeFull(const fs::path& banco, const Options& options) {
     db::ConnectParams params;
     params.database = banco.string();
     db::Connection connection = schema::createDatabase(params, options.logTriggers);
     {
         db::Transaction registros = connection.begin();
         insertRegisters(registros, options.ano);
-        if (options.perfil == Perfil::Municipio)
-            insertRegistersMunicipio(registros, options.ano);
+        if (options.perfil == Perfil::Municipio) insertRegistersMunicipio(registros, options.ano);
         registros.commit();
     }
     const long lancamentos =
@@ -128,12 +123,14 @@ long writeFull(const fs::path& banco, const Options& options)
 // The data written on the full schema beside `banco`, then copied into `banco` of the
 // Parts-only schema; the intermediate file is removed, also when a step fails (and then the
 // unfinished copy too).
-long writePartsOnly(const fs::path& banco, const Options& options)
-{
+long writePartsOnly(const fs::path& banco, const Options& options) {
     const fs::path completa = banco.parent_path() / (banco.stem().string() + ".COMPLETA.FDB");
     struct Remove {
         const fs::path& file;
-        ~Remove() { std::error_code ignored; fs::remove(file, ignored); }
+        ~Remove() {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
     } removeCompleta{completa};
     const long lancamentos = writeFull(completa, options);
     try {
@@ -155,8 +152,7 @@ long writePartsOnly(const fs::path& banco, const Options& options)
 
 }  // namespace
 
-Summary generate(const Options& options)
-{
+Summary generate(const Options& options) {
     valida(options);
     const auto inicio = std::chrono::steady_clock::now();
     const fs::path destino = pastaDestino(options.dir);
@@ -173,7 +169,8 @@ Summary generate(const Options& options)
 
     summary.iniPath = iniPath(destino);
     summary.databasePath = databasePath(destino, options.ano);
-    summary.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    summary.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     return summary;
 }
 

@@ -17,17 +17,18 @@ namespace edumetra::demo {
 enum class Perfil { Padrao, Municipio };
 
 struct Options {
-    std::filesystem::path dir;   // installation folder; created when missing
-    int ano = 2024;              // fiscal year
-    long lancamentos = 50000;    // ledger rows to write (a small minimum applies)
-    unsigned semente = 1;        // the same seed always gives the same data
-    bool logTriggers = false;    // the database also logs changes by triggers (TLOG_CADCLI)
+    std::filesystem::path dir;  // installation folder; created when missing
+    int ano = 2024;             // fiscal year
+    long lancamentos = 50000;   // ledger rows to write (a small minimum applies)
+    unsigned semente = 1;       // the same seed always gives the same data
+    bool logTriggers = false;   // the database also logs changes by triggers (TLOG_CADCLI)
     // Called with the folder the installation is built in, once made and once gone (renamed
     // into place or removed), so that an interruption can remove it meanwhile.
     std::function<void(const std::filesystem::path&, bool existe)> pastaProvisoria = {};
     // Last step before the installation is moved into place, with the paths of its
     // configuration file and database in the folder it is built in.
-    std::function<void(const std::filesystem::path& ini, const std::filesystem::path& banco)> completa = {};
+    std::function<void(const std::filesystem::path& ini, const std::filesystem::path& banco)>
+        completa = {};
     // PartsOnly: the same installation on the schema of only the columns the module names
     // (written on the full schema first, then copied column by column).
     schema::Variant esquema = schema::Variant::Full;
@@ -40,8 +41,8 @@ inline constexpr long kMaximoLancamentos = 20'000'000;
 struct Summary {
     std::filesystem::path iniPath;
     std::filesystem::path databasePath;
-    long lancamentos = 0;        // ledger rows written
-    double seconds = 0;          // time spent writing the database
+    long lancamentos = 0;  // ledger rows written
+    double seconds = 0;    // time spent writing the database
 };
 
 // The installation is built in a new folder beside `dir` and moved into place only when

@@ -8,20 +8,18 @@ namespace edumetra::demo {
 
 namespace {
 
-int ugDaReceita(const Receita& r)
-{
+int ugDaReceita(const Receita& r) {
     return r.grupo == Grupo::Outra ? 4 : r.grupo == Grupo::Fundeb ? 3 : 1;
 }
 
-bool ehReceitaDeImpostos(Grupo g)
-{
+bool ehReceitaDeImpostos(Grupo g) {
     return g == Grupo::Imposto || g == Grupo::Divida || g == Grupo::Juros || g == Grupo::Federal ||
            g == Grupo::Estadual;
 }
 
-Fluxo lancamentoUnico(int peso, double anual, Lancamento base, bool aDebito)
-{
-    return {1, peso, centavos(anual), [base, aDebito](LedgerWriter& w, Random& rnd, std::int64_t v, int dia) {
+Fluxo lancamentoUnico(int peso, double anual, Lancamento base, bool aDebito) {
+    return {1, peso, centavos(anual),
+            [base, aDebito](LedgerWriter& w, Random& rnd, std::int64_t v, int dia) {
                 Lancamento l = base;
                 l.dia = dia;
                 l.ie = ieMovimento(rnd);
@@ -30,11 +28,14 @@ Fluxo lancamentoUnico(int peso, double anual, Lancamento base, bool aDebito)
             }};
 }
 
-void receitas(std::vector<Fluxo>& out)
-{
+void receitas(std::vector<Fluxo>& out) {
     for (const Receita& r : demo::receitas()) {
-        const Lancamento base{.ug = ugDaReceita(r), .balco = "621200000", .codre = r.codre,
-                              .fongrupo = r.fongrupo, .vingrupo = r.vingrupo, .vincodigo = r.vincodigo};
+        const Lancamento base{.ug = ugDaReceita(r),
+                              .balco = "621200000",
+                              .codre = r.codre,
+                              .fongrupo = r.fongrupo,
+                              .vingrupo = r.vingrupo,
+                              .vincodigo = r.vincodigo};
         out.push_back(lancamentoUnico(r.peso * 10, r.anual, base, false));
         if (r.retencaoFundeb) {
             Lancamento retencao = base;
@@ -42,18 +43,17 @@ void receitas(std::vector<Fluxo>& out)
             out.push_back(lancamentoUnico(r.peso * 3, r.anual * 0.2, retencao, true));
         }
         if (r.grupo == Grupo::Imposto || r.grupo == Grupo::Divida) {
-            Lancamento deducao = base;     // refunds and discounts
+            Lancamento deducao = base;  // refunds and discounts
             deducao.balco = "621390100";
             out.push_back(lancamentoUnico(1, r.anual * 0.008, deducao, true));
         }
-        if (r.codre == "11145111")        // reversed collections
+        if (r.codre == "11145111")  // reversed collections
             out.push_back(lancamentoUnico(1, r.anual * 0.005, base, true));
     }
 }
 
 // Commitment, liquidation and payment of one expense: five rows.
-void execucao(LedgerWriter& w, Random& rnd, const Lancamento& base, std::int64_t valor, int dia)
-{
+void execucao(LedgerWriter& w, Random& rnd, const Lancamento& base, std::int64_t valor, int dia) {
     const int ultimo = w.diasNoAno();
     const bool pessoal = base.catec.starts_with("3.1");
     Lancamento l = base;
@@ -63,7 +63,9 @@ void execucao(LedgerWriter& w, Random& rnd, const Lancamento& base, std::int64_t
     l.credito = valor;
     w.add(l);
 
-    const std::int64_t liquidado = pessoal ? valor : static_cast<std::int64_t>(rnd.around(0.95, 0.05) * static_cast<double>(valor));
+    const std::int64_t liquidado =
+        pessoal ? valor
+                : static_cast<std::int64_t>(rnd.around(0.95, 0.05) * static_cast<double>(valor));
     l.dia = std::min(ultimo, dia + rnd.between(0, 20));
     l.ie = ieMovimento(rnd);
     l.credito = 0;
@@ -87,56 +89,68 @@ void execucao(LedgerWriter& w, Random& rnd, const Lancamento& base, std::int64_t
     w.add(l);
 }
 
-Fluxo despesa(int peso, double anual, Lancamento base)
-{
-    return {5, peso, centavos(anual), [base](LedgerWriter& w, Random& rnd, std::int64_t v, int dia) {
+Fluxo despesa(int peso, double anual, Lancamento base) {
+    return {5, peso, centavos(anual),
+            [base](LedgerWriter& w, Random& rnd, std::int64_t v, int dia) {
                 execucao(w, rnd, base, v, dia);
             }};
 }
 
-void despesas(std::vector<Fluxo>& out)
-{
+void despesas(std::vector<Fluxo>& out) {
     int ficha = 0;
     for (const Despesa& d : demo::despesas())
         out.push_back(despesa(d.peso * 10, d.anual,
-                              {.ug = d.ug, .fongrupo = d.fongrupo, .vingrupo = d.vingrupo,
-                               .vincodigo = d.vincodigo, .funcao = d.funcao, .subfuncao = d.subfuncao,
-                               .catec = d.catec, .ficha = ++ficha}));
+                              {.ug = d.ug,
+                               .fongrupo = d.fongrupo,
+                               .vingrupo = d.vingrupo,
+                               .vincodigo = d.vincodigo,
+                               .funcao = d.funcao,
+                               .subfuncao = d.subfuncao,
+                               .catec = d.catec,
+                               .ficha = ++ficha}));
     // a commitment of the previous year, classified only by its commitment record
-    out.push_back(despesa(1, 70'000, {.ug = 1, .fongrupo = "01", .vingrupo = "220", .vincodigo = "000",
-                                      .pkemp = kEmpenhoAnterior}));
+    out.push_back(despesa(1, 70'000,
+                          {.ug = 1,
+                           .fongrupo = "01",
+                           .vingrupo = "220",
+                           .vincodigo = "000",
+                           .pkemp = kEmpenhoAnterior}));
 }
 
-void financeiro(std::vector<Fluxo>& out)
-{
+void financeiro(std::vector<Fluxo>& out) {
     for (const ContaBancaria& c : contasBancarias()) {
         const Lancamento base{.ug = c.ug, .balco = c.balco, .conta = c.conta};
         out.push_back(lancamentoUnico(c.peso * 3, c.entradasAno, base, true));
-        out.push_back(lancamentoUnico(c.peso * 3, (c.saldoInicial + c.entradasAno) * 0.93, base, false));
+        out.push_back(
+            lancamentoUnico(c.peso * 3, (c.saldoInicial + c.entradasAno) * 0.93, base, false));
     }
     for (const Disponibilidade& d : disponibilidades()) {
-        const Lancamento base{.ug = d.vingrupo.starts_with("26") ? 3 : 1, .balco = d.balco,
-                              .fongrupo = d.fongrupo, .vingrupo = d.vingrupo, .vincodigo = d.vincodigo};
+        const Lancamento base{.ug = d.vingrupo.starts_with("26") ? 3 : 1,
+                              .balco = d.balco,
+                              .fongrupo = d.fongrupo,
+                              .vingrupo = d.vingrupo,
+                              .vincodigo = d.vincodigo};
         if (d.entradasAno > 0)
             out.push_back(lancamentoUnico(d.peso * 2, d.entradasAno, base, false));
-        if (d.saidasAno > 0)
-            out.push_back(lancamentoUnico(d.peso * 2, d.saidasAno, base, true));
+        if (d.saidasAno > 0) out.push_back(lancamentoUnico(d.peso * 2, d.saidasAno, base, true));
     }
     // ten-day transfers of own resources to education: a little over 25 % of the tax revenue
     double impostos = 0;
     for (const Receita& r : demo::receitas())
-        if (ehReceitaDeImpostos(r.grupo))
-            impostos += r.anual;
+        if (ehReceitaDeImpostos(r.grupo)) impostos += r.anual;
     out.push_back(lancamentoUnico(3, impostos * 0.27,
-                                  {.ug = 1, .balco = "899110201", .conta = "1001", .fongrupo = "01",
-                                   .vingrupo = "220", .vincodigo = "000"},
+                                  {.ug = 1,
+                                   .balco = "899110201",
+                                   .conta = "1001",
+                                   .fongrupo = "01",
+                                   .vingrupo = "220",
+                                   .vincodigo = "000"},
                                   false));
 }
 
 }  // namespace
 
-std::vector<Fluxo> fluxos()
-{
+std::vector<Fluxo> fluxos() {
     std::vector<Fluxo> out;
     receitas(out);
     despesas(out);
@@ -144,8 +158,7 @@ std::vector<Fluxo> fluxos()
     return out;
 }
 
-std::vector<Fluxo> fluxosSemDespesas()
-{
+std::vector<Fluxo> fluxosSemDespesas() {
     std::vector<Fluxo> out;
     receitas(out);
     financeiro(out);

@@ -6,23 +6,18 @@
 
 namespace edumetra::demo {
 
-std::filesystem::path iniPath(const std::filesystem::path& dir)
-{
-    return dir / "NUVA.INI";
-}
+std::filesystem::path iniPath(const std::filesystem::path& dir) { return dir / "NUVA.INI"; }
 
-std::filesystem::path databasePath(const std::filesystem::path& dir, int ano)
-{
+std::filesystem::path databasePath(const std::filesystem::path& dir, int ano) {
     const std::string y = std::to_string(ano);
     return dir / ("ARQ" + y) / ("NUVA" + y + ".FDB");
 }
 
-void writeIni(const std::filesystem::path& dir, int ano, const std::filesystem::path& pastaFinal)
-{
+void writeIni(const std::filesystem::path& dir, int ano, const std::filesystem::path& pastaFinal) {
     namespace fs = std::filesystem;
-    std::string base = fs::absolute(pastaFinal.empty() ? dir : pastaFinal).lexically_normal().generic_string();
-    if (base.empty() || base.back() != '/')
-        base += '/';
+    std::string base =
+        fs::absolute(pastaFinal.empty() ? dir : pastaFinal).lexically_normal().generic_string();
+    if (base.empty() || base.back() != '/') base += '/';
     std::ofstream ini(iniPath(dir), std::ios::binary);
     // Before the first byte: the file is never readable by others, not even for a moment.
     std::error_code erro;

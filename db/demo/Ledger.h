@@ -16,20 +16,16 @@ namespace edumetra::demo {
 // A series of like entries whose yearly amount is split into events.
 struct Fluxo {
     int linhasPorEvento = 1;
-    int peso = 1;                   // share of the ledger rows
-    std::int64_t anual = 0;         // cents
+    int peso = 1;            // share of the ledger rows
+    std::int64_t anual = 0;  // cents
     std::function<void(LedgerWriter&, Random&, std::int64_t valor, int dia)> emite;
 };
 
-inline std::int64_t centavos(double reais)
-{
+inline std::int64_t centavos(double reais) {
     return static_cast<std::int64_t>(reais * 100.0 + 0.5);
 }
 
-inline int ieMovimento(Random& random)
-{
-    return random.between(4, 32);
-}
+inline int ieMovimento(Random& random) { return random.between(4, 32); }
 
 void writeFixedEntries(LedgerWriter& writer, Random& random, long lancamentos);
 std::vector<Fluxo> fluxos();
@@ -37,7 +33,8 @@ std::vector<Fluxo> fluxos();
 std::vector<Fluxo> fluxosSemDespesas();
 
 // Writes the series in `linhas` rows (never fewer than one event per series).
-void escreveFluxos(LedgerWriter& writer, Random& random, const std::vector<Fluxo>& series, long linhas);
+void escreveFluxos(LedgerWriter& writer, Random& random, const std::vector<Fluxo>& series,
+                   long linhas);
 
 // Splits a yearly amount into `partes` positive amounts that add up to it exactly.
 std::vector<std::int64_t> reparte(std::int64_t total, long partes, Random& rnd);

@@ -18,13 +18,13 @@ namespace edumetra::demo {
 struct Empenho {
     int pkemp = 0;
     int ug = 1;
-    int numero = 0;                 // the entity's own numbering
+    int numero = 0;  // the entity's own numbering
     db::Date data{};
-    int ficha = 0;                  // 0: a commitment of an earlier year, outside this year's budget
-    std::string_view catec = {};    // empty: the budget line's category holds
+    int ficha = 0;                // 0: a commitment of an earlier year, outside this year's budget
+    std::string_view catec = {};  // empty: the budget line's category holds
     std::string_view catecAnt = {};
-    std::string cfproAnt;           // "12.361.0001" of an earlier year's commitment
-    std::int64_t valor = 0;         // cents
+    std::string cfproAnt;    // "12.361.0001" of an earlier year's commitment
+    std::int64_t valor = 0;  // cents
 };
 
 // Commitments of the year and of earlier years in about `linhas` ledger rows.

@@ -13,17 +13,17 @@ namespace edumetra::demo {
 
 struct Lancamento {
     int ug = 1;
-    int dia = 1;                    // day of the fiscal year, 1 = 1 January
+    int dia = 1;  // day of the fiscal year, 1 = 1 January
     int ie = 1;
     std::string_view balco = {};
     std::string_view codre = {};
-    std::int64_t debito = 0;        // cents
-    std::int64_t credito = 0;       // cents
+    std::int64_t debito = 0;   // cents
+    std::int64_t credito = 0;  // cents
     std::string_view conta = {}, contaXml = {}, dvContaXml = {};
     std::string_view fongrupo = {}, vingrupo = {}, vincodigo = {};
     std::string_view funcao = {}, subfuncao = {}, catec = {};
-    int pkemp = 0;                  // 0: none
-    int ficha = 0;                  // 0: none
+    int pkemp = 0;  // 0: none
+    int ficha = 0;  // 0: none
 };
 
 class LedgerWriter {
@@ -32,10 +32,10 @@ public:
     ~LedgerWriter();
 
     void add(const Lancamento& lancamento);
-    void finish();                  // commits the rows still pending
+    void finish();  // commits the rows still pending
     long rows() const { return rows_; }
     int diasNoAno() const { return dias_; }
-    db::Date data(int dia) const;   // the date of a day of the fiscal year
+    db::Date data(int dia) const;  // the date of a day of the fiscal year
 
 private:
     void begin();

@@ -21,9 +21,10 @@ struct Ficha {
     std::string funcao, subfuncao, programa, catec;
     int modalidade = 90;
     std::string fongrupo, vingrupo, vincodigo;
-    std::int64_t anual = 0;        // cents committed in the year
-    int peso = 1;                  // share of the commitments
-    bool classificadaNoDiario = true;  // false: the ledger leaves function, sub-function and category empty
+    std::int64_t anual = 0;  // cents committed in the year
+    int peso = 1;            // share of the commitments
+    bool classificadaNoDiario =
+        true;  // false: the ledger leaves function, sub-function and category empty
     bool pessoal() const { return catec.starts_with("3.1"); }
 };
 
@@ -32,13 +33,13 @@ struct ReceitaMunicipio {
     std::string codre, nome;
     int ug = 1;
     std::string fongrupo, vingrupo, vincodigo;
-    std::int64_t anual = 0;        // cents collected in the year
-    int peso = 1;                  // share of the revenue entries
+    std::int64_t anual = 0;  // cents collected in the year
+    int peso = 1;            // share of the revenue entries
 };
 
 struct PlanoMunicipio {
-    std::vector<Ficha> fichas;                  // the catalogue's own lines first (FICHA 1 ...)
-    std::vector<ReceitaMunicipio> receitas;     // besides the catalogue's
+    std::vector<Ficha> fichas;               // the catalogue's own lines first (FICHA 1 ...)
+    std::vector<ReceitaMunicipio> receitas;  // besides the catalogue's
 };
 
 // The same plan on every call.

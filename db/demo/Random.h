@@ -11,8 +11,8 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : engine_(seed) {}
 
-    double unit();                          // uniform in [0, 1)
-    int between(int low, int high);         // uniform in [low, high]
+    double unit();                   // uniform in [0, 1)
+    int between(int low, int high);  // uniform in [low, high]
     bool chance(double probability);
     double around(double centre, double spread);  // uniform in centre * (1 ± spread)
 

@@ -6,13 +6,13 @@
 
 #include "audit/ChavesTabela.h"
 #include "audit/LogDB.Classe.h"
+#include "audit/Texto.h"
 #include "core/BancoExiste.h"
 #include "core/Configuracao.h"
 #include "core/Credenciais.h"
 #include "core/ErroUsuario.h"
 #include "core/Interacao.h"
 #include "core/funcoes.h"
-#include "audit/Texto.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::audit {
@@ -20,8 +20,9 @@ namespace edumetra::audit {
 namespace {
 
 bool vazioSemPontuacao(const std::string& cpf) {
-    return std::all_of(cpf.begin(), cpf.end(),
-                       [](char c) { return c == '.' || c == '-' || std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(cpf.begin(), cpf.end(), [](char c) {
+        return c == '.' || c == '-' || std::isspace(static_cast<unsigned char>(c));
+    });
 }
 
 const char* cabecalho(int tipo) {
@@ -40,7 +41,8 @@ std::string cortaTexto(const std::string& texto, std::size_t caracteres) {
     std::size_t pos = 0, contados = 0;
     while (pos < aparado.size() && contados < caracteres) {
         ++pos;  // skip the continuation bytes of one UTF-8 character
-        while (pos < aparado.size() && (static_cast<unsigned char>(aparado[pos]) & 0xC0) == 0x80) ++pos;
+        while (pos < aparado.size() && (static_cast<unsigned char>(aparado[pos]) & 0xC0) == 0x80)
+            ++pos;
         ++contados;
     }
     return apara(aparado.substr(0, pos));
@@ -64,11 +66,14 @@ db::Connection& TdmLog::BDLog() {
     const core::IniFile nuva = core::LerConfiguracao(ambiente);
     const std::string arquivo = core::NomeBanco(nuva.read("NUVA", "ano", "2015"));
     if (!core::BancoExiste(arquivo, "D", ambiente)) {
-        core::interacao().mensagem("Base de Dados do sistema não encontrada " + arquivo + "!!! Verifique...",
-                                   core::TipoMensagem::Erro, core::Botao::OK, "Erro na Base de Dados");
-        throw core::ErroUsuario("Base de Dados do sistema não encontrada " + arquivo + "!!! Verifique...");
+        core::interacao().mensagem(
+            "Base de Dados do sistema não encontrada " + arquivo + "!!! Verifique...",
+            core::TipoMensagem::Erro, core::Botao::OK, "Erro na Base de Dados");
+        throw core::ErroUsuario("Base de Dados do sistema não encontrada " + arquivo +
+                                "!!! Verifique...");
     }
-    BDLog_ = db::Connection::open(core::ParametrosConexao(core::Caminho("B", nuva) + arquivo, ambiente));
+    BDLog_ =
+        db::Connection::open(core::ParametrosConexao(core::Caminho("B", nuva) + arquivo, ambiente));
     principal().CADCLI().setContextoDB(*BDLog_);
     return *BDLog_;
 }
@@ -113,14 +118,18 @@ void TdmLog::preparaLog() {
 }
 
 std::string TdmLog::logEstruturaDB() {
-    const std::string colunas = "USUARIO, CPF, ACAO, TABELA, LOG, SQL, CAMINHOARQ, NOMEARQ, VERSAOARQ";
-    const std::string valores = ":USUARIO, :CPF, :ACAO, :TABELA, :LOG, :SQL, :CAMINHOARQ, :NOMEARQ, :VERSAOARQ";
+    const std::string colunas =
+        "USUARIO, CPF, ACAO, TABELA, LOG, SQL, CAMINHOARQ, NOMEARQ, VERSAOARQ";
+    const std::string valores =
+        ":USUARIO, :CPF, :ACAO, :TABELA, :LOG, :SQL, :CAMINHOARQ, :NOMEARQ, :VERSAOARQ";
     if (principal().CADCLI().EstruturaDB())
-        return "INSERT INTO LOG_DB (PK_LOG_DB, DB, " + colunas + ") VALUES (:PK_LOG_DB, :DB, " + valores + ")";
+        return "INSERT INTO LOG_DB (PK_LOG_DB, DB, " + colunas + ") VALUES (:PK_LOG_DB, :DB, " +
+               valores + ")";
     return "INSERT INTO LOG_DB (" + colunas + ") VALUES (" + valores + ")";
 }
 
-std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& nomeUsuario, const std::string& cpfUsuario) {
+std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& nomeUsuario,
+                                                 const std::string& cpfUsuario) {
     if (!cpfUsuario.empty() && !vazioSemPontuacao(cpfUsuario)) {
         vUsuarioAtivo = apara(nomeUsuario);
         vUsuarioCPF = apara(cpfUsuario);
@@ -132,10 +141,12 @@ std::optional<std::string> TdmLog::getUsuarioCPF(const std::string& nomeUsuario,
         vUsuarioAtivo = nomeUsuario;
         vUsuarioCPF.clear();
         db::Transaction tr = BDLog_->begin();
-        const std::string particao =
-            principal().CADCLI().EstruturaDB() ? principal().CADCLI().FiltraDB("", "AND") : std::string();
-        db::Statement sqlAux(tr, "SELECT FIRST 1 CPF FROM SENHA WHERE TRIM(UPPER(NOME)) LIKE :NOME" + particao +
-                                     " ORDER BY CPF DESC");
+        const std::string particao = principal().CADCLI().EstruturaDB()
+                                         ? principal().CADCLI().FiltraDB("", "AND")
+                                         : std::string();
+        db::Statement sqlAux(
+            tr, "SELECT FIRST 1 CPF FROM SENHA WHERE TRIM(UPPER(NOME)) LIKE :NOME" + particao +
+                    " ORDER BY CPF DESC");
         sqlAux.bind("NOME", usuario);
         sqlAux.execute();
         if (sqlAux.next() && !sqlAux[0].isNull() && !vazioSemPontuacao(sqlAux[0].toString()))
@@ -159,19 +170,22 @@ std::string TdmLog::textoLog(const std::string& tabela, int tipo, const Registro
     const auto kind = static_cast<TipoAtualizacao>(tipo);
     std::vector<std::string> linhas;
     const auto pk = camposChavePrimaria(principal().Conexao(), tabela);
-    linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG" : textoChavePK(pk, registro, kind));
+    linhas.push_back(pk.empty() ? "Tabela não existe... Erro no processo de LOG"
+                                : textoChavePK(pk, registro, kind));
     const auto unica = camposChaveUnica(principal().Conexao(), tabela);
     if (!unica.empty()) linhas.push_back(textoChaveUnica(unica, registro, kind));
     acao = tipo == 1 ? "INCLUIU" : tipo == 0 ? "ALTEROU" : "EXCLUIU";
     linhas.insert(linhas.end(), {"", titulo, ""});
-    for (std::string& linha : textoCamposRegistro(registro, kind)) linhas.push_back(std::move(linha));
+    for (std::string& linha : textoCamposRegistro(registro, kind))
+        linhas.push_back(std::move(linha));
     std::string texto;
     for (const std::string& linha : linhas) texto += linha + "\n";
     return texto;
 }
 
 void TdmLog::insereLinhaLog(db::Transaction& tr, const std::string& usuario, const db::Value& cpf,
-                            const std::string& tabela, const std::string& acao, const std::string& log) {
+                            const std::string& tabela, const std::string& acao,
+                            const std::string& log) {
     db::Statement sqlLog(tr, logEstruturaDB());
     if (principal().CADCLI().EstruturaDB()) {
         sqlLog.bind("PK_LOG_DB", -1);
@@ -189,25 +203,28 @@ void TdmLog::insereLinhaLog(db::Transaction& tr, const std::string& usuario, con
     sqlLog.execute();
 }
 
-void TdmLog::logAlteracaoRegistro(const std::string& usuario, const std::string& cpf, std::string tabela,
-                                  int tipo, const RegistroAlteracao& registro) {
+void TdmLog::logAlteracaoRegistro(const std::string& usuario, const std::string& cpf,
+                                  std::string tabela, int tipo, const RegistroAlteracao& registro) {
     tabela = maiusculas(tabela);
     if (logPorTriggers()) return;
     std::string acao;
     const std::string log = textoLog(tabela, tipo, registro, acao);
     const std::optional<std::string> numero = getUsuarioCPF(usuario, cpf);
     db::Transaction tr = BDLog().begin();
-    insereLinhaLog(tr, usuario, numero ? db::Value(cortaTexto(*numero, 18)) : db::Value(), tabela, acao, log);
+    insereLinhaLog(tr, usuario, numero ? db::Value(cortaTexto(*numero, 18)) : db::Value(), tabela,
+                   acao, log);
     tr.commit();
 }
 
-std::optional<db::Transaction> TdmLog::logAlteracaoNaTransacao(db::Transaction& alteracao, const UsuarioLog& usuario,
+std::optional<db::Transaction> TdmLog::logAlteracaoNaTransacao(db::Transaction& alteracao,
+                                                               const UsuarioLog& usuario,
                                                                std::string tabela, int tipo,
                                                                const RegistroAlteracao& registro) {
     tabela = maiusculas(tabela);
     std::string acao;
     const std::string log = textoLog(tabela, tipo, registro, acao);
-    const db::Value cpf = vazioSemPontuacao(usuario.cpf) ? db::Value() : db::Value(cortaTexto(usuario.cpf, 18));
+    const db::Value cpf =
+        vazioSemPontuacao(usuario.cpf) ? db::Value() : db::Value(cortaTexto(usuario.cpf, 18));
     if (logNaBasePrincipal()) {
         insereLinhaLog(alteracao, usuario.nome, cpf, tabela, acao, log);
         return std::nullopt;

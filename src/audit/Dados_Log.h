@@ -35,17 +35,19 @@ public:
     // The LOG_DB insert for the current database (with PK_LOG_DB and DB when partitioned).
     std::string logEstruturaDB();
     // The user's tax number, or nothing (looked up in SENHA once the log connection is open).
-    std::optional<std::string> getUsuarioCPF(const std::string& nomeUsuario, const std::string& cpfUsuario);
+    std::optional<std::string> getUsuarioCPF(const std::string& nomeUsuario,
+                                             const std::string& cpfUsuario);
     // Logs one change of `tabela`: kind 0 modified, 1 inserted, 2 deleted, other: executed.
-    void logAlteracaoRegistro(const std::string& usuario, const std::string& cpf, std::string tabela,
-                              int tipo, const RegistroAlteracao& registro);
+    void logAlteracaoRegistro(const std::string& usuario, const std::string& cpf,
+                              std::string tabela, int tipo, const RegistroAlteracao& registro);
 
     // Writes the LOG_DB row of one change together with the change's own transaction on the
     // main connection (for a database that does not log by triggers): inside that transaction
     // when the log database is the main database, as in every installation; otherwise in a
     // transaction of the log connection, returned uncommitted, which the caller commits with
     // the change's (db::commitTogether). Either both rows are stored or neither.
-    std::optional<db::Transaction> logAlteracaoNaTransacao(db::Transaction& alteracao, const UsuarioLog& usuario,
+    std::optional<db::Transaction> logAlteracaoNaTransacao(db::Transaction& alteracao,
+                                                           const UsuarioLog& usuario,
                                                            std::string tabela, int tipo,
                                                            const RegistroAlteracao& registro);
     // Opens the log connection now when the log database is not the main one, so that a

@@ -14,16 +14,17 @@ namespace edumetra::audit {
 namespace {
 
 constexpr std::array<std::string_view, 20> kAcoes{
-    "INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL", "ERRO", "MSG", "BACKUP",
-    "IMPLANTA", "REIMPL", "ACESSO", "TERMO", "AUTORIZA", "LAYOUT", "INCORPDE", "DESINCDE",
-    "DESINCLE", "TABDEF"};
+    "INCLUIU",  "ALTEROU", "EXCLUIU",  "EXECUTOU", "ENTROU",   "SAIU",   "SQL",
+    "ERRO",     "MSG",     "BACKUP",   "IMPLANTA", "REIMPL",   "ACESSO", "TERMO",
+    "AUTORIZA", "LAYOUT",  "INCORPDE", "DESINCDE", "DESINCLE", "TABDEF"};
 
 }  // namespace
 
 std::string_view nomeAcao(TAcaoLogDB acao) { return kAcoes.at(static_cast<std::size_t>(acao)); }
 
 void executaComParametros(db::Connection& conexao, std::string_view sql,
-                          const std::vector<std::string>& nomes, const std::vector<db::Value>& valores) {
+                          const std::vector<std::string>& nomes,
+                          const std::vector<db::Value>& valores) {
     if (nomes.size() != valores.size())
         throw std::invalid_argument("Quantidade de parametros e valores diferente.");
     db::Transaction tr = conexao.begin();
@@ -49,7 +50,8 @@ std::shared_ptr<ILogDB> TLogDB::GetInstance(db::Connection* conexao, DadosPlataf
 
 void TLogDB::create() {
     throw std::logic_error(
-        "Não use o constructor da classe diretamente, recupere a instância ativa com TLogDB.GetInstance");
+        "Não use o constructor da classe diretamente, recupere a instância ativa com "
+        "TLogDB.GetInstance");
 }
 
 TLogDB::TLogDB(Chave, db::Connection& conexao, DadosPlataforma plataforma)

@@ -14,8 +14,26 @@
 namespace edumetra::audit {
 
 enum class TAcaoLogDB {
-    INCLUIU, ALTEROU, EXCLUIU, EXECUTOU, ENTROU, SAIU, SQL, ERRO, MSG, BACKUP, IMPLANTA, REIMPL,
-    ACESSO, TERMO, AUTORIZA, LAYOUT, INCORPDE, DESINCDE, DESINCLE, TABDEF
+    INCLUIU,
+    ALTEROU,
+    EXCLUIU,
+    EXECUTOU,
+    ENTROU,
+    SAIU,
+    SQL,
+    ERRO,
+    MSG,
+    BACKUP,
+    IMPLANTA,
+    REIMPL,
+    ACESSO,
+    TERMO,
+    AUTORIZA,
+    LAYOUT,
+    INCORPDE,
+    DESINCDE,
+    DESINCLE,
+    TABDEF
 };
 
 // The action's name as sent: "INCLUIU", "MSG", ...
@@ -65,7 +83,8 @@ public:
 private:
     // The value is bound, so quotes and other characters reach the context unchanged.
     void defineContexto(std::string_view chave, const std::string& valor);
-    void adicionaLog(const std::string& texto, std::string_view acao, const std::string& tabela, int db);
+    void adicionaLog(const std::string& texto, std::string_view acao, const std::string& tabela,
+                     int db);
 
     db::Connection& FConexaoFD;
     DadosPlataforma plataforma_;
@@ -75,6 +94,7 @@ private:
 // Executes sql with the named parameters paired one to one with the values. Throws
 // std::invalid_argument "Quantidade de parametros e valores diferente." when the lists differ.
 void executaComParametros(db::Connection& conexao, std::string_view sql,
-                          const std::vector<std::string>& nomes, const std::vector<db::Value>& valores);
+                          const std::vector<std::string>& nomes,
+                          const std::vector<db::Value>& valores);
 
 }  // namespace edumetra::audit

@@ -114,7 +114,8 @@ std::string textoChaveUnica(const std::vector<CampoChave>& chave, const Registro
     return textoChave("Old UNQ_IXU:", " -> New UNQ_IXU:", chave, registro, tipo);
 }
 
-std::vector<std::string> textoCamposRegistro(const RegistroAlteracao& registro, TipoAtualizacao tipo) {
+std::vector<std::string> textoCamposRegistro(const RegistroAlteracao& registro,
+                                             TipoAtualizacao tipo) {
     std::vector<std::string> linhas;
     for (const CampoAlterado& c : registro) {
         switch (tipo) {
@@ -122,12 +123,14 @@ std::vector<std::string> textoCamposRegistro(const RegistroAlteracao& registro, 
             if (!vazio(c.novo)) linhas.push_back(c.nome + "=" + textoValorCampo(c.tipo, c.novo));
             break;
         case TipoAtualizacao::Excluido:
-            if (!vazio(c.antigo)) linhas.push_back(c.nome + "=" + textoValorCampo(c.tipo, c.antigo));
+            if (!vazio(c.antigo))
+                linhas.push_back(c.nome + "=" + textoValorCampo(c.tipo, c.antigo));
             break;
         case TipoAtualizacao::Modificado:
             if (!c.novo) break;
-            linhas.push_back(c.nome + " -> Old=" + textoValorCampo(c.tipo, c.antigo) + " -> New=" +
-                             (vazio(c.novo) ? std::string("Apagou") : textoValorCampo(c.tipo, c.novo)));
+            linhas.push_back(
+                c.nome + " -> Old=" + textoValorCampo(c.tipo, c.antigo) + " -> New=" +
+                (vazio(c.novo) ? std::string("Apagou") : textoValorCampo(c.tipo, c.novo)));
             break;
         }
     }

@@ -43,6 +43,7 @@ std::string textoChavePK(const std::vector<CampoChave>& chave, const RegistroAlt
 std::string textoChaveUnica(const std::vector<CampoChave>& chave, const RegistroAlteracao& registro,
                             TipoAtualizacao tipo);
 // One line per inserted, deleted or changed field.
-std::vector<std::string> textoCamposRegistro(const RegistroAlteracao& registro, TipoAtualizacao tipo);
+std::vector<std::string> textoCamposRegistro(const RegistroAlteracao& registro,
+                                             TipoAtualizacao tipo);
 
 }  // namespace edumetra::audit

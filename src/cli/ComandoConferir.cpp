@@ -6,9 +6,9 @@
 #include "cli/BaseDados.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Ambiente.h"
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
-#include "core/Ambiente.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
@@ -24,17 +24,21 @@ namespace {
 
 void validaFormatoConferencia(const std::string& formato, const std::string& saida) {
     if (formato != "texto" && formato != "json" && formato != "csv" && formato != "xlsx")
-        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) + " (use texto, json, csv ou xlsx).");
-    if (formato == "xlsx" && saida.empty()) throw ErroUsuario("O formato xlsx exige --saida ARQUIVO.");
+        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) +
+                          " (use texto, json, csv ou xlsx).");
+    if (formato == "xlsx" && saida.empty())
+        throw ErroUsuario("O formato xlsx exige --saida ARQUIVO.");
 }
 
 }  // namespace
 
 void registraComandoConferir(CLI::App& app, OpcoesConferir& o) {
     auto* cmd = app.add_subcommand(
-        "conferir", "Confere o diário e os quadros antes do envio: achados com os lançamentos que os causam");
+        "conferir",
+        "Confere o diário e os quadros antes do envio: achados com os lançamentos que os causam");
     cmd->add_option("--ini", o.periodo.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
-    cmd->add_option("--trimestre", o.periodo.trimestre, "Trimestre do exercício da entidade (1 a 4)");
+    cmd->add_option("--trimestre", o.periodo.trimestre,
+                    "Trimestre do exercício da entidade (1 a 4)");
     cmd->add_option("--de", o.periodo.de, "Data inicial DD/MM/AAAA");
     cmd->add_option("--ate", o.periodo.ate, "Data final DD/MM/AAAA");
     cmd->add_option("--formato", o.periodo.formato, "texto, json, csv ou xlsx");
@@ -54,15 +58,19 @@ void executaComandoConferir(OpcoesConferir& o) {
     const auto pedido = pedidoDasOpcoes(o.periodo, conexao);
     // The statements are computed from the prepared database: the checks see what they see.
     preparaBase(conexao);
-    const auto conferencia = insight::confere(conexao, pedido,
-                                              insight::colunaHistoricoConfigurada(core::LerConfiguracao()));
+    const auto conferencia = insight::confere(
+        conexao, pedido, insight::colunaHistoricoConfigurada(core::LerConfiguracao()));
     if (o.periodo.formato == "xlsx") {
-        gravaResultado(insight::conferenciaComoQuadro(conferencia), "xlsx", o.periodo.saida, nomeDaEntidade(conexao));
+        gravaResultado(insight::conferenciaComoQuadro(conferencia), "xlsx", o.periodo.saida,
+                       nomeDaEntidade(conexao));
     } else {
         std::ostringstream out;
-        if (o.periodo.formato == "json") insight::escreveConferenciaJson(out, conferencia);
-        else if (o.periodo.formato == "csv") insight::escreveConferenciaCsv(out, conferencia);
-        else insight::escreveConferenciaTexto(out, conferencia);
+        if (o.periodo.formato == "json")
+            insight::escreveConferenciaJson(out, conferencia);
+        else if (o.periodo.formato == "csv")
+            insight::escreveConferenciaCsv(out, conferencia);
+        else
+            insight::escreveConferenciaTexto(out, conferencia);
         gravaSaida(o.periodo.saida, out.str());
     }
     const bool graves = conferencia.conta(insight::Gravidade::ImpedeCalculo) > 0 ||

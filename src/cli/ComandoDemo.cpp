@@ -18,18 +18,21 @@ namespace {
 schema::Variant esquemaDaOpcao(const std::string& esquema) {
     if (esquema == "completo") return schema::Variant::Full;
     if (esquema == "partes") return schema::Variant::PartsOnly;
-    throw core::ErroUsuario("Esquema desconhecido: " + core::TextoResumido(esquema) + " (use completo ou partes).");
+    throw core::ErroUsuario("Esquema desconhecido: " + core::TextoResumido(esquema) +
+                            " (use completo ou partes).");
 }
 
 demo::Perfil perfil(const std::string& texto) {
     if (texto == "padrao") return demo::Perfil::Padrao;
     if (texto == "municipio") return demo::Perfil::Municipio;
-    throw core::ErroUsuario("Perfil desconhecido: " + core::TextoResumido(texto) + " (use padrao ou municipio).");
+    throw core::ErroUsuario("Perfil desconhecido: " + core::TextoResumido(texto) +
+                            " (use padrao ou municipio).");
 }
 
 void executaDemo(const OpcoesDemo& o) {
     if (o.pasta.find_first_not_of(" \t") == std::string::npos)
-        throw core::ErroUsuario("Informe a pasta onde criar a base de demonstração (o nome da pasta está vazio).");
+        throw core::ErroUsuario(
+            "Informe a pasta onde criar a base de demonstração (o nome da pasta está vazio).");
     demo::Options opcoes;
     opcoes.esquema = esquemaDaOpcao(o.esquema);
     opcoes.perfil = perfil(o.perfil);
@@ -37,8 +40,10 @@ void executaDemo(const OpcoesDemo& o) {
     // The folder being built is removed by an interruption; the users and the cipher key
     // are written before the installation is moved into place.
     opcoes.pastaProvisoria = [](const std::filesystem::path& pasta, bool existe) {
-        if (existe) core::registraTemporario(pasta);
-        else core::retiraTemporario(pasta);
+        if (existe)
+            core::registraTemporario(pasta);
+        else
+            core::retiraTemporario(pasta);
     };
     opcoes.completa = preparaPublicacaoDemo;
     opcoes.ano = o.ano;
@@ -59,10 +64,12 @@ void executaDemo(const OpcoesDemo& o) {
 }  // namespace
 
 void registraComandoDemo(CLI::App& app, OpcoesDemo& o) {
-    auto* cmd = app.add_subcommand("demo", "Cria o NUVA.INI e a base de um município de demonstração");
+    auto* cmd =
+        app.add_subcommand("demo", "Cria o NUVA.INI e a base de um município de demonstração");
     cmd->add_option("DIR", o.pasta, "Pasta de destino")->required();
     cmd->add_option("--ano", o.ano, "Exercício (padrão 2024)");
-    cmd->add_option("--lancamentos", o.lancamentos, "Lançamentos do diário (padrão 50000, no máximo 20000000)");
+    cmd->add_option("--lancamentos", o.lancamentos,
+                    "Lançamentos do diário (padrão 50000, no máximo 20000000)");
     cmd->add_option("--semente", o.semente, "Semente do gerador (padrão 1)");
     cmd->add_option("--perfil", o.perfil,
                     "padrao (o das referências) ou municipio (o formato de um diário real: "

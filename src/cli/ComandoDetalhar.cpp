@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "cli/BaseDados.h"
-#include "cli/MensagensArgumentos.h"
 #include "cli/ComandoQuadro.h"
+#include "cli/MensagensArgumentos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
+#include "core/Ambiente.h"
 #include "core/Arquivos.h"
 #include "core/ArquivosLidos.h"
-#include "core/Ambiente.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/TextoResumido.h"
@@ -27,23 +27,27 @@ namespace {
 
 void validaFormatoDetalhe(const std::string& formato) {
     if (formato != "texto" && formato != "csv" && formato != "json")
-        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) + " (use texto, csv ou json).");
+        throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) +
+                          " (use texto, csv ou json).");
 }
-
 
 std::string titulo(const OpcoesDetalhar& o) {
     const auto* quadro = statements::quadroCatalogo(o.periodo.entrada);
     const std::string conjunto = o.conjunto.empty() ? quadro->conjuntos.front() : o.conjunto;
-    return quadro->quadro + " - " + conjunto + ", linha " + std::to_string(o.linha) + ", coluna " + o.coluna;
+    return quadro->quadro + " - " + conjunto + ", linha " + std::to_string(o.linha) + ", coluna " +
+           o.coluna;
 }
 
 }  // namespace
 
 void registraComandoDetalhar(CLI::App& app, OpcoesDetalhar& o) {
-    auto* cmd = app.add_subcommand("detalhar", "Lista os lançamentos do diário (ou as linhas) que formam um valor de um quadro");
+    auto* cmd = app.add_subcommand(
+        "detalhar",
+        "Lista os lançamentos do diário (ou as linhas) que formam um valor de um quadro");
     adicionaOpcoesPeriodo(cmd, o.periodo);
     cmd->add_option("--conjunto", o.conjunto, "Conjunto de linhas do quadro (padrão: o primeiro)");
-    cmd->add_option("--linha", o.linha, "Posição da linha no conjunto, a partir de 1 (como na saída json)")
+    cmd->add_option("--linha", o.linha,
+                    "Posição da linha no conjunto, a partir de 1 (como na saída json)")
         ->required()
         ->check(CLI::Validator(inteiroAPartirDe("--linha", 1), "INTEIRO"));
     cmd->add_option("--coluna", o.coluna, "Campo do valor (como na saída json)")->required();
@@ -73,9 +77,12 @@ void executaComandoDetalhar(const OpcoesDetalhar& o) {
     if (preparacao.lancamentosAcertados > 0 || preparacao.codigosRefeitos > 0)
         detalhe = insight::detalhaValor(conexao, pedido, valor, opcoes);
     std::ostringstream out;
-    if (o.periodo.formato == "json") insight::escreveDetalhamentoJson(out, detalhe);
-    else if (o.periodo.formato == "csv") insight::escreveDetalhamentoCsv(out, detalhe);
-    else insight::escreveDetalhamentoTexto(out, detalhe, titulo(o));
+    if (o.periodo.formato == "json")
+        insight::escreveDetalhamentoJson(out, detalhe);
+    else if (o.periodo.formato == "csv")
+        insight::escreveDetalhamentoCsv(out, detalhe);
+    else
+        insight::escreveDetalhamentoTexto(out, detalhe, titulo(o));
     gravaSaida(o.periodo.saida, out.str());
 }
 

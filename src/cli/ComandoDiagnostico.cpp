@@ -20,14 +20,16 @@ void executaDiagnostico(const OpcoesDiagnostico& o) {
     const auto diagnostico = diagnostics::VerificaInstalacao(entrada);
     std::fputs(diagnostico.texto().c_str(), stdout);
     if (diagnostico.impedeImpressao())
-        throw core::ErroUsuario("A instalação tem problemas que impedem a impressão dos Quadros (veja acima).");
+        throw core::ErroUsuario(
+            "A instalação tem problemas que impedem a impressão dos Quadros (veja acima).");
 }
 
 }  // namespace
 
 void registraComandoDiagnostico(CLI::App& app, OpcoesDiagnostico& o) {
-    auto* cmd = app.add_subcommand("diagnostico", "Verifica a instalação: NUVA.INI, base, direitos, chave, "
-                                                  "assinaturas, fontes e impressoras");
+    auto* cmd = app.add_subcommand("diagnostico",
+                                   "Verifica a instalação: NUVA.INI, base, direitos, chave, "
+                                   "assinaturas, fontes e impressoras");
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->callback([&o] { executaDiagnostico(o); });
 }

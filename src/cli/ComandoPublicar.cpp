@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "cli/BaseDados.h"
-#include "cli/Pedidos.h"
 #include "cli/ComandoQuadroPdf.h"
 #include "cli/Datas.h"
+#include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "core/ConfereTrimestre.h"
 #include "core/ErroUsuario.h"
@@ -41,10 +41,12 @@ std::string publicaEntrada(const std::string& entrada, int exercicio, int trimes
     pedido.prepara = false;  // prepared once for every entry
     auto modulo = criaModuloQuadro(pedido, principal.tdm());
     const std::string periodo = core::kTextosTrimestre[trimestre - 1];
-    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, false, periodo);
+    modulo->imprime(textoData(pedido.de), textoData(pedido.ate), pedido.de, pedido.ate, false,
+                    periodo);
     core::PedidoPublicacao p;
     p.exercicio = std::to_string(exercicio);
-    p.entidade = modulo->NUVA_EMPRESA().empty() ? principal.tdm().CADCLI().Empresa() : modulo->NUVA_EMPRESA();
+    p.entidade = modulo->NUVA_EMPRESA().empty() ? principal.tdm().CADCLI().Empresa()
+                                                : modulo->NUVA_EMPRESA();
     p.grupo = "PRESTACAO";
     p.subgrupo = "RELPRESTACAO";
     p.sigla = modulo->Chaves().SIGLA;
@@ -67,7 +69,8 @@ bool diarioLancadoAte(db::Connection& conexao, const db::Date& fim) {
 
 void executaPublicar(const OpcoesPublicar& o) {
     if (o.trimestre < 1 || o.trimestre > 4)
-        throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) + " (use 1, 2, 3 ou 4).");
+        throw ErroUsuario("Trimestre inválido: " + std::to_string(o.trimestre) +
+                          " (use 1, 2, 3 ou 4).");
     const std::vector<std::string> entradas = entradasPedidas(o);
     db::Connection conexao = abreBancoAtual(o.pastaIni);
     const auto aplicacao = aplicacaoSemTela();
@@ -108,8 +111,11 @@ void executaPublicar(const OpcoesPublicar& o) {
 }  // namespace
 
 void registraComandoPublicar(CLI::App& app, OpcoesPublicar& o) {
-    auto* cmd = app.add_subcommand("publicar", "Publica o relatório de um trimestre no Portal da Transparência");
-    cmd->add_option("N", o.entrada, "Quadro da lista (" + statements::entradasPorExtenso() + ") ou todos")->required();
+    auto* cmd = app.add_subcommand(
+        "publicar", "Publica o relatório de um trimestre no Portal da Transparência");
+    cmd->add_option("N", o.entrada,
+                    "Quadro da lista (" + statements::entradasPorExtenso() + ") ou todos")
+        ->required();
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício (1 a 4)")->required();
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--usuario", o.usuario, "Código do usuário (padrão: NUVA_CODIGO)");

@@ -8,10 +8,10 @@ class App;
 namespace edumetra::cli {
 
 struct OpcoesPublicar {
-    std::string entrada;   // list entry, or "todos"
+    std::string entrada;  // list entry, or "todos"
     int trimestre = 0;
     std::string pastaIni;
-    std::string usuario;   // the user's code; empty: NUVA_CODIGO
+    std::string usuario;  // the user's code; empty: NUVA_CODIGO
 };
 
 // "publicar N --trimestre T [--ini DIR] [--usuario CÓDIGO]": stores the quarter's report of

@@ -12,8 +12,8 @@
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/SaidaArquivo.h"
-#include "core/ArquivosLidos.h"
 #include "core/Arquivos.h"
+#include "core/ArquivosLidos.h"
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/ExercicioDaEntidade.h"
@@ -41,8 +41,7 @@ struct DatasInformadas {
 std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
     validaEntrada(o.entrada);
     if (o.unidade != 1 && o.unidade != 1000)
-        throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) +
-                          " (use 1 ou 1000).");
+        throw ErroUsuario("Unidade inválida: " + std::to_string(o.unidade) + " (use 1 ou 1000).");
     const bool porDatas = !o.de.empty() || !o.ate.empty();
     if (o.trimestreInformado && porDatas)
         throw ErroUsuario("Informe o trimestre ou o período (--de e --ate), não os dois.");
@@ -56,7 +55,9 @@ std::optional<DatasInformadas> validaPeriodo(const OpcoesQuadro& o) {
         throw ErroUsuario("É Necessário Informar um intervalo Válido!");
     auto data = [](const std::string& texto) {
         const auto lida = lerData(texto);
-        if (!lida) throw ErroUsuario("Data inválida: " + core::TextoResumido(texto) + " (use DD/MM/AAAA).");
+        if (!lida)
+            throw ErroUsuario("Data inválida: " + core::TextoResumido(texto) +
+                              " (use DD/MM/AAAA).");
         return *lida;
     };
     const DatasInformadas datas{data(o.de), data(o.ate)};
@@ -81,7 +82,8 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
     const auto caminhos = caminhosPorConjunto(saida, conjuntos);
     std::vector<std::pair<std::string, std::string>> saidas;  // all of them or none
     saidas.reserve(arquivos.size());
-    for (std::size_t i = 0; i < arquivos.size(); ++i) saidas.emplace_back(caminhos[i], arquivos[i].conteudo);
+    for (std::size_t i = 0; i < arquivos.size(); ++i)
+        saidas.emplace_back(caminhos[i], arquivos[i].conteudo);
     gravaSaidas(saidas);
     if (arquivos.size() > 1)
         for (const auto& caminho : caminhos) std::cerr << "Arquivo gravado: " << caminho << '\n';
@@ -90,15 +92,16 @@ void gravaCsv(const statements::ResultadoQuadro& r, const std::string& saida) {
 }  // namespace
 
 void validaFormato(const std::string& formato, const std::string& saida) {
-    if (formato != "texto" && formato != "json" && formato != "csv" && formato != "pdf" && formato != "xlsx")
+    if (formato != "texto" && formato != "json" && formato != "csv" && formato != "pdf" &&
+        formato != "xlsx")
         throw ErroUsuario("Formato desconhecido: " + core::TextoResumido(formato) +
                           " (use texto, json, csv, pdf ou xlsx).");
     if ((formato == "pdf" || formato == "xlsx") && saida.empty())
         throw ErroUsuario("O formato " + formato + " exige o arquivo de saída (--saida ARQUIVO).");
 }
 
-void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
-                    const std::string& entidade) {
+void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato,
+                    const std::string& saida, const std::string& entidade) {
     if (formato == "xlsx") {
         exports::gravaPlanilha(saida, {&r}, entidade);
         return;
@@ -108,14 +111,18 @@ void gravaResultado(const statements::ResultadoQuadro& r, const std::string& for
         return;
     }
     std::ostringstream out;
-    if (formato == "json") exports::escreveJson(out, r);
-    else if (formato == "csv") exports::escreveCsv(out, r);
-    else exports::escreveTexto(out, r);
+    if (formato == "json")
+        exports::escreveJson(out, r);
+    else if (formato == "csv")
+        exports::escreveCsv(out, r);
+    else
+        exports::escreveTexto(out, r);
     gravaSaida(saida, out.str());
 }
 
 void adicionaOpcoesPeriodo(CLI::App* cmd, OpcoesQuadro& o) {
-    cmd->add_option("N", o.entrada, "Quadro da lista: " + statements::entradasPorExtenso())->required();
+    cmd->add_option("N", o.entrada, "Quadro da lista: " + statements::entradasPorExtenso())
+        ->required();
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
     cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)");
     cmd->add_option("--de", o.de, "Data inicial DD/MM/AAAA");
@@ -127,9 +134,10 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& o) {
     auto* cmd = app.add_subcommand("quadro", "Calcula um quadro da lista e o escreve");
     adicionaOpcoesPeriodo(cmd, o);
     cmd->add_option("--formato", o.formato, "texto, json, csv, pdf ou xlsx");
-    cmd->add_option("--saida", o.saida,
-                    "Arquivo de saída (padrão: a saída padrão); em csv com vários conjuntos, uma pasta ou "
-                    "um prefixo dos arquivos");
+    cmd->add_option(
+        "--saida", o.saida,
+        "Arquivo de saída (padrão: a saída padrão); em csv com vários conjuntos, uma pasta ou "
+        "um prefixo dos arquivos");
     cmd->callback([&o, cmd] {
         o.trimestreInformado = cmd->count("--trimestre") > 0;
         executaComandoQuadro(o);

@@ -35,8 +35,8 @@ void registraComandoQuadro(CLI::App& app, OpcoesQuadro& opcoes);
 void validaFormato(const std::string& formato, const std::string& saida);
 // Writes a computed statement as text, JSON or CSV (to the file, or standard output when
 // `saida` is empty) or as a workbook; `entidade` names the entity in the workbook's header.
-void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato, const std::string& saida,
-                    const std::string& entidade);
+void gravaResultado(const statements::ResultadoQuadro& r, const std::string& formato,
+                    const std::string& saida, const std::string& entidade);
 // Runs the statement and writes it; throws core::ErroUsuario for bad input.
 void executaComandoQuadro(const OpcoesQuadro& opcoes);
 

@@ -11,10 +11,10 @@
 #include "cli/Pedidos.h"
 #include "cli/PreparacaoBase.h"
 #include "cli/RelatoriosSemTela.h"
+#include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
 #include "core/ExercicioDaEntidade.h"
 #include "core/PontoDeTeste.h"
-#include "core/Configuracao.h"
 #include "errors/MensagemLinha.h"
 #include "export/CalculoLote.h"
 #include "export/DocumentoCombinado.h"
@@ -40,7 +40,8 @@ struct Falha {
 
 // The pre-submission checks of the quarter, as a result the writers take; nothing when they
 // fail (the failure is named with the others).
-std::optional<statements::ResultadoQuadro> conferencia(db::Connection& conexao, const statements::PedidoQuadro& base,
+std::optional<statements::ResultadoQuadro> conferencia(db::Connection& conexao,
+                                                       const statements::PedidoQuadro& base,
                                                        std::vector<Falha>& falhas) {
     try {
         const auto historico = insight::colunaHistoricoConfigurada(core::LerConfiguracao());
@@ -58,14 +59,16 @@ void validaOpcoes(const OpcoesTodos& o) {
     if (o.saida.empty()) throw ErroUsuario("Informe a pasta de saída (--saida PASTA).");
     std::error_code ec;
     fs::create_directories(o.saida, ec);
-    if (!fs::is_directory(o.saida)) throw ErroUsuario("Não foi possível criar a pasta de saída " + o.saida + ".");
+    if (!fs::is_directory(o.saida))
+        throw ErroUsuario("Não foi possível criar a pasta de saída " + o.saida + ".");
 }
 
 std::string arquivoQuadro(const fs::path& pasta, const std::string& entrada) {
     return (pasta / ("quadro-" + entrada + ".pdf")).string();
 }
 
-void gravaPdf(const report::Document& documento, const std::string& titulo, const std::string& arquivo) {
+void gravaPdf(const report::Document& documento, const std::string& titulo,
+              const std::string& arquivo) {
     report::PdfOptions opcoes;
     opcoes.title = QString::fromStdString(titulo);
     reports::gravaPdf(documento, QString::fromStdString(arquivo), opcoes);
@@ -75,12 +78,16 @@ void gravaPdf(const report::Document& documento, const std::string& titulo, cons
 // The workbook of every statement whose computation succeeded.
 // The sheet "Conferência" follows them.
 void gravaPlanilhaLote(const std::vector<exports::EntradaCalculada>& calculadas,
-                       const std::optional<statements::ResultadoQuadro>& conferida, const fs::path& pasta,
-                       const std::string& entidade, std::vector<Falha>& falhas) {
+                       const std::optional<statements::ResultadoQuadro>& conferida,
+                       const fs::path& pasta, const std::string& entidade,
+                       std::vector<Falha>& falhas) {
     std::vector<const statements::ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
-        if (c.resultado) quadros.push_back(&*c.resultado);
-        else falhas.push_back({"QUADRO " + c.entrada, c.falha ? errors::MensagemDeUmaLinha(c.falha) : c.erro});
+        if (c.resultado)
+            quadros.push_back(&*c.resultado);
+        else
+            falhas.push_back(
+                {"QUADRO " + c.entrada, c.falha ? errors::MensagemDeUmaLinha(c.falha) : c.erro});
     }
     if (quadros.empty()) return;  // nothing computed: no workbook
     if (conferida) quadros.push_back(&*conferida);
@@ -92,9 +99,11 @@ void gravaPlanilhaLote(const std::vector<exports::EntradaCalculada>& calculadas,
 // Each statement's PDF from the batch's results (an entry whose computation failed is tried
 // again by its report, which names the failure), "conferencia.pdf", then the combined one, the
 // checks last (their title on the contents page counts the findings of each severity).
-void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exports::EntradaCalculada>& calculadas,
-                   const std::optional<statements::ResultadoQuadro>& conferida, const fs::path& pasta,
-                   const exports::CapaDocumento& capa, std::vector<Falha>& falhas) {
+void gravaPdfsLote(const statements::PedidoQuadro& base,
+                   std::vector<exports::EntradaCalculada>& calculadas,
+                   const std::optional<statements::ResultadoQuadro>& conferida,
+                   const fs::path& pasta, const exports::CapaDocumento& capa,
+                   std::vector<Falha>& falhas) {
     const auto aplicacao = aplicacaoSemTela();
     ModuloPrincipal principal;
     std::vector<RelatorioPronto> prontos;
@@ -103,11 +112,13 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exports::En
         statements::PedidoQuadro pedido = base;
         pedido.entrada = entrada;
         try {
-            RelatorioPronto pronto = preparaRelatorio(pedido, principal.tdm(), std::move(calculada.resultado));
+            RelatorioPronto pronto =
+                preparaRelatorio(pedido, principal.tdm(), std::move(calculada.resultado));
             gravaPdf(pronto.documento, pronto.titulo, arquivoQuadro(pasta, entrada));
             prontos.push_back(std::move(pronto));
         } catch (const std::exception&) {
-            falhas.push_back({"QUADRO " + entrada, errors::MensagemDeUmaLinha(std::current_exception())});
+            falhas.push_back(
+                {"QUADRO " + entrada, errors::MensagemDeUmaLinha(std::current_exception())});
         }
     }
     if (prontos.empty()) return;  // no statement printed: no combined document
@@ -116,20 +127,24 @@ void gravaPdfsLote(const statements::PedidoQuadro& base, std::vector<exports::En
     for (const auto& pronto : prontos) partes.push_back({pronto.titulo, &pronto.documento});
     std::optional<report::Document> documentoConferencia;
     if (conferida) {
-        documentoConferencia = exports::documentoTabela(*conferida, capa.entidade, "Achados e seus lançamentos");
+        documentoConferencia =
+            exports::documentoTabela(*conferida, capa.entidade, "Achados e seus lançamentos");
         const std::string titulo = conferida->quadro + " - " + conferida->titulo;
         gravaPdf(*documentoConferencia, titulo, (pasta / "conferencia.pdf").string());
         partes.push_back({titulo, &*documentoConferencia});
     }
-    gravaPdf(exports::combinaDocumentos(partes, capa), capa.titulo, (pasta / "quadros.pdf").string());
+    gravaPdf(exports::combinaDocumentos(partes, capa), capa.titulo,
+             (pasta / "quadros.pdf").string());
 }
 
 }  // namespace
 
 void registraComandoTodos(CLI::App& app, OpcoesTodos& o) {
-    auto* cmd = app.add_subcommand("todos", "Gera todos os quadros do trimestre: PDFs, PDF único e planilha");
+    auto* cmd = app.add_subcommand(
+        "todos", "Gera todos os quadros do trimestre: PDFs, PDF único e planilha");
     cmd->add_option("--ini", o.pastaIni, "Pasta do NUVA.INI (padrão: a pasta do programa)");
-    cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)")->required();
+    cmd->add_option("--trimestre", o.trimestre, "Trimestre do exercício da entidade (1 a 4)")
+        ->required();
     cmd->add_option("--unidade", o.unidade, "Unidade dos valores: 1 ou 1000");
     cmd->add_option("--saida", o.saida, "Pasta de saída")->required();
     cmd->callback([&o] { executaComandoTodos(o); });

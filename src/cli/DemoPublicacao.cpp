@@ -31,8 +31,9 @@ void preparaPublicacaoDemo(const std::filesystem::path& ini, const std::filesyst
     params.database = banco.string();
     db::Connection conexao = db::Connection::open(params);
     const publish::CifraSenha cifra(chave);
-    publish::GravaUsuario(conexao, cifra,
-                          {"1", "ANA PAULA DEMONSTRAÇÃO", "111.444.777-35", std::string(19, 'N') + "S"});
+    publish::GravaUsuario(
+        conexao, cifra,
+        {"1", "ANA PAULA DEMONSTRAÇÃO", "111.444.777-35", std::string(19, 'N') + "S"});
     publish::GravaUsuario(conexao, cifra, {"2", "BRUNO SEM PUBLICAÇÃO", "", std::string(20, 'N')});
 }
 

@@ -35,7 +35,8 @@ std::string listaDeComandos(const CLI::App& app) {
 }
 
 std::string mensagemObrigatorio(const std::string& texto, const CLI::App& app) {
-    if (texto.rfind("A subcommand", 0) == 0) return "Informe um comando: " + listaDeComandos(app) + ".";
+    if (texto.rfind("A subcommand", 0) == 0)
+        return "Informe um comando: " + listaDeComandos(app) + ".";
     const auto nome = nomeInicial(texto, " is required");
     if (!nome.empty()) return "Falta o argumento obrigatório " + curto(nome) + ".";
     return "Faltam argumentos obrigatórios.";
@@ -45,8 +46,8 @@ std::string mensagemConversao(const std::string& texto) {
     const auto resto = depoisDe(texto, "Could not convert: ");
     const auto igual = resto.find(" = ");
     if (igual != std::string::npos)
-        return "Valor inválido para " + curto(resto.substr(0, igual)) + ": " + curto(resto.substr(igual + 3)) +
-               " (informe um número inteiro).";
+        return "Valor inválido para " + curto(resto.substr(0, igual)) + ": " +
+               curto(resto.substr(igual + 3)) + " (informe um número inteiro).";
     return "Valor inválido em um dos argumentos.";
 }
 
@@ -76,13 +77,14 @@ void traduzAjudaDosComandos(CLI::App& app) {
         if (CLI::Option* ajuda = comando->get_help_ptr()) ajuda->group("Opções");
 }
 
-std::function<std::string(std::string&)> inteiroAPartirDe(const std::string& opcao, unsigned long minimo) {
+std::function<std::string(std::string&)> inteiroAPartirDe(const std::string& opcao,
+                                                          unsigned long minimo) {
     return [opcao, minimo](std::string& valor) -> std::string {
         const bool digitos = !valor.empty() && valor.size() <= 18 &&
                              valor.find_first_not_of("0123456789") == std::string::npos;
         if (digitos && std::stoul(valor) >= minimo) return {};
-        return "Valor inválido para " + opcao + ": " + curto(valor) + " (informe um número inteiro a partir de " +
-               std::to_string(minimo) + ").";
+        return "Valor inválido para " + opcao + ": " + curto(valor) +
+               " (informe um número inteiro a partir de " + std::to_string(minimo) + ").";
     };
 }
 
@@ -100,7 +102,8 @@ std::string mensagemArgumentos(const CLI::ParseError& erro, const CLI::App& app)
         mensagem = "Argumento não esperado: " + curto(depoisDe(texto, "expected: ")) + ".";
     } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&erro)) {
         const auto nome = nomeInicial(texto, ":");
-        mensagem = nome.empty() ? "Falta o valor de uma opção." : "Falta o valor da opção " + curto(nome) + ".";
+        mensagem = nome.empty() ? "Falta o valor de uma opção."
+                                : "Falta o valor da opção " + curto(nome) + ".";
     } else if (dynamic_cast<const CLI::ConversionError*>(&erro)) {
         mensagem = mensagemConversao(texto);
     } else {

@@ -24,6 +24,7 @@ std::string mensagemArgumentos(const CLI::ParseError& erro, const CLI::App& app)
 
 // A check for an option read into an unsigned number: the parser would take "-3" for a huge
 // number; this refuses any value that is not a whole number from `minimo` on.
-std::function<std::string(std::string&)> inteiroAPartirDe(const std::string& opcao, unsigned long minimo);
+std::function<std::string(std::string&)> inteiroAPartirDe(const std::string& opcao,
+                                                          unsigned long minimo);
 
 }  // namespace edumetra::cli

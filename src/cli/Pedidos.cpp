@@ -15,12 +15,14 @@ void validaEntrada(const std::string& entrada, const std::string& outra) {
 
 void validaTrimestre(int trimestre) {
     if (trimestre < 1 || trimestre > 4)
-        throw core::ErroUsuario("Trimestre inválido: " + std::to_string(trimestre) + " (use 1, 2, 3 ou 4).");
+        throw core::ErroUsuario("Trimestre inválido: " + std::to_string(trimestre) +
+                                " (use 1, 2, 3 ou 4).");
 }
 
 void validaUnidade(int unidade) {
     if (unidade != 1 && unidade != 1000)
-        throw core::ErroUsuario("Unidade inválida: " + std::to_string(unidade) + " (use 1 ou 1000).");
+        throw core::ErroUsuario("Unidade inválida: " + std::to_string(unidade) +
+                                " (use 1 ou 1000).");
 }
 
 std::string tipoQuadro2Configurado() {

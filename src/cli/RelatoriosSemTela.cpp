@@ -13,7 +13,8 @@ namespace {
 // Qt's own notices (e.g. about the runtime folder) are not for the command's user; only
 // critical messages reach standard error.
 void mensagensQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-    if (tipo == QtCriticalMsg || tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(texto));
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(texto));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ struct RelatorioPronto {
 // stored in the database) and lays its report out.
 // `calculado`: the entry's result already computed for `pedido` (a batch's shared
 // computation), printed as it is; without it the module computes.
-RelatorioPronto preparaRelatorio(const statements::PedidoQuadro& pedido, core::Tdm& principal,
-                                 std::optional<statements::ResultadoQuadro> calculado = std::nullopt);
+RelatorioPronto preparaRelatorio(
+    const statements::PedidoQuadro& pedido, core::Tdm& principal,
+    std::optional<statements::ResultadoQuadro> calculado = std::nullopt);
 
 }  // namespace edumetra::cli

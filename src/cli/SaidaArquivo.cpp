@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void falhaGravacao(const std::string& destino, int numero) {
-    throw core::ErroUsuario("Não foi possível gravar " + destino + ": " + core::DescricaoErroSistema(numero) + ".");
+    throw core::ErroUsuario("Não foi possível gravar " + destino + ": " +
+                            core::DescricaoErroSistema(numero) + ".");
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ void gravaSaida(const std::string& caminho, const std::string& conteudo) {
 void gravaSaidas(const std::vector<std::pair<std::string, std::string>>& arquivos) {
     std::vector<std::pair<fs::path, std::string>> destinos;
     destinos.reserve(arquivos.size());
-    for (const auto& [caminho, conteudo] : arquivos) destinos.emplace_back(core::caminhoFs(caminho), conteudo);
+    for (const auto& [caminho, conteudo] : arquivos)
+        destinos.emplace_back(core::caminhoFs(caminho), conteudo);
     try {
         core::gravarVariosAtomico(destinos);
     } catch (const fs::filesystem_error& e) {
@@ -51,7 +53,8 @@ void gravaSaidas(const std::vector<std::pair<std::string, std::string>>& arquivo
         std::string nome = e.path1().string();
         for (const auto& [destino, conteudo] : destinos)
             if (e.path1().parent_path() == destino.parent_path() &&
-                e.path1().filename().string().rfind("." + destino.filename().string() + ".tmp-", 0) == 0)
+                e.path1().filename().string().rfind("." + destino.filename().string() + ".tmp-",
+                                                    0) == 0)
                 nome = destino.string();
         falhaGravacao("o arquivo de saída \"" + core::TextoResumido(nome) + "\"", e.code().value());
     }
@@ -64,7 +67,8 @@ void confirmaSaidaPadrao() {
     if (falhou) falhaGravacao("a saída padrão", errno);
 }
 
-std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std::vector<std::string>& conjuntos) {
+std::vector<std::string> caminhosPorConjunto(const std::string& saida,
+                                             const std::vector<std::string>& conjuntos) {
     const bool terminaEmSeparador = !saida.empty() && (saida.back() == '/' || saida.back() == '\\');
     std::error_code erro;
     const bool pasta = terminaEmSeparador || fs::is_directory(core::caminhoFs(saida), erro);
@@ -75,8 +79,10 @@ std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std
             throw core::ErroUsuario("Não foi possível criar a pasta de saída: " + saida);
         if (!terminaEmSeparador) base += '/';
     } else {
-        if (base.size() > 4 && base.compare(base.size() - 4, 4, ".csv") == 0) base.resize(base.size() - 4);
-        if (!base.empty() && base.back() != '-' && base.back() != '_' && base.back() != '.') base += '-';
+        if (base.size() > 4 && base.compare(base.size() - 4, 4, ".csv") == 0)
+            base.resize(base.size() - 4);
+        if (!base.empty() && base.back() != '-' && base.back() != '_' && base.back() != '.')
+            base += '-';
     }
     std::vector<std::string> caminhos;
     caminhos.reserve(conjuntos.size());
@@ -89,10 +95,12 @@ void validaArquivoDeSaida(const std::string& saida) {
     std::error_code erro;
     const std::filesystem::path caminho = core::caminhoFs(saida);
     if (std::filesystem::is_directory(caminho, erro))
-        throw core::ErroUsuario("O arquivo de saída é uma pasta: " + core::TextoResumido(saida) + ".");
+        throw core::ErroUsuario("O arquivo de saída é uma pasta: " + core::TextoResumido(saida) +
+                                ".");
     const std::filesystem::path pasta = caminho.has_parent_path() ? caminho.parent_path() : ".";
     if (!std::filesystem::is_directory(pasta, erro))
-        throw core::ErroUsuario("A pasta do arquivo de saída não existe: " + core::TextoResumido(pasta.string()) + ".");
+        throw core::ErroUsuario(
+            "A pasta do arquivo de saída não existe: " + core::TextoResumido(pasta.string()) + ".");
 }
 
 }  // namespace edumetra::cli

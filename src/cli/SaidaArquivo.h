@@ -27,6 +27,7 @@ void confirmaSaidaPadrao();
 // or a path ending in a separator, which is created), "<folder>/<row set>.csv"; otherwise
 // `saida` is a prefix: without a closing ".csv", followed by "-" (unless it already ends in
 // "-", "_" or ".") and "<row set>.csv".
-std::vector<std::string> caminhosPorConjunto(const std::string& saida, const std::vector<std::string>& conjuntos);
+std::vector<std::string> caminhosPorConjunto(const std::string& saida,
+                                             const std::vector<std::string>& conjuntos);
 
 }  // namespace edumetra::cli

@@ -7,7 +7,8 @@
 namespace edumetra::cli {
 
 void registraVersao(CLI::App& app) {
-    app.set_version_flag("--version", "edumetra-cli " + core::VersaoExe(), "Mostra a versão e termina");
+    app.set_version_flag("--version", "edumetra-cli " + core::VersaoExe(),
+                         "Mostra a versão e termina");
 }
 
 }  // namespace edumetra::cli

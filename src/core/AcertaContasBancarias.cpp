@@ -72,9 +72,11 @@ std::optional<ContaRegistrada> LocalizaConta(const std::vector<ContaRegistrada>&
             return c.contaXml == chave.conta && c.dvContaXml == chave.dv;
         }))
         return exata;
-    if (auto porNumero = primeira(contas, [&](const ContaRegistrada& c) { return c.contaXml == chave.conta; }))
+    if (auto porNumero =
+            primeira(contas, [&](const ContaRegistrada& c) { return c.contaXml == chave.conta; }))
         return porNumero;
-    return primeira(contas, [&](const ContaRegistrada& c) { return c.conta.starts_with(chave.conta); });
+    return primeira(contas,
+                    [&](const ContaRegistrada& c) { return c.conta.starts_with(chave.conta); });
 }
 
 ChaveConta ChaveDaConta(const ContaRegistrada& conta) {
@@ -83,7 +85,8 @@ ChaveConta ChaveDaConta(const ContaRegistrada& conta) {
         return {conta.contaXml, emBranco(conta.dvContaXml) ? std::string() : conta.dvContaXml};
     const std::string& codigo = conta.conta;
     const std::string ultimo = maiuscula(codigo.substr(codigo.size() - 1));
-    return {SoNumeros(codigo.substr(0, codigo.size() - 1)), emBranco(ultimo) ? std::string() : ultimo};
+    return {SoNumeros(codigo.substr(0, codigo.size() - 1)),
+            emBranco(ultimo) ? std::string() : ultimo};
 }
 
 namespace {
@@ -131,7 +134,9 @@ std::uint64_t acertaNaTransacao(db::Transaction& tr, const std::vector<ChaveCont
         db::execute(tr, kSqlLiberaTravas);
         db::Statement acerto(tr, kSqlAcertaLancamentos);
         for (const Acerto& a : acertos) {
-            acerto.bind("CONTA", a.conta).bind("CONTA_XML", a.alvo.conta).bind("DVCONTA_XML", a.alvo.dv);
+            acerto.bind("CONTA", a.conta)
+                .bind("CONTA_XML", a.alvo.conta)
+                .bind("DVCONTA_XML", a.alvo.dv);
             acerto.execute();
             acertados += acerto.affectedRows();
         }
@@ -143,12 +148,14 @@ std::uint64_t acertaNaTransacao(db::Transaction& tr, const std::vector<ChaveCont
 
 }  // namespace
 
-std::uint64_t AcertaContas(db::Connection& conexao, const std::vector<ChaveConta>& chaves, int esperaSegundos) {
+std::uint64_t AcertaContas(db::Connection& conexao, const std::vector<ChaveConta>& chaves,
+                           int esperaSegundos) {
     db::Transaction tr = db::beginWithLockTimeout(conexao, esperaSegundos);
     return acertaNaTransacao(tr, chaves);  // on failure the transaction rolls back as it goes
 }
 
-std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves) {
+std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao,
+                                     const std::vector<ChaveConta>& chaves) {
     const auto espera = interacao().mostraEspera();
     return AcertaContas(conexao, chaves, kEsperaAcertoSegundos);
 }

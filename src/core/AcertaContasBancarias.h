@@ -59,10 +59,12 @@ inline constexpr int kEsperaAcertoSegundos = 15;
 // are complete, write nothing at all. Waits for rows another transaction holds at most
 // `esperaSegundos`; that and every other database error (an update conflict, a read-only
 // database, a missing right) leave it as db::Error after the transaction was rolled back.
-std::uint64_t AcertaContas(db::Connection& conexao, const std::vector<ChaveConta>& chaves, int esperaSegundos);
+std::uint64_t AcertaContas(db::Connection& conexao, const std::vector<ChaveConta>& chaves,
+                           int esperaSegundos);
 
 // AcertaContas with the wait window shown and the usual wait.
-std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao, const std::vector<ChaveConta>& chaves);
+std::uint64_t ACERTA_CONTAS_BANCARIA(db::Connection& conexao,
+                                     const std::vector<ChaveConta>& chaves);
 
 // The fix-up of the keys ContasSemCodigo finds, without a window (it may run on a worker
 // thread): nothing is written when no entry lacks its code.

@@ -14,13 +14,13 @@ struct Ambiente {
     // When not empty, the folder used in the program folder's place to find the
     // configuration file (command line "--ini DIR", environment EDUMETRA_INI_DIR).
     std::string pastaIniDefinida;
-    std::string appData;               // APPDATA
-    std::string userDomain;            // USERDOMAIN
+    std::string appData;     // APPDATA
+    std::string userDomain;  // USERDOMAIN
     // The developer domain that adds one level to the per-user folder: environment
     // EDUMETRA_DOMINIO_DESENVOLVEDOR; empty (the default) leaves the level out.
     std::string dominioDesenvolvedor;
-    std::string iscUser;               // ISC_USER (Firebird's own variable)
-    std::string iscPassword;           // ISC_PASSWORD
+    std::string iscUser;      // ISC_USER (Firebird's own variable)
+    std::string iscPassword;  // ISC_PASSWORD
 
     // The folder that holds the installation's configuration file: the override
     // when set, else the program's folder. Always with a closing separator.

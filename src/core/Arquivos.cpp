@@ -23,9 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 bool mesmoNomeSemCaixa(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::toupper(x) == std::toupper(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 // A fresh name beside the target: ".NAME.tmp-XXXXXXXX".
@@ -44,7 +43,8 @@ void escreverTudo(int fd, std::string_view bytes, const fs::path& arquivo) {
         const auto n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw fs::filesystem_error("write", arquivo, std::error_code(errno, std::generic_category()));
+            throw fs::filesystem_error("write", arquivo,
+                                       std::error_code(errno, std::generic_category()));
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -53,17 +53,20 @@ void escreverTudo(int fd, std::string_view bytes, const fs::path& arquivo) {
 void gravarTemporario(const fs::path& temporario, std::string_view bytes, fs::perms permissoes) {
     const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw fs::filesystem_error("open", temporario, std::error_code(errno, std::generic_category()));
+        throw fs::filesystem_error("open", temporario,
+                                   std::error_code(errno, std::generic_category()));
     try {
         escreverTudo(fd, bytes, temporario);
         if (::fchmod(fd, static_cast<mode_t>(permissoes)) != 0 || ::fsync(fd) != 0)
-            throw fs::filesystem_error("fsync", temporario, std::error_code(errno, std::generic_category()));
+            throw fs::filesystem_error("fsync", temporario,
+                                       std::error_code(errno, std::generic_category()));
     } catch (...) {
         ::close(fd);
         throw;
     }
     if (::close(fd) != 0)
-        throw fs::filesystem_error("close", temporario, std::error_code(errno, std::generic_category()));
+        throw fs::filesystem_error("close", temporario,
+                                   std::error_code(errno, std::generic_category()));
 }
 #else
 void gravarTemporario(const fs::path& temporario, std::string_view bytes, fs::perms) {
@@ -84,7 +87,9 @@ bool gravarNoDispositivo(const fs::path& caminho, std::string_view bytes) {
         return false;
 #ifndef _WIN32
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) throw fs::filesystem_error("open", caminho, std::error_code(errno, std::generic_category()));
+    if (fd < 0)
+        throw fs::filesystem_error("open", caminho,
+                                   std::error_code(errno, std::generic_category()));
     try {
         escreverTudo(fd, bytes, caminho);
     } catch (...) {
@@ -92,12 +97,14 @@ bool gravarNoDispositivo(const fs::path& caminho, std::string_view bytes) {
         throw;
     }
     if (::close(fd) != 0)
-        throw fs::filesystem_error("close", caminho, std::error_code(errno, std::generic_category()));
+        throw fs::filesystem_error("close", caminho,
+                                   std::error_code(errno, std::generic_category()));
 #else
     std::ofstream saida(caminho, std::ios::binary);
     saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     saida.flush();
-    if (!saida) throw fs::filesystem_error("write", caminho, std::make_error_code(std::errc::io_error));
+    if (!saida)
+        throw fs::filesystem_error("write", caminho, std::make_error_code(std::errc::io_error));
 #endif
     return true;
 }
@@ -105,8 +112,9 @@ bool gravarNoDispositivo(const fs::path& caminho, std::string_view bytes) {
 }  // namespace
 
 fs::perms permissoesNovoArquivo() {
-    const auto leituraEscrita = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    const auto leituraEscrita = fs::perms::owner_read | fs::perms::owner_write |
+                                fs::perms::group_read | fs::perms::group_write |
+                                fs::perms::others_read | fs::perms::others_write;
 #ifndef _WIN32
     // Read without changing it: umask(2) would set it process-wide for a moment, while the
     // database engine's threads may be creating files.
@@ -138,7 +146,8 @@ fs::path localizarArquivo(const fs::path& pasta, std::string_view nome) {
     if (fs::exists(exato, erro)) return exato;
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
         const auto u8 = it->path().filename().u8string();
-        if (mesmoNomeSemCaixa(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()), nome))
+        if (mesmoNomeSemCaixa(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()),
+                              nome))
             return it->path();
     }
     return exato;
@@ -184,7 +193,8 @@ void gravarVariosAtomico(const std::vector<std::pair<fs::path, std::string>>& ar
         recusaSaidaSobreArquivoLido(arquivo);
         std::error_code erro;
         if (fs::is_directory(arquivo, erro))
-            throw fs::filesystem_error("rename", arquivo, std::make_error_code(std::errc::is_a_directory));
+            throw fs::filesystem_error("rename", arquivo,
+                                       std::make_error_code(std::errc::is_a_directory));
     }
     try {
         for (const auto& [arquivo, bytes] : arquivos) {
@@ -195,7 +205,8 @@ void gravarVariosAtomico(const std::vector<std::pair<fs::path, std::string>>& ar
             pendentes.push_back(std::make_unique<TemporarioRegistrado>(temporarios.back()));
             gravarTemporario(temporarios.back(), bytes, permissoes);
         }
-        for (std::size_t i = 0; i < arquivos.size(); ++i) fs::rename(temporarios[i], arquivos[i].first);
+        for (std::size_t i = 0; i < arquivos.size(); ++i)
+            fs::rename(temporarios[i], arquivos[i].first);
     } catch (...) {
         removeTemporarios();
         throw;

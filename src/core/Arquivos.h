@@ -28,7 +28,8 @@ void gravarAtomico(const std::filesystem::path& arquivo, std::string_view bytes)
 // when all of them are written and flushed are they renamed into place; a failure (a full
 // disk, a folder that cannot be written) leaves every target as it was and no temporary file.
 // Throws std::filesystem::filesystem_error on failure.
-void gravarVariosAtomico(const std::vector<std::pair<std::filesystem::path, std::string>>& arquivos);
+void gravarVariosAtomico(
+    const std::vector<std::pair<std::filesystem::path, std::string>>& arquivos);
 
 // The file a symbolic link finally names (relative links read from the link's folder, at
 // most 16 levels); any other path as it is. The link may name a file that does not exist yet.
@@ -49,6 +50,7 @@ void gravarSaida(const std::filesystem::path& arquivo, std::string_view bytes);
 // Copies the file to a destination that must not exist yet, never overwriting it
 // and never leaving a partial copy under the destination name. Answers false when
 // the destination exists or the copy fails.
-bool copiarSemSobrescrever(const std::filesystem::path& origem, const std::filesystem::path& destino);
+bool copiarSemSobrescrever(const std::filesystem::path& origem,
+                           const std::filesystem::path& destino);
 
 }  // namespace edumetra::core

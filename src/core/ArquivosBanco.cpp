@@ -75,7 +75,8 @@ std::string nomeNoBanco(std::string_view arquivo) {
 std::optional<fs::path> arquivoEmDisco(std::string_view arquivo) {
     const auto inicio = inicioDoNome(arquivo);
     if (inicio == 0 || inicio == arquivo.size()) return std::nullopt;
-    const auto caminho = localizarArquivo(caminhoFs(arquivo.substr(0, inicio)), arquivo.substr(inicio));
+    const auto caminho =
+        localizarArquivo(caminhoFs(arquivo.substr(0, inicio)), arquivo.substr(inicio));
     std::error_code erro;
     if (!fs::is_regular_file(caminho, erro)) return std::nullopt;
     return caminho;

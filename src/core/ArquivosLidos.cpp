@@ -37,9 +37,12 @@ fs::path bancoLocal(const std::string& caminho) {
 std::vector<fs::path> arquivosLidos(const Ambiente& ambiente) {
     std::vector<fs::path> lidos;
     acrescenta(lidos, [&] {
-        return localizarArquivo(caminhoFs(DiretorioIni(kArquivoConfiguracao, ambiente)), kArquivoConfiguracao);
+        return localizarArquivo(caminhoFs(DiretorioIni(kArquivoConfiguracao, ambiente)),
+                                kArquivoConfiguracao);
     });
-    acrescenta(lidos, [&] { return localizarArquivo(caminhoFs(ambiente.pastaBase()), kArquivoCredenciais); });
+    acrescenta(lidos, [&] {
+        return localizarArquivo(caminhoFs(ambiente.pastaBase()), kArquivoCredenciais);
+    });
     acrescenta(lidos, [&] { return bancoLocal(CaminhoBancoAtual(ambiente)); });
     acrescenta(lidos, [&] { return bancoLocal(CaminhoBancoAnterior(ambiente)); });
     return lidos;
@@ -52,7 +55,8 @@ void recusaSaidaSobreArquivoLido(const fs::path& saida, const std::vector<fs::pa
     for (const auto& lido : lidos) {
         if (fs::equivalent(saida, lido, erro) && !erro)
             throw ErroUsuario("O arquivo de saída \"" + TextoResumido(saida.string()) +
-                              "\" é um arquivo que o programa lê (" + TextoResumido(lido.filename().string()) +
+                              "\" é um arquivo que o programa lê (" +
+                              TextoResumido(lido.filename().string()) +
                               "); escolha outro arquivo de saída.");
     }
 }

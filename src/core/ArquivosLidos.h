@@ -18,6 +18,7 @@ std::vector<std::filesystem::path> arquivosLidos(const Ambiente& ambiente);
 // one of the files the process's run reads. An output that does not exist yet cannot be one
 // of them.
 void recusaSaidaSobreArquivoLido(const std::filesystem::path& saida);
-void recusaSaidaSobreArquivoLido(const std::filesystem::path& saida, const std::vector<std::filesystem::path>& lidos);
+void recusaSaidaSobreArquivoLido(const std::filesystem::path& saida,
+                                 const std::vector<std::filesystem::path>& lidos);
 
 }  // namespace edumetra::core

@@ -39,7 +39,8 @@ std::string causaDoArquivoLocal(const std::string& caminho) {
     if (!std::filesystem::exists(arquivo, erro)) return "o arquivo não existe";
     if (!std::filesystem::is_regular_file(arquivo, erro)) return "o caminho não é um arquivo";
     // Smaller than the smallest database page: the engine fails reading it, not on its format.
-    if (std::filesystem::file_size(arquivo, erro) < 1024 && !erro) return "o arquivo não é uma base de dados Firebird";
+    if (std::filesystem::file_size(arquivo, erro) < 1024 && !erro)
+        return "o arquivo não é uma base de dados Firebird";
     return {};
 }
 
@@ -49,7 +50,8 @@ std::string servidorDe(const std::string& caminho) { return caminho.substr(0, ca
 // A server reports the cause of a failed open only as its system's text (the error number
 // stays on the server): the wording of Linux and of Windows for a missing file or folder.
 bool arquivoAusenteNoServidor(const std::string& texto) {
-    for (const char* ausente : {"No such file or directory", "cannot find the file", "cannot find the path"})
+    for (const char* ausente :
+         {"No such file or directory", "cannot find the file", "cannot find the path"})
         if (texto.find(ausente) != std::string::npos) return true;
     return false;
 }
@@ -62,8 +64,9 @@ std::string causaDoErro(const db::Error& erro, const std::string& caminho, int t
     }
     // A server that accepts the connection and never answers ends the wait this way too.
     if (servidor && erro.hasCode(isc_connect_reject))
-        return "o servidor de banco de dados \"" + TextoResumido(servidorDe(caminho), 80) + "\" não respondeu em " +
-               std::to_string(tempoConexao) + (tempoConexao == 1 ? " segundo" : " segundos") +
+        return "o servidor de banco de dados \"" + TextoResumido(servidorDe(caminho), 80) +
+               "\" não respondeu em " + std::to_string(tempoConexao) +
+               (tempoConexao == 1 ? " segundo" : " segundos") +
                " ou recusou a conexão (o tempo de espera é a chave TempoConexao da seção [NUVA] do "
                "NUVA.INI); verifique se o servidor está ligado e acessível e tente novamente";
     if (erro.hasCode(isc_already_opened) || erro.hasCode(isc_lock_timeout))
@@ -73,20 +76,22 @@ std::string causaDoErro(const db::Error& erro, const std::string& caminho, int t
     if (erro.hasCode(isc_network_error) || erro.hasCode(isc_net_connect_err))
         return "o servidor de banco de dados não respondeu (conexão recusada ou inacessível)";
     if (erro.hasCode(isc_bad_db_format)) return "o arquivo não é uma base de dados Firebird";
-    if (erro.hasCode(isc_read_only_database))
-        return "a base de dados está no modo somente leitura";
+    if (erro.hasCode(isc_read_only_database)) return "a base de dados está no modo somente leitura";
     if (erro.hasCode(isc_shutdown)) return "a base de dados está desligada (shutdown)";
     if (servidor && erro.hasCode(isc_io_open_err) && arquivoAusenteNoServidor(erro.what()))
         return "o arquivo não existe no servidor";
-    if (erro.hasCode(isc_io_error) || erro.hasCode(isc_io_open_err) || erro.hasCode(isc_io_access_err))
+    if (erro.hasCode(isc_io_error) || erro.hasCode(isc_io_open_err) ||
+        erro.hasCode(isc_io_access_err))
         return "o arquivo não pôde ser aberto para leitura e gravação (permissões ou sistema de "
-               "arquivos somente leitura): " + primeirasLinhas(erro.what());
+               "arquivos somente leitura): " +
+               primeirasLinhas(erro.what());
     return primeirasLinhas(erro.what());
 }
 
 }  // namespace
 
-DiagnosticoBanco VerificaBanco(std::string_view nomeArquivo, std::string_view codigo, const Ambiente& ambiente) {
+DiagnosticoBanco VerificaBanco(std::string_view nomeArquivo, std::string_view codigo,
+                               const Ambiente& ambiente) {
     DiagnosticoBanco diagnostico;
     const auto lugar = lugarDoCodigo(codigo);
     if (lugar.empty()) {
@@ -116,7 +121,8 @@ bool BancoExiste(std::string_view nomeArquivo, std::string_view codigo, const Am
 
 std::string MensagemBancoNaoEncontrado(const DiagnosticoBanco& diagnostico) {
     std::string mensagem = "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.";
-    if (!diagnostico.caminho.empty()) mensagem += " Caminho: " + TextoResumido(diagnostico.caminho, 200) + ".";
+    if (!diagnostico.caminho.empty())
+        mensagem += " Caminho: " + TextoResumido(diagnostico.caminho, 200) + ".";
     if (!diagnostico.causa.empty()) mensagem += " Causa: " + diagnostico.causa + ".";
     return mensagem;
 }

@@ -108,7 +108,8 @@ void Tdm::reabreCliente() {
 }
 
 int Tdm::ExercicioDaEntidade() {
-    return core::ExercicioDaEntidade(impl_->conexao, impl_->ambiente, impl_->cadcli->FiltraDB("", "WHERE"));
+    return core::ExercicioDaEntidade(impl_->conexao, impl_->ambiente,
+                                     impl_->cadcli->FiltraDB("", "WHERE"));
 }
 
 std::string Tdm::CaptionForm() const { return VersaoExe(); }

@@ -87,8 +87,9 @@ public:
     // says the entity and user may publish, and stores the PDF on Yes (Entidade empty: the
     // registry's entity). Without an installed service nothing happens.
     void SALVA_WEB(const std::string& Entidade, const std::string& SIGLA, const std::string& Titulo,
-                   const std::string& PERIODO, RelatorioExportavel& ppreport, const std::string& PGRUPO,
-                   const std::string& PSUBGRUPO, const std::string& ITEM);
+                   const std::string& PERIODO, RelatorioExportavel& ppreport,
+                   const std::string& PGRUPO, const std::string& PSUBGRUPO,
+                   const std::string& ITEM);
     // The publication service (set by the program; not owned).
     ServicoPublicacao* Publicador = nullptr;
 

@@ -11,7 +11,9 @@ namespace edumetra::core {
 
 struct Tdm::Impl {
     Impl(Ambiente ambiente_, std::string dataBase_, db::Connection conexao_)
-        : ambiente(std::move(ambiente_)), dataBase(std::move(dataBase_)), conexao(std::move(conexao_)) {}
+        : ambiente(std::move(ambiente_)),
+          dataBase(std::move(dataBase_)),
+          conexao(std::move(conexao_)) {}
 
     Ambiente ambiente;
     std::string dataBase;

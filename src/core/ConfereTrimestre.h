@@ -19,12 +19,13 @@ inline constexpr const char* kTextosTrimestre[] = {
 
 // Whether the start and end texts ("dd/mm/yyyy") are exactly the quarter named by the first
 // character of `trimestre` ("1" to "4") in fiscal year `ano`.
-bool TrimestreConfere(const std::string& trimestre, const std::string& inicio, const std::string& fim,
-                      const std::string& ano);
+bool TrimestreConfere(const std::string& trimestre, const std::string& inicio,
+                      const std::string& fim, const std::string& ano);
 
 // The same check with the entity's fiscal year (Tdm::ExercicioDaEntidade: the configuration's
 // year when the register leaves it out; ErroUsuario when it is not a year); when it fails,
 // shows the "Atenção!" message and answers false.
-bool ConfereTrimestre(const std::string& trimestre, const std::string& inicio, const std::string& fim);
+bool ConfereTrimestre(const std::string& trimestre, const std::string& inicio,
+                      const std::string& fim);
 
 }  // namespace edumetra::core

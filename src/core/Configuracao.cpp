@@ -32,7 +32,8 @@ int anoNumerico(const std::string& ano) {
     const auto fim = ano.data() + ano.size();
     const auto [resto, erro] = std::from_chars(ano.data(), fim, valor);
     if (ano.empty() || erro != std::errc() || resto != fim)
-        throw ErroConfiguracao("O ano \"" + ano + "\" da seção [NUVA] do arquivo NUVA.INI "
+        throw ErroConfiguracao("O ano \"" + ano +
+                               "\" da seção [NUVA] do arquivo NUVA.INI "
                                "não é um número válido.");
     return valor;
 }
@@ -42,7 +43,8 @@ std::string anoMenosUm(const std::string& ano) { return std::to_string(anoNumeri
 char separador(const IniFile& nuva, bool modoServidor) {
     if (nuva.read(kSecao, "SO_Servidor", "WINDOWS") == "LINUX") return '/';
     const auto base = nuva.read(kSecao, "Caminho_Base_Dados");
-    const bool pastaPosix = base.find('/') != std::string::npos && base.find('\\') == std::string::npos;
+    const bool pastaPosix =
+        base.find('/') != std::string::npos && base.find('\\') == std::string::npos;
     return !modoServidor && pastaPosix ? '/' : '\\';
 }
 
@@ -79,7 +81,9 @@ std::string Caminho(std::string_view codigo, const Ambiente& ambiente) {
 
 std::string AnoAtual(const IniFile& nuva) { return nuva.read(kSecao, "Ano", "2005"); }
 
-std::string AnoAnterior(const IniFile& nuva) { return anoMenosUm(nuva.read(kSecao, "Ano", "2009")); }
+std::string AnoAnterior(const IniFile& nuva) {
+    return anoMenosUm(nuva.read(kSecao, "Ano", "2009"));
+}
 
 std::string NomeBanco(std::string_view ano) { return "NUVA" + std::string(ano) + ".FDB"; }
 

@@ -6,8 +6,8 @@
 
 #include "core/Arquivos.h"
 #include "core/Configuracao.h"
-#include "core/TemposEspera.h"
 #include "core/ErroConfiguracao.h"
+#include "core/TemposEspera.h"
 
 namespace edumetra::core {
 
@@ -66,11 +66,15 @@ Credenciais lerArquivo(const fs::path& arquivo) {
         const auto texto = aparar(linha);
         if (texto.empty() || texto.front() == '#') continue;
         const auto igual = texto.find('=');
-        const auto chave = igual == std::string_view::npos ? std::string() : minusculo(aparar(texto.substr(0, igual)));
+        const auto chave = igual == std::string_view::npos
+                               ? std::string()
+                               : minusculo(aparar(texto.substr(0, igual)));
         if (chave != "usuario" && chave != "senha")
-            throw ErroConfiguracao("Linha " + std::to_string(numero) + " inválida no arquivo de credenciais \"" +
-                                   nomeParaMensagem(arquivo) + "\": use \"usuario=\" e \"senha=\".");
-        (chave == "usuario" ? credenciais.usuario : credenciais.senha) = std::string(aparar(texto.substr(igual + 1)));
+            throw ErroConfiguracao(
+                "Linha " + std::to_string(numero) + " inválida no arquivo de credenciais \"" +
+                nomeParaMensagem(arquivo) + "\": use \"usuario=\" e \"senha=\".");
+        (chave == "usuario" ? credenciais.usuario : credenciais.senha) =
+            std::string(aparar(texto.substr(igual + 1)));
     }
     return credenciais;
 }

@@ -39,8 +39,10 @@ std::vector<std::string> partesDaPasta(std::string pasta) {
     std::ranges::replace(pasta, ' ', '_');
     std::vector<std::string> partes(1);
     for (const char c : pasta) {
-        if (c == '\\' || c == '/') partes.emplace_back();
-        else partes.back() += c;
+        if (c == '\\' || c == '/')
+            partes.emplace_back();
+        else
+            partes.back() += c;
     }
     return partes;
 }
@@ -64,7 +66,8 @@ bool garantirCopiaDoUsuario(const std::string& pastaUsuario, const std::string& 
     if (fs::exists(arquivoNaPasta(pastaUsuario, nome), erro)) return true;
     fs::create_directories(caminhoFs(pastaUsuario), erro);
     if (erro) return false;
-    copiarSemSobrescrever(arquivoNaPasta(pastaBase, nome), caminhoFs(pastaUsuario) / caminhoFs(nome));
+    copiarSemSobrescrever(arquivoNaPasta(pastaBase, nome),
+                          caminhoFs(pastaUsuario) / caminhoFs(nome));
     return fs::exists(arquivoNaPasta(pastaUsuario, nome), erro);
 }
 

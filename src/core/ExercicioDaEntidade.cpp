@@ -12,7 +12,8 @@ namespace edumetra::core {
 namespace {
 
 // MEXER of the entity's row as text; nothing without the row or with MEXER NULL or blank.
-std::optional<std::string> exercicioDoCadastro(db::Connection& conexao, std::string_view condicaoParticao) {
+std::optional<std::string> exercicioDoCadastro(db::Connection& conexao,
+                                               std::string_view condicaoParticao) {
     db::Transaction tr = conexao.begin();
     db::Statement st(tr, "SELECT FIRST 1 MEXER FROM CADCLI" + std::string(condicaoParticao));
     st.execute();
@@ -25,7 +26,8 @@ std::optional<std::string> exercicioDoCadastro(db::Connection& conexao, std::str
 
 }  // namespace
 
-int ExercicioDaEntidade(db::Connection& conexao, const Ambiente& ambiente, std::string_view condicaoParticao) {
+int ExercicioDaEntidade(db::Connection& conexao, const Ambiente& ambiente,
+                        std::string_view condicaoParticao) {
     if (const auto mexer = exercicioDoCadastro(conexao, condicaoParticao))
         return LerExercicio(*mexer, kOrigemExercicioEntidade);
     return LerExercicio(AnoAtual(LerConfiguracao(ambiente)), kOrigemExercicioConfiguracao);

@@ -15,13 +15,15 @@ int LerExercicio(const std::string& texto, const std::string& origem) {
     int ano = 0;
     bool numero = inicio != std::string::npos;
     if (numero) {
-        const auto [resto, erro] = std::from_chars(texto.data() + inicio, texto.data() + fim + 1, ano);
+        const auto [resto, erro] =
+            std::from_chars(texto.data() + inicio, texto.data() + fim + 1, ano);
         numero = erro == std::errc() && resto == texto.data() + fim + 1;
     }
     if (!numero || fim - inicio + 1 != 4 || !ExercicioPlausivel(ano))
         throw ErroUsuario("Exercício inválido em " + origem + ": \"" + TextoResumido(texto) +
-                          "\" (informe o ano com quatro dígitos, de " + std::to_string(kExercicioMinimo) +
-                          " a " + std::to_string(kExercicioMaximo) + ").");
+                          "\" (informe o ano com quatro dígitos, de " +
+                          std::to_string(kExercicioMinimo) + " a " +
+                          std::to_string(kExercicioMaximo) + ").");
     return ano;
 }
 

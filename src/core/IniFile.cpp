@@ -27,9 +27,8 @@ std::string_view aparar(std::string_view s) {
 }
 
 bool mesmoNome(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::toupper(x) == std::toupper(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -38,18 +37,32 @@ bool utf8Valido(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
         unsigned minimo = 0, valor = 0;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { n = 1; minimo = 0x80; valor = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 2; minimo = 0x800; valor = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 3; minimo = 0x10000; valor = c & 0x07; }
-        else return false;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 1;
+            minimo = 0x80;
+            valor = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 2;
+            minimo = 0x800;
+            valor = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 3;
+            minimo = 0x10000;
+            valor = c & 0x07;
+        } else
+            return false;
         if (i + n >= s.size()) return false;
         for (std::size_t k = 1; k <= n; ++k) {
             const auto d = static_cast<unsigned char>(s[i + k]);
             if ((d & 0xC0) != 0x80) return false;
             valor = (valor << 6) | (d & 0x3F);
         }
-        if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF)) return false;
+        if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF))
+            return false;
         i += n + 1;
     }
     return true;
@@ -98,13 +111,15 @@ IniFile IniFile::load(const fs::path& arquivo) {
     // A folder would fail half-way through the read, and a pipe or device would block the
     // program waiting for a writer.
     if (!fs::is_regular_file(estado))
-        throw ErroConfiguracao("O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
-                               "\" não é um arquivo comum (é uma pasta, um dispositivo ou um pipe).");
+        throw ErroConfiguracao(
+            "O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
+            "\" não é um arquivo comum (é uma pasta, um dispositivo ou um pipe).");
     // The suite's file has a few dozen lines: anything this large is not one, and reading it
     // whole would hold the program for minutes.
     if (fs::file_size(arquivo, erro) > kTamanhoMaximo && !erro)
-        throw ErroConfiguracao("O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
-                               "\" tem mais de 1 MiB e não é um NUVA.INI válido; verifique o arquivo.");
+        throw ErroConfiguracao(
+            "O arquivo de configuração \"" + TextoResumido(arquivo.string(), 200) +
+            "\" tem mais de 1 MiB e não é um NUVA.INI válido; verifique o arquivo.");
     std::ifstream entrada(arquivo, std::ios::binary);
     if (!entrada)
         throw fs::filesystem_error("Não foi possível ler o arquivo de configuração", arquivo,
@@ -133,7 +148,10 @@ IniFile IniFile::fromBytes(const fs::path& arquivo, const std::string& bytes) {
         if (quebra == std::string_view::npos) {
             resto = {};
         } else {
-            const std::size_t tamanhoFim = (resto[quebra] == '\r' && quebra + 1 < resto.size() && resto[quebra + 1] == '\n') ? 2 : 1;
+            const std::size_t tamanhoFim =
+                (resto[quebra] == '\r' && quebra + 1 < resto.size() && resto[quebra + 1] == '\n')
+                    ? 2
+                    : 1;
             linha.fim = std::string(resto.substr(quebra, tamanhoFim));
             resto.remove_prefix(quebra + tamanhoFim);
             if (primeiroFim) ini.fimPadrao_ = linha.fim;
@@ -153,7 +171,8 @@ std::string IniFile::paraArquivo(std::string_view utf8) const {
     return codificacao_ == Codificacao::Utf8 ? std::string(utf8) : db::utf8ToWin1252(utf8);
 }
 
-std::optional<std::size_t> IniFile::linhaDaChave(std::string_view secao, std::string_view chave) const {
+std::optional<std::size_t> IniFile::linhaDaChave(std::string_view secao,
+                                                 std::string_view chave) const {
     bool dentro = false;
     for (std::size_t i = 0; i < linhas_.size(); ++i) {
         const auto texto = doArquivo(linhas_[i].texto);
@@ -189,14 +208,16 @@ std::optional<std::string> IniFile::find(std::string_view secao, std::string_vie
     return std::string(aparar(std::string_view(texto).substr(linha->inicioValor)));
 }
 
-std::string IniFile::read(std::string_view secao, std::string_view chave, std::string_view padrao) const {
+std::string IniFile::read(std::string_view secao, std::string_view chave,
+                          std::string_view padrao) const {
     auto valor = find(secao, chave);
     return valor ? std::move(*valor) : std::string(padrao);
 }
 
 void IniFile::inserir(std::size_t posicao, std::string bytes) {
     if (posicao > 0 && linhas_[posicao - 1].fim.empty()) linhas_[posicao - 1].fim = fimPadrao_;
-    linhas_.insert(linhas_.begin() + static_cast<std::ptrdiff_t>(posicao), Linha{std::move(bytes), fimPadrao_});
+    linhas_.insert(linhas_.begin() + static_cast<std::ptrdiff_t>(posicao),
+                   Linha{std::move(bytes), fimPadrao_});
 }
 
 void IniFile::write(std::string_view secao, std::string_view chave, std::string_view valor) {
@@ -204,9 +225,11 @@ void IniFile::write(std::string_view secao, std::string_view chave, std::string_
     exigirLinhaUnica(chave, "nome da chave");
     exigirLinhaUnica(valor, "valor");
     if (aparar(secao).empty() || secao.find(']') != std::string_view::npos)
-        throw std::invalid_argument("Nome de seção inválido no arquivo de configuração: \"" + std::string(secao) + "\".");
+        throw std::invalid_argument("Nome de seção inválido no arquivo de configuração: \"" +
+                                    std::string(secao) + "\".");
     if (aparar(chave).empty() || chave.find('=') != std::string_view::npos)
-        throw std::invalid_argument("Nome de chave inválido no arquivo de configuração: \"" + std::string(chave) + "\".");
+        throw std::invalid_argument("Nome de chave inválido no arquivo de configuração: \"" +
+                                    std::string(chave) + "\".");
 
     if (const auto i = linhaDaChave(secao, chave)) {
         // "=" and blanks are ASCII in both encodings: the key's own bytes stay untouched.

@@ -36,7 +36,8 @@ public:
     // An empty file from bytes already read (used by load and by tests).
     static IniFile fromBytes(const std::filesystem::path& arquivo, const std::string& bytes);
 
-    std::string read(std::string_view secao, std::string_view chave, std::string_view padrao = {}) const;
+    std::string read(std::string_view secao, std::string_view chave,
+                     std::string_view padrao = {}) const;
     std::optional<std::string> find(std::string_view secao, std::string_view chave) const;
 
     // Sets the key's value (in memory; save() writes the file). Throws

@@ -28,9 +28,9 @@ bool tagDeQuebra(std::string_view tag) {
         if (!std::isalnum(static_cast<unsigned char>(c))) break;
         nome += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    static constexpr std::string_view quebras[] = {"br", "p", "div", "li", "tr", "td", "th", "hr",
-                                                   "ul", "ol", "table", "h1", "h2", "h3", "h4",
-                                                   "h5", "h6", "body", "head", "title"};
+    static constexpr std::string_view quebras[] = {"br", "p",  "div", "li",    "tr",   "td",   "th",
+                                                   "hr", "ul", "ol",  "table", "h1",   "h2",   "h3",
+                                                   "h4", "h5", "h6",  "body",  "head", "title"};
     for (const auto q : quebras)
         if (nome == q) return true;
     return false;
@@ -39,7 +39,8 @@ bool tagDeQuebra(std::string_view tag) {
 // A character entity at the start of texto ("&amp;" ...): its character, or 0.
 char entidade(std::string_view texto, std::size_t& tamanho) {
     static constexpr std::pair<std::string_view, char> conhecidas[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&nbsp;", ' '}, {"&#39;", '\''}};
+        {"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},
+        {"&quot;", '"'}, {"&nbsp;", ' '}, {"&#39;", '\''}};
     for (const auto& [nome, caractere] : conhecidas)
         if (minusculo(texto.substr(0, nome.size())) == nome) {
             tamanho = nome.size();

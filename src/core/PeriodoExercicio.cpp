@@ -8,8 +8,9 @@ namespace edumetra::core {
 std::string ProblemaPeriodoExercicio(const db::Date& inicio, const db::Date& fim, int exercicio) {
     if (exercicio <= 0 || (inicio.year == exercicio && fim.year == exercicio)) return {};
     const std::string ano = std::to_string(exercicio);
-    return "O período de " + TextoData(inicio) + " até " + TextoData(fim) + " está fora do exercício " + ano +
-           " da Base de Dados. Informe datas entre 01/01/" + ano + " e 31/12/" + ano + ".";
+    return "O período de " + TextoData(inicio) + " até " + TextoData(fim) +
+           " está fora do exercício " + ano + " da Base de Dados. Informe datas entre 01/01/" +
+           ano + " e 31/12/" + ano + ".";
 }
 
 void VerificaPeriodoExercicio(const db::Date& inicio, const db::Date& fim, int exercicio) {

@@ -11,7 +11,8 @@ namespace edumetra::core {
 void pontoDeTeste(std::string_view nome) {
     const char* ponto = std::getenv("EDUMETRA_PONTO_DE_TESTE");
     if (!ponto || nome != ponto) return;
-    if (const char* marca = std::getenv("EDUMETRA_PONTO_DE_TESTE_MARCA")) std::ofstream(marca) << nome << '\n';
+    if (const char* marca = std::getenv("EDUMETRA_PONTO_DE_TESTE_MARCA"))
+        std::ofstream(marca) << nome << '\n';
     for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }
 

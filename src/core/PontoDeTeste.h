@@ -14,7 +14,8 @@
 namespace edumetra::core {
 
 // The publication's row and its audit row are written, their transaction not yet committed.
-inline constexpr std::string_view kParadaPublicacaoAntesDeConfirmar = "publicacao-antes-de-confirmar";
+inline constexpr std::string_view kParadaPublicacaoAntesDeConfirmar =
+    "publicacao-antes-de-confirmar";
 
 void pontoDeTeste(std::string_view nome);
 void PontoDeParada(std::string_view ponto);

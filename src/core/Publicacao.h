@@ -35,7 +35,8 @@ public:
     // Whether the entity takes part in the portal and the user may publish; false on any error.
     virtual bool PodePublicar(db::Connection& conexao) = 0;
     // Exports and stores the report; false (after telling the user) when it fails.
-    virtual bool GravaPublicacao(const PedidoPublicacao& pedido, RelatorioExportavel& relatorio) = 0;
+    virtual bool GravaPublicacao(const PedidoPublicacao& pedido,
+                                 RelatorioExportavel& relatorio) = 0;
 };
 
 }  // namespace edumetra::core

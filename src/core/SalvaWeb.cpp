@@ -7,16 +7,17 @@
 
 namespace edumetra::core {
 
-void Tdm::SALVA_WEB(const std::string& Entidade, const std::string& SIGLA, const std::string& Titulo,
-                    const std::string& PERIODO, RelatorioExportavel& ppreport, const std::string& PGRUPO,
+void Tdm::SALVA_WEB(const std::string& Entidade, const std::string& SIGLA,
+                    const std::string& Titulo, const std::string& PERIODO,
+                    RelatorioExportavel& ppreport, const std::string& PGRUPO,
                     const std::string& PSUBGRUPO, const std::string& ITEM) {
     if (!Publicador || !Publicador->PodePublicar(Conexao())) return;
     // Read before the question: a register whose year is not one is refused before the user is
     // asked, and a register without it publishes under the configuration's year.
     const int exercicio = ExercicioDaEntidade();
-    if (!interacao().pergunta("PUBLICAR WEB ?",
-                              "Deseja publicar ou republicar esse relatório no Portal da Transparência?",
-                              false))
+    if (!interacao().pergunta(
+            "PUBLICAR WEB ?",
+            "Deseja publicar ou republicar esse relatório no Portal da Transparência?", false))
         return;
     PedidoPublicacao pedido;
     pedido.exercicio = std::to_string(exercicio);

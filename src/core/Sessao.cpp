@@ -34,8 +34,10 @@ std::string comBrancos(std::string_view texto) {
 }
 
 std::string_view semBrancos(std::string_view texto) {
-    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front()))) texto.remove_prefix(1);
-    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back()))) texto.remove_suffix(1);
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.front())))
+        texto.remove_prefix(1);
+    while (!texto.empty() && std::isspace(static_cast<unsigned char>(texto.back())))
+        texto.remove_suffix(1);
     return texto;
 }
 

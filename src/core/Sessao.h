@@ -7,12 +7,12 @@
 namespace edumetra::core {
 
 struct Sessao {
-    std::string codigo = {};          // the user's code in the suite
-    std::string login = {};           // the user's login
-    std::string usuario = {};         // the user's name
-    std::string particao = {};        // database partition as text; blank when none
-    std::string codigoPermissao = {}; // command-line position 2, "%20" read as a blank
-    std::string nomeExibido = {};     // command-line position 3
+    std::string codigo = {};           // the user's code in the suite
+    std::string login = {};            // the user's login
+    std::string usuario = {};          // the user's name
+    std::string particao = {};         // database partition as text; blank when none
+    std::string codigoPermissao = {};  // command-line position 2, "%20" read as a blank
+    std::string nomeExibido = {};      // command-line position 3
 };
 
 // The host's channel: environment variables NUVA_CODIGO, NUVA_LOGIN, NUVA_USUARIO and

@@ -20,8 +20,7 @@ std::string TextoResumido(std::string_view texto, std::size_t limite) {
         }
         saida += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
     }
-    if (i < texto.size())
-        saida += "… (" + std::to_string(texto.size()) + " bytes)";
+    if (i < texto.size()) saida += "… (" + std::to_string(texto.size()) + " bytes)";
     return saida;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/funcoes.h"
 #include "core/CadCliColunas.h"
+#include "core/funcoes.h"
 #include "platform/db/Statement.h"
 
 namespace edumetra::core {
@@ -16,8 +16,10 @@ constexpr int kUltimaVersaoSemParticao = 15343;
 bool branco(unsigned char c) { return c <= ' '; }
 
 std::string apara(std::string_view texto) {
-    while (!texto.empty() && branco(static_cast<unsigned char>(texto.front()))) texto.remove_prefix(1);
-    while (!texto.empty() && branco(static_cast<unsigned char>(texto.back()))) texto.remove_suffix(1);
+    while (!texto.empty() && branco(static_cast<unsigned char>(texto.front())))
+        texto.remove_prefix(1);
+    while (!texto.empty() && branco(static_cast<unsigned char>(texto.back())))
+        texto.remove_suffix(1);
     return std::string(texto);
 }
 
@@ -121,10 +123,11 @@ void TCadCli::carregaCadastro() {
     if (!aberta() || FAtualizado) return;
     cadcli::garanteColunas(FConexao);
     auto tr = FConexao.begin();
-    db::Statement consulta(tr,
-                           "SELECT EST, MEXER, CGC, SEMXML, CLNT1, CICLO_PPA, CONTROLE_RESERVA, CID, "
-                           "ENDERE, PCASP, CIDADE_IBGE, CARREGA_XML, EMPRESA, ORDCRE FROM CADCLI CC" +
-                               FiltraDB("CC", "WHERE"));
+    db::Statement consulta(
+        tr,
+        "SELECT EST, MEXER, CGC, SEMXML, CLNT1, CICLO_PPA, CONTROLE_RESERVA, CID, "
+        "ENDERE, PCASP, CIDADE_IBGE, CARREGA_XML, EMPRESA, ORDCRE FROM CADCLI CC" +
+            FiltraDB("CC", "WHERE"));
     consulta.execute();
     FAtualizado = true;
     std::vector<db::Value> linha(14);
@@ -177,7 +180,9 @@ std::string TCadCli::EmpresaTipo() {
         FiltraDB("B", "AND"));
 }
 
-std::string TCadCli::CHAVE() { return primeiroValor("SELECT CHAVE FROM CADCLI" + FiltraDB("", "WHERE")); }
+std::string TCadCli::CHAVE() {
+    return primeiroValor("SELECT CHAVE FROM CADCLI" + FiltraDB("", "WHERE"));
+}
 
 bool TCadCli::Implantado() {
     return primeiroValor("select coalesce(orcamento, 'IMPLANTADO') from cadcli" +
@@ -219,8 +224,9 @@ void TCadCli::SetCampo(std::string_view campo, const std::string& valor) {
     const auto coluna = cadcli::colunaDoCadcli(FConexao, campo);
     if (!coluna) throw ErroCampoCadcli(campo);
     auto tr = FConexao.begin();
-    db::execute(tr, "UPDATE CADCLI SET " + cadcli::identificador(*coluna) + " = ?" + FiltraDB("", "WHERE"),
-                {valor.empty() ? db::Value() : db::Value(valor)});
+    db::execute(
+        tr, "UPDATE CADCLI SET " + cadcli::identificador(*coluna) + " = ?" + FiltraDB("", "WHERE"),
+        {valor.empty() ? db::Value() : db::Value(valor)});
     tr.commit();
 }
 
@@ -240,7 +246,8 @@ void TCadCli::carregaParametros() {
         while (consulta.next()) {
             FCdsConfig_NUVA.append();
             for (std::size_t i = 0; i < 3; ++i)
-                FCdsConfig_NUVA.setValue(i, rowset::cellFromDb(consulta[i], rowset::FieldType::Text));
+                FCdsConfig_NUVA.setValue(i,
+                                         rowset::cellFromDb(consulta[i], rowset::FieldType::Text));
             FCdsConfig_NUVA.post();
         }
         tr.commit();
@@ -254,8 +261,8 @@ void TCadCli::carregaParametros() {
 std::string TCadCli::RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro) {
     if (!aberta()) return {};
     if (!FCdsConfig_NUVA.active()) carregaParametros();
-    if (!FCdsConfig_NUVA.locate("MODULO;PARAMETRO",
-                                {rowset::Cell(std::string(modulo)), rowset::Cell(std::string(parametro))}))
+    if (!FCdsConfig_NUVA.locate("MODULO;PARAMETRO", {rowset::Cell(std::string(modulo)),
+                                                     rowset::Cell(std::string(parametro))}))
         return {};
     return apara(FCdsConfig_NUVA.value("VALOR").asString());
 }

@@ -43,7 +43,7 @@ public:
     bool EstruturaDB();  // the structure is partitioned (version above 15343)
     int GetDB();         // the current partition when partitioned, else -1
     int DB() { return GetDB(); }
-    int NROSCRIPT();     // the structure version; -1 when unknown
+    int NROSCRIPT();  // the structure version; -1 when unknown
 
     std::string Empresa();
     std::string EmpresaTipo();

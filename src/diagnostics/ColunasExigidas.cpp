@@ -9,9 +9,10 @@ namespace {
 // The ledger: the columns every statement query cuts, filters and groups on, and those the
 // drill-down and the bank-account fix-up read.
 constexpr std::array<const char*, 20> kDiario{
-    "PK_CONDIA_TCE", "UG",     "DATAE",     "IE",          "BALCO",      "CODRE",      "DEBIT",
-    "CREDI",         "CONTA",  "CONTA_XML", "DVCONTA_XML", "FONGRUPO",   "VINGRUPO",   "VINCODIGO",
-    "CDFUNCAO",      "CDSUBFUNCAO", "CDCATEC", "PKEMP",    "FICHA_DES",  "HISTORICO"};
+    "PK_CONDIA_TCE", "UG",       "DATAE",    "IE",        "BALCO",
+    "CODRE",         "DEBIT",    "CREDI",    "CONTA",     "CONTA_XML",
+    "DVCONTA_XML",   "FONGRUPO", "VINGRUPO", "VINCODIGO", "CDFUNCAO",
+    "CDSUBFUNCAO",   "CDCATEC",  "PKEMP",    "FICHA_DES", "HISTORICO"};
 // The entity register: the columns it has always had (the structure columns it lacks are
 // added by the program itself).
 constexpr std::array<const char*, 3> kCadcli{"PK_CADCLI", "CLNT1", "MEXER"};
@@ -28,8 +29,9 @@ constexpr std::array<const char*, 2> kCategorias{"CATEC", "NOME"};
 constexpr std::array<const char*, 2> kSubfuncoes{"SUBFUNCAO", "NOME"};
 constexpr std::array<const char*, 2> kArquivos{"NOMEARQUIVO", "ARQUIVO"};
 constexpr std::array<const char*, 1> kLogo{"LOGO"};
-constexpr std::array<const char*, 10> kPortal{"CODIGO",    "EXERCICIO", "ENTIDADE", "GRUPO", "SUBGRUPO",
-                                              "CODIGOREL", "RELATORIO", "ITEM",     "PERIODO", "PDF"};
+constexpr std::array<const char*, 10> kPortal{"CODIGO",   "EXERCICIO", "ENTIDADE",  "GRUPO",
+                                              "SUBGRUPO", "CODIGOREL", "RELATORIO", "ITEM",
+                                              "PERIODO",  "PDF"};
 constexpr std::array<const char*, 3> kSenha{"CODIGO", "NOME", "PERMISSAO"};
 
 constexpr std::array<TabelaExigida, 16> kTabelas{{

@@ -11,9 +11,9 @@ namespace {
 
 const char* rotulo(Gravidade g) {
     switch (g) {
-        case Gravidade::Ok: return "ok      ";
-        case Gravidade::Aviso: return "AVISO   ";
-        case Gravidade::Impede: return "PROBLEMA";
+    case Gravidade::Ok: return "ok      ";
+    case Gravidade::Aviso: return "AVISO   ";
+    case Gravidade::Impede: return "PROBLEMA";
     }
     return "";
 }
@@ -29,9 +29,11 @@ std::vector<std::string> textos(const QStringList& lista) {
 std::vector<std::string> filasDoSpooler() {
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-e")});
-    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
+    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit ||
+        lpstat.exitCode() != 0)
         return {};
-    return textos(QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts));
+    return textos(
+        QString::fromLocal8Bit(lpstat.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts));
 }
 
 }  // namespace
@@ -56,14 +58,16 @@ std::string Diagnostico::texto() const {
     std::string saida;
     int problemas = 0;
     for (const auto& item : itens) {
-        saida += std::string(rotulo(item.gravidade)) + " " + item.assunto + ": " + item.texto + "\n";
+        saida +=
+            std::string(rotulo(item.gravidade)) + " " + item.assunto + ": " + item.texto + "\n";
         if (item.gravidade == Gravidade::Impede) ++problemas;
     }
     if (problemas == 0)
         saida += "Resultado: nada impede a impressão dos Quadros.\n";
     else
         saida += "Resultado: " + std::to_string(problemas) +
-                 (problemas == 1 ? " problema impede" : " problemas impedem") + " a impressão dos Quadros.\n";
+                 (problemas == 1 ? " problema impede" : " problemas impedem") +
+                 " a impressão dos Quadros.\n";
     return saida;
 }
 

@@ -13,8 +13,8 @@ namespace edumetra::diagnostics {
 
 enum class Gravidade {
     Ok,
-    Aviso,    // works, but something is missing (publication, paper printing, speed)
-    Impede,   // the statements cannot be computed or printed
+    Aviso,   // works, but something is missing (publication, paper printing, speed)
+    Impede,  // the statements cannot be computed or printed
 };
 
 struct Item {
@@ -39,7 +39,7 @@ struct Diagnostico {
 // What the check takes from outside the database, so that tests can give their own.
 struct Entrada {
     core::Ambiente ambiente = core::AmbienteDoProcesso();
-    core::Sessao sessao;                          // the host's session
+    core::Sessao sessao;                                           // the host's session
     std::function<std::vector<std::string>()> familiasInstaladas;  // font families
     std::function<std::vector<std::string>()> impressoras;         // print queues
     int esperaServidorMs = 0;  // how long a server may take to answer; 0: [NUVA] TempoConexao

@@ -24,7 +24,9 @@ namespace {
 
 using Colunas = std::map<std::string, std::set<std::string>>;
 
-bool contem(const std::string& texto, const char* parte) { return texto.find(parte) != std::string::npos; }
+bool contem(const std::string& texto, const char* parte) {
+    return texto.find(parte) != std::string::npos;
+}
 
 std::string conselhoAbertura(const core::DiagnosticoBanco& banco) {
     const auto& causa = banco.causa;
@@ -38,14 +40,17 @@ std::string conselhoAbertura(const core::DiagnosticoBanco& banco) {
         return "feche o outro programa; para várias estações ao mesmo tempo use um servidor "
                "([NUVA] Servidor).";
     if (db::isServerPath(banco.caminho))
-        return "no servidor, confira se o arquivo existe nesse caminho (Caminho_Base_Dados é a pasta "
+        return "no servidor, confira se o arquivo existe nesse caminho (Caminho_Base_Dados é a "
+               "pasta "
                "do servidor) e se pertence ao usuário firebird (chown firebird:firebird).";
-    return "confira o caminho e as permissões do arquivo (leitura e gravação para quem roda o programa).";
+    return "confira o caminho e as permissões do arquivo (leitura e gravação para quem roda o "
+           "programa).";
 }
 
 Colunas colunasDaBase(db::Connection& conexao) {
     auto tr = conexao.begin();
-    db::Statement st(tr, "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS");
+    db::Statement st(
+        tr, "SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS");
     st.execute();
     Colunas colunas;
     while (st.next()) colunas[st[0].toString()].insert(st[1].toString());
@@ -75,14 +80,16 @@ void tabelasEColunas(db::Connection& conexao, Diagnostico& d) {
     if (quadros.empty())
         d.ok("Tabelas", "as tabelas e colunas que os Quadros leem estão presentes");
     else
-        d.impede("Tabelas", "faltam " + quadros + ". O que fazer: a base não é da suíte ou está numa versão "
-                            "antiga; atualize-a com o programa da suíte.");
+        d.impede("Tabelas", "faltam " + quadros +
+                                ". O que fazer: a base não é da suíte ou está numa versão "
+                                "antiga; atualize-a com o programa da suíte.");
     const auto publicacao = faltas(base, Uso::Publicacao);
     if (publicacao.empty())
         d.ok("Tabelas do portal", "TAB_TRANSP_WEB, SENHA e LOG_DB presentes");
     else
-        d.aviso("Tabelas do portal", "faltam " + publicacao + ": os Quadros não podem ser publicados. O que "
-                                     "fazer: atualize a base com o programa da suíte.");
+        d.aviso("Tabelas do portal", "faltam " + publicacao +
+                                         ": os Quadros não podem ser publicados. O que "
+                                         "fazer: atualize a base com o programa da suíte.");
 }
 
 bool semDireito(const db::Error& e) { return e.hasCode(isc_no_priv); }
@@ -126,9 +133,10 @@ constexpr Direito kDireitos[] = {
 
 void direitos(db::Connection& conexao, Diagnostico& d) {
     if (somenteLeitura(conexao)) {
-        d.aviso("Direitos", "a base está no modo somente leitura: os Quadros são calculados, mas nada é "
-                            "gravado (assinaturas, publicação, códigos das contas). O que fazer: gfix -mode "
-                            "read_write na base, se não for uma cópia de consulta.");
+        d.aviso("Direitos",
+                "a base está no modo somente leitura: os Quadros são calculados, mas nada é "
+                "gravado (assinaturas, publicação, códigos das contas). O que fazer: gfix -mode "
+                "read_write na base, se não for uma cópia de consulta.");
         return;
     }
     std::string impede, aviso;
@@ -142,26 +150,30 @@ void direitos(db::Connection& conexao, Diagnostico& d) {
         }
         if (ok) continue;
         auto& lista = direito.impede ? impede : aviso;
-        const std::string item = std::string(contem(direito.sql, "UPDATE") ? "gravar " : "ler ") + direito.tabela;
+        const std::string item =
+            std::string(contem(direito.sql, "UPDATE") ? "gravar " : "ler ") + direito.tabela;
         lista += (lista.empty() ? "" : ", ") + item;
     }
     tr.rollback();
-    const std::string oQueFazer = ". O que fazer: no servidor, GRANT ALL ON <tabela> TO <usuário> (ou use o "
-                                  "usuário dono da base).";
+    const std::string oQueFazer =
+        ". O que fazer: no servidor, GRANT ALL ON <tabela> TO <usuário> (ou use o "
+        "usuário dono da base).";
     if (!impede.empty()) d.impede("Direitos", "o usuário da base não pode " + impede + oQueFazer);
     if (!aviso.empty()) d.aviso("Direitos", "o usuário da base não pode " + aviso + oQueFazer);
-    if (impede.empty() && aviso.empty()) d.ok("Direitos", "leitura e gravação nas tabelas que o programa usa");
+    if (impede.empty() && aviso.empty())
+        d.ok("Direitos", "leitura e gravação nas tabelas que o programa usa");
 }
 
 void tabelaDeSomas(db::Connection& conexao, Diagnostico& d) {
     if (statements::somas::garanteTabela(conexao))
         d.ok("Tabela de somas", std::string(statements::somas::kTabela) + " disponível");
     else
-        d.aviso("Tabela de somas", std::string(statements::somas::kTabela) +
-                                       " não pode ser criada (sem direito de alterar a estrutura, ou base "
-                                       "somente leitura): os Quadros leem o diário a cada consulta, mais "
-                                       "devagar. O que fazer: rode edumetra-cli diagnostico uma vez com o "
-                                       "usuário dono da base (ele cria a tabela).");
+        d.aviso("Tabela de somas",
+                std::string(statements::somas::kTabela) +
+                    " não pode ser criada (sem direito de alterar a estrutura, ou base "
+                    "somente leitura): os Quadros leem o diário a cada consulta, mais "
+                    "devagar. O que fazer: rode edumetra-cli diagnostico uma vez com o "
+                    "usuário dono da base (ele cria a tabela).");
 }
 
 void entidade(db::Connection& conexao, Diagnostico& d) {
@@ -170,8 +182,9 @@ void entidade(db::Connection& conexao, Diagnostico& d) {
         db::Statement st(tr, "SELECT FIRST 1 MEXER, CLNT1 FROM CADCLI");
         st.execute();
         if (!st.next()) {
-            d.impede("Entidade", "a tabela CADCLI não tem nenhuma entidade. O que fazer: cadastre a entidade "
-                                 "no programa da suíte.");
+            d.impede("Entidade",
+                     "a tabela CADCLI não tem nenhuma entidade. O que fazer: cadastre a entidade "
+                     "no programa da suíte.");
             return;
         }
         const auto mexer = st[0].toString();
@@ -179,7 +192,8 @@ void entidade(db::Connection& conexao, Diagnostico& d) {
         if (!mexer.empty()) core::LerExercicio(mexer, "CADCLI.MEXER");
         d.ok("Entidade", nome + (mexer.empty() ? "" : ", exercício " + mexer));
     } catch (const core::ErroUsuario& e) {
-        d.impede("Entidade", std::string(e.what()) + " O que fazer: corrija o exercício da entidade na suíte.");
+        d.impede("Entidade",
+                 std::string(e.what()) + " O que fazer: corrija o exercício da entidade na suíte.");
     } catch (const db::Error&) {
         // told by the table check
     }
@@ -188,16 +202,18 @@ void entidade(db::Connection& conexao, Diagnostico& d) {
 void assinaturas(db::Connection& conexao, Diagnostico& d) {
     auto tr = conexao.begin();
     try {
-        db::Statement st(tr, "SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = ? AND ARQUIVO IS NOT NULL");
+        db::Statement st(
+            tr, "SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = ? AND ARQUIVO IS NOT NULL");
         st.bind(0, db::Value(std::string(core::kArquivoAssinaturas)));
         st.execute();
         if (st.next() && st[0].asInt() > 0) {
             d.ok("Assinaturas", "definidas");
             return;
         }
-        d.aviso("Assinaturas", "nenhuma assinatura definida: o programa pergunta \"Definir Assinaturas?\" e os "
-                               "Quadros saem sem elas. O que fazer: no Edumetra, Configurações e Parâmetros → "
-                               "Configurar Assinaturas.");
+        d.aviso("Assinaturas",
+                "nenhuma assinatura definida: o programa pergunta \"Definir Assinaturas?\" e os "
+                "Quadros saem sem elas. O que fazer: no Edumetra, Configurações e Parâmetros → "
+                "Configurar Assinaturas.");
     } catch (const db::Error&) {
         // told by the table check
     }
@@ -205,7 +221,8 @@ void assinaturas(db::Connection& conexao, Diagnostico& d) {
 
 }  // namespace
 
-std::optional<db::Connection> verificaAbertura(const Entrada& entrada, const std::string& ano, Diagnostico& d) {
+std::optional<db::Connection> verificaAbertura(const Entrada& entrada, const std::string& ano,
+                                               Diagnostico& d) {
     core::DiagnosticoBanco banco;
     try {
         banco = core::VerificaBanco(core::NomeBanco(ano), "D", entrada.ambiente);
@@ -213,12 +230,16 @@ std::optional<db::Connection> verificaAbertura(const Entrada& entrada, const std
         return std::nullopt;  // the credentials line says why
     }
     if (!banco.abre) {
-        d.impede("Base de dados", banco.caminho + ": " + banco.causa + ". O que fazer: " + conselhoAbertura(banco));
+        d.impede("Base de dados",
+                 banco.caminho + ": " + banco.causa + ". O que fazer: " + conselhoAbertura(banco));
         return std::nullopt;
     }
     try {
-        auto conexao = db::Connection::open(core::ParametrosConexao(banco.caminho, entrada.ambiente));
-        d.ok("Base de dados", banco.caminho + (db::isServerPath(banco.caminho) ? " (servidor)" : " (arquivo local)"));
+        auto conexao =
+            db::Connection::open(core::ParametrosConexao(banco.caminho, entrada.ambiente));
+        d.ok(
+            "Base de dados",
+            banco.caminho + (db::isServerPath(banco.caminho) ? " (servidor)" : " (arquivo local)"));
         return conexao;
     } catch (const std::exception& e) {
         d.impede("Base de dados", banco.caminho + ": " + e.what());
@@ -236,8 +257,10 @@ void verificaBase(db::Connection& conexao, Diagnostico& d) {
     if (!motor.empty() && motor[0] >= '3')
         d.ok("Firebird", "servidor " + motor + ", cliente " + db::clientVersion());
     else
-        d.aviso("Firebird", "servidor " + motor + ", cliente " + db::clientVersion() +
-                                ": o programa é testado com o Firebird 3. O que fazer: use o firebird3.0-server.");
+        d.aviso(
+            "Firebird",
+            "servidor " + motor + ", cliente " + db::clientVersion() +
+                ": o programa é testado com o Firebird 3. O que fazer: use o firebird3.0-server.");
     tabelasEColunas(conexao, d);
     direitos(conexao, d);
     tabelaDeSomas(conexao, d);

@@ -54,10 +54,11 @@ bool arquivoDeConfiguracao(const Entrada& entrada, Diagnostico& d) {
     const auto descricao = nomeComLink(arquivo) + " (" + origem(entrada.ambiente, pasta) + ")";
     std::error_code erro;
     if (!fs::exists(arquivo, erro)) {
-        d.impede("NUVA.INI", "não encontrado: " + descricao + ". O que fazer: copie " + kExemplos +
-                                 "NUVA.INI.local (base neste computador) ou NUVA.INI.servidor (servidor "
-                                 "Firebird) para " + texto(core::destinoDoLink(arquivo)) +
-                                 " e ajuste Ano e Caminho_Base_Dados.");
+        d.impede("NUVA.INI",
+                 "não encontrado: " + descricao + ". O que fazer: copie " + kExemplos +
+                     "NUVA.INI.local (base neste computador) ou NUVA.INI.servidor (servidor "
+                     "Firebird) para " +
+                     texto(core::destinoDoLink(arquivo)) + " e ajuste Ano e Caminho_Base_Dados.");
         return false;
     }
     if (!legivel(arquivo)) {
@@ -72,8 +73,9 @@ bool arquivoDeConfiguracao(const Entrada& entrada, Diagnostico& d) {
 std::optional<std::string> exercicio(const core::IniFile& nuva, Diagnostico& d) {
     const auto ano = nuva.read("NUVA", "Ano");
     if (ano.empty()) {
-        d.impede("Exercício", "a chave Ano da seção [NUVA] está vazia ou falta. O que fazer: escreva "
-                              "Ano=<exercício atual com quatro dígitos>, por exemplo Ano=2024.");
+        d.impede("Exercício",
+                 "a chave Ano da seção [NUVA] está vazia ou falta. O que fazer: escreva "
+                 "Ano=<exercício atual com quatro dígitos>, por exemplo Ano=2024.");
         return std::nullopt;
     }
     try {
@@ -92,14 +94,16 @@ void credenciais(const Entrada& entrada, bool servidor, Diagnostico& d) {
         if (!lidas.usuario.empty())
             d.ok("Credenciais", "usuário " + lidas.usuario + " (senha não mostrada)");
         else if (servidor)
-            d.aviso("Credenciais", "nenhum usuário para o servidor. O que fazer: crie "
-                                   "edumetra.credenciais ao lado do NUVA.INI (usuario= e senha=, chmod 600) "
-                                   "ou defina ISC_USER e ISC_PASSWORD.");
+            d.aviso("Credenciais",
+                    "nenhum usuário para o servidor. O que fazer: crie "
+                    "edumetra.credenciais ao lado do NUVA.INI (usuario= e senha=, chmod 600) "
+                    "ou defina ISC_USER e ISC_PASSWORD.");
         else
             d.ok("Credenciais", "nenhuma (o motor embutido não pede senha)");
     } catch (const core::ErroConfiguracao& e) {
-        d.impede("Credenciais", std::string(e.what()) + " O que fazer: chmod 600 edumetra.credenciais "
-                                                        "(dono: o usuário que roda o programa).");
+        d.impede("Credenciais", std::string(e.what()) +
+                                    " O que fazer: chmod 600 edumetra.credenciais "
+                                    "(dono: o usuário que roda o programa).");
     }
 }
 
@@ -129,12 +133,14 @@ bool servidorResponde(const std::string& servidor, int esperaMs, Diagnostico& d)
     const bool conectou = socket.waitForConnected(esperaMs);
     const auto porta = std::to_string(alvo.porta);
     if (!conectou) {
-        d.impede("Servidor", alvo.host + " não respondeu na porta " + porta + " em " +
-                                 std::to_string((esperaMs + 999) / 1000) + " s (" +
-                                 socket.errorString().toStdString() +
-                                 "). O que fazer: no servidor, veja se o Firebird está ativo (systemctl "
-                                 "status firebird3.0) e aceita conexões da rede (RemoteBindAddress em "
-                                 "firebird.conf), a porta " + porta + " no firewall e [NUVA] Servidor.");
+        d.impede("Servidor",
+                 alvo.host + " não respondeu na porta " + porta + " em " +
+                     std::to_string((esperaMs + 999) / 1000) + " s (" +
+                     socket.errorString().toStdString() +
+                     "). O que fazer: no servidor, veja se o Firebird está ativo (systemctl "
+                     "status firebird3.0) e aceita conexões da rede (RemoteBindAddress em "
+                     "firebird.conf), a porta " +
+                     porta + " no firewall e [NUVA] Servidor.");
         return false;
     }
     socket.abort();
@@ -159,14 +165,16 @@ std::optional<std::string> verificaConfiguracao(const Entrada& entrada, Diagnost
     if (servidor.empty())
         d.ok("Modo", "local: a base é um arquivo deste computador, aberto pelo motor embutido");
     else
-        d.ok("Modo", "servidor " + servidor + (nuva.read("NUVA", "SO_Servidor") == "LINUX" ? " (Linux)" : ""));
+        d.ok("Modo", "servidor " + servidor +
+                         (nuva.read("NUVA", "SO_Servidor") == "LINUX" ? " (Linux)" : ""));
     credenciais(entrada, !servidor.empty(), d);
     if (servidor.empty()) return ano;
     int esperaMs = entrada.esperaServidorMs;
     try {
         if (esperaMs <= 0) esperaMs = core::TempoConexao(nuva) * 1000;
     } catch (const core::ErroConfiguracao& e) {
-        d.impede("Servidor", std::string(e.what()) + " O que fazer: corrija TempoConexao na seção [NUVA].");
+        d.impede("Servidor",
+                 std::string(e.what()) + " O que fazer: corrija TempoConexao na seção [NUVA].");
         return std::nullopt;
     }
     if (!servidorResponde(servidor, esperaMs, d)) return std::nullopt;

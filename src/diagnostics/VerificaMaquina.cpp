@@ -9,7 +9,8 @@ namespace edumetra::diagnostics {
 namespace {
 
 void fontes(const Entrada& entrada, Diagnostico& d) {
-    const auto instaladas = entrada.familiasInstaladas ? entrada.familiasInstaladas() : std::vector<std::string>{};
+    const auto instaladas =
+        entrada.familiasInstaladas ? entrada.familiasInstaladas() : std::vector<std::string>{};
     std::string faltam;
     for (const auto& familia : report::mappedFamilies()) {
         const auto nome = familia.toStdString();
@@ -19,16 +20,18 @@ void fontes(const Entrada& entrada, Diagnostico& d) {
     if (faltam.empty())
         d.ok("Fontes", "Liberation e DejaVu instaladas");
     else
-        d.aviso("Fontes", "faltam " + faltam + ": os Quadros saem com outra fonte e os textos podem não caber. "
-                          "O que fazer: apt install fonts-liberation2 fonts-dejavu-core.");
+        d.aviso("Fontes", "faltam " + faltam +
+                              ": os Quadros saem com outra fonte e os textos podem não caber. "
+                              "O que fazer: apt install fonts-liberation2 fonts-dejavu-core.");
 }
 
 void impressoras(const Entrada& entrada, Diagnostico& d) {
     const auto filas = entrada.impressoras ? entrada.impressoras() : std::vector<std::string>{};
     if (filas.empty()) {
-        d.aviso("Impressora", "nenhuma fila de impressão: os Quadros podem ser vistos e salvos em PDF, não "
-                              "impressos em papel. O que fazer: apt install cups e adicione a impressora "
-                              "(lpadmin ou as configurações de impressão do sistema).");
+        d.aviso("Impressora",
+                "nenhuma fila de impressão: os Quadros podem ser vistos e salvos em PDF, não "
+                "impressos em papel. O que fazer: apt install cups e adicione a impressora "
+                "(lpadmin ou as configurações de impressão do sistema).");
         return;
     }
     std::string lista;

@@ -14,7 +14,8 @@ namespace edumetra::diagnostics {
 std::optional<std::string> verificaConfiguracao(const Entrada& entrada, Diagnostico& d);
 
 // The year's database opens; the open connection when it does.
-std::optional<db::Connection> verificaAbertura(const Entrada& entrada, const std::string& ano, Diagnostico& d);
+std::optional<db::Connection> verificaAbertura(const Entrada& entrada, const std::string& ano,
+                                               Diagnostico& d);
 
 // Firebird versions, tables and columns, read/write rights, the sums table, signatures.
 void verificaBase(db::Connection& conexao, Diagnostico& d);

@@ -17,7 +17,8 @@ namespace edumetra::errors {
 namespace {
 
 constexpr const char* kAtualizeEstrutura =
-    "atualize a estrutura dos arquivos (Módulo Principal, menu Utilitários, Atualização da Base de Dados)";
+    "atualize a estrutura dos arquivos (Módulo Principal, menu Utilitários, Atualização da Base de "
+    "Dados)";
 
 // The engine's lines without their leading "-".
 std::vector<std::string> linhas(const std::string& texto) {
@@ -63,9 +64,11 @@ std::string mensagemBanco(const db::Error& e) {
     case db::ErrorKind::LockConflict:
         return "O registro está em uso por outro usuário; tente novamente mais tarde.";
     case db::ErrorKind::UniqueViolation:
-        return comDetalhe("Não foi possível gravar: o registro já existe (violação de chave).", partes);
+        return comDetalhe("Não foi possível gravar: o registro já existe (violação de chave).",
+                          partes);
     case db::ErrorKind::ForeignKeyViolation:
-        return comDetalhe("Não foi possível gravar: o registro está ligado a outro(s) cadastro(s).", partes);
+        return comDetalhe("Não foi possível gravar: o registro está ligado a outro(s) cadastro(s).",
+                          partes);
     case db::ErrorKind::TableUnknown: {
         const auto nome = nomeDepoisDe(partes, "TABLE UNKNOWN");
         return "A tabela " + (nome.empty() ? std::string() : nome + " ") +
@@ -86,7 +89,9 @@ std::string mensagemBanco(const db::Error& e) {
     if (e.hasCode(isc_arith_except))
         return comDetalhe("Um valor está fora da faixa que a base de dados aceita.", partes);
     if (e.hasCode(isc_login)) return "O usuário ou a senha da base de dados não foram aceitos.";
-    if (e.hasCode(isc_no_priv)) return comDetalhe("O usuário da base de dados não tem permissão para esta operação.", partes);
+    if (e.hasCode(isc_no_priv))
+        return comDetalhe("O usuário da base de dados não tem permissão para esta operação.",
+                          partes);
     return comDetalhe("Erro na base de dados.", partes);
 }
 
@@ -117,7 +122,8 @@ std::string MensagemDeUmaLinha(const std::exception_ptr& erro) {
         return "Memória insuficiente para concluir a operação.";
     } catch (const std::invalid_argument& e) {
         if (!nomeDeFuncao(e.what())) return umaLinha(e.what());
-        return "Data ou número inválido" + detalhe(linhas(e.what())) + ".";  // std::stoi and the like
+        return "Data ou número inválido" + detalhe(linhas(e.what())) +
+               ".";  // std::stoi and the like
     } catch (const std::out_of_range& e) {
         if (!nomeDeFuncao(e.what())) return umaLinha(e.what());
         return "Valor fora da faixa permitida" + detalhe(linhas(e.what())) + ".";

@@ -24,9 +24,9 @@ CaixaErro caixa(std::string texto, IconeCaixa icone = IconeCaixa::Informacao) {
 const std::string kRegistroEmUso = std::string("Acesso ao registro foi negado.") + CR + CR +
                                    "O mesmo esta em uso por outro usuário." + CR + CR +
                                    "Verifique, ou tente mais tarde.";
-const std::string kRegistroReferenciado = std::string("Não é possivel deletar este registro.") + CR +
-                                          "Está sendo utilizado em outro(s) cadastro(s)." + CR + CR +
-                                          "Verifique e tente novamente...";
+const std::string kRegistroReferenciado = std::string("Não é possivel deletar este registro.") +
+                                          CR + "Está sendo utilizado em outro(s) cadastro(s)." +
+                                          CR + CR + "Verifique e tente novamente...";
 
 CaixaErro caixaViolacaoChave(std::string_view m) {
     return caixa("Violação de chave primária! Código já existe! Verifique! " + std::string(CR) +
@@ -44,19 +44,20 @@ CampoTabela campoTabela(std::string_view m) {
     return {nome.substr(0, nome.find('\'')), copia(m, 1, p - 3)};
 }
 
-std::string linhaComoCorrigir(const std::string& menu, const std::string& item, const std::string& fim) {
-    return std::string(Q) + "Módulo Principal" + Q + "- Menu " + Q + "Utilitarios" + Q + "-" + Q + menu +
-           Q + item + fim;
+std::string linhaComoCorrigir(const std::string& menu, const std::string& item,
+                              const std::string& fim) {
+    return std::string(Q) + "Módulo Principal" + Q + "- Menu " + Q + "Utilitarios" + Q + "-" + Q +
+           menu + Q + item + fim;
 }
 
 CaixaErro caixaCampoNaoEncontrado(std::string_view m) {
     const auto [campo, tabela] = campoTabela(m);
-    auto c = caixa("O Campo " + std::string(Q) + campo + Q + " não foi encontrado na tabela " + tabela +
-                   "!! " + CR + "Atualize a estrutura dos arquivos!!!" + CR + "Como: " +
-                   linhaComoCorrigir("Atualização da Base de Dados", "", " !!!") + CR + CR +
-                   "Caso a atualização não resolver o problema, atualize a " + Q + "Definição das tabelas" +
-                   Q + "-" + Q + "TABDEF" + Q + " pelo " + Q + "ATUALIZADOR AUTOMÁTICO" + Q +
-                   " ou pela internet no site.");
+    auto c = caixa("O Campo " + std::string(Q) + campo + Q + " não foi encontrado na tabela " +
+                   tabela + "!! " + CR + "Atualize a estrutura dos arquivos!!!" + CR +
+                   "Como: " + linhaComoCorrigir("Atualização da Base de Dados", "", " !!!") + CR +
+                   CR + "Caso a atualização não resolver o problema, atualize a " + Q +
+                   "Definição das tabelas" + Q + "-" + Q + "TABDEF" + Q + " pelo " + Q +
+                   "ATUALIZADOR AUTOMÁTICO" + Q + " ou pela internet no site.");
     c.titulo = "ERRO DE ESTRUTURA";
     return c;
 }
@@ -73,7 +74,9 @@ CaixaErro caixaTipoCampo(std::string_view m) {
     return c;
 }
 
-std::string campoObrigatorio(const std::string& nome) { return "O Campo " + nome + " deve ser preenchido!!"; }
+std::string campoObrigatorio(const std::string& nome) {
+    return "O Campo " + nome + " deve ser preenchido!!";
+}
 
 // V is not a valid value for field 'F'. The allowed range is L to U
 CaixaErro caixaFaixa(std::string_view m) {
@@ -81,15 +84,16 @@ CaixaErro caixaFaixa(std::string_view m) {
     const auto p2 = static_cast<long long>(pos("The allowed range is", m));
     // The "to" between the bounds: searched after p2, so that a field or value holding
     // "to" does not cut the bounds.
-    const auto p3 = static_cast<long long>(pos("to", m, static_cast<std::size_t>(p2 > 0 ? p2 + 20 : 1)));
+    const auto p3 =
+        static_cast<long long>(pos("to", m, static_cast<std::size_t>(p2 > 0 ? p2 + 20 : 1)));
     const auto valor = apara(copia(m, 1, p1 - 1));
     auto campo = apara(copia(m, p1 + 32, p2 - p1 - 35));
     const auto menor = apara(copia(m, p2 + 20, p3 - (p2 + 20)));
     const auto maior = apara(copia(m, p3 + 2, kTudo));
     if (campo == "PercConsumo") campo = "Percentual de Consumo";
     if (campo == "PercPerda") campo = "Percentual da Perda";
-    return caixa("O Valor Informado de: <" + valor + "%> é Inválido!!  O Valor do Campo  <" + campo +
-                 ">  deve estar entre  <" + menor + ">  e  <" + maior + "%>");
+    return caixa("O Valor Informado de: <" + valor + "%> é Inválido!!  O Valor do Campo  <" +
+                 campo + ">  deve estar entre  <" + menor + ">  e  <" + maior + "%>");
 }
 
 // The part of M from the line that names the unknown object (M itself when absent), without
@@ -107,8 +111,10 @@ std::optional<CaixaErro> porCondicao(std::string_view m, CondicaoBanco condicao,
     case CondicaoBanco::RegistroBloqueado: return caixa(kRegistroEmUso);
     case CondicaoBanco::ViolacaoChave: return caixaViolacaoChave(m);
     case CondicaoBanco::RegistroReferenciado: return caixa(kRegistroReferenciado);
-    case CondicaoBanco::TabelaDesconhecida: return caixaTabelaDesconhecida(desde(m, "TABLE UNKNOWN"));
-    case CondicaoBanco::ColunaDesconhecida: return caixaColunaDesconhecida(desde(m, "COLUMN UNKNOWN"));
+    case CondicaoBanco::TabelaDesconhecida:
+        return caixaTabelaDesconhecida(desde(m, "TABLE UNKNOWN"));
+    case CondicaoBanco::ColunaDesconhecida:
+        return caixaColunaDesconhecida(desde(m, "COLUMN UNKNOWN"));
     case CondicaoBanco::Nenhuma: break;
     }
     return std::nullopt;
@@ -120,15 +126,21 @@ CaixaErro regraBanco(std::string_view m, CondicaoBanco condicao, bool acessoDado
     if (auto c = porCondicao(m, condicao, acessoDados)) return *c;
     const auto maior = maiusculas(m);
     const auto minusc = minusculas(m);
-    if (acessoDados && contem(minusc, "cannot load vendor library") && contem(minusc, "architecture"))
-        return caixa("DLL de conexão “FBCLIENT.DLL” do Firebird instalado no servidor deve ser de mesma "
-                     "versão e 32 bits (x86)." + std::string(CR) + CR + std::string(m),
-                     IconeCaixa::Erro);
+    if (acessoDados && contem(minusc, "cannot load vendor library") &&
+        contem(minusc, "architecture"))
+        return caixa(
+            "DLL de conexão “FBCLIENT.DLL” do Firebird instalado no servidor deve ser de mesma "
+            "versão e 32 bits (x86)." +
+                std::string(CR) + CR + std::string(m),
+            IconeCaixa::Erro);
     if (contem(m, "Field") && contem(maior, "NOT FOUND")) return caixaCampoNaoEncontrado(m);
-    if (contem(m, "Field") && contem(maior, "IS NOT OF THE EXPECTED TYPE")) return caixaTipoCampo(m);
+    if (contem(m, "Field") && contem(maior, "IS NOT OF THE EXPECTED TYPE"))
+        return caixaTipoCampo(m);
     if (m == "Key violation")
-        return caixa("Não foi possível inserir este Registro. Violação de Chave!!", IconeCaixa::Aviso);
-    if (m == "Master has detail records. Cannot delete or modify.") return caixa(kRegistroReferenciado);
+        return caixa("Não foi possível inserir este Registro. Violação de Chave!!",
+                     IconeCaixa::Aviso);
+    if (m == "Master has detail records. Cannot delete or modify.")
+        return caixa(kRegistroReferenciado);
     if (contem(m, "a valid date")) return caixa("Data inválida, favor redigitá-la.");
     if (const auto p = static_cast<long long>(pos("must have a value", m)))
         return caixa(campoObrigatorio(copia(m, 7, p - 8)));
@@ -152,11 +164,13 @@ CaixaErro regraBanco(std::string_view m, CondicaoBanco condicao, bool acessoDado
         return caixa("Não é possível focar uma janela invisível ou inexistente!!");
     if (contem(m, "empty dataset")) return caixa("Operação inválida em uma tabela vazia!!");
     if (contem(m, "Circular datalinks are not")) return caixa("Ocorreu um Circular Datalink!!");
-    if (contem(m, "is not a valid floating point")) return caixa("Número inválido favor redigitá-lo!");
+    if (contem(m, "is not a valid floating point"))
+        return caixa("Número inválido favor redigitá-lo!");
     if (contem(m, "Key violation")) return caixaViolacaoChave(m);
     if (contem(m, "Invalid input value."))
-        return caixa("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o "
-                     "conteúdo anterior");
+        return caixa(
+            "Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o "
+            "conteúdo anterior");
     if (contem(m, "is not a valid value for field")) return caixaFaixa(m);
     if (contem(maior, "UNABLE TO COMPLETE")) return caixaFalhaConexao(m, !acessoDados);
     CaixaErro c = caixa(std::string(m));

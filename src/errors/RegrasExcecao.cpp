@@ -14,9 +14,11 @@ CaixaErro TraduzErro(const ErroTraduzivel& erro) {
     case OrigemErro::AcessoDados: return regras::regraBanco(m, erro.condicao, true);
     case OrigemErro::BancoDados: return regras::regraBanco(m, erro.condicao, false);
     case OrigemErro::Conversao:
-        caixa.texto = std::string("Data ou Número Inválido.") + CR +
-                      " Verifique se os dados digitados estão dentro da faixa permitida! O seguinte Erro "
-                      "Ocorreu:" + m;
+        caixa.texto =
+            std::string("Data ou Número Inválido.") + CR +
+            " Verifique se os dados digitados estão dentro da faixa permitida! O seguinte Erro "
+            "Ocorreu:" +
+            m;
         return caixa;
     case OrigemErro::AcessoMemoria:
         caixa.mostra = erro.depurador;

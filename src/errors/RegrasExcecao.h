@@ -41,7 +41,7 @@ struct CaixaErro {
     bool mostra = true;  // false: nothing is shown
     std::string titulo = "Atenção";
     IconeCaixa icone = IconeCaixa::Informacao;
-    std::string texto;  // line breaks are carriage returns ("\r")
+    std::string texto;              // line breaks are carriage returns ("\r")
     bool reconecta = false;         // close and reopen the main connection afterwards
     bool mostraParametros = false;  // first list the main connection's parameters
 

@@ -9,9 +9,9 @@ using namespace texto;
 
 namespace {
 
-const std::string kComoAtualizar = std::string("Como: ") + Q + "Módulo Principal" + Q + "- Menu " + Q +
-                                   "Utilitarios" + Q + "-" + Q + "Atualização da Base de Dados" + Q +
-                                   " !!!";
+const std::string kComoAtualizar = std::string("Como: ") + Q + "Módulo Principal" + Q + "- Menu " +
+                                   Q + "Utilitarios" + Q + "-" + Q +
+                                   "Atualização da Base de Dados" + Q + " !!!";
 
 CaixaErro caixaEstrutura(std::string texto) {
     CaixaErro caixa;
@@ -34,23 +34,23 @@ CaixaErro caixaFalhaConexao(std::string_view m, bool mostraParametros) {
 // separator come before it).
 CaixaErro caixaTabelaDesconhecida(std::string_view m) {
     const auto nome = ateQuebraDeLinha(m, 15);
-    return caixaEstrutura("A Tabela " + std::string(Q) + nome + Q +
-                          " não foi encontrada no banco de dados !! " + CR +
-                          "Atualize a estrutura dos arquivos!!!" + CR + kComoAtualizar + CR + CR +
-                          "Caso a atualização não resolver o problema, atualize a " + Q +
-                          "Definição das tabelas" + Q + "-" + Q + "TABDEF" + Q +
-                          " pelo atualizador automático ou pela internet no site. ");
+    return caixaEstrutura(
+        "A Tabela " + std::string(Q) + nome + Q + " não foi encontrada no banco de dados !! " + CR +
+        "Atualize a estrutura dos arquivos!!!" + CR + kComoAtualizar + CR + CR +
+        "Caso a atualização não resolver o problema, atualize a " + Q + "Definição das tabelas" +
+        Q + "-" + Q + "TABDEF" + Q + " pelo atualizador automático ou pela internet no site. ");
 }
 
 // N: the text 8 characters after the first "UNKNOWN" up to the next line feed.
 CaixaErro caixaColunaDesconhecida(std::string_view m) {
     const auto p = pos("UNKNOWN", maiusculas(m));
     const auto nome = ateQuebraDeLinha(m, p + 8, 19999);
-    return caixaEstrutura("O Campo " + std::string(Q) + nome + Q + " não foi encontrado na tabela !! " +
-                          CR + "Atualize a estrutura dos arquivos!!!" + CR + kComoAtualizar + CR + CR +
-                          "Caso a atualização não resolver o problema, atualize a " + Q +
-                          "Definição das tabelas" + Q + "-" + Q + "TABDEF" + Q + " através do módulo " +
-                          Q + "atualizador automático via internet" + Q + " ou pelo site.");
+    return caixaEstrutura(
+        "O Campo " + std::string(Q) + nome + Q + " não foi encontrado na tabela !! " + CR +
+        "Atualize a estrutura dos arquivos!!!" + CR + kComoAtualizar + CR + CR +
+        "Caso a atualização não resolver o problema, atualize a " + Q + "Definição das tabelas" +
+        Q + "-" + Q + "TABDEF" + Q + " através do módulo " + Q +
+        "atualizador automático via internet" + Q + " ou pelo site.");
 }
 
 CaixaErro regraGenerica(std::string_view m) {

@@ -18,15 +18,17 @@ std::string copia(std::string_view s, long long inicio, long long n) {
 
 std::string maiusculas(std::string_view s) {
     std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::transform(r.begin(), r.end(), r.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
     return r;
 }
 
 std::string minusculas(std::string_view s) {
     std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(r.begin(), r.end(), r.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return r;
 }
 
@@ -37,7 +39,9 @@ std::string apara(std::string_view s) {
     return std::string(s.substr(inicio, s.find_last_not_of(brancos) - inicio + 1));
 }
 
-bool contem(std::string_view s, std::string_view parte) { return s.find(parte) != std::string_view::npos; }
+bool contem(std::string_view s, std::string_view parte) {
+    return s.find(parte) != std::string_view::npos;
+}
 
 std::string ateQuebraDeLinha(std::string_view s, std::size_t inicio, std::size_t maximo) {
     if (inicio < 1 || inicio > s.size()) return {};

@@ -10,7 +10,8 @@
 namespace edumetra::exports {
 
 std::vector<EntradaCalculada> calculaEntradas(
-    db::Connection& conexao, const statements::PedidoQuadro& pedido, const std::vector<std::string>& entradas,
+    db::Connection& conexao, const statements::PedidoQuadro& pedido,
+    const std::vector<std::string>& entradas,
     const std::function<bool(std::size_t, const std::string&)>& progresso) {
     std::vector<EntradaCalculada> calculadas;
     // The ledger check comes before the shared snapshot begins; then one context over the
@@ -43,8 +44,8 @@ std::vector<EntradaCalculada> calculaEntradas(
     return calculadas;
 }
 
-std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
-                                                         const std::vector<statements::PedidoQuadro>& pedidos) {
+std::vector<statements::ResultadoQuadro> calculaPeriodos(
+    db::Connection& conexao, const std::vector<statements::PedidoQuadro>& pedidos) {
     // The caller has prepared the database (statements::PreparaCalculo).
     std::vector<db::Date> cortes;
     std::vector<std::string> entradas;
@@ -60,9 +61,11 @@ std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao
     std::vector<statements::ResultadoQuadro> resultados;
     for (const auto& pedido : pedidos) {
         statements::ContextoCalculo contexto(
-            instantaneo, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
+            instantaneo,
+            statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
             pedido.tipoQuadro2);
-        resultados.push_back(statements::calculaQuadro(*statements::quadroCatalogo(pedido.entrada), contexto));
+        resultados.push_back(
+            statements::calculaQuadro(*statements::quadroCatalogo(pedido.entrada), contexto));
     }
     return resultados;
 }

@@ -18,7 +18,7 @@ namespace edumetra::exports {
 struct EntradaCalculada {
     std::string entrada;
     std::optional<statements::ResultadoQuadro> resultado;
-    std::string erro;  // the failure's message when there is no result
+    std::string erro;               // the failure's message when there is no result
     std::exception_ptr falha = {};  // and the failure itself
 };
 
@@ -28,13 +28,14 @@ struct EntradaCalculada {
 // `progresso` (optional) is called before each entry with its position and may answer
 // false to stop: the entries not reached are left out of the answer.
 std::vector<EntradaCalculada> calculaEntradas(
-    db::Connection& conexao, const statements::PedidoQuadro& pedido, const std::vector<std::string>& entradas,
+    db::Connection& conexao, const statements::PedidoQuadro& pedido,
+    const std::vector<std::string>& entradas,
     const std::function<bool(std::size_t indice, const std::string& entrada)>& progresso = {});
 
 // Each request's entry for its own period, all in one snapshot of the database's ledger and one
 // grouped pass of it (a comparison's quarters), on a database the caller has prepared. The
 // ledger check's or a computation's failure leaves as it was thrown.
-std::vector<statements::ResultadoQuadro> calculaPeriodos(db::Connection& conexao,
-                                                         const std::vector<statements::PedidoQuadro>& pedidos);
+std::vector<statements::ResultadoQuadro> calculaPeriodos(
+    db::Connection& conexao, const std::vector<statements::PedidoQuadro>& pedidos);
 
 }  // namespace edumetra::exports

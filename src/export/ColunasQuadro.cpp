@@ -7,14 +7,16 @@ namespace edumetra::exports {
 namespace {
 
 bool terminaEm(const std::string& texto, const std::string& fim) {
-    return texto.size() >= fim.size() && texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
+    return texto.size() >= fim.size() &&
+           texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
 }
 
 TipoColuna tipoDe(rowset::FieldType tipo, const std::string& campo, const std::string& titulo) {
     switch (tipo) {
     case rowset::FieldType::Integer: return TipoColuna::Inteiro;
     case rowset::FieldType::Double:
-        return terminaEm(campo, "_PER") || titulo == "%" ? TipoColuna::Percentual : TipoColuna::Valor;
+        return terminaEm(campo, "_PER") || titulo == "%" ? TipoColuna::Percentual
+                                                         : TipoColuna::Valor;
     default: return TipoColuna::Texto;
     }
 }

@@ -38,7 +38,8 @@ public:
         if (!conjunto) return;
         defs_ = conjunto->dados->fieldDefs();
         linhas_ = conjunto->dados->visibleRows();
-        for (std::size_t i = 0; i < linhas_.size(); ++i) porChave_[identidade(linhas_[i], defs_)].push_back(i);
+        for (std::size_t i = 0; i < linhas_.size(); ++i)
+            porChave_[identidade(linhas_[i], defs_)].push_back(i);
     }
 
     const Linha* toma(const std::string& chave) {
@@ -81,8 +82,8 @@ struct Ritmo {
 // Earlier amount, movement and predicted amount of one column of one line; `marca` is set when
 // the movement is off the earlier pace by more than `limite` percent of one quarter's pace, or
 // an amount appears where the earlier figure was 0.
-void comparaValor(const Cell& agora, const Cell& antes, const Ritmo& ritmo, double limite, Linha& saida,
-                  bool& marca) {
+void comparaValor(const Cell& agora, const Cell& antes, const Ritmo& ritmo, double limite,
+                  Linha& saida, bool& marca) {
     if (agora.isNull() && antes.isNull()) {
         saida.insert(saida.end(), {Cell(), Cell(), Cell()});
         return;
@@ -108,10 +109,14 @@ std::optional<double> valorEmTexto(const std::string& texto) {
     if (virgula == std::string::npos || texto.size() - virgula != 3) return std::nullopt;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char c = texto[i];
-        if ((c == '-' && i == 0) || (c >= '0' && c <= '9')) numero += c;
-        else if (c == '.' && i < virgula) continue;
-        else if (c == ',' && i == virgula) numero += '.';
-        else return std::nullopt;
+        if ((c == '-' && i == 0) || (c >= '0' && c <= '9'))
+            numero += c;
+        else if (c == '.' && i < virgula)
+            continue;
+        else if (c == ',' && i == virgula)
+            numero += '.';
+        else
+            return std::nullopt;
     }
     if (numero.empty() || numero == "-" || numero.front() == '.') return std::nullopt;
     return std::strtod(numero.c_str(), nullptr);
@@ -172,8 +177,8 @@ bool acumula(const std::string& titulo) {
 
 // The fields in the order a person reads them: each compared amount followed by its earlier
 // figure, movement and prediction, the mark last.
-void ordenaColunas(std::vector<rowset::FieldDef>& defs, std::vector<Linha>& linhas, std::size_t originais,
-                   const std::vector<std::string>& valores) {
+void ordenaColunas(std::vector<rowset::FieldDef>& defs, std::vector<Linha>& linhas,
+                   std::size_t originais, const std::vector<std::string>& valores) {
     std::vector<std::size_t> ordem;
     for (std::size_t i = 0; i < originais; ++i) {
         ordem.push_back(i);
@@ -191,8 +196,8 @@ void ordenaColunas(std::vector<rowset::FieldDef>& defs, std::vector<Linha>& linh
     for (Linha& linha : linhas) reordena(linha);
 }
 
-ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro* anterior, const Ritmo& ritmo,
-                               double limite) {
+ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro* anterior,
+                               const Ritmo& ritmo, double limite) {
     const auto colunas = colunasDe(atual);
     const auto& defsAtual = atual.dados->fieldDefs();
     std::vector<rowset::FieldDef> defs = defsAtual;
@@ -218,14 +223,17 @@ ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro
     std::vector<std::pair<const Linha*, const Linha*>> pares;
     const auto linhasAtuais = atual.dados->visibleRows();
     pares.reserve(linhasAtuais.size());
-    for (const auto& agora : linhasAtuais) pares.emplace_back(&agora, antes.toma(identidade(agora, defsAtual)));
+    for (const auto& agora : linhasAtuais)
+        pares.emplace_back(&agora, antes.toma(identidade(agora, defsAtual)));
     for (const Linha* antiga : antes.naoUsadas()) pares.emplace_back(nullptr, antiga);
 
     auto monta = [&](const Linha* agora, const Linha* antiga) {
         Linha saida(defsAtual.size());
         for (std::size_t i = 0; i < defsAtual.size(); ++i) {
             const int j = antes.indice(defsAtual[i].name);
-            saida[i] = agora ? (*agora)[i] : j >= 0 ? (*antiga)[static_cast<std::size_t>(j)] : Cell();
+            saida[i] = agora    ? (*agora)[i]
+                       : j >= 0 ? (*antiga)[static_cast<std::size_t>(j)]
+                                : Cell();
             if (!agora && defsAtual[i].type == FieldType::Double) saida[i] = Cell();
         }
         bool marca = false;
@@ -234,9 +242,12 @@ ConjuntoQuadro comparaConjunto(const ConjuntoQuadro& atual, const ConjuntoQuadro
             const std::size_t i = static_cast<std::size_t>(atual.dados->fieldIndex(campo));
             const int j = antes.indice(campo);
             const Cell agoraValor = agora ? (*agora)[i] : Cell();
-            const Cell antesValor = antiga && j >= 0 ? (*antiga)[static_cast<std::size_t>(j)] : Cell();
+            const Cell antesValor =
+                antiga && j >= 0 ? (*antiga)[static_cast<std::size_t>(j)] : Cell();
             // An amount the earlier period lacks counts as 0 there; on a caption line both stay empty.
-            comparaValor(agora && agoraValor.isNull() ? Cell() : agoraValor.isNull() ? Cell(0.0) : agoraValor,
+            comparaValor(agora && agoraValor.isNull() ? Cell()
+                         : agoraValor.isNull()        ? Cell(0.0)
+                                                      : agoraValor,
                          antesValor, ritmos[k], limite, saida, marca);
         }
         saida.push_back(marca ? Cell("*") : Cell());
@@ -261,10 +272,12 @@ std::string campoAnterior(const std::string& campo) { return campo + "_ANT"; }
 std::string campoDiferenca(const std::string& campo) { return campo + "_DIF"; }
 std::string campoPrevisto(const std::string& campo) { return campo + "_PREV"; }
 
-ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuadro& anterior, double limite) {
+ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuadro& anterior,
+                               double limite) {
     ResultadoQuadro r;
     r.quadro = atual.quadro;
-    r.titulo = atual.titulo + " - Comparação com " + core::TextoData(anterior.de) + " até " + core::TextoData(anterior.ate);
+    r.titulo = atual.titulo + " - Comparação com " + core::TextoData(anterior.de) + " até " +
+               core::TextoData(anterior.ate);
     r.de = atual.de;
     r.ate = atual.ate;
     r.unidade = atual.unidade;
@@ -277,11 +290,13 @@ ResultadoQuadro comparaQuadros(const ResultadoQuadro& atual, const ResultadoQuad
             if (c.nome == conjunto.nome) outro = &c;
         const auto campos = valoresEmTexto(conjunto, outro);
         const ConjuntoQuadro agora = comoValores(conjunto, campos);
-        const std::optional<ConjuntoQuadro> antes = outro ? std::optional(comoValores(*outro, campos)) : std::nullopt;
+        const std::optional<ConjuntoQuadro> antes =
+            outro ? std::optional(comoValores(*outro, campos)) : std::nullopt;
         r.conjuntos.push_back(comparaConjunto(agora, antes ? &*antes : nullptr, ritmo, limite));
     }
     r.labels = atual.labels;
-    r.labels.emplace_back("Período anterior", core::TextoData(anterior.de) + " até " + core::TextoData(anterior.ate));
+    r.labels.emplace_back("Período anterior",
+                          core::TextoData(anterior.de) + " até " + core::TextoData(anterior.ate));
     r.labels.emplace_back("Limite de variação", statements::formataValorBR(limite) + " %");
     return r;
 }

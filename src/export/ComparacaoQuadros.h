@@ -14,9 +14,10 @@ inline constexpr double kLimiteVariacaoPadrao = 20.0;
 
 // Field names of the columns added after each amount field F, captioned with F's caption and
 // " - Anterior", " - Movimento", " - Previsto".
-std::string campoAnterior(const std::string& campo);    // F_ANT
-std::string campoDiferenca(const std::string& campo);   // F_DIF: the movement, F - F_ANT
-std::string campoPrevisto(const std::string& campo);    // F_PREV: F_ANT x this quarter / earlier quarter
+std::string campoAnterior(const std::string& campo);   // F_ANT
+std::string campoDiferenca(const std::string& campo);  // F_DIF: the movement, F - F_ANT
+std::string campoPrevisto(
+    const std::string& campo);  // F_PREV: F_ANT x this quarter / earlier quarter
 inline constexpr const char* kCampoDestaque = "DESTAQUE";  // "*" on a marked line
 
 // The comparison of `atual` with `anterior` (the same statement for the earlier period; the
@@ -29,6 +30,7 @@ inline constexpr const char* kCampoDestaque = "DESTAQUE";  // "*" on a marked li
 // is off the predicted one by more than `limite` percent of that pace (the movement is that far
 // off the earlier quarters' average), or when an amount appears where the earlier figure was 0.
 statements::ResultadoQuadro comparaQuadros(const statements::ResultadoQuadro& atual,
-                                           const statements::ResultadoQuadro& anterior, double limite);
+                                           const statements::ResultadoQuadro& anterior,
+                                           double limite);
 
 }  // namespace edumetra::exports

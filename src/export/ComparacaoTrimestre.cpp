@@ -12,7 +12,8 @@ namespace edumetra::exports {
 
 namespace {
 
-statements::ResultadoQuadro calcula(db::Connection& conexao, const statements::PedidoQuadro& pedido) {
+statements::ResultadoQuadro calcula(db::Connection& conexao,
+                                    const statements::PedidoQuadro& pedido) {
     auto calculadas = calculaEntradas(conexao, pedido, {pedido.entrada});
     if (!calculadas.front().resultado) {
         if (calculadas.front().falha) std::rethrow_exception(calculadas.front().falha);
@@ -23,7 +24,8 @@ statements::ResultadoQuadro calcula(db::Connection& conexao, const statements::P
 
 }  // namespace
 
-statements::PedidoQuadro pedidoDoTrimestre(const std::string& entrada, int exercicio, int trimestre, int unidade) {
+statements::PedidoQuadro pedidoDoTrimestre(const std::string& entrada, int exercicio, int trimestre,
+                                           int unidade) {
     statements::PedidoQuadro pedido;
     pedido.entrada = entrada;
     pedido.exercicio = exercicio;
@@ -52,9 +54,11 @@ double limiteVariacao(const core::IniFile& nuva) {
     return *v;
 }
 
-statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao, db::Connection* conexaoAnterior,
-                                                        const std::string& entrada, int exercicio, int trimestre,
-                                                        int unidade, double limite, const std::string& tipoQuadro2) {
+statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao,
+                                                        db::Connection* conexaoAnterior,
+                                                        const std::string& entrada, int exercicio,
+                                                        int trimestre, int unidade, double limite,
+                                                        const std::string& tipoQuadro2) {
     auto pedido = [&](int ano, int t) {
         auto p = pedidoDoTrimestre(entrada, ano, t, unidade);
         p.tipoQuadro2 = tipoQuadro2;
@@ -62,7 +66,8 @@ statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao,
     };
     if (trimestre > 1) {
         // Both quarters from one state of the ledger.
-        auto quadros = calculaPeriodos(conexao, {pedido(exercicio, trimestre), pedido(exercicio, trimestre - 1)});
+        auto quadros = calculaPeriodos(
+            conexao, {pedido(exercicio, trimestre), pedido(exercicio, trimestre - 1)});
         return comparaQuadros(quadros[0], quadros[1], limite);
     }
     const auto atual = calcula(conexao, pedido(exercicio, trimestre));

@@ -14,7 +14,8 @@
 namespace edumetra::exports {
 
 // The request for quarter 1..4 of the fiscal year (first to last day of the quarter).
-statements::PedidoQuadro pedidoDoTrimestre(const std::string& entrada, int exercicio, int trimestre, int unidade);
+statements::PedidoQuadro pedidoDoTrimestre(const std::string& entrada, int exercicio, int trimestre,
+                                           int unidade);
 
 // The threshold of the marks: [EDUMETRA] "LIMITE_VARIACAO" (a percentage, decimal comma or
 // point), kLimiteVariacaoPadrao when absent. Throws core::ErroUsuario when it is not a
@@ -29,9 +30,10 @@ std::optional<double> lePercentual(std::string texto);
 // saying there is nothing to compare. Both quarters are computed with Quadro 2's forecast
 // source `tipoQuadro2` ([EDUMETRA] QUADRO2). The ledger check of the current period is the
 // caller's.
-statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao, db::Connection* conexaoAnterior,
-                                                        const std::string& entrada, int exercicio, int trimestre,
-                                                        int unidade, double limite,
+statements::ResultadoQuadro comparaComTrimestreAnterior(db::Connection& conexao,
+                                                        db::Connection* conexaoAnterior,
+                                                        const std::string& entrada, int exercicio,
+                                                        int trimestre, int unidade, double limite,
                                                         const std::string& tipoQuadro2 = "O");
 
 }  // namespace edumetra::exports

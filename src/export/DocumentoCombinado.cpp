@@ -46,7 +46,8 @@ report::Document sumario(const std::vector<ParteDocumento>& partes, const std::v
     cab.addLabel({0, 16, largura, 4}, q("Valores em " + capa.unidade), fonte(9), Align::Right);
     cab.addRule(0, 22, largura);
     cab.addLabel({0, 24.5, largura - 40, 4}, QStringLiteral("Demonstrativo"), fonte(9, true));
-    cab.addLabel({largura - 40, 24.5, 40, 4}, QStringLiteral("Página"), fonte(9, true), Align::Right);
+    cab.addLabel({largura - 40, 24.5, 40, 4}, QStringLiteral("Página"), fonte(9, true),
+                 Align::Right);
     cab.addRule(0, 30, largura);
     auto& det = r.detail();
     det.setHeight(6);
@@ -67,10 +68,11 @@ CapaDocumento capaDosQuadros(const std::string& entidade, const statements::Pedi
             "R$ " + std::to_string(pedido.unidade)};
 }
 
-report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa) {
-    const report::PageSetup pagina =
-        partes.empty() || !partes.front().documento ? report::PageSetup::a4Landscape()
-                                                    : partes.front().documento->page;
+report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes,
+                                   const CapaDocumento& capa) {
+    const report::PageSetup pagina = partes.empty() || !partes.front().documento
+                                         ? report::PageSetup::a4Landscape()
+                                         : partes.front().documento->page;
     // The contents' own length decides where the parts start: lay it out once to count its
     // pages, then again with the real page numbers (the same rows take the same pages).
     auto inicios = [&](int paginasSumario) {

@@ -29,6 +29,7 @@ CapaDocumento capaDosQuadros(const std::string& entidade, const statements::Pedi
 // The contents page(s), then every part. Each page of a part keeps the part's paper and
 // orientation; the contents take the first part's (A4 landscape without parts). The outline
 // names the first page of each part.
-report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes, const CapaDocumento& capa);
+report::Document combinaDocumentos(const std::vector<ParteDocumento>& partes,
+                                   const CapaDocumento& capa);
 
 }  // namespace edumetra::exports

@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 
-#include "core/funcoes.h"
 #include "core/Arquivos.h"
 #include "core/ErroSistema.h"
 #include "core/ErroUsuario.h"
 #include "core/TemporariosPendentes.h"
 #include "core/TextoResumido.h"
+#include "core/funcoes.h"
 #include "export/ColunasQuadro.h"
 #include "export/TextoExibicao.h"
 #include "statements/FormatoValor.h"
@@ -70,7 +70,8 @@ struct Formatos {
 };
 
 // A caption row of a statement: every amount of the line is empty.
-bool linhaDeTitulo(const std::vector<rowset::Cell>& linha, const std::vector<ColunaQuadro>& colunas) {
+bool linhaDeTitulo(const std::vector<rowset::Cell>& linha,
+                   const std::vector<ColunaQuadro>& colunas) {
     bool temValor = false;
     for (const auto& c : colunas) {
         if (c.tipo != TipoColuna::Valor) continue;
@@ -99,7 +100,8 @@ public:
     void cabecalho(const ResultadoQuadro& r, const std::string& entidade) {
         texto(0, 0, entidade, f_.negrito);
         texto(1, 0, r.quadro + " - " + r.titulo, f_.negrito);
-        texto(2, 0, "Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate), nullptr);
+        texto(2, 0, "Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate),
+              nullptr);
         texto(3, 0, "Unidade: R$ " + std::to_string(r.unidade), nullptr);
         linha_ = kLinhasCabecalho;
     }
@@ -113,7 +115,8 @@ public:
         for (const auto& linha : conjunto.dados->visibleRows()) {
             const bool titulo = linhaDeTitulo(linha, colunas);
             for (std::size_t j = 0; j < colunas.size(); ++j)
-                celula(linha_, j, linha[static_cast<std::size_t>(colunas[j].indice)], colunas[j].tipo, titulo);
+                celula(linha_, j, linha[static_cast<std::size_t>(colunas[j].indice)],
+                       colunas[j].tipo, titulo);
             ++linha_;
         }
         ultimaColuna_ = std::max(ultimaColuna_, static_cast<int>(colunas.size()) - 1);
@@ -153,12 +156,13 @@ private:
     }
 
     void numero(int linha, std::size_t coluna, double v, lxw_format* formato, std::size_t largura) {
-        worksheet_write_number(ws_, static_cast<lxw_row_t>(linha), static_cast<lxw_col_t>(coluna), v,
-                               formato);
+        worksheet_write_number(ws_, static_cast<lxw_row_t>(linha), static_cast<lxw_col_t>(coluna),
+                               v, formato);
         medeColuna(coluna, largura);
     }
 
-    void celula(int linha, std::size_t coluna, const rowset::Cell& c, TipoColuna tipo, bool titulo) {
+    void celula(int linha, std::size_t coluna, const rowset::Cell& c, TipoColuna tipo,
+                bool titulo) {
         if (c.isNull()) return;
         switch (tipo) {
         case TipoColuna::Valor:
@@ -166,16 +170,18 @@ private:
                    larguraUtf8(statements::formataValorBR(c.asDouble())));
             break;
         case TipoColuna::Percentual:
-            numero(linha, coluna, c.asDouble() / 100.0, titulo ? f_.percentualNegrito : f_.percentual,
+            numero(linha, coluna, c.asDouble() / 100.0,
+                   titulo ? f_.percentualNegrito : f_.percentual,
                    larguraUtf8(statements::formataValorBR(c.asDouble())) + 2);
             break;
         case TipoColuna::Inteiro:
-            numero(linha, coluna, c.asInteger(), f_.inteiro, larguraUtf8(std::to_string(c.asInteger())));
+            numero(linha, coluna, c.asInteger(), f_.inteiro,
+                   larguraUtf8(std::to_string(c.asInteger())));
             break;
         case TipoColuna::Texto:
             if (const auto v = valorDeTexto(c.asString()))
-                celula(linha, coluna, rowset::Cell(v->first), v->second ? TipoColuna::Percentual : TipoColuna::Valor,
-                       titulo);
+                celula(linha, coluna, rowset::Cell(v->first),
+                       v->second ? TipoColuna::Percentual : TipoColuna::Valor, titulo);
             else if (!c.asString().empty())
                 texto(linha, coluna, c.asString(), titulo ? f_.negrito : nullptr);
             break;
@@ -209,9 +215,13 @@ std::string causaDaBiblioteca(lxw_error erro) {
     std::string causa;
     switch (erro) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED: causa = "memória insuficiente"; break;
-    case LXW_ERROR_CREATING_XLSX_FILE: causa = "o arquivo não pôde ser criado (permissão negada ou pasta inexistente)"; break;
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        causa = "o arquivo não pôde ser criado (permissão negada ou pasta inexistente)";
+        break;
     case LXW_ERROR_CREATING_TMPFILE:
-    case LXW_ERROR_READING_TMPFILE: causa = "os arquivos temporários da planilha não puderam ser gravados"; break;
+    case LXW_ERROR_READING_TMPFILE:
+        causa = "os arquivos temporários da planilha não puderam ser gravados";
+        break;
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
     case LXW_ERROR_ZIP_CLOSE: causa = "a gravação falhou (disco cheio ou sem permissão)"; break;
@@ -242,9 +252,11 @@ class ArquivoTemporario {
 public:
     ArquivoTemporario() {
         std::error_code erro;
-        std::string modelo = (std::filesystem::temp_directory_path(erro) / "edumetra-planilha-XXXXXX").string();
+        std::string modelo =
+            (std::filesystem::temp_directory_path(erro) / "edumetra-planilha-XXXXXX").string();
         const int fd = erro ? -1 : ::mkstemp(modelo.data());
-        if (fd < 0) throw std::runtime_error("Não foi possível criar o arquivo temporário da planilha.");
+        if (fd < 0)
+            throw std::runtime_error("Não foi possível criar o arquivo temporário da planilha.");
         ::close(fd);
         caminho_ = modelo;
         core::registraTemporario(caminho_);
@@ -266,11 +278,13 @@ std::string leArquivo(const std::filesystem::path& arquivo) {
     std::ifstream entrada(arquivo, std::ios::binary);
     std::ostringstream bytes;
     bytes << entrada.rdbuf();
-    if (!entrada && !entrada.eof()) throw std::runtime_error("Não foi possível ler a planilha gerada.");
+    if (!entrada && !entrada.eof())
+        throw std::runtime_error("Não foi possível ler a planilha gerada.");
     return bytes.str();
 }
 
-void preencheFolhas(lxw_workbook* wb, const std::vector<const ResultadoQuadro*>& quadros, const std::string& entidade) {
+void preencheFolhas(lxw_workbook* wb, const std::vector<const ResultadoQuadro*>& quadros,
+                    const std::string& entidade) {
     const Formatos formatos(wb);
     std::set<std::string> usados;
     for (const ResultadoQuadro* r : quadros) {
@@ -286,7 +300,8 @@ void preencheFolhas(lxw_workbook* wb, const std::vector<const ResultadoQuadro*>&
 
 // The workbook's bytes. The library writes only to a file, so it goes to a private temporary
 // file first; the output itself is then written the way every output is.
-std::string bytesDaPlanilha(const std::vector<const ResultadoQuadro*>& quadros, const std::string& entidade) {
+std::string bytesDaPlanilha(const std::vector<const ResultadoQuadro*>& quadros,
+                            const std::string& entidade) {
     const ArquivoTemporario temporario;
     lxw_workbook* wb = workbook_new(temporario.caminho().string().c_str());
     if (!wb) throw std::runtime_error("Não foi possível criar a planilha.");
@@ -297,7 +312,9 @@ std::string bytesDaPlanilha(const std::vector<const ResultadoQuadro*>& quadros, 
         throw;
     }
     const lxw_error erro = fechaPlanilha(wb);
-    if (erro != LXW_NO_ERROR) throw core::ErroUsuario("Não foi possível gerar a planilha: " + causaDaBiblioteca(erro) + ".");
+    if (erro != LXW_NO_ERROR)
+        throw core::ErroUsuario("Não foi possível gerar a planilha: " + causaDaBiblioteca(erro) +
+                                ".");
     return leArquivo(temporario.caminho());
 }
 
@@ -309,13 +326,14 @@ void gravaPlanilha(const std::string& caminho, const std::vector<const Resultado
     const fs::path destino = core::caminhoFs(caminho);
     std::error_code erroPasta;
     if (!destino.parent_path().empty() && !fs::is_directory(destino.parent_path(), erroPasta))
-        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) +
-                                ": a pasta não existe.");
+        throw core::ErroUsuario("Não foi possível gravar a planilha " +
+                                core::TextoResumido(caminho, 200) + ": a pasta não existe.");
     const std::string bytes = bytesDaPlanilha(quadros, entidade);
     try {
         core::gravarSaida(destino, bytes);
     } catch (const fs::filesystem_error& e) {
-        throw core::ErroUsuario("Não foi possível gravar a planilha " + core::TextoResumido(caminho, 200) + ": " +
+        throw core::ErroUsuario("Não foi possível gravar a planilha " +
+                                core::TextoResumido(caminho, 200) + ": " +
                                 core::DescricaoErroSistema(e.code().value()) + ".");
     }
 }

@@ -18,7 +18,8 @@ inline constexpr int kLinhasCabecalho = 5;
 // Writes the workbook to `caminho` through a temporary file renamed over it once complete.
 // `entidade` is the entity's name for the header. Throws std::runtime_error with a
 // Portuguese message when the file cannot be written.
-void gravaPlanilha(const std::string& caminho, const std::vector<const statements::ResultadoQuadro*>& quadros,
+void gravaPlanilha(const std::string& caminho,
+                   const std::vector<const statements::ResultadoQuadro*>& quadros,
                    const std::string& entidade);
 
 }  // namespace edumetra::exports

@@ -19,9 +19,9 @@ using report::Align;
 
 constexpr double kMaiorFonte = 7.5;
 constexpr double kMenorFonte = 5.0;
-constexpr double kEspaco = 1.2;          // mm between columns
-constexpr double kMenorTexto = 28.0;     // mm: a text column narrower than this wraps too much
-constexpr double kTopoLegendas = 19.0;   // under the title's rules
+constexpr double kEspaco = 1.2;         // mm between columns
+constexpr double kMenorTexto = 28.0;    // mm: a text column narrower than this wraps too much
+constexpr double kTopoLegendas = 19.0;  // under the title's rules
 
 report::FontSpec fonte(double tamanho, bool negrito = false) {
     return {QStringLiteral("Roman 20cpi"), tamanho, negrito, false};
@@ -40,7 +40,8 @@ QString formato(TipoColuna tipo) {
 
 // Line numbers and section numbers order the lines; a reader does not need them.
 bool imprime(const ColunaQuadro& c) {
-    return !(c.tipo == TipoColuna::Inteiro && (c.campo == "QUADRO" || c.campo == "SEQ" || c.campo == "ORDEM"));
+    return !(c.tipo == TipoColuna::Inteiro &&
+             (c.campo == "QUADRO" || c.campo == "SEQ" || c.campo == "ORDEM"));
 }
 
 struct ColunaImpressa {
@@ -51,18 +52,22 @@ struct ColunaImpressa {
 // The widest word of a caption: the narrowest width it wraps into.
 double maiorPalavra(const report::TextMetrics& m, const QString& texto, const report::FontSpec& f) {
     double maior = 0;
-    for (const QString& palavra : texto.split(u' ', Qt::SkipEmptyParts)) maior = std::max(maior, m.widthMm(palavra, f));
+    for (const QString& palavra : texto.split(u' ', Qt::SkipEmptyParts))
+        maior = std::max(maior, m.widthMm(palavra, f));
     return maior;
 }
 
 // Each printed column as wide as its widest value (and its caption's widest word); numbers keep
 // their width, text columns share what is left and wrap. The font shrinks until the numbers fit.
-std::vector<ColunaImpressa> ajustaColunas(const std::vector<ColunaQuadro>& colunas, const rowset::RowSet& dados,
-                                          double largura, double& tamanho) {
+std::vector<ColunaImpressa> ajustaColunas(const std::vector<ColunaQuadro>& colunas,
+                                          const rowset::RowSet& dados, double largura,
+                                          double& tamanho) {
     const report::TextMetrics m;
     const auto linhas = dados.visibleRows();
     // A text column wider than the narrowest wrap keeps nothing of its own width: it wraps.
-    auto larga = [](const ColunaImpressa& c) { return c.coluna.tipo == TipoColuna::Texto && c.largura > kMenorTexto; };
+    auto larga = [](const ColunaImpressa& c) {
+        return c.coluna.tipo == TipoColuna::Texto && c.largura > kMenorTexto;
+    };
     for (tamanho = kMaiorFonte;; tamanho -= 0.5) {
         std::vector<ColunaImpressa> saida;
         double numeros = 0, textos = 0;
@@ -70,8 +75,10 @@ std::vector<ColunaImpressa> ajustaColunas(const std::vector<ColunaQuadro>& colun
             if (!imprime(c)) continue;
             double w = maiorPalavra(m, q(c.titulo), fonte(tamanho, true));
             for (const auto& linha : linhas)
-                w = std::max(w, m.widthMm(report::formatCell(linha[static_cast<std::size_t>(c.indice)], formato(c.tipo)),
-                                          fonte(tamanho, true)));
+                w = std::max(w,
+                             m.widthMm(report::formatCell(linha[static_cast<std::size_t>(c.indice)],
+                                                          formato(c.tipo)),
+                                       fonte(tamanho, true)));
             saida.push_back({c, w + kEspaco});
             (larga(saida.back()) ? textos : numeros) += w + kEspaco;
         }
@@ -87,24 +94,31 @@ std::vector<ColunaImpressa> ajustaColunas(const std::vector<ColunaQuadro>& colun
 
 void cabecalho(report::Band& cab, const statements::ResultadoQuadro& r, const std::string& entidade,
                double largura) {
-    cab.addLabel({0, 0.5, largura, 5}, q(entidade), {QStringLiteral("Draft 10cpi"), 12, true, false});
-    cab.addLabel({0, 6.5, largura / 2, 4}, q("Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate)), fonte(9));
+    cab.addLabel({0, 0.5, largura, 5}, q(entidade),
+                 {QStringLiteral("Draft 10cpi"), 12, true, false});
+    cab.addLabel({0, 6.5, largura / 2, 4},
+                 q("Período: " + core::TextoData(r.de) + "  até  " + core::TextoData(r.ate)),
+                 fonte(9));
     for (const auto& [nome, valor] : r.labels)
         if (nome == "Limite de variação")
             cab.addLabel({largura / 2, 6.5, largura / 2, 4},
-                         q("* movimento fora do ritmo anterior em mais de " + valor + ", ou linha nova ou extinta"),
+                         q("* movimento fora do ritmo anterior em mais de " + valor +
+                           ", ou linha nova ou extinta"),
                          fonte(8), Align::Right);
     cab.addRule(0, 11.5, largura);
-    cab.addLabel({16, 12.3, largura - 32, 4.6}, q(r.quadro + " - " + r.titulo), fonte(10, true), Align::Center)
+    cab.addLabel({16, 12.3, largura - 32, 4.6}, q(r.quadro + " - " + r.titulo), fonte(10, true),
+                 Align::Center)
         .setFit(report::TextFit::Shrink, 7);
-    cab.addLabel({largura - 15, 12.3, 15, 3.5}, q("R$ " + std::to_string(r.unidade)), fonte(8), Align::Right);
+    cab.addLabel({largura - 15, 12.3, 15, 3.5}, q("R$ " + std::to_string(r.unidade)), fonte(8),
+                 Align::Right);
     cab.addRule(0, 17.5, largura);
 }
 
 // One row set as a report of its own, laid out into pages: its columns fitted to the page,
 // their captions atop every page, the marked lines in bold.
-report::Document tabela(const statements::ResultadoQuadro& r, const statements::ConjuntoQuadro& conjunto,
-                        const std::string& entidade, const std::string& legendaRodape) {
+report::Document tabela(const statements::ResultadoQuadro& r,
+                        const statements::ConjuntoQuadro& conjunto, const std::string& entidade,
+                        const std::string& legendaRodape) {
     rowset::RowSet dados(conjunto.nome);
     dados.copyFrom(*conjunto.dados, true);
     const bool temDestaque = dados.fieldIndex("DESTAQUE") >= 0;
@@ -122,7 +136,8 @@ report::Document tabela(const statements::ResultadoQuadro& r, const statements::
     for (const auto& c : colunas)
         linhasLegenda = std::max(
             linhasLegenda,
-            static_cast<int>(m.wrap(q(c.coluna.titulo), fonte(tamanho, true), c.largura - kEspaco).size()));
+            static_cast<int>(
+                m.wrap(q(c.coluna.titulo), fonte(tamanho, true), c.largura - kEspaco).size()));
     const double alturaLegendas = linhasLegenda * linha;
 
     auto& cab = rel.pageHeader();
@@ -136,10 +151,11 @@ report::Document tabela(const statements::ResultadoQuadro& r, const statements::
     for (const auto& c : colunas) {
         const Align alinhamento = c.coluna.tipo == TipoColuna::Texto ? Align::Left : Align::Right;
         const double w = c.largura - kEspaco;
-        cab.addLabel({esquerda, kTopoLegendas, w, alturaLegendas}, q(c.coluna.titulo), fonte(tamanho, true), alinhamento)
+        cab.addLabel({esquerda, kTopoLegendas, w, alturaLegendas}, q(c.coluna.titulo),
+                     fonte(tamanho, true), alinhamento)
             .setWordWrap(true);
-        auto& campo = det.addField({esquerda, 0.2, w, linha}, c.coluna.campo, fonte(tamanho), alinhamento,
-                                   formato(c.coluna.tipo));
+        auto& campo = det.addField({esquerda, 0.2, w, linha}, c.coluna.campo, fonte(tamanho),
+                                   alinhamento, formato(c.coluna.tipo));
         campo.setWordWrap(c.coluna.tipo == TipoColuna::Texto);
         campos.push_back(&campo);
         esquerda += c.largura;
@@ -161,8 +177,8 @@ report::Document tabela(const statements::ResultadoQuadro& r, const statements::
 
 }  // namespace
 
-report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade,
-                                 const std::string& rodape) {
+report::Document documentoTabela(const statements::ResultadoQuadro& quadro,
+                                 const std::string& entidade, const std::string& rodape) {
     report::Document todo;
     todo.page = report::PageSetup::a4Landscape();
     for (const auto& conjunto : quadro.conjuntos) {

@@ -13,7 +13,8 @@
 namespace edumetra::exports {
 
 // `rodape` follows the statement's name at the foot of every page.
-report::Document documentoTabela(const statements::ResultadoQuadro& quadro, const std::string& entidade,
+report::Document documentoTabela(const statements::ResultadoQuadro& quadro,
+                                 const std::string& entidade,
                                  const std::string& rodape = "Comparação com o período anterior");
 
 }  // namespace edumetra::exports

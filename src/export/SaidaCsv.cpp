@@ -84,9 +84,9 @@ std::string celulaCsv(const Cell& c, FieldType tipo, bool valorEmTexto) {
     if (c.isNull()) return "";
     if (tipo == FieldType::Double) return numeroCsv(c.asDouble());
     if (valorEmTexto) return textoComoNumero(c.asString());
-    std::string s = tipo == FieldType::Date ? core::TextoData(c.asDate())
-                          : tipo == FieldType::Blob ? rowset::packet::base64Encode(c.asBytes())
-                                                    : semFormula(c.asString());
+    std::string s = tipo == FieldType::Date   ? core::TextoData(c.asDate())
+                    : tipo == FieldType::Blob ? rowset::packet::base64Encode(c.asBytes())
+                                              : semFormula(c.asString());
     if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
     std::string q = "\"";
     for (char ch : s) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);

@@ -19,19 +19,19 @@ std::string textoJson(const std::string& s) {
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                    out += esc;
-                } else {
-                    out += static_cast<char>(c);
-                }
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                out += esc;
+            } else {
+                out += static_cast<char>(c);
+            }
         }
     }
     return out + "\"";
@@ -45,7 +45,8 @@ void escreveConjunto(std::ostream& out, const statements::ConjuntoQuadro& conjun
         out << (primeira ? "\n  {" : ",\n  {");
         primeira = false;
         for (std::size_t i = 0; i < defs.size(); ++i)
-            out << (i ? ", " : "") << textoJson(defs[i].name) << ": " << valorJson(linha[i], defs[i].type);
+            out << (i ? ", " : "") << textoJson(defs[i].name) << ": "
+                << valorJson(linha[i], defs[i].type);
         out << '}';
     }
     out << (primeira ? "]" : "\n]");
@@ -63,18 +64,19 @@ std::string numeroJson(double v) {
 std::string valorJson(const Cell& c, FieldType tipo) {
     if (c.isNull()) return "null";
     switch (tipo) {
-        case FieldType::Integer: return std::to_string(c.asInteger());
-        case FieldType::Double: return numeroJson(c.asDouble());
-        case FieldType::Boolean: return c.asBool() ? "true" : "false";
-        case FieldType::Blob: return textoJson(rowset::packet::base64Encode(c.asBytes()));
-        case FieldType::Date: return textoJson(core::TextoData(c.asDate()));
-        case FieldType::Text: break;
+    case FieldType::Integer: return std::to_string(c.asInteger());
+    case FieldType::Double: return numeroJson(c.asDouble());
+    case FieldType::Boolean: return c.asBool() ? "true" : "false";
+    case FieldType::Blob: return textoJson(rowset::packet::base64Encode(c.asBytes()));
+    case FieldType::Date: return textoJson(core::TextoData(c.asDate()));
+    case FieldType::Text: break;
     }
     return textoJson(c.asString());
 }
 
 void escreveJson(std::ostream& out, const statements::ResultadoQuadro& r) {
-    out << "{\"quadro\": " << textoJson(r.quadro) << ", \"de\": " << textoJson(core::TextoData(r.de))
+    out << "{\"quadro\": " << textoJson(r.quadro)
+        << ", \"de\": " << textoJson(core::TextoData(r.de))
         << ", \"ate\": " << textoJson(core::TextoData(r.ate)) << ", \"unidade\": " << r.unidade
         << ", \"rowsets\": {";
     for (std::size_t k = 0; k < r.conjuntos.size(); ++k) {
@@ -83,7 +85,8 @@ void escreveJson(std::ostream& out, const statements::ResultadoQuadro& r) {
     }
     out << "}, \"labels\": {";
     for (std::size_t i = 0; i < r.labels.size(); ++i)
-        out << (i ? ", " : "") << textoJson(r.labels[i].first) << ": " << textoJson(r.labels[i].second);
+        out << (i ? ", " : "") << textoJson(r.labels[i].first) << ": "
+            << textoJson(r.labels[i].second);
     out << "}}\n";
 }
 

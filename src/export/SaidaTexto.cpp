@@ -113,14 +113,15 @@ void escreveTabelaTexto(std::ostream& out, const ConjuntoQuadro& conjunto) {
 
 void escreveTexto(std::ostream& out, const ResultadoQuadro& r) {
     out << r.quadro << " - " << r.titulo << '\n';
-    out << "Período: " << core::TextoData(r.de) << "  até  " << core::TextoData(r.ate) << "    Unidade: R$ "
-        << r.unidade << "\n\n";
+    out << "Período: " << core::TextoData(r.de) << "  até  " << core::TextoData(r.ate)
+        << "    Unidade: R$ " << r.unidade << "\n\n";
     for (const auto& conjunto : r.conjuntos) {
         if (r.conjuntos.size() > 1) out << legenda(conjunto.nome) << '\n';
         escreveTabelaTexto(out, conjunto);
         out << '\n';
     }
-    for (const auto& [nome, valor] : r.labels) out << legenda(nome) << ": " << textoSemControle(valor) << '\n';
+    for (const auto& [nome, valor] : r.labels)
+        out << legenda(nome) << ": " << textoSemControle(valor) << '\n';
 }
 
 }  // namespace edumetra::exports

@@ -14,7 +14,8 @@ std::string textoSemControle(const std::string& texto) {
     saida.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const auto c = static_cast<unsigned char>(texto[i]);
-        const bool c1 = c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) >= 0x80 &&
+        const bool c1 = c == 0xC2 && i + 1 < texto.size() &&
+                        static_cast<unsigned char>(texto[i + 1]) >= 0x80 &&
                         static_cast<unsigned char>(texto[i + 1]) <= 0x9F;  // U+0080..U+009F
         if (c == '\t' || c == '\n' || c == '\r') {
             saida += ' ';

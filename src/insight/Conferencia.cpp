@@ -12,16 +12,16 @@ namespace edumetra::insight {
 
 const char* textoGravidade(Gravidade g) {
     switch (g) {
-        case Gravidade::ImpedeCalculo: return "impede o cálculo";
-        case Gravidade::AlteraValores: return "altera valores";
-        case Gravidade::Aviso: return "aviso";
+    case Gravidade::ImpedeCalculo: return "impede o cálculo";
+    case Gravidade::AlteraValores: return "altera valores";
+    case Gravidade::Aviso: return "aviso";
     }
     return "";
 }
 
 std::size_t Conferencia::conta(Gravidade g) const {
-    return static_cast<std::size_t>(
-        std::count_if(achados.begin(), achados.end(), [g](const Achado& a) { return a.gravidade == g; }));
+    return static_cast<std::size_t>(std::count_if(
+        achados.begin(), achados.end(), [g](const Achado& a) { return a.gravidade == g; }));
 }
 
 Conferencia confere(db::Connection& conexao, const statements::PedidoQuadro& pedido,
@@ -32,16 +32,23 @@ Conferencia confere(db::Connection& conexao, const statements::PedidoQuadro& ped
         statements::VerificaDiario(conexao, pedido.ate);
     } catch (const core::ErroUsuario& e) {
         lancado = false;
-        c.achados.push_back({"DIARIO_NAO_LANCADO", Gravidade::ImpedeCalculo,
-                             std::string(e.what()) + ": nenhum quadro é calculado para este período.",
-                             statements::entradasQuadros(), {}, 0, 0, {}});
+        c.achados.push_back(
+            {"DIARIO_NAO_LANCADO",
+             Gravidade::ImpedeCalculo,
+             std::string(e.what()) + ": nenhum quadro é calculado para este período.",
+             statements::entradasQuadros(),
+             {},
+             0,
+             0,
+             {}});
     }
     statements::ContextoCalculo contexto(
         conexao, statements::periodoEnsino(pedido.exercicio, pedido.de, pedido.ate, pedido.unidade),
         pedido.tipoQuadro2);
     db::Transaction& tr = contexto.Transacao();
     auto diario = confereDiario(tr, contexto.Periodo(), colunasDoDiario(tr, colunaHistorico));
-    c.achados.insert(c.achados.end(), std::make_move_iterator(diario.begin()), std::make_move_iterator(diario.end()));
+    c.achados.insert(c.achados.end(), std::make_move_iterator(diario.begin()),
+                     std::make_move_iterator(diario.end()));
     if (lancado) {
         auto identidades = confereIdentidades(contexto);
         c.achados.insert(c.achados.end(), std::make_move_iterator(identidades.begin()),

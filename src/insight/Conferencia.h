@@ -31,9 +31,9 @@ struct Figura {
 };
 
 struct Achado {
-    std::string codigo;       // stable name of the check, e.g. "RECEITA_SEM_NOME"
+    std::string codigo;  // stable name of the check, e.g. "RECEITA_SEM_NOME"
     Gravidade gravidade = Gravidade::Aviso;
-    std::string explicacao;   // what the fault does to which statement and line
+    std::string explicacao;            // what the fault does to which statement and line
     std::vector<std::string> quadros;  // list entries it touches
     std::vector<Lancamento> lancamentos;
     std::size_t quantidade = 0;  // number of entries (0 for an identity)

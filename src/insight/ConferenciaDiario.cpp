@@ -27,8 +27,9 @@ struct Verificacao {
     std::vector<FiltroDiario> filtros;
     bool movimento = false;  // the amount is what the entries move (debit plus credit)
     // The codes or keys the finding names, read in the snapshot (none: nothing to add).
-    std::function<std::vector<std::string>(db::Transaction&, const std::vector<Lancamento>&, const db::Date&)> nomes =
-        {};
+    std::function<std::vector<std::string>(db::Transaction&, const std::vector<Lancamento>&,
+                                           const db::Date&)>
+        nomes = {};
     const char* rotuloNomes = "";  // heads the list in the explanation
 };
 
@@ -39,14 +40,16 @@ constexpr std::size_t kNomesNaExplicacao = 20;
 
 std::string lista(const std::vector<std::string>& nomes) {
     std::string s;
-    for (std::size_t i = 0; i < nomes.size() && i < kNomesNaExplicacao; ++i) s += (i ? ", " : "") + nomes[i];
-    if (nomes.size() > kNomesNaExplicacao) s += " e outros " + std::to_string(nomes.size() - kNomesNaExplicacao);
+    for (std::size_t i = 0; i < nomes.size() && i < kNomesNaExplicacao; ++i)
+        s += (i ? ", " : "") + nomes[i];
+    if (nomes.size() > kNomesNaExplicacao)
+        s += " e outros " + std::to_string(nomes.size() - kNomesNaExplicacao);
     return s;
 }
 
 // The distinct rows of a query that binds the period end, their columns joined by `separador`.
-std::vector<std::string> distintos(db::Transaction& tr, const std::string& sql, const db::Date& dataFim,
-                                   const std::string& separador) {
+std::vector<std::string> distintos(db::Transaction& tr, const std::string& sql,
+                                   const db::Date& dataFim, const std::string& separador) {
     db::Statement st(tr, sql);
     st.bind("DATAFIM", dataFim);
     st.execute();
@@ -59,7 +62,8 @@ std::vector<std::string> distintos(db::Transaction& tr, const std::string& sql, 
     return nomes;
 }
 
-std::vector<std::string> codigosDosLancamentos(db::Transaction&, const std::vector<Lancamento>& lancamentos,
+std::vector<std::string> codigosDosLancamentos(db::Transaction&,
+                                               const std::vector<Lancamento>& lancamentos,
                                                const db::Date&) {
     std::set<std::string> codigos;
     for (const auto& l : lancamentos) codigos.insert(l.codigo);
@@ -77,10 +81,13 @@ const char* const kBancoSemConta =
     " WHERE P.BALCO LIKE '11111%' AND P.CONTA IS NULL AND P.VINGRUPO LIKE '2%' AND P.IE < 33 AND "
     "P.DATAE <= :DATAFIM";
 
-std::vector<std::string> chavesSemConta(db::Transaction& tr, const std::vector<Lancamento>&, const db::Date& fim) {
-    auto chaves = distintos(tr, std::string("SELECT DISTINCT P.CONTA_XML, P.DVCONTA_XML FROM CONDIA_TCE P") +
-                                    kBancoSemConta + " ORDER BY 1, 2",
-                            fim, "-");
+std::vector<std::string> chavesSemConta(db::Transaction& tr, const std::vector<Lancamento>&,
+                                        const db::Date& fim) {
+    auto chaves =
+        distintos(tr,
+                  std::string("SELECT DISTINCT P.CONTA_XML, P.DVCONTA_XML FROM CONDIA_TCE P") +
+                      kBancoSemConta + " ORDER BY 1, 2",
+                  fim, "-");
     for (auto& c : chaves)
         if (c == "-") c = "(sem conta do TCE)";
     return chaves;
@@ -91,16 +98,22 @@ std::string naoNumerico(const char* expressao) {
     return "(" + e + " IS NOT NULL AND NOT (TRIM(" + e + ") SIMILAR TO '[0-9]+'))";
 }
 
-std::string codigosNaoNumericos() { return naoNumerico(kFuncaoQ3) + " OR " + naoNumerico(kSubfuncaoQ3); }
+std::string codigosNaoNumericos() {
+    return naoNumerico(kFuncaoQ3) + " OR " + naoNumerico(kSubfuncaoQ3);
+}
 
 std::string vazio(const std::string& coluna) { return "TRIM(COALESCE(" + coluna + ", '')) = ''"; }
 
 // Expense entries of Quadro 3's accounts up to the period end that satisfy `condicao`.
 std::vector<FiltroDiario> despesas(const std::string& condicao) {
     const std::string base = " AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND (" + condicao + ")";
-    return {{statements::juncoesQuadro3(), std::string(" WHERE ") + kContasDotacao + base, {},
+    return {{statements::juncoesQuadro3(),
+             std::string(" WHERE ") + kContasDotacao + base,
+             {},
              Sinal::DebitoMenosCredito},
-            {statements::juncoesQuadro3(), std::string(" WHERE ") + kContasExecucao + base, {},
+            {statements::juncoesQuadro3(),
+             std::string(" WHERE ") + kContasExecucao + base,
+             {},
              Sinal::CreditoMenosDebito}};
 }
 
@@ -112,11 +125,13 @@ std::vector<FiltroDiario> receitasQuadro1(const std::string& juncoes, const std:
         using Tipo = statements::LinhaQuadro1::Tipo;
         if (linha.tipo != Tipo::Receita && linha.tipo != Tipo::Fundeb) continue;
         const auto f = statements::filtrosDaLinha(linha);
-        const std::pair<const std::string*, Sinal> passos[] = {{&f.Filtro2, Sinal::DebitoMenosCredito},
-                                                              {&f.Filtro3, Sinal::CreditoMenosDebito},
-                                                              {&f.Filtro4, Sinal::DeducaoAbsoluta}};
+        const std::pair<const std::string*, Sinal> passos[] = {
+            {&f.Filtro2, Sinal::DebitoMenosCredito},
+            {&f.Filtro3, Sinal::CreditoMenosDebito},
+            {&f.Filtro4, Sinal::DeducaoAbsoluta}};
         for (const auto& [filtro, sinal] : passos)
-            if (!filtro->empty()) filtros.push_back({juncoes, *filtro + " AND (" + condicao + ")", {}, sinal});
+            if (!filtro->empty())
+                filtros.push_back({juncoes, *filtro + " AND (" + condicao + ")", {}, sinal});
     }
     return filtros;
 }
@@ -126,56 +141,85 @@ std::string funcaoEducacao() { return std::string("TRIM(") + kFuncaoQ3 + ") IN (
 std::vector<std::string> funcoesNaoNumericas(db::Transaction& tr, const std::vector<Lancamento>&,
                                              const db::Date& fim) {
     return distintos(tr,
-                     std::string("SELECT DISTINCT ") + kFuncaoQ3 + ", " + kSubfuncaoQ3 + " FROM CONDIA_TCE P" +
-                         statements::juncoesQuadro3() + " WHERE (" + kContasDotacao + " OR " + kContasExecucao +
-                         ") AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND (" + codigosNaoNumericos() + ") ORDER BY 1, 2",
+                     std::string("SELECT DISTINCT ") + kFuncaoQ3 + ", " + kSubfuncaoQ3 +
+                         " FROM CONDIA_TCE P" + statements::juncoesQuadro3() + " WHERE (" +
+                         kContasDotacao + " OR " + kContasExecucao +
+                         ") AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND (" + codigosNaoNumericos() +
+                         ") ORDER BY 1, 2",
                      fim, "/");
 }
 
 // Expense of education: codes a statement converts, source and earmark, category.
 std::vector<Verificacao> verificacoesDespesa() {
     const std::string execucao = std::string(" WHERE ") + kContasExecucao +
-                                 " AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND " + funcaoEducacao() + " AND (" +
-                                 vazio("P.FONGRUPO") + " OR " + vazio("P.VINGRUPO") + " OR " + vazio("P.VINCODIGO") +
-                                 ")";
+                                 " AND P.DATAE <= :DATAFIM AND P.IE <> 34 AND " + funcaoEducacao() +
+                                 " AND (" + vazio("P.FONGRUPO") + " OR " + vazio("P.VINGRUPO") +
+                                 " OR " + vazio("P.VINCODIGO") + ")";
     return {
-        {"CODIGO_NAO_NUMERICO", Gravidade::ImpedeCalculo,
-         "Função ou subfunção não numérica em lançamentos de despesa (CDFUNCAO, CDSUBFUNCAO, ou as da dotação e do "
-         "empenho): o QUADRO 3 compara esses códigos com números e para com erro de conversão, e com ele os "
+        {"CODIGO_NAO_NUMERICO",
+         Gravidade::ImpedeCalculo,
+         "Função ou subfunção não numérica em lançamentos de despesa (CDFUNCAO, CDSUBFUNCAO, ou as "
+         "da dotação e do "
+         "empenho): o QUADRO 3 compara esses códigos com números e para com erro de conversão, e "
+         "com ele os "
          "QUADROS 5, 5.1, 6 e 8, que o usam.",
-         {"3", "5", "5.1", "6", "8"}, despesas(codigosNaoNumericos()), false, funcoesNaoNumericas,
+         {"3", "5", "5.1", "6", "8"},
+         despesas(codigosNaoNumericos()),
+         false,
+         funcoesNaoNumericas,
          "Função/subfunção"},
-        {"EDUCACAO_SEM_FONTE_OU_VINCULO", Gravidade::AlteraValores,
-         "Despesas executadas da função 12 (educação) sem fonte de recursos (FONGRUPO) ou sem aplicação "
-         "(VINGRUPO, VINCODIGO): sem aplicação, o QUADRO 3 as deixa fora das colunas empenhado, liquidado e pago; "
-         "os QUADROS 5, 6 e 8 separam a despesa por fonte e aplicação e não as contam onde deveriam.",
-         {"3", "5", "6", "8"}, {{statements::juncoesQuadro3(), execucao, {}, Sinal::CreditoMenosDebito}}},
-        {"CATEGORIA_NAO_RESOLVIDA", Gravidade::AlteraValores,
-         "Despesas da função 12 (educação) cuja categoria econômica não se resolve (sem CDCATEC no diário, nem no "
-         "empenho, nem na dotação): o QUADRO 3 as mostra sem categoria, e as linhas dos QUADROS 5 e 6 que "
+        {"EDUCACAO_SEM_FONTE_OU_VINCULO",
+         Gravidade::AlteraValores,
+         "Despesas executadas da função 12 (educação) sem fonte de recursos (FONGRUPO) ou sem "
+         "aplicação "
+         "(VINGRUPO, VINCODIGO): sem aplicação, o QUADRO 3 as deixa fora das colunas empenhado, "
+         "liquidado e pago; "
+         "os QUADROS 5, 6 e 8 separam a despesa por fonte e aplicação e não as contam onde "
+         "deveriam.",
+         {"3", "5", "6", "8"},
+         {{statements::juncoesQuadro3(), execucao, {}, Sinal::CreditoMenosDebito}}},
+        {"CATEGORIA_NAO_RESOLVIDA",
+         Gravidade::AlteraValores,
+         "Despesas da função 12 (educação) cuja categoria econômica não se resolve (sem CDCATEC no "
+         "diário, nem no "
+         "empenho, nem na dotação): o QUADRO 3 as mostra sem categoria, e as linhas dos QUADROS 5 "
+         "e 6 que "
          "separam as despesas por categoria (pessoal, capital) não as contam.",
-         {"3", "5", "6", "8"}, despesas(funcaoEducacao() + " AND " + vazio(kCategoriaQ3))},
+         {"3", "5", "6", "8"},
+         despesas(funcaoEducacao() + " AND " + vazio(kCategoriaQ3))},
     };
 }
 
 // Revenue of Quadro 1: names by the statements' join, registrations sharing the digits.
 std::vector<Verificacao> verificacoesReceita() {
     return {
-        {"RECEITA_SEM_NOME", Gravidade::Aviso,
-         "Códigos de receita do diário sem nome no cadastro de receitas (RECTAB, pela ligação dos quadros, "
-         "CODRENUMERO = CODRE||'0000'): as linhas de receita do QUADRO 1 saem como \"<código> - \", sem o nome; "
+        {"RECEITA_SEM_NOME",
+         Gravidade::Aviso,
+         "Códigos de receita do diário sem nome no cadastro de receitas (RECTAB, pela ligação dos "
+         "quadros, "
+         "CODRENUMERO = CODRE||'0000'): as linhas de receita do QUADRO 1 saem como \"<código> - "
+         "\", sem o nome; "
          "os valores não mudam.",
-         {"1"}, receitasQuadro1(statements::kJuncaoReceitaQ1, "TRIM(COALESCE(R.NOMRE, '')) = ''"), false,
-         codigosDosLancamentos, "Códigos"},
-        {"RECEITA_CADASTRADA_DUAS_VEZES", Gravidade::Aviso,
-         "Códigos de receita cadastrados mais de uma vez no RECTAB com os mesmos dígitos (CODRENUMERO): os "
-         "quadros contam o valor uma vez e usam o primeiro nome em ordem alfabética; os outros cadastros são "
+         {"1"},
+         receitasQuadro1(statements::kJuncaoReceitaQ1, "TRIM(COALESCE(R.NOMRE, '')) = ''"),
+         false,
+         codigosDosLancamentos,
+         "Códigos"},
+        {"RECEITA_CADASTRADA_DUAS_VEZES",
+         Gravidade::Aviso,
+         "Códigos de receita cadastrados mais de uma vez no RECTAB com os mesmos dígitos "
+         "(CODRENUMERO): os "
+         "quadros contam o valor uma vez e usam o primeiro nome em ordem alfabética; os outros "
+         "cadastros são "
          "ignorados. Confira qual nome vale e remova o cadastro repetido.",
          {"1"},
-         receitasQuadro1(" JOIN (SELECT CODRENUMERO FROM RECTAB GROUP BY CODRENUMERO HAVING COUNT(*) > 1) X "
-                         "ON X.CODRENUMERO = (P.CODRE||'0000')",
-                         "1 = 1"),
-         false, codigosDosLancamentos, "Códigos"},
+         receitasQuadro1(
+             " JOIN (SELECT CODRENUMERO FROM RECTAB GROUP BY CODRENUMERO HAVING COUNT(*) > 1) X "
+             "ON X.CODRENUMERO = (P.CODRE||'0000')",
+             "1 = 1"),
+         false,
+         codigosDosLancamentos,
+         "Códigos"},
     };
 }
 
@@ -184,25 +228,38 @@ std::vector<Verificacao> verificacoesDiario(const statements::PeriodoEnsino& per
     const std::string ano = std::to_string(periodo.Exercicio);
     const std::vector<std::string>& todos = statements::entradasQuadros();
     return {
-        {"CONTA_BANCARIA_SEM_CODIGO", Gravidade::AlteraValores,
-         "Lançamentos de caixa, bancos e aplicações sem o código da conta bancária (CONTA) que o acerto das "
-         "contas não conseguiu completar (a conta e o dígito do TCE não localizam conta cadastrada em DESCON): "
+        {"CONTA_BANCARIA_SEM_CODIGO",
+         Gravidade::AlteraValores,
+         "Lançamentos de caixa, bancos e aplicações sem o código da conta bancária (CONTA) que o "
+         "acerto das "
+         "contas não conseguiu completar (a conta e o dígito do TCE não localizam conta cadastrada "
+         "em DESCON): "
          "o QUADRO 4 os mostra numa linha sem banco, agência e conta.",
-         {"4"}, {{"", kBancoSemConta, {}, Sinal::DebitoMenosCredito}}, false, chavesSemConta,
+         {"4"},
+         {{"", kBancoSemConta, {}, Sinal::DebitoMenosCredito}},
+         false,
+         chavesSemConta,
          "Contas do TCE (CONTA_XML-DVCONTA_XML) que não localizam conta"},
-        {"DATA_ANTERIOR_AO_EXERCICIO", Gravidade::AlteraValores,
+        {"DATA_ANTERIOR_AO_EXERCICIO",
+         Gravidade::AlteraValores,
          "Lançamentos com data anterior a 01/01/" + ano +
              ": os quadros não têm limite inicial de data e os contam como se fossem do exercício.",
          todos,
-         {{"", " WHERE P.DATAE < :INICIOEXERCICIO", {{"INICIOEXERCICIO", db::Date{periodo.Exercicio, 1, 1}}},
+         {{"",
+           " WHERE P.DATAE < :INICIOEXERCICIO",
+           {{"INICIOEXERCICIO", db::Date{periodo.Exercicio, 1, 1}}},
            Sinal::DebitoMenosCredito}},
          true},
-        {"DATA_POSTERIOR_AO_EXERCICIO", Gravidade::Aviso,
+        {"DATA_POSTERIOR_AO_EXERCICIO",
+         Gravidade::Aviso,
          "Lançamentos com data posterior a 31/12/" + ano +
-             ": nenhum quadro os conta, mas a conferência de que o diário foi lançado até o mês do período os "
+             ": nenhum quadro os conta, mas a conferência de que o diário foi lançado até o mês do "
+             "período os "
              "toma como a última data lançada.",
          todos,
-         {{"", " WHERE P.DATAE > :FIMEXERCICIO", {{"FIMEXERCICIO", db::Date{periodo.Exercicio, 12, 31}}},
+         {{"",
+           " WHERE P.DATAE > :FIMEXERCICIO",
+           {{"FIMEXERCICIO", db::Date{periodo.Exercicio, 12, 31}}},
            Sinal::DebitoMenosCredito}},
          true},
     };
@@ -217,14 +274,18 @@ std::vector<Verificacao> verificacoes(const statements::PeriodoEnsino& periodo) 
 
 }  // namespace
 
-std::vector<Achado> confereDiario(db::Transaction& transacao, const statements::PeriodoEnsino& periodo,
+std::vector<Achado> confereDiario(db::Transaction& transacao,
+                                  const statements::PeriodoEnsino& periodo,
                                   const ColunasDiario& colunas) {
     std::vector<Achado> achados;
     for (auto& v : verificacoes(periodo)) {
         auto lancamentos = lancamentosDosFiltros(transacao, v.filtros, periodo, colunas);
         if (lancamentos.empty()) continue;
-        if (v.nomes) v.explicacao += " " + std::string(v.rotuloNomes) + ": " + lista(v.nomes(transacao, lancamentos, periodo.DataFim)) + ".";
-        Achado a{v.codigo, v.gravidade, std::move(v.explicacao), std::move(v.quadros), {}, 0, 0, {}};
+        if (v.nomes)
+            v.explicacao += " " + std::string(v.rotuloNomes) + ": " +
+                            lista(v.nomes(transacao, lancamentos, periodo.DataFim)) + ".";
+        Achado a{v.codigo, v.gravidade, std::move(v.explicacao), std::move(v.quadros), {}, 0,
+                 0,        {}};
         for (auto& l : lancamentos) {
             if (v.movimento) l.valor = l.debito + l.credito;
             a.valor += l.valor;

@@ -12,7 +12,8 @@ namespace edumetra::insight {
 
 // The findings of the ledger for the period (entries up to its end, as the statements read
 // them), each with its entries; a check that finds nothing gives no finding.
-std::vector<Achado> confereDiario(db::Transaction& transacao, const statements::PeriodoEnsino& periodo,
+std::vector<Achado> confereDiario(db::Transaction& transacao,
+                                  const statements::PeriodoEnsino& periodo,
                                   const ColunasDiario& colunas);
 
 }  // namespace edumetra::insight

@@ -20,7 +20,10 @@ const LinhaQuadro1* passoDaLinha(int seq) {
 }
 
 FiltroDiario filtroDoCodigo(const std::string& condicao, const std::string& codigo, Sinal sinal) {
-    return {statements::kJuncaoReceitaQ1, condicao + " AND P.CODRE = :CODRE", {{"CODRE", db::Value(codigo)}}, sinal};
+    return {statements::kJuncaoReceitaQ1,
+            condicao + " AND P.CODRE = :CODRE",
+            {{"CODRE", db::Value(codigo)}},
+            sinal};
 }
 
 std::vector<std::string> colunas(const std::string& conjunto) {
@@ -37,11 +40,14 @@ std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjun
     const auto f = statements::filtrosDaLinha(*passo);
     const std::string codigo = linha["RECEITA"].asString();
     OrigemValor o;
-    if (coluna == "PREV_INICIAL") o.filtros.push_back(filtroDoCodigo(f.Filtro1, codigo, Sinal::DebitoMenosCredito));
-    if (coluna == "PREV_ATUAL") o.filtros.push_back(filtroDoCodigo(f.Filtro2, codigo, Sinal::DebitoMenosCredito));
+    if (coluna == "PREV_INICIAL")
+        o.filtros.push_back(filtroDoCodigo(f.Filtro1, codigo, Sinal::DebitoMenosCredito));
+    if (coluna == "PREV_ATUAL")
+        o.filtros.push_back(filtroDoCodigo(f.Filtro2, codigo, Sinal::DebitoMenosCredito));
     if (coluna == "ACUMULADO") {
         o.filtros.push_back(filtroDoCodigo(f.Filtro3, codigo, Sinal::CreditoMenosDebito));
-        if (!f.Filtro4.empty()) o.filtros.push_back(filtroDoCodigo(f.Filtro4, codigo, Sinal::DeducaoAbsoluta));
+        if (!f.Filtro4.empty())
+            o.filtros.push_back(filtroDoCodigo(f.Filtro4, codigo, Sinal::DeducaoAbsoluta));
     }
     return o;
 }

@@ -18,11 +18,15 @@ struct CampoGrupo {
     const char* expressao;
 };
 
-const CampoGrupo kGrupo[] = {{"FONGRUPO", "P.FONGRUPO"}, {"VINGRUPO", "P.VINGRUPO"},
-                             {"VINCODIGO", "P.VINCODIGO"}, {"CODRE", "P.CODRE"}, {"CATEC", "T.CATEC"}};
+const CampoGrupo kGrupo[] = {{"FONGRUPO", "P.FONGRUPO"},
+                             {"VINGRUPO", "P.VINGRUPO"},
+                             {"VINCODIGO", "P.VINCODIGO"},
+                             {"CODRE", "P.CODRE"},
+                             {"CATEC", "T.CATEC"}};
 
 // The line's filter restricted to the row's group (with or without its category).
-FiltroDiario doGrupo(const std::string& condicao, const LinhaConjunto& linha, bool comCategoria, Sinal sinal) {
+FiltroDiario doGrupo(const std::string& condicao, const LinhaConjunto& linha, bool comCategoria,
+                     Sinal sinal) {
     FiltroDiario f{statements::kJuncoesDetalheQ2, condicao, {}, sinal};
     for (const auto& c : kGrupo) {
         if (!comCategoria && std::string(c.campo) == "CATEC") continue;
@@ -33,8 +37,9 @@ FiltroDiario doGrupo(const std::string& condicao, const LinhaConjunto& linha, bo
 }
 
 std::optional<OrigemValor> detalhe(const LinhaConjunto& linha, const std::string& coluna) {
-    static const LinhaQ2 linhas[] = {LinhaQ2::TransferenciasVinculadas, LinhaQ2::AplicacoesVinculadas,
-                                     LinhaQ2::TransferenciasFundeb, LinhaQ2::AplicacoesFundeb};
+    static const LinhaQ2 linhas[] = {LinhaQ2::TransferenciasVinculadas,
+                                     LinhaQ2::AplicacoesVinculadas, LinhaQ2::TransferenciasFundeb,
+                                     LinhaQ2::AplicacoesFundeb};
     const int seq = linha["SEQ"].asInteger();
     if (seq < 1 || seq > 4) return std::nullopt;
     const auto f = statements::filtrosQuadro2(linhas[seq - 1]);
@@ -54,31 +59,41 @@ std::optional<OrigemValor> detalhe(const LinhaConjunto& linha, const std::string
 std::optional<OrigemValor> complementacao(const LinhaConjunto& linha, const std::string& coluna) {
     const int seq = linha["SEQ"].asInteger();
     if (seq < 22 || seq > 24) return std::nullopt;
-    const auto f = statements::filtrosComplementacao(seq == 22 ? ComplementacaoQ2::VAAF
+    const auto f = statements::filtrosComplementacao(seq == 22   ? ComplementacaoQ2::VAAF
                                                      : seq == 23 ? ComplementacaoQ2::VAAT
                                                                  : ComplementacaoQ2::VAAR);
     const bool invertido = seq != 22;
     auto filtro = [](const std::string& condicao, Sinal sinal) {
-        return condicao.empty() ? std::vector<FiltroDiario>{} : std::vector<FiltroDiario>{{"", condicao, {}, sinal}};
+        return condicao.empty() ? std::vector<FiltroDiario>{}
+                                : std::vector<FiltroDiario>{{"", condicao, {}, sinal}};
     };
-    if (coluna == "PREV_INICIAL") return OrigemValor{filtro(f.Filtro1, Sinal::CreditoMenosDebito), {}};
+    if (coluna == "PREV_INICIAL")
+        return OrigemValor{filtro(f.Filtro1, Sinal::CreditoMenosDebito), {}};
     if (coluna == "PREV_ATUAL")
-        return OrigemValor{filtro(f.Filtro2, invertido ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito), {}};
-    if (coluna == "PREV_ATUALF") return OrigemValor{filtro(f.Filtro3, Sinal::CreditoMenosDebito), {}};
+        return OrigemValor{
+            filtro(f.Filtro2, invertido ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito),
+            {}};
+    if (coluna == "PREV_ATUALF")
+        return OrigemValor{filtro(f.Filtro3, Sinal::CreditoMenosDebito), {}};
     // The transfers are subtracted from 0, as queried.
     if (coluna == "ACUMULADO")
-        return OrigemValor{filtro(f.Filtro4, invertido ? Sinal::CreditoMenosDebito : Sinal::DebitoMenosCredito), {}};
-    if (coluna == "ACUMULADOF") return OrigemValor{filtro(f.Filtro5, Sinal::CreditoMenosDebito), {}};
+        return OrigemValor{
+            filtro(f.Filtro4, invertido ? Sinal::CreditoMenosDebito : Sinal::DebitoMenosCredito),
+            {}};
+    if (coluna == "ACUMULADOF")
+        return OrigemValor{filtro(f.Filtro5, Sinal::CreditoMenosDebito), {}};
     return std::nullopt;
 }
 
 std::vector<std::string> colunas(const std::string& conjunto) {
     if (conjunto == "cdsQ2") return {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO", "ACUMULADOF"};
-    if (conjunto == "cdsFundeb") return {"PREV_INICIAL", "PREV_ATUAL", "PREV_ATUALF", "ACUMULADO", "ACUMULADOF"};
+    if (conjunto == "cdsFundeb")
+        return {"PREV_INICIAL", "PREV_ATUAL", "PREV_ATUALF", "ACUMULADO", "ACUMULADOF"};
     return {};
 }
 
-std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha, const std::string& coluna) {
+std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha,
+                                  const std::string& coluna) {
     return conjunto == "cdsQ2" ? detalhe(linha, coluna) : complementacao(linha, coluna);
 }
 

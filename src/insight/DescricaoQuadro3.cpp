@@ -16,7 +16,8 @@ using statements::kSubfuncaoQ3;
 using statements::kVincodigoQ3;
 using statements::kVingrupoQ3;
 
-const std::vector<std::string> kMontantes = {"INICIAL", "ATUALIZADO", "EMPENHADO", "LIQUIDADO", "PAGO"};
+const std::vector<std::string> kMontantes = {"INICIAL", "ATUALIZADO", "EMPENHADO", "LIQUIDADO",
+                                             "PAGO"};
 
 // The row's group: each grouped expression equal to the row's value (an empty value is the
 // expression's null or empty text, which the statement merges into one row).
@@ -27,12 +28,8 @@ struct CampoGrupo {
 
 const std::vector<CampoGrupo>& grupo() {
     static const std::vector<CampoGrupo> campos = {
-        {"FUNCAO", kFuncaoQ3},
-        {"SUBFUNCAO", kSubfuncaoQ3},
-        {"FONGRUPO", "P.FONGRUPO"},
-        {"VINGRUPO", kVingrupoQ3},
-        {"VINCODIGO", kVincodigoQ3},
-        {"CATEC", kCategoriaQ3}};
+        {"FUNCAO", kFuncaoQ3},     {"SUBFUNCAO", kSubfuncaoQ3}, {"FONGRUPO", "P.FONGRUPO"},
+        {"VINGRUPO", kVingrupoQ3}, {"VINCODIGO", kVincodigoQ3}, {"CATEC", kCategoriaQ3}};
     return campos;
 }
 
@@ -40,19 +37,23 @@ std::vector<std::string> colunas(const std::string& conjunto) {
     return conjunto == "cdsQ3" || conjunto == "cdsQ3Base" ? kMontantes : std::vector<std::string>{};
 }
 
-std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha, const std::string& coluna) {
+std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha,
+                                  const std::string& coluna) {
     const int quadro = linha["QUADRO"].asInteger();
     if (quadro != 1 && quadro != 2) return std::nullopt;
-    const auto filtros = statements::filtrosSecao(quadro == 1 ? statements::SecaoQ3::Tipicas
-                                                              : statements::SecaoQ3::Atipicas,
-                                                  conjunto == "cdsQ3" ? statements::exclusaoQuadro3() : std::string());
-    const std::string* condicoes[] = {&filtros.Filtro1, &filtros.Filtro2, &filtros.Filtro3, &filtros.Filtro4,
-                                      &filtros.Filtro5};
+    const auto filtros = statements::filtrosSecao(
+        quadro == 1 ? statements::SecaoQ3::Tipicas : statements::SecaoQ3::Atipicas,
+        conjunto == "cdsQ3" ? statements::exclusaoQuadro3() : std::string());
+    const std::string* condicoes[] = {&filtros.Filtro1, &filtros.Filtro2, &filtros.Filtro3,
+                                      &filtros.Filtro4, &filtros.Filtro5};
     std::size_t passo = 0;
     while (passo < kMontantes.size() && kMontantes[passo] != coluna) ++passo;
     if (passo == kMontantes.size()) return std::nullopt;
 
-    FiltroDiario f{statements::juncoesQuadro3(), *condicoes[passo], {}, passo < 2 ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito};
+    FiltroDiario f{statements::juncoesQuadro3(),
+                   *condicoes[passo],
+                   {},
+                   passo < 2 ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito};
     for (const auto& c : grupo()) {
         f.condicao += " AND COALESCE(" + c.expressao + ",'') = :" + c.campo;
         f.parametros.emplace_back(c.campo, db::Value(linha[c.campo].asString()));

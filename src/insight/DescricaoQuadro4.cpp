@@ -19,8 +19,8 @@ const LinhaQuadro4* linhaDoQuadro(int seq) {
 }
 
 // The line's filter restricted to the row's group (the text columns as the query reads them).
-FiltroDiario doGrupo(const LinhaQuadro4& linhaQ4, const std::string& condicao, const LinhaConjunto& linha,
-                     Sinal sinal, int fator, bool juntaFontes) {
+FiltroDiario doGrupo(const LinhaQuadro4& linhaQ4, const std::string& condicao,
+                     const LinhaConjunto& linha, Sinal sinal, int fator, bool juntaFontes) {
     FiltroDiario f{statements::juncoesQuadro4(juntaFontes), condicao, {}, sinal, fator};
     f.condicao += " AND COALESCE(P.UG, -1) = :UG";
     f.parametros.emplace_back("UG", db::Value(linha["UG"].isNull() ? -1 : linha["UG"].asInteger()));
@@ -46,19 +46,22 @@ std::vector<std::string> colunas(const std::string& conjunto) {
     return {};
 }
 
-std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha, const std::string& coluna) {
+std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha,
+                                  const std::string& coluna) {
     const auto* l = linhaDoQuadro(linha["SEQ"].asInteger());
     if (!l) return std::nullopt;
     const auto f = statements::filtrosQuadro4(*l);
     const bool devedora = l->Quadro == 1, fontes = l->Quadro != 1;
     OrigemValor o;
     auto saldoAnterior = [&] {
-        o.filtros.push_back(doGrupo(*l, f.FiltroSaldoAnt, linha,
-                                    devedora ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito, 1, fontes));
+        o.filtros.push_back(
+            doGrupo(*l, f.FiltroSaldoAnt, linha,
+                    devedora ? Sinal::DebitoMenosCredito : Sinal::CreditoMenosDebito, 1, fontes));
     };
     auto movimento = [&](bool entradas, int fator) {
         const bool debito = entradas == devedora;
-        o.filtros.push_back(doGrupo(*l, f.FiltroMov, linha, debito ? Sinal::Debito : Sinal::Credito, fator, true));
+        o.filtros.push_back(
+            doGrupo(*l, f.FiltroMov, linha, debito ? Sinal::Debito : Sinal::Credito, fator, true));
     };
     if (coluna == "SALDO_ANT" || coluna == "SALDO") saldoAnterior();
     if (coluna == "ENTRADAS" || coluna == "SALDO") movimento(true, 1);

@@ -10,20 +10,27 @@ namespace {
 
 using namespace statements;
 
-ReferenciaLinhas linhas(const char* quadro, const char* conjunto, const std::string& filtro, const char* coluna,
-                        bool absoluto = false) {
+ReferenciaLinhas linhas(const char* quadro, const char* conjunto, const std::string& filtro,
+                        const char* coluna, bool absoluto = false) {
     return {quadro, conjunto, filtro, coluna, 1, absoluto};
 }
 
 std::optional<OrigemValor> receitas(const LinhaConjunto& linha, const std::string& coluna) {
     const int ordem = linha["ORDEM"].asInteger();
     const bool previsto = coluna == "VALOR1";
-    if (ordem == 1) return OrigemValor{{}, {linhas("2", "cdsQ2", kQ5TransferenciasFundeb, previsto ? "PREV_ATUAL" : "ACUMULADO")}};
-    if (ordem == 2) return OrigemValor{{}, {linhas("2", "cdsQ2", kQ5AplicacoesFundeb, previsto ? "PREV_ATUAL" : "ACUMULADO")}};
+    if (ordem == 1)
+        return OrigemValor{
+            {},
+            {linhas("2", "cdsQ2", kQ5TransferenciasFundeb, previsto ? "PREV_ATUAL" : "ACUMULADO")}};
+    if (ordem == 2)
+        return OrigemValor{
+            {}, {linhas("2", "cdsQ2", kQ5AplicacoesFundeb, previsto ? "PREV_ATUAL" : "ACUMULADO")}};
     if (ordem >= 3 && ordem <= 8) {
-        const char* filtros[] = {kQ5ComplementacaoVAAF, kQ5ComplementacaoVAAT, kQ5ComplementacaoVAAR};
+        const char* filtros[] = {kQ5ComplementacaoVAAF, kQ5ComplementacaoVAAT,
+                                 kQ5ComplementacaoVAAR};
         const bool rendimento = ordem % 2 == 0;
-        const char* campo = rendimento ? (previsto ? "PREV_ATUALF" : "ACUMULADOF") : (previsto ? "PREV_ATUAL" : "ACUMULADO");
+        const char* campo = rendimento ? (previsto ? "PREV_ATUALF" : "ACUMULADOF")
+                                       : (previsto ? "PREV_ATUAL" : "ACUMULADO");
         return OrigemValor{{}, {linhas("2", "cdsFundeb", filtros[(ordem - 3) / 2], campo)}};
     }
     if (ordem == 9) return OrigemValor{{}, {linhas("5", "cdsQ5A", "ORDEM <= 6", coluna.c_str())}};
@@ -33,13 +40,17 @@ std::optional<OrigemValor> receitas(const LinhaConjunto& linha, const std::strin
 std::optional<OrigemValor> resultado(const LinhaConjunto& linha, const std::string& coluna) {
     const int ordem = linha["ORDEM"].asInteger();
     const bool previsto = coluna == "VALOR1";
-    const auto retido = linhas("1", "cdsQ1", kQ5Retencoes, previsto ? "PREV_ATUAL" : "ACUMULADO", true);
+    const auto retido =
+        linhas("1", "cdsQ1", kQ5Retencoes, previsto ? "PREV_ATUAL" : "ACUMULADO", true);
     if (ordem == 1) return OrigemValor{{}, {retido}};
-    if (ordem == 2 && previsto) return OrigemValor{{}, {linhas("2", "cdsQ2", kQ5TransferenciasRecebidas, "ACUMULADO", true)}};
+    if (ordem == 2 && previsto)
+        return OrigemValor{{},
+                           {linhas("2", "cdsQ2", kQ5TransferenciasRecebidas, "ACUMULADO", true)}};
     if (ordem == 2) return OrigemValor{{}, {retido}};
     if (ordem == 3 && !previsto)
-        return OrigemValor{{}, {linhas("2", "cdsQ2", kQ5TransferenciasRecebidas, "ACUMULADO"),
-                                linhas("1", "cdsQ1", kQ5Retencoes, "ACUMULADO")}};
+        return OrigemValor{{},
+                           {linhas("2", "cdsQ2", kQ5TransferenciasRecebidas, "ACUMULADO"),
+                            linhas("1", "cdsQ1", kQ5Retencoes, "ACUMULADO")}};
     return std::nullopt;
 }
 
@@ -49,12 +60,14 @@ std::optional<OrigemValor> despesas(const LinhaConjunto& linha, const std::strin
     const int ordem = linha["ORDEM"].asInteger();
     for (const auto& l : linhasLiquidasQ5())
         if (l.ordem == ordem)
-            return OrigemValor{{}, {{"5", "cdsQ5C", l.minuendo, coluna, 1, false},
-                                    {"5", "cdsQ5C", l.deducoes, coluna, -1, false}}};
+            return OrigemValor{{},
+                               {{"5", "cdsQ5C", l.minuendo, coluna, 1, false},
+                                {"5", "cdsQ5C", l.deducoes, coluna, -1, false}}};
     const auto condicoes = condicoesDespesaQ5(ordem);
     const bool dotacao = coluna == "DOTACAO";
-    return OrigemValor{{}, {{"3", "cdsQ3Base", dotacao ? condicoes.dotacao : condicoes.execucao,
-                             dotacao ? "ATUALIZADO" : coluna, 1, false}}};
+    return OrigemValor{{},
+                       {{"3", "cdsQ3Base", dotacao ? condicoes.dotacao : condicoes.execucao,
+                         dotacao ? "ATUALIZADO" : coluna, 1, false}}};
 }
 
 std::vector<std::string> colunas(const std::string& conjunto) {
@@ -64,12 +77,15 @@ std::vector<std::string> colunas(const std::string& conjunto) {
     return {};
 }
 
-std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha, const std::string& coluna) {
+std::optional<OrigemValor> origem(const std::string& conjunto, const LinhaConjunto& linha,
+                                  const std::string& coluna) {
     if (conjunto == "cdsQ5A") return receitas(linha, coluna);
     if (conjunto == "cdsQ5B") return resultado(linha, coluna);
     if (conjunto == "cdsQ5C") return despesas(linha, coluna);
-    if (conjunto == "cdsQ5D") return OrigemValor{{}, {{"3", "cdsQ3Base", filtroVAATCapital(), coluna, 1, false}}};
-    if (conjunto == "cdsQ5E") return OrigemValor{{}, {{"3", "cdsQ3Base", filtroVAATInfantil(), coluna, 1, false}}};
+    if (conjunto == "cdsQ5D")
+        return OrigemValor{{}, {{"3", "cdsQ3Base", filtroVAATCapital(), coluna, 1, false}}};
+    if (conjunto == "cdsQ5E")
+        return OrigemValor{{}, {{"3", "cdsQ3Base", filtroVAATInfantil(), coluna, 1, false}}};
     return std::nullopt;
 }
 

@@ -18,7 +18,9 @@ std::optional<OrigemValor> receita(const LinhaConjunto& linha, const std::string
     const std::string titulo = linha["TITULO"].asString();
     for (const auto& l : statements::linhasReceitaQ6())
         if (titulo == l.titulo)
-            return OrigemValor{{}, {{"1", "cdsQ1", l.condicao, coluna == "VALOR1" ? "PREV_ATUAL" : "ACUMULADO", 1}}};
+            return OrigemValor{
+                {},
+                {{"1", "cdsQ1", l.condicao, coluna == "VALOR1" ? "PREV_ATUAL" : "ACUMULADO", 1}}};
     return std::nullopt;
 }
 
@@ -28,17 +30,24 @@ std::optional<OrigemValor> aplicacao(const LinhaConjunto& linha, const std::stri
     const int ordem = linha["ORDEM"].asInteger();
     for (const auto& l : statements::linhasLiquidasQ6())
         if (l.ordem == ordem)
-            return OrigemValor{{}, {{"6", "cdsQ6C", l.minuendo, coluna, 1}, {"6", "cdsQ6C", l.deducao, coluna, -1}}};
+            return OrigemValor{
+                {},
+                {{"6", "cdsQ6C", l.minuendo, coluna, 1}, {"6", "cdsQ6C", l.deducao, coluna, -1}}};
     if (ordem == 1 || ordem == 2) {
         const bool dotacao = coluna == "DOTACAO";
-        const std::string filtro = ordem == 1 ? (dotacao ? statements::dotacaoFundamentalQ6() : statements::execucaoFundamentalQ6())
-                                              : (dotacao ? statements::dotacaoInfantilQ6() : statements::execucaoInfantilQ6());
-        return OrigemValor{{}, {{"3", "cdsQ3Base", filtro, dotacao ? "ATUALIZADO" : coluna, 1, false}}};
+        const std::string filtro = ordem == 1 ? (dotacao ? statements::dotacaoFundamentalQ6()
+                                                         : statements::execucaoFundamentalQ6())
+                                              : (dotacao ? statements::dotacaoInfantilQ6()
+                                                         : statements::execucaoInfantilQ6());
+        return OrigemValor{{},
+                           {{"3", "cdsQ3Base", filtro, dotacao ? "ATUALIZADO" : coluna, 1, false}}};
     }
     switch (ordem) {
-        case 10: return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosFundamental, "ACUMULADO", 1}}};
-        case 20: return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosInfantil, "ACUMULADO", 1}}};
-        default: return std::nullopt;
+    case 10:
+        return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosFundamental, "ACUMULADO", 1}}};
+    case 20:
+        return OrigemValor{{}, {{"2", "cdsQ2", statements::kQ6GanhosInfantil, "ACUMULADO", 1}}};
+    default: return std::nullopt;
     }
 }
 

@@ -14,12 +14,17 @@ std::vector<std::string> colunas(const std::string& conjunto) {
     return {};
 }
 
-std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha, const std::string&) {
+std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha,
+                                  const std::string&) {
     const int seq = linha["SEQ"].asInteger();
     using namespace statements;
     if (seq == 1)
-        return OrigemValor{{}, {{"1", "cdsQ1", "SEQ = " + std::to_string(kLinhaTotalReceitasQ1), "ACUMULADO", 1, false}}};
-    if (seq == 2) return OrigemValor{{{kJuncoesRepasses, kFiltroRepasses, {}, Sinal::CreditoMenosDebito, 1}}, {}};
+        return OrigemValor{{},
+                           {{"1", "cdsQ1", "SEQ = " + std::to_string(kLinhaTotalReceitasQ1),
+                             "ACUMULADO", 1, false}}};
+    if (seq == 2)
+        return OrigemValor{{{kJuncoesRepasses, kFiltroRepasses, {}, Sinal::CreditoMenosDebito, 1}},
+                           {}};
     return std::nullopt;  // the percentage and the verdict
 }
 

@@ -13,10 +13,12 @@ std::vector<std::string> colunas(const std::string& conjunto) {
     return {};
 }
 
-std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha, const std::string& coluna) {
+std::optional<OrigemValor> origem(const std::string&, const LinhaConjunto& linha,
+                                  const std::string& coluna) {
     const std::string titulo = linha["TITULO"].asString();
     for (const auto& l : statements::linhasResumoB())
-        if (titulo == l.titulo) return OrigemValor{{}, {{l.quadro, l.conjunto, l.filtro, coluna, 1, false}}};
+        if (titulo == l.titulo)
+            return OrigemValor{{}, {{l.quadro, l.conjunto, l.filtro, coluna, 1, false}}};
     return std::nullopt;
 }
 

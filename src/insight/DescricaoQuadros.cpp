@@ -41,12 +41,15 @@ std::vector<std::string> entradasComDescricao() {
     for (const std::string& entrada : statements::entradasQuadros())
         if (descricoes().count(entrada)) entradas.push_back(entrada);
     for (const auto& [entrada, descricao] : descricoes())
-        if (std::find(entradas.begin(), entradas.end(), entrada) == entradas.end()) entradas.push_back(entrada);
+        if (std::find(entradas.begin(), entradas.end(), entrada) == entradas.end())
+            entradas.push_back(entrada);
     return entradas;
 }
 
-std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, const std::string& conjunto,
-                                                   const std::string& campo, std::string_view formula,
+std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro,
+                                                   const std::string& conjunto,
+                                                   const std::string& campo,
+                                                   std::string_view formula,
                                                    const std::string& coluna) {
     std::vector<ReferenciaLinhas> componentes;
     std::string numero;
@@ -56,7 +59,8 @@ std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, co
             continue;
         }
         if ((c == '+' || c == '-') && !numero.empty())
-            componentes.push_back({quadro, conjunto, campo + " = " + numero, coluna, c == '-' ? -1 : 1});
+            componentes.push_back(
+                {quadro, conjunto, campo + " = " + numero, coluna, c == '-' ? -1 : 1});
         numero.clear();
     }
     return componentes;

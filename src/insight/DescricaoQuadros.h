@@ -41,15 +41,19 @@ const DescricaoQuadro* descricaoQuadro(std::string_view entrada);
 // A second description of one entry is a programming error (std::logic_error at start-up).
 void registraDescricao(DescricaoQuadro descricao);
 struct RegistroDescricao {
-    explicit RegistroDescricao(DescricaoQuadro descricao) { registraDescricao(std::move(descricao)); }
+    explicit RegistroDescricao(DescricaoQuadro descricao) {
+        registraDescricao(std::move(descricao));
+    }
 };
 
 // The entries that have a description, in the catalogue's order, then any other registered.
 std::vector<std::string> entradasComDescricao();
 
 // Components "a+b-c+" of a total formula, over the rows whose `campo` equals each operand.
-std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro, const std::string& conjunto,
-                                                   const std::string& campo, std::string_view formula,
+std::vector<ReferenciaLinhas> componentesDaFormula(const std::string& quadro,
+                                                   const std::string& conjunto,
+                                                   const std::string& campo,
+                                                   std::string_view formula,
                                                    const std::string& coluna);
 
 }  // namespace edumetra::insight

@@ -6,8 +6,8 @@
 
 namespace edumetra::insight {
 
-Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor,
-                          const OpcoesDetalhamento& opcoes) {
+Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido,
+                          ValorPedido valor, const OpcoesDetalhamento& opcoes) {
     const auto* quadro = statements::quadroCatalogo(pedido.entrada);
     if (!quadro) throw core::ErroUsuario("Quadro desconhecido: " + pedido.entrada);
     statements::VerificaDiario(conexao, pedido.ate);

@@ -23,7 +23,7 @@ struct OpcoesDetalhamento {
 };
 
 // Throws core::ErroUsuario as executaQuadro and Detalhador::detalha do.
-Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido, ValorPedido valor,
-                          const OpcoesDetalhamento& opcoes = {});
+Detalhamento detalhaValor(db::Connection& conexao, const statements::PedidoQuadro& pedido,
+                          ValorPedido valor, const OpcoesDetalhamento& opcoes = {});
 
 }  // namespace edumetra::insight

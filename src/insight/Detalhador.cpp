@@ -17,18 +17,21 @@ using core::ErroUsuario;
 
 namespace {
 
-const statements::ConjuntoQuadro& conjuntoPedido(const statements::ResultadoQuadro& r, const std::string& nome) {
+const statements::ConjuntoQuadro& conjuntoPedido(const statements::ResultadoQuadro& r,
+                                                 const std::string& nome) {
     if (nome.empty() && !r.conjuntos.empty()) return r.conjuntos.front();
     std::string nomes;
     for (const auto& c : r.conjuntos) {
         if (c.nome == nome) return c;
         nomes += (nomes.empty() ? "" : ", ") + c.nome;
     }
-    throw ErroUsuario("Conjunto desconhecido: " + core::TextoResumido(nome) + " (use " + nomes + ").");
+    throw ErroUsuario("Conjunto desconhecido: " + core::TextoResumido(nome) + " (use " + nomes +
+                      ").");
 }
 
 // The rows of the row set that pass the filter, as positions (from 1) in its visible order.
-std::vector<std::size_t> posicoesFiltradas(const rowset::RowSet& conjunto, const std::string& filtro) {
+std::vector<std::size_t> posicoesFiltradas(const rowset::RowSet& conjunto,
+                                           const std::string& filtro) {
     rowset::RowSet copia(conjunto.name());
     copia.copyFrom(conjunto);
     copia.setFilter(filtro);
@@ -54,7 +57,8 @@ const statements::ResultadoQuadro& Detalhador::resultado(const std::string& quad
     return calculado(quadro, kConjuntoQ3Base);
 }
 
-void Detalhador::usaResultado(const std::string& quadro, const statements::ResultadoQuadro& calculado) {
+void Detalhador::usaResultado(const std::string& quadro,
+                              const statements::ResultadoQuadro& calculado) {
     statements::ResultadoQuadro copia;
     copia.quadro = calculado.quadro;
     copia.titulo = calculado.titulo;
@@ -73,17 +77,20 @@ void Detalhador::usaResultado(const std::string& quadro, const statements::Resul
 
 // The entry is computed once; Quadro 3's rows without its own exclusions (a second computation)
 // only when a request names that row set, which Quadros 5, 5.1 and 6 sum.
-const statements::ResultadoQuadro& Detalhador::calculado(const std::string& quadro, const std::string& conjunto) {
+const statements::ResultadoQuadro& Detalhador::calculado(const std::string& quadro,
+                                                         const std::string& conjunto) {
     const auto* entrada = statements::quadroCatalogo(quadro);
     if (!entrada)
         throw ErroUsuario("Quadro desconhecido: " + core::TextoResumido(quadro) + " (use " +
                           statements::entradasPorExtenso() + ").");
     auto it = resultados_.find(entrada->entrada);
     if (it == resultados_.end())
-        it = resultados_.emplace(entrada->entrada, statements::calculaQuadro(*entrada, contexto_)).first;
+        it = resultados_.emplace(entrada->entrada, statements::calculaQuadro(*entrada, contexto_))
+                 .first;
     auto& r = it->second;
-    const bool doProprio = conjunto.empty() || std::find(entrada->conjuntos.begin(), entrada->conjuntos.end(),
-                                                         conjunto) != entrada->conjuntos.end();
+    const bool doProprio =
+        conjunto.empty() || std::find(entrada->conjuntos.begin(), entrada->conjuntos.end(),
+                                      conjunto) != entrada->conjuntos.end();
     if (entrada->entrada == "3" && !doProprio && !r.conjunto(kConjuntoQ3Base)) {
         auto base = std::make_unique<rowset::RowSet>(kConjuntoQ3Base);
         statements::TEnsinoQ3::GeraQuadro(contexto_, *base, "");
@@ -92,7 +99,8 @@ const statements::ResultadoQuadro& Detalhador::calculado(const std::string& quad
     return r;
 }
 
-std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadro, const std::string& conjunto) {
+std::vector<std::string> Detalhador::colunasDetalhaveis(const std::string& quadro,
+                                                        const std::string& conjunto) {
     const auto* d = descricaoQuadro(quadro);
     return d ? d->colunas(conjunto) : std::vector<std::string>{};
 }
@@ -109,8 +117,9 @@ std::vector<Componente> Detalhador::componentes(const ReferenciaLinhas& ref) {
     std::vector<Componente> lista;
     for (std::size_t posicao : posicoesFiltradas(conjunto, ref.filtro)) {
         const LinhaConjunto linha(conjunto, linhas[posicao - 1]);
-        lista.push_back({statements::quadroCatalogo(ref.quadro)->entrada, pedido.nome, posicao, ref.coluna,
-                         legendaDaLinha(conjunto, linhas[posicao - 1]), linha[ref.coluna].asDouble(), ref.fator,
+        lista.push_back({statements::quadroCatalogo(ref.quadro)->entrada, pedido.nome, posicao,
+                         ref.coluna, legendaDaLinha(conjunto, linhas[posicao - 1]),
+                         linha[ref.coluna].asDouble(), ref.fator,
                          legendaDaColuna(pedido, ref.coluna)});
     }
     double soma = 0;
@@ -125,26 +134,28 @@ Detalhamento Detalhador::detalha(const ValorPedido& pedido) {
     const auto& conjunto = conjuntoPedido(r, pedido.conjunto);
     const auto linhas = conjunto.dados->visibleRows();
     if (pedido.linha < 1 || pedido.linha > linhas.size())
-        throw ErroUsuario("Linha inválida: " + std::to_string(pedido.linha) + " (o conjunto " + conjunto.nome +
-                          " tem " + std::to_string(linhas.size()) + " linhas).");
+        throw ErroUsuario("Linha inválida: " + std::to_string(pedido.linha) + " (o conjunto " +
+                          conjunto.nome + " tem " + std::to_string(linhas.size()) + " linhas).");
     if (conjunto.dados->fieldIndex(pedido.coluna) < 0)
-        throw ErroUsuario("Coluna desconhecida: " + core::TextoResumido(pedido.coluna) + " (conjunto " +
-                          conjunto.nome + ").");
-    const auto colunas = colunasDetalhaveis(statements::quadroCatalogo(pedido.quadro)->entrada, conjunto.nome);
+        throw ErroUsuario("Coluna desconhecida: " + core::TextoResumido(pedido.coluna) +
+                          " (conjunto " + conjunto.nome + ").");
+    const auto colunas =
+        colunasDetalhaveis(statements::quadroCatalogo(pedido.quadro)->entrada, conjunto.nome);
     const auto coluna = std::find(colunas.begin(), colunas.end(), pedido.coluna);
     const LinhaConjunto linha(*conjunto.dados, linhas[pedido.linha - 1]);
     const auto* descricao = descricaoQuadro(statements::quadroCatalogo(pedido.quadro)->entrada);
     if (coluna == colunas.end() || !descricao)
-        throw ErroUsuario("O valor da coluna " + pedido.coluna + " do conjunto " + conjunto.nome + " do " + r.quadro +
-                          " não pode ser detalhado.");
+        throw ErroUsuario("O valor da coluna " + pedido.coluna + " do conjunto " + conjunto.nome +
+                          " do " + r.quadro + " não pode ser detalhado.");
 
     Detalhamento d;
     if (linha[*coluna].isNull()) return d;
     const auto origem = descricao->origem(conjunto.nome, linha, *coluna);
     if (!origem)
-        throw ErroUsuario("O valor da linha " + std::to_string(pedido.linha) + ", coluna " + *coluna + ", do " +
-                          r.quadro + " não pode ser detalhado.");
-    d.lancamentos = lancamentosDosFiltros(contexto_.Transacao(), origem->filtros, contexto_.Periodo(), colunasDiario());
+        throw ErroUsuario("O valor da linha " + std::to_string(pedido.linha) + ", coluna " +
+                          *coluna + ", do " + r.quadro + " não pode ser detalhado.");
+    d.lancamentos = lancamentosDosFiltros(contexto_.Transacao(), origem->filtros,
+                                          contexto_.Periodo(), colunasDiario());
     for (const auto& l : d.lancamentos) d.total += l.valor;
     for (const auto& ref : origem->componentes) {
         for (auto& c : componentes(ref)) {
@@ -152,9 +163,10 @@ Detalhamento Detalhador::detalha(const ValorPedido& pedido) {
             d.componentes.push_back(std::move(c));
         }
     }
-    std::stable_sort(d.lancamentos.begin(), d.lancamentos.end(), [](const Lancamento& a, const Lancamento& b) {
-        return a.data != b.data ? a.data < b.data : a.numero < b.numero;
-    });
+    std::stable_sort(d.lancamentos.begin(), d.lancamentos.end(),
+                     [](const Lancamento& a, const Lancamento& b) {
+                         return a.data != b.data ? a.data < b.data : a.numero < b.numero;
+                     });
     return d;
 }
 

@@ -32,7 +32,8 @@ class Detalhador {
 public:
     // `colunaHistorico`: the ledger's description column the installation names (shown when
     // the ledger has it).
-    explicit Detalhador(statements::ContextoCalculo& contexto, std::string colunaHistorico = kColunaHistoricoPadrao)
+    explicit Detalhador(statements::ContextoCalculo& contexto,
+                        std::string colunaHistorico = kColunaHistoricoPadrao)
         : contexto_(contexto), colunaHistorico_(std::move(colunaHistorico)) {}
 
     // The entry computed in the context (once); Quadro 3 with kConjuntoQ3Base after its own.
@@ -50,10 +51,12 @@ public:
 
     // The amount columns of a row set of an entry that detalha traces (none when the entry or
     // row set is not traced).
-    static std::vector<std::string> colunasDetalhaveis(const std::string& quadro, const std::string& conjunto);
+    static std::vector<std::string> colunasDetalhaveis(const std::string& quadro,
+                                                       const std::string& conjunto);
 
 private:
-    const statements::ResultadoQuadro& calculado(const std::string& quadro, const std::string& conjunto);
+    const statements::ResultadoQuadro& calculado(const std::string& quadro,
+                                                 const std::string& conjunto);
     std::vector<Componente> componentes(const struct ReferenciaLinhas& referencia);
     const ColunasDiario& colunasDiario();
 

@@ -16,12 +16,12 @@ namespace edumetra::insight {
 struct Lancamento {
     db::Date data;
     std::optional<std::int64_t> numero;  // the entry's key, when the ledger has one
-    std::string conta;        // accounting account (BALCO)
-    std::string codigo;       // revenue code (CODRE), empty when none
-    std::string historico;    // the description column, when the installation has one
+    std::string conta;                   // accounting account (BALCO)
+    std::string codigo;                  // revenue code (CODRE), empty when none
+    std::string historico;               // the description column, when the installation has one
     double debito = 0;
     double credito = 0;
-    double valor = 0;         // signed amount as counted in the line
+    double valor = 0;  // signed amount as counted in the line
 };
 
 // A line an amount is made of: which statement, row set, row (1-based, as in the JSON
@@ -34,7 +34,7 @@ struct Componente {
     std::string coluna;
     std::string titulo;
     double valor = 0;
-    int fator = 1;         // +1 added, -1 subtracted
+    int fator = 1;             // +1 added, -1 subtracted
     std::string tituloColuna;  // the column's caption, e.g. "Até o Trimestre"; empty when none
 };
 

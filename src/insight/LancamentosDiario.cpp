@@ -18,24 +18,27 @@ std::string parte(std::size_t indice, const FiltroDiario& f, const ColunasDiario
     std::string colunas = "P.DATAE, P.BALCO, P.CODRE, P.DEBIT, P.CREDI";
     if (!c.chave.empty()) colunas += ", " + c.chave;
     if (!c.historico.empty()) colunas += ", " + c.historico;
-    return "SELECT " + std::to_string(indice) + " AS FILTRO, " + colunas + " FROM CONDIA_TCE P" + f.juncoes +
-           f.condicao;
+    return "SELECT " + std::to_string(indice) + " AS FILTRO, " + colunas + " FROM CONDIA_TCE P" +
+           f.juncoes + f.condicao;
 }
 
 std::string consulta(const std::vector<FiltroDiario>& filtros, const ColunasDiario& c) {
     std::string sql;
-    for (std::size_t i = 0; i < filtros.size(); ++i) sql += (i ? " UNION ALL " : "") + parte(i, filtros[i], c);
+    for (std::size_t i = 0; i < filtros.size(); ++i)
+        sql += (i ? " UNION ALL " : "") + parte(i, filtros[i], c);
     return sql + (c.chave.empty() ? " ORDER BY 2, 3, 4, 5, 6" : " ORDER BY 2, 7");
 }
 
 // The filters' own named values, once each; nothing when two filters give one name different
 // values (they cannot share one statement then).
-std::optional<std::map<std::string, db::Value>> parametros(const std::vector<FiltroDiario>& filtros) {
+std::optional<std::map<std::string, db::Value>> parametros(
+    const std::vector<FiltroDiario>& filtros) {
     std::map<std::string, db::Value> todos;
     for (const auto& f : filtros)
         for (const auto& [nome, v] : f.parametros) {
             const auto [it, novo] = todos.emplace(nome, v);
-            if (!novo && (it->second.kind() != v.kind() || it->second.toString() != v.toString())) return std::nullopt;
+            if (!novo && (it->second.kind() != v.kind() || it->second.toString() != v.toString()))
+                return std::nullopt;
         }
     return todos;
 }
@@ -49,11 +52,11 @@ bool usa(const std::vector<FiltroDiario>& filtros, const char* parametro) {
 double montante(const Lancamento& l, Sinal sinal, double somaDoFiltro) {
     const double c = l.credito - l.debito;
     switch (sinal) {
-        case Sinal::DebitoMenosCredito: return -c;
-        case Sinal::CreditoMenosDebito: return c;
-        case Sinal::DeducaoAbsoluta: return somaDoFiltro < 0 ? c : -c;
-        case Sinal::Debito: return l.debito;
-        case Sinal::Credito: return l.credito;
+    case Sinal::DebitoMenosCredito: return -c;
+    case Sinal::CreditoMenosDebito: return c;
+    case Sinal::DeducaoAbsoluta: return somaDoFiltro < 0 ? c : -c;
+    case Sinal::Debito: return l.debito;
+    case Sinal::Credito: return l.credito;
     }
     return 0;
 }
@@ -67,14 +70,17 @@ void aplicaSinais(std::vector<Lancamento>& lancamentos, const std::vector<std::s
         creditoMenosDebito[filtroDe[i]] += lancamentos[i].credito - lancamentos[i].debito;
     for (std::size_t i = 0; i < lancamentos.size(); ++i) {
         const auto& f = filtros[filtroDe[i]];
-        lancamentos[i].valor = montante(lancamentos[i], f.sinal, creditoMenosDebito[filtroDe[i]]) * f.fator;
+        lancamentos[i].valor =
+            montante(lancamentos[i], f.sinal, creditoMenosDebito[filtroDe[i]]) * f.fator;
     }
 }
 
 }  // namespace
 
-std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao, const std::vector<FiltroDiario>& filtros,
-                                              const statements::PeriodoEnsino& periodo, const ColunasDiario& colunas) {
+std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao,
+                                              const std::vector<FiltroDiario>& filtros,
+                                              const statements::PeriodoEnsino& periodo,
+                                              const ColunasDiario& colunas) {
     if (filtros.empty()) return {};
     const auto valores = parametros(filtros);
     if (!valores) {
@@ -95,7 +101,14 @@ std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao, const 
     std::vector<Lancamento> lancamentos;
     std::vector<std::size_t> filtroDe;
     while (st.next()) {
-        Lancamento l{st[1].asDate(), std::nullopt, texto(st[2]), texto(st[3]), {}, valor(st[4]), valor(st[5]), 0};
+        Lancamento l{st[1].asDate(),
+                     std::nullopt,
+                     texto(st[2]),
+                     texto(st[3]),
+                     {},
+                     valor(st[4]),
+                     valor(st[5]),
+                     0};
         if (chave) l.numero = st[chave].optInt();
         if (historico) l.historico = st[historico].toString();
         lancamentos.push_back(std::move(l));

@@ -18,7 +18,8 @@ namespace edumetra::insight {
 // condition has them). One read-only query (UNION ALL: an entry two filters let through counts
 // in each), or one per filter only when two filters bind one name to different values; every
 // value is bound.
-std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao, const std::vector<FiltroDiario>& filtros,
+std::vector<Lancamento> lancamentosDosFiltros(db::Transaction& transacao,
+                                              const std::vector<FiltroDiario>& filtros,
                                               const statements::PeriodoEnsino& periodo,
                                               const ColunasDiario& colunas = {});
 

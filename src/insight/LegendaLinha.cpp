@@ -5,7 +5,8 @@ namespace edumetra::insight {
 namespace {
 
 // The field's text without surrounding blanks; empty when the row set has no such field.
-std::string campo(const rowset::RowSet& conjunto, const std::vector<rowset::Cell>& linha, const char* nome) {
+std::string campo(const rowset::RowSet& conjunto, const std::vector<rowset::Cell>& linha,
+                  const char* nome) {
     const int indice = conjunto.fieldIndex(nome);
     if (indice < 0 || linha[static_cast<std::size_t>(indice)].isNull()) return {};
     const std::string texto = linha[static_cast<std::size_t>(indice)].asString();
@@ -29,7 +30,8 @@ std::string legendaDaLinha(const rowset::RowSet& conjunto, const std::vector<row
     const std::string codigo = primeiro(conjunto, linha, {"CATEC", "CODRE"});
     std::string legenda = codigo.empty() ? nome : codigo + " " + nome;
     for (const char* contexto : {"FUNCAONOME", "VINCODIGONOME"})
-        if (std::string texto = campo(conjunto, linha, contexto); !texto.empty()) legenda += " - " + texto;
+        if (std::string texto = campo(conjunto, linha, contexto); !texto.empty())
+            legenda += " - " + texto;
     return legenda;
 }
 

@@ -39,11 +39,13 @@ std::size_t campo(const rowset::RowSet& rs, const std::string& nome) {
 
 // The column of the rows whose ORDEM is one of `ordens`: the sum, or nothing when every
 // value is empty.
-std::optional<double> soma(const rowset::RowSet& rs, std::initializer_list<int> ordens, const std::string& nome) {
+std::optional<double> soma(const rowset::RowSet& rs, std::initializer_list<int> ordens,
+                           const std::string& nome) {
     const std::size_t ordem = campo(rs, "ORDEM"), coluna = campo(rs, nome);
     std::optional<double> total;
     for (const auto& linha : rs.visibleRows()) {
-        if (std::find(ordens.begin(), ordens.end(), linha[ordem].asInteger()) == ordens.end()) continue;
+        if (std::find(ordens.begin(), ordens.end(), linha[ordem].asInteger()) == ordens.end())
+            continue;
         if (linha[coluna].isNull()) continue;
         total = total.value_or(0) + linha[coluna].asDouble();
     }
@@ -72,7 +74,8 @@ db::Date fimDoMes(int ano, int mes) { return {ano, mes, core::UltimoDiaMes(ano, 
 // so that the months agree with each other and one grouped pass serves them all. `andamento`
 // hears of each month and may stop the computation.
 std::vector<std::vector<Apuracao>> apuraMeses(db::Connection& conexao, int ano, int meses,
-                                              const std::string& tipoQuadro2, const AndamentoPainel& andamento) {
+                                              const std::string& tipoQuadro2,
+                                              const AndamentoPainel& andamento) {
     std::vector<db::Date> cortes;
     for (int mes = 1; mes <= meses; ++mes) cortes.push_back(fimDoMes(ano, mes));
     statements::InstantaneoDiario instantaneo(conexao, cortes);
@@ -126,24 +129,25 @@ std::vector<Apuracao> apuraIndicadores(const ResultadoQuadro& q5, const Resultad
     const double fundebSemVaar = soma(q5a, {9}, "VALOR2").value_or(0);
     const double vaat = soma(q5a, {5, 6}, "VALOR2").value_or(0);
     return {apuracao(conjunto(q6, "cdsQ6C"), {30, 31, 32}, receitaImpostos(conjunto(q6, "cdsQ6A"))),
-            apuracao(q5c, {41}, fundebSemVaar),
-            apuracao(q5c, {40}, fundeb),
+            apuracao(q5c, {41}, fundebSemVaar), apuracao(q5c, {40}, fundeb),
             apuracao(conjunto(q5, "cdsQ5D"), {1}, vaat),
             apuracao(conjunto(q5, "cdsQ5E"), {1}, vaat)};
 }
 
-Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior, const std::string& tipoQuadro2,
-                     const AndamentoPainel& andamento) {
+Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* anterior,
+                     const std::string& tipoQuadro2, const AndamentoPainel& andamento) {
     Painel painel;
     painel.exercicio = exercicio;
     painel.mes = ultimoMesLancado(conexao, exercicio);
     if (painel.mes == 0)
-        throw core::ErroUsuario("O diário não tem lançamentos do exercício de " + std::to_string(exercicio) + ".");
-    const auto perfilAnterior =
-        anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2, andamento) : std::vector<PerfilAnual>{};
+        throw core::ErroUsuario("O diário não tem lançamentos do exercício de " +
+                                std::to_string(exercicio) + ".");
+    const auto perfilAnterior = anterior ? perfis(*anterior, exercicio - 1, tipoQuadro2, andamento)
+                                         : std::vector<PerfilAnual>{};
     painel.perfilAnterior = !perfilAnterior.empty();
 
-    const std::vector<std::vector<Apuracao>> meses = apuraMeses(conexao, exercicio, painel.mes, tipoQuadro2, andamento);
+    const std::vector<std::vector<Apuracao>> meses =
+        apuraMeses(conexao, exercicio, painel.mes, tipoQuadro2, andamento);
     for (std::size_t i = 0; i < std::size(kIndicadores); ++i) {
         Indicador ind;
         ind.chave = kIndicadores[i].chave;
@@ -158,9 +162,11 @@ Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* ant
         // A closed year needs no projection: its figure is the year's end.
         ind.projecao = painel.mes >= 12
                            ? ind.percentual
-                           : projetaPercentual(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
+                           : projetaPercentual(
+                                 acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr);
         ind.situacao = situacao(ind.percentual, ind.projecao, ind.minimo, painel.mes);
-        if (const auto falta = quantoFalta(acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr, ind.minimo)) {
+        if (const auto falta = quantoFalta(
+                acumulados, painel.perfilAnterior ? &perfilAnterior[i] : nullptr, ind.minimo)) {
             ind.falta = falta->valor;
             ind.ritmoMensal = falta->ritmoMensal;
         }
@@ -170,12 +176,16 @@ Painel calculaPainel(db::Connection& conexao, int exercicio, db::Connection* ant
 }
 
 std::string explicacaoProjecao(const Painel& painel) {
-    const std::string ate = "janeiro a " + std::to_string(painel.mes) + "/" + std::to_string(painel.exercicio);
-    if (painel.mes >= 12) return "Exercício encerrado: os percentuais são os de " + ate + " (despesa liquidada).";
+    const std::string ate =
+        "janeiro a " + std::to_string(painel.mes) + "/" + std::to_string(painel.exercicio);
+    if (painel.mes >= 12)
+        return "Exercício encerrado: os percentuais são os de " + ate + " (despesa liquidada).";
     return "Projeção para 31/12: receitas e despesas de " + ate +
-           (painel.perfilAnterior ? " crescem até o fim do ano como cresceram no exercício anterior (perfil mensal de " +
+           (painel.perfilAnterior ? " crescem até o fim do ano como cresceram no exercício "
+                                    "anterior (perfil mensal de " +
                                         std::to_string(painel.exercicio - 1) + ")"
-                                  : " crescem em ritmo linear (média mensal × 12), sem o exercício anterior lançado até dezembro") +
+                                  : " crescem em ritmo linear (média mensal × 12), sem o exercício "
+                                    "anterior lançado até dezembro") +
            "; despesa liquidada.";
 }
 

@@ -19,9 +19,10 @@
 namespace edumetra::insight {
 
 struct Indicador {
-    std::string chave;   // "ensino25", "profissionais70", "fundeb90", "vaatCapital15", "vaatInfantil50"
-    std::string titulo;  // e.g. "Recursos próprios aplicados no ensino"
-    double minimo = 0;   // percent
+    std::string
+        chave;  // "ensino25", "profissionais70", "fundeb90", "vaatCapital15", "vaatInfantil50"
+    std::string titulo;                // e.g. "Recursos próprios aplicados no ensino"
+    double minimo = 0;                 // percent
     std::optional<double> percentual;  // at the latest posted month, as the statement prints it
     std::optional<double> projecao;    // at the year's end
     Situacao situacao = Situacao::EmRisco;
@@ -47,7 +48,8 @@ struct Apuracao {
 };
 
 // The five indicators of Quadro 5's and Quadro 6's results (same period), in panel order.
-std::vector<Apuracao> apuraIndicadores(const statements::ResultadoQuadro& q5, const statements::ResultadoQuadro& q6);
+std::vector<Apuracao> apuraIndicadores(const statements::ResultadoQuadro& q5,
+                                       const statements::ResultadoQuadro& q6);
 
 // What a caller that shows the computation gives it: the step being computed, and a flag
 // another thread may set to stop it (statements::CalculoInterrompido at the next query).

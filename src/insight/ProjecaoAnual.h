@@ -21,7 +21,8 @@ using PerfilAnual = std::vector<Acumulado>;
 // 1 to 12): each amount grows to the year's end as last year's did after month M (its
 // year-end total over its month-M total), or linearly (× 12 / M) without a profile or when
 // last year's month-M amount is 0. Nothing when the projected base is 0.
-std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses, const PerfilAnual* perfil);
+std::optional<double> projetaPercentual(const std::vector<Acumulado>& meses,
+                                        const PerfilAnual* perfil);
 
 // What is still to apply by 31/12 to reach a minimum on the projected base: the minimum's share
 // of the base projected as projetaPercentual projects it, less what was applied up to month M,
@@ -31,13 +32,15 @@ struct Falta {
     double valor = 0;
     std::optional<double> ritmoMensal;
 };
-std::optional<Falta> quantoFalta(const std::vector<Acumulado>& meses, const PerfilAnual* perfil, double minimo);
+std::optional<Falta> quantoFalta(const std::vector<Acumulado>& meses, const PerfilAnual* perfil,
+                                 double minimo);
 
 enum class Situacao { Cumprido, EmRisco, NaoCumprido };
 
 // With the year closed (twelve months posted) the figure decides: met or not met. With the
 // year open: at risk when the projection is below the minimum (or missing), met otherwise.
-Situacao situacao(std::optional<double> percentual, std::optional<double> projecao, double minimo, int mes);
+Situacao situacao(std::optional<double> percentual, std::optional<double> projecao, double minimo,
+                  int mes);
 
 // "cumprido", "em risco", "não cumprido".
 const char* textoSituacao(Situacao s);

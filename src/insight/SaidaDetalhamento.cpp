@@ -18,34 +18,43 @@ using rowset::FieldType;
 // Amounts are sums of cents: written to the cent.
 double centavos(double v) { return std::round(v * 100) / 100; }
 
-Cell chave(const Lancamento& l) { return l.numero ? Cell(static_cast<std::int32_t>(*l.numero)) : Cell(); }
+Cell chave(const Lancamento& l) {
+    return l.numero ? Cell(static_cast<std::int32_t>(*l.numero)) : Cell();
+}
 
 struct Coluna {
-    const char* nome;     // CSV and JSON name
-    const char* titulo;   // text heading
+    const char* nome;    // CSV and JSON name
+    const char* titulo;  // text heading
     FieldType tipo;
 };
 
 const std::vector<Coluna> kColunasLancamento = {
-    {"data", "Data", FieldType::Date},          {"lancamento", "Lançamento", FieldType::Integer},
-    {"conta", "Conta", FieldType::Text},        {"codigo", "Código", FieldType::Text},
+    {"data", "Data", FieldType::Date},           {"lancamento", "Lançamento", FieldType::Integer},
+    {"conta", "Conta", FieldType::Text},         {"codigo", "Código", FieldType::Text},
     {"historico", "Histórico", FieldType::Text}, {"debito", "Débito", FieldType::Double},
-    {"credito", "Crédito", FieldType::Double},  {"valor", "Valor", FieldType::Double}};
+    {"credito", "Crédito", FieldType::Double},   {"valor", "Valor", FieldType::Double}};
 
 const std::vector<Coluna> kColunasComponente = {
-    {"quadro", "Quadro", FieldType::Text},   {"conjunto", "Conjunto", FieldType::Text},
-    {"linha", "Linha", FieldType::Integer},  {"coluna", "Coluna", FieldType::Text},
-    {"titulo", "Título", FieldType::Text},   {"fator", "Sinal", FieldType::Integer},
+    {"quadro", "Quadro", FieldType::Text},  {"conjunto", "Conjunto", FieldType::Text},
+    {"linha", "Linha", FieldType::Integer}, {"coluna", "Coluna", FieldType::Text},
+    {"titulo", "Título", FieldType::Text},  {"fator", "Sinal", FieldType::Integer},
     {"valor", "Valor", FieldType::Double}};
 
 std::vector<Cell> celulas(const Lancamento& l) {
-    return {Cell(l.data), chave(l), Cell(l.conta), Cell(l.codigo),
-            Cell(l.historico), Cell(centavos(l.debito)), Cell(centavos(l.credito)), Cell(centavos(l.valor))};
+    return {Cell(l.data),
+            chave(l),
+            Cell(l.conta),
+            Cell(l.codigo),
+            Cell(l.historico),
+            Cell(centavos(l.debito)),
+            Cell(centavos(l.credito)),
+            Cell(centavos(l.valor))};
 }
 
 std::vector<Cell> celulas(const Componente& c) {
-    return {Cell(c.quadro), Cell(c.conjunto), Cell(static_cast<std::int32_t>(c.linha)), Cell(c.coluna),
-            Cell(c.titulo), Cell(static_cast<std::int32_t>(c.fator)), Cell(centavos(c.valor))};
+    return {Cell(c.quadro),         Cell(c.conjunto), Cell(static_cast<std::int32_t>(c.linha)),
+            Cell(c.coluna),         Cell(c.titulo),   Cell(static_cast<std::int32_t>(c.fator)),
+            Cell(centavos(c.valor))};
 }
 
 std::vector<std::vector<Cell>> linhas(const std::vector<Lancamento>& lancamentos) {
@@ -83,13 +92,14 @@ void tabelaTexto(std::ostream& out, const std::vector<Coluna>& colunas,
     }
 }
 
-void tabelaJson(std::ostream& out, const std::vector<Coluna>& colunas, const std::vector<std::vector<Cell>>& linhas) {
+void tabelaJson(std::ostream& out, const std::vector<Coluna>& colunas,
+                const std::vector<std::vector<Cell>>& linhas) {
     out << '[';
     for (std::size_t k = 0; k < linhas.size(); ++k) {
         out << (k ? ",\n  {" : "\n  {");
         for (std::size_t i = 0; i < colunas.size(); ++i) {
-            out << (i ? ", " : "") << exports::valorJson(Cell(colunas[i].nome), FieldType::Text) << ": "
-                << exports::valorJson(linhas[k][i], colunas[i].tipo);
+            out << (i ? ", " : "") << exports::valorJson(Cell(colunas[i].nome), FieldType::Text)
+                << ": " << exports::valorJson(linhas[k][i], colunas[i].tipo);
         }
         out << '}';
     }
@@ -110,7 +120,8 @@ void escreveDetalhamentoTexto(std::ostream& out, const Detalhamento& d, const st
         tabelaTexto(out, kColunasComponente, linhas(d, true));
         out << '\n';
     }
-    if (d.lancamentos.empty() && d.componentes.empty()) out << "Nenhum lançamento compõe este valor.\n\n";
+    if (d.lancamentos.empty() && d.componentes.empty())
+        out << "Nenhum lançamento compõe este valor.\n\n";
     out << "Total: " << statements::formataValorBR(centavos(d.total)) << '\n';
 }
 

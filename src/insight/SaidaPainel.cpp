@@ -36,12 +36,13 @@ std::string textoValor(std::optional<double> v) {
 }
 
 void escrevePainelTexto(std::ostream& out, const Painel& painel) {
-    out << "Mínimos legais do exercício de " << painel.exercicio << " (janeiro a " << painel.mes << "/"
-        << painel.exercicio << ")\n\n";
+    out << "Mínimos legais do exercício de " << painel.exercicio << " (janeiro a " << painel.mes
+        << "/" << painel.exercicio << ")\n\n";
     out << "Indicador\tMínimo\tAtual\tProjeção\tSituação\tFalta aplicar até 31/12\tPor mês\n";
     for (const auto& i : painel.indicadores)
-        out << i.titulo << '\t' << textoPercentual(i.minimo) << '\t' << textoPercentual(i.percentual) << '\t'
-            << textoPercentual(i.projecao) << '\t' << textoSituacao(i.situacao) << '\t' << textoValor(i.falta) << '\t'
+        out << i.titulo << '\t' << textoPercentual(i.minimo) << '\t'
+            << textoPercentual(i.percentual) << '\t' << textoPercentual(i.projecao) << '\t'
+            << textoSituacao(i.situacao) << '\t' << textoValor(i.falta) << '\t'
             << textoValor(i.ritmoMensal) << '\n';
     out << '\n' << explicacaoProjecao(painel) << '\n';
 }
@@ -52,12 +53,15 @@ void escrevePainelJson(std::ostream& out, const Painel& painel) {
         << ", \"explicacao\": " << json(explicacaoProjecao(painel)) << ", \"indicadores\": [";
     for (std::size_t k = 0; k < painel.indicadores.size(); ++k) {
         const auto& i = painel.indicadores[k];
-        out << (k ? ",\n  {" : "\n  {") << "\"chave\": " << json(i.chave) << ", \"titulo\": " << json(i.titulo)
-            << ", \"minimo\": " << json(i.minimo) << ", \"percentual\": " << json(i.percentual)
-            << ", \"projecao\": " << json(i.projecao) << ", \"situacao\": " << json(std::string(textoSituacao(i.situacao)))
+        out << (k ? ",\n  {" : "\n  {") << "\"chave\": " << json(i.chave)
+            << ", \"titulo\": " << json(i.titulo) << ", \"minimo\": " << json(i.minimo)
+            << ", \"percentual\": " << json(i.percentual) << ", \"projecao\": " << json(i.projecao)
+            << ", \"situacao\": " << json(std::string(textoSituacao(i.situacao)))
             << ", \"mensal\": [";
-        for (std::size_t m = 0; m < i.mensal.size(); ++m) out << (m ? ", " : "") << json(i.mensal[m]);
-        out << "], \"falta\": " << json(i.falta) << ", \"ritmoMensal\": " << json(i.ritmoMensal) << "}";
+        for (std::size_t m = 0; m < i.mensal.size(); ++m)
+            out << (m ? ", " : "") << json(i.mensal[m]);
+        out << "], \"falta\": " << json(i.falta) << ", \"ritmoMensal\": " << json(i.ritmoMensal)
+            << "}";
     }
     out << "\n]}\n";
 }

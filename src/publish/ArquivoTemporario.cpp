@@ -15,8 +15,8 @@ namespace {
 std::string nomeSeguro(const std::string& nome) {
     std::string saida;
     for (char c : nome) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '-' || c == '_';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
         saida += ok ? c : '_';
     }
     return saida.empty() || saida.front() == '.' ? "_" + saida : saida;
@@ -26,7 +26,8 @@ std::string nomeSeguro(const std::string& nome) {
 
 ArquivoTemporario::ArquivoTemporario(const std::string& nomeArquivo) {
     std::error_code erro;
-    std::string modelo = (std::filesystem::temp_directory_path(erro) / "edumetra-pub-XXXXXX").string();
+    std::string modelo =
+        (std::filesystem::temp_directory_path(erro) / "edumetra-pub-XXXXXX").string();
     if (erro || !mkdtemp(modelo.data()))
         throw std::runtime_error("Não foi possível criar a pasta temporária do PDF.");
     pasta_ = modelo;

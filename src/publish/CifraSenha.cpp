@@ -40,8 +40,9 @@ std::string base64(const std::vector<unsigned char>& dados) {
 std::vector<unsigned char> deBase64(std::string_view texto) {
     if (texto.empty() || texto.size() % 4 != 0) falha();
     std::vector<unsigned char> dados(texto.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(dados.data(), reinterpret_cast<const unsigned char*>(texto.data()),
-                                  static_cast<int>(texto.size()));
+    const int n =
+        EVP_DecodeBlock(dados.data(), reinterpret_cast<const unsigned char*>(texto.data()),
+                        static_cast<int>(texto.size()));
     if (n < 0) falha();
     std::size_t tamanho = static_cast<std::size_t>(n);
     for (std::size_t i = texto.size(); i > 0 && texto[i - 1] == '='; --i) --tamanho;
@@ -53,12 +54,14 @@ std::vector<unsigned char> deBase64(std::string_view texto) {
 void elementoAssociado(EVP_CIPHER_CTX* ctx, std::string_view texto, bool cifrando) {
     int n = 0;
     const auto* aad = reinterpret_cast<const unsigned char*>(texto.data());
-    const int ok = cifrando ? EVP_EncryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(texto.size()))
-                            : EVP_DecryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(texto.size()));
+    const int ok = cifrando
+                       ? EVP_EncryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(texto.size()))
+                       : EVP_DecryptUpdate(ctx, nullptr, &n, aad, static_cast<int>(texto.size()));
     if (ok != 1) falha();
 }
 
-void associado(EVP_CIPHER_CTX* ctx, std::string_view coluna, std::string_view vinculo, bool cifrando) {
+void associado(EVP_CIPHER_CTX* ctx, std::string_view coluna, std::string_view vinculo,
+               bool cifrando) {
     elementoAssociado(ctx, coluna, cifrando);
     if (!vinculo.empty()) elementoAssociado(ctx, vinculo, cifrando);
 }
@@ -67,8 +70,10 @@ void associado(EVP_CIPHER_CTX* ctx, std::string_view coluna, std::string_view vi
 
 std::string ChaveCifraInstalacao(const core::Ambiente& ambiente) {
     std::string chave;
-    if (const char* env = std::getenv("EDUMETRA_CHAVE_CIFRA"); env && *env) chave = env;
-    else chave = core::LerConfiguracao(ambiente).read("EDUMETRA", "ChaveCifra");
+    if (const char* env = std::getenv("EDUMETRA_CHAVE_CIFRA"); env && *env)
+        chave = env;
+    else
+        chave = core::LerConfiguracao(ambiente).read("EDUMETRA", "ChaveCifra");
     if (chave.empty())
         throw core::ErroConfiguracao(
             "A chave de cifra da instalação não foi definida (ChaveCifra na seção EDUMETRA do "
@@ -80,20 +85,24 @@ CifraSenha::CifraSenha(std::string_view chave) {
     if (chave.size() != 4)
         throw core::ErroConfiguracao("A chave de cifra da instalação deve ter 4 caracteres.");
     if (PKCS5_PBKDF2_HMAC(chave.data(), static_cast<int>(chave.size()),
-                          reinterpret_cast<const unsigned char*>(kSal.data()), static_cast<int>(kSal.size()),
-                          kIteracoes, EVP_sha256(), static_cast<int>(chave_.size()), chave_.data()) != 1)
+                          reinterpret_cast<const unsigned char*>(kSal.data()),
+                          static_cast<int>(kSal.size()), kIteracoes, EVP_sha256(),
+                          static_cast<int>(chave_.size()), chave_.data()) != 1)
         falha();
 }
 
-std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna, std::string_view vinculo) const {
+std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna,
+                              std::string_view vinculo) const {
     const Cifra aes = aesSiv();
     Contexto ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_EncryptInit_ex2(ctx.get(), aes.get(), chave_.data(), nullptr, nullptr) != 1) falha();
+    if (!ctx || EVP_EncryptInit_ex2(ctx.get(), aes.get(), chave_.data(), nullptr, nullptr) != 1)
+        falha();
     associado(ctx.get(), coluna, vinculo, true);
     std::vector<unsigned char> saida(kTag + texto.size() + 16);
     int n = 0, fim = 0;
     if (EVP_EncryptUpdate(ctx.get(), saida.data() + kTag, &n,
-                          reinterpret_cast<const unsigned char*>(texto.data()), static_cast<int>(texto.size())) != 1 ||
+                          reinterpret_cast<const unsigned char*>(texto.data()),
+                          static_cast<int>(texto.size())) != 1 ||
         EVP_EncryptFinal_ex(ctx.get(), saida.data() + kTag + n, &fim) != 1 ||
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_GET_TAG, kTag, saida.data()) != 1)
         falha();
@@ -101,7 +110,8 @@ std::string CifraSenha::cifra(std::string_view texto, std::string_view coluna, s
     return base64(saida);
 }
 
-std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna, std::string_view vinculo) const {
+std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna,
+                                std::string_view vinculo) const {
     std::vector<unsigned char> dados = deBase64(valor);
     if (dados.size() < kTag) falha();
     const Cifra aes = aesSiv();
@@ -113,7 +123,8 @@ std::string CifraSenha::decifra(std::string_view valor, std::string_view coluna,
     std::string texto(dados.size() - kTag + 16, '\0');
     int n = 0, fim = 0;
     auto* out = reinterpret_cast<unsigned char*>(texto.data());
-    if (EVP_DecryptUpdate(ctx.get(), out, &n, dados.data() + kTag, static_cast<int>(dados.size() - kTag)) != 1 ||
+    if (EVP_DecryptUpdate(ctx.get(), out, &n, dados.data() + kTag,
+                          static_cast<int>(dados.size() - kTag)) != 1 ||
         EVP_DecryptFinal_ex(ctx.get(), out + n, &fim) != 1)
         falha();
     texto.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(fim));

@@ -31,10 +31,12 @@ public:
 
     // vinculo: the second element of associated data (the user's code for PERMISSAO); empty:
     // none.
-    std::string cifra(std::string_view texto, std::string_view coluna, std::string_view vinculo = {}) const;
+    std::string cifra(std::string_view texto, std::string_view coluna,
+                      std::string_view vinculo = {}) const;
     // Throws std::runtime_error when the value was not enciphered with this key, column and
     // vinculo.
-    std::string decifra(std::string_view valor, std::string_view coluna, std::string_view vinculo = {}) const;
+    std::string decifra(std::string_view valor, std::string_view coluna,
+                        std::string_view vinculo = {}) const;
 
 private:
     std::array<unsigned char, 32> chave_{};

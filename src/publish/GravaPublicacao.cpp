@@ -25,7 +25,9 @@ using audit::TipoCampo;
 bool conflitoDeBloqueio(const db::Error& e) { return e.kind() == db::ErrorKind::LockConflict; }
 
 std::set<std::string> colunas(db::Transaction& tr) {
-    db::Statement st(tr, "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TAB_TRANSP_WEB'");
+    db::Statement st(tr,
+                     "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME "
+                     "= 'TAB_TRANSP_WEB'");
     st.execute();
     std::set<std::string> nomes;
     while (st.next()) nomes.insert(st[0].toString());
@@ -41,7 +43,9 @@ void bloqueiaEntidade(db::Transaction& tr, core::TCadCli& cadcli) {
     }
 }
 
-db::Value textoOuNulo(const std::string& texto) { return texto.empty() ? db::Value() : db::Value(texto); }
+db::Value textoOuNulo(const std::string& texto) {
+    return texto.empty() ? db::Value() : db::Value(texto);
+}
 
 // The values the publication writes, in the table's column order.
 std::vector<CampoAlterado> novosValores(const core::PedidoPublicacao& p, const db::Bytes& pdf) {
@@ -79,7 +83,8 @@ LinhaGravada insere(db::Transaction& tr, core::TCadCli& cadcli, const core::Pedi
         marcas += marcas.empty() ? "?" : ", ?";
     }
     // The database's trigger may assign a key of its own: the row's record names the stored one.
-    db::Statement st(tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ") RETURNING CODIGO");
+    db::Statement st(
+        tr, "INSERT INTO TAB_TRANSP_WEB (" + nomes + ") VALUES (" + marcas + ") RETURNING CODIGO");
     for (std::size_t i = 0; i < linha.registro.size(); ++i) st.bind(i, *linha.registro[i].novo);
     st.execute();
     if (st.next()) linha.registro.front().novo = st[0];
@@ -89,8 +94,8 @@ LinhaGravada insere(db::Transaction& tr, core::TCadCli& cadcli, const core::Pedi
 }
 
 // Updates the found row; the change record lists the fields whose value changes.
-LinhaGravada altera(db::Transaction& tr, const db::Statement& atual, const core::PedidoPublicacao& p,
-                    const db::Bytes& pdf) {
+LinhaGravada altera(db::Transaction& tr, const db::Statement& atual,
+                    const core::PedidoPublicacao& p, const db::Bytes& pdf) {
     LinhaGravada linha;
     linha.tipo = audit::TipoAtualizacao::Modificado;
     const db::Value& codigo = atual["CODIGO"];
@@ -121,12 +126,13 @@ LinhaGravada altera(db::Transaction& tr, const db::Statement& atual, const core:
 LinhaGravada gravaLinha(db::Transaction& tr, core::TCadCli& cadcli, const core::PedidoPublicacao& p,
                         const db::Bytes& pdf) {
     bloqueiaEntidade(tr, cadcli);
-    db::Statement busca(tr,
-                        "SELECT CODIGO, EXERCICIO, ENTIDADE, GRUPO, SUBGRUPO, CODIGOREL, RELATORIO, ITEM, "
-                        "PERIODO, PDF FROM TAB_TRANSP_WEB WHERE EXERCICIO = :EXERCICIO AND ENTIDADE = :ENTIDADE "
-                        "AND GRUPO = :GRUPO AND SUBGRUPO = :SUBGRUPO AND CODIGOREL = :CODIGOREL "
-                        "AND (PERIODO = :PERIODO OR PERIODO IS NULL)" +
-                            cadcli.FiltraDB("", "AND") + " ORDER BY PERIODO NULLS LAST, CODIGO");
+    db::Statement busca(
+        tr,
+        "SELECT CODIGO, EXERCICIO, ENTIDADE, GRUPO, SUBGRUPO, CODIGOREL, RELATORIO, ITEM, "
+        "PERIODO, PDF FROM TAB_TRANSP_WEB WHERE EXERCICIO = :EXERCICIO AND ENTIDADE = :ENTIDADE "
+        "AND GRUPO = :GRUPO AND SUBGRUPO = :SUBGRUPO AND CODIGOREL = :CODIGOREL "
+        "AND (PERIODO = :PERIODO OR PERIODO IS NULL)" +
+            cadcli.FiltraDB("", "AND") + " ORDER BY PERIODO NULLS LAST, CODIGO");
     busca.bind("EXERCICIO", p.exercicio)
         .bind("ENTIDADE", p.entidade)
         .bind("GRUPO", p.grupo)
@@ -151,13 +157,16 @@ LinhaGravada publicaComBloqueio(db::Connection& conexao, core::TCadCli& cadcli,
     for (int tentativa = 1;; ++tentativa) {
         const double restante = std::chrono::duration<double>(limite - Relogio::now()).count();
         if (restante <= 0) throw core::ErroUsuario(kMensagemPublicacaoConcorrente);
-        db::Transaction tr = db::beginWithLockTimeout(conexao, std::max(1, static_cast<int>(std::ceil(restante))));
+        db::Transaction tr =
+            db::beginWithLockTimeout(conexao, std::max(1, static_cast<int>(std::ceil(restante))));
         try {
             LinhaGravada linha = gravaLinha(tr, cadcli, pedido, pdf);
             std::optional<db::Transaction> trilha = auditoria ? auditoria(tr, linha) : std::nullopt;
             core::PontoDeParada(core::kParadaPublicacaoAntesDeConfirmar);
-            if (trilha) db::commitTogether(tr, *trilha);
-            else tr.commit();
+            if (trilha)
+                db::commitTogether(tr, *trilha);
+            else
+                tr.commit();
             return linha;
         } catch (const db::Error& e) {
             if (!conflitoDeBloqueio(e)) throw;
@@ -180,8 +189,8 @@ void realinhaGerador(db::Connection& conexao) {
     const std::int64_t maior = maximo[0].asInt();
     maximo.closeCursor();
     if (maior > gerador) {
-        db::Statement avanca(tr, "SELECT GEN_ID(GEN_TAB_TRANSP_WEB_ID, " + std::to_string(maior - gerador) +
-                                     ") FROM RDB$DATABASE");
+        db::Statement avanca(tr, "SELECT GEN_ID(GEN_TAB_TRANSP_WEB_ID, " +
+                                     std::to_string(maior - gerador) + ") FROM RDB$DATABASE");
         avanca.execute();
         avanca.next();
         avanca.closeCursor();

@@ -25,16 +25,17 @@ struct LinhaGravada {
 };
 
 // Writes the row in the transaction (the caller commits).
-LinhaGravada gravaLinha(db::Transaction& tr, core::TCadCli& cadcli, const core::PedidoPublicacao& pedido,
-                        const db::Bytes& pdf);
+LinhaGravada gravaLinha(db::Transaction& tr, core::TCadCli& cadcli,
+                        const core::PedidoPublicacao& pedido, const db::Bytes& pdf);
 
 // The audit of a written row: written in the publication's transaction, or in another one that
 // it answers uncommitted, to be committed with the publication (two phases).
-using AuditoriaLinha =
-    std::function<std::optional<db::Transaction>(db::Transaction& publicacao, const LinhaGravada& linha)>;
+using AuditoriaLinha = std::function<std::optional<db::Transaction>(db::Transaction& publicacao,
+                                                                    const LinhaGravada& linha)>;
 
 inline constexpr const char* kMensagemPublicacaoConcorrente =
-    "Outra estação está publicando um relatório desta entidade no Portal da Transparência neste momento. "
+    "Outra estação está publicando um relatório desta entidade no Portal da Transparência neste "
+    "momento. "
     "Aguarde alguns instantes e tente novamente.";
 
 // Runs gravaLinha and the audit, then commits both together: the publication and its audit

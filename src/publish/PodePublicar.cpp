@@ -29,9 +29,11 @@ struct LinhaSenha {
     std::string nome, cpf, permissao;
 };
 
-std::optional<LinhaSenha> linhaDoUsuario(db::Connection& conexao, core::TCadCli& cadcli, const std::string& codigo) {
+std::optional<LinhaSenha> linhaDoUsuario(db::Connection& conexao, core::TCadCli& cadcli,
+                                         const std::string& codigo) {
     db::Transaction tr = conexao.begin();
-    db::Statement st(tr, "SELECT NOME, CPF, PERMISSAO FROM SENHA WHERE CODIGO = ?" + cadcli.FiltraDB("", "AND"));
+    db::Statement st(
+        tr, "SELECT NOME, CPF, PERMISSAO FROM SENHA WHERE CODIGO = ?" + cadcli.FiltraDB("", "AND"));
     st.bind(0, codigo);
     st.execute();
     std::optional<LinhaSenha> linha;
@@ -43,7 +45,8 @@ std::optional<LinhaSenha> linhaDoUsuario(db::Connection& conexao, core::TCadCli&
     return linha;
 }
 
-bool decifra(const CifraSenha& cifra, const std::string& valor, const std::string& vinculo, std::string& texto) {
+bool decifra(const CifraSenha& cifra, const std::string& valor, const std::string& vinculo,
+             std::string& texto) {
     try {
         texto = cifra.decifra(valor, "PERMISSAO", vinculo);
         return true;
@@ -60,18 +63,20 @@ DireitoPublicacao direitoDaPermissao(const CifraSenha& cifra, const std::string&
     if (!decifra(cifra, permissao, codigo, aberto))
         return decifra(cifra, permissao, {}, aberto) ? DireitoPublicacao::FormaAntiga
                                                      : DireitoPublicacao::PermissaoDeOutroUsuario;
-    return aberto.size() >= 20 && aberto[19] == 'S' ? DireitoPublicacao::Pode : DireitoPublicacao::SemPermissao;
+    return aberto.size() >= 20 && aberto[19] == 'S' ? DireitoPublicacao::Pode
+                                                    : DireitoPublicacao::SemPermissao;
 }
 
 std::string comandoRegrava(const std::string& codigo) {
     return "regrave-o com \"edumetra-cli usuario " + core::TextoResumido(codigo, 20) +
-           " --nome NOME --permissao TEXTO\" (o texto de permissões completo, conferido pelo administrador)";
+           " --nome NOME --permissao TEXTO\" (o texto de permissões completo, conferido pelo "
+           "administrador)";
 }
 
 }  // namespace
 
-VerificacaoDireito VerificaDireito(db::Connection& conexao, core::TCadCli& cadcli, const std::string& codigoUsuario,
-                                   const CifraSenha& cifra) {
+VerificacaoDireito VerificaDireito(db::Connection& conexao, core::TCadCli& cadcli,
+                                   const std::string& codigoUsuario, const CifraSenha& cifra) {
     VerificacaoDireito v;
     v.codigo = codigoUsuario;
     if (participacao(conexao, cadcli) != "S") {
@@ -91,7 +96,8 @@ bool PodePublicar(db::Connection& conexao, core::TCadCli& cadcli, const std::str
                   const core::Ambiente& ambiente) {
     try {
         const CifraSenha cifra(ChaveCifraInstalacao(ambiente));
-        return VerificaDireito(conexao, cadcli, codigoUsuario, cifra).direito == DireitoPublicacao::Pode;
+        return VerificaDireito(conexao, cadcli, codigoUsuario, cifra).direito ==
+               DireitoPublicacao::Pode;
     } catch (...) {
         return false;
     }
@@ -100,7 +106,8 @@ bool PodePublicar(db::Connection& conexao, core::TCadCli& cadcli, const std::str
 std::string textoDireito(const VerificacaoDireito& v) {
     switch (v.direito) {
     case DireitoPublicacao::Pode: return "pode publicar";
-    case DireitoPublicacao::EntidadeForaDoPortal: return "a entidade não participa do Portal da Transparência";
+    case DireitoPublicacao::EntidadeForaDoPortal:
+        return "a entidade não participa do Portal da Transparência";
     case DireitoPublicacao::UsuarioDesconhecido: return "usuário não encontrado";
     case DireitoPublicacao::SemPermissao: return "usuário sem permissão para publicar";
     case DireitoPublicacao::PermissaoDeOutroUsuario:
@@ -109,8 +116,10 @@ std::string textoDireito(const VerificacaoDireito& v) {
                comandoRegrava(v.codigo);
     case DireitoPublicacao::FormaAntiga:
         return "o usuário " + core::TextoResumido(v.codigo, 20) +
-               " está gravado na tabela SENHA na forma antiga, em que a permissão não é vinculada ao código "
-               "do usuário; " + comandoRegrava(v.codigo);
+               " está gravado na tabela SENHA na forma antiga, em que a permissão não é vinculada "
+               "ao código "
+               "do usuário; " +
+               comandoRegrava(v.codigo);
     }
     return {};
 }

@@ -28,7 +28,8 @@ public:
 
     bool PodePublicar(db::Connection& conexao) override;
     // Publica, then a message saying what was stored; a failure is told instead (false).
-    bool GravaPublicacao(const core::PedidoPublicacao& pedido, core::RelatorioExportavel& relatorio) override;
+    bool GravaPublicacao(const core::PedidoPublicacao& pedido,
+                         core::RelatorioExportavel& relatorio) override;
 
     // The right check with its reason and the user it was about (errors propagate).
     VerificacaoDireito VerificaDireito();
@@ -36,15 +37,15 @@ public:
     // the checked user, by SENHA's name and CPF) in the wait window; errors propagate (no
     // message): core::ErroUsuario when the user may not publish or another workstation holds
     // the entity too long. A duplicate key re-aligns the key generator before the error leaves.
-    ResultadoPublicacao Publica(const core::PedidoPublicacao& pedido, core::RelatorioExportavel& relatorio);
+    ResultadoPublicacao Publica(const core::PedidoPublicacao& pedido,
+                                core::RelatorioExportavel& relatorio);
 
     audit::TdmLog& dmLog() { return dmLog_; }
 
 private:
     // Audit of one written row, committed with the publication's transaction.
-    std::optional<db::Transaction> DSPTAB_TRANSP_WEBAfterUpdateRecord(db::Transaction& publicacao,
-                                                                      const LinhaGravada& linha,
-                                                                      const audit::UsuarioLog& usuario);
+    std::optional<db::Transaction> DSPTAB_TRANSP_WEBAfterUpdateRecord(
+        db::Transaction& publicacao, const LinhaGravada& linha, const audit::UsuarioLog& usuario);
     // A row the database refused: message, and the key generator re-aligned on a duplicate key.
     void DSTABWEBReconcileError(const std::string& erro);
 

@@ -10,7 +10,7 @@
 namespace edumetra::publish {
 
 struct Usuario {
-    std::string codigo;     // the user's code in the suite
+    std::string codigo;  // the user's code in the suite
     std::string nome;
     std::string cpf;
     std::string permissao;  // permission text; its 20th character "S" allows publishing
@@ -22,7 +22,7 @@ enum class GravacaoUsuario { Incluido, Alterado };
 // permission is enciphered bound to the user's code, so rewriting a user of the old form
 // puts it in the current one.
 // Throws std::invalid_argument (Portuguese message) for an empty code.
-GravacaoUsuario GravaUsuario(db::Connection& conexao, const CifraSenha& cifra, const Usuario& usuario,
-                             int db = -1);
+GravacaoUsuario GravaUsuario(db::Connection& conexao, const CifraSenha& cifra,
+                             const Usuario& usuario, int db = -1);
 
 }  // namespace edumetra::publish

@@ -5,8 +5,9 @@
 
 namespace edumetra::reports {
 
-bool executaCancelavel(db::Connection& conexao,
-                       const std::function<void(core::JanelaEspera&, const std::atomic<bool>&)>& tarefa) {
+bool executaCancelavel(
+    db::Connection& conexao,
+    const std::function<void(core::JanelaEspera&, const std::atomic<bool>&)>& tarefa) {
     std::atomic<bool> cancelado{false};
     try {
         core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {

@@ -13,7 +13,8 @@ namespace edumetra::reports {
 // given and stops the query running on `conexao`. Answers false when the user cancelled and
 // the task stopped for it (statements::CalculoInterrompido or the query's cancel error); any
 // other failure leaves by its exception.
-bool executaCancelavel(db::Connection& conexao,
-                       const std::function<void(core::JanelaEspera&, const std::atomic<bool>&)>& tarefa);
+bool executaCancelavel(
+    db::Connection& conexao,
+    const std::function<void(core::JanelaEspera&, const std::atomic<bool>&)>& tarefa);
 
 }  // namespace edumetra::reports

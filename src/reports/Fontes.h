@@ -11,6 +11,8 @@ inline report::FontSpec roman(double tamanho, bool negrito = false, bool italico
 inline report::FontSpec draft(double tamanho, bool negrito = false) {
     return {QStringLiteral("Draft 10cpi"), tamanho, negrito, false};
 }
-inline report::FontSpec courier(double tamanho) { return {QStringLiteral("Courier New"), tamanho, false, false}; }
+inline report::FontSpec courier(double tamanho) {
+    return {QStringLiteral("Courier New"), tamanho, false, false};
+}
 
 }  // namespace edumetra::reports

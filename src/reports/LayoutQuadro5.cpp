@@ -24,7 +24,7 @@ struct Coluna {
 };
 // Appropriation first; amounts centred, percentages right-aligned.
 constexpr Coluna kColunas[] = {
-    {"DOTACAO", 93.4, 30.4, Align::Center},   {"DOTACAO_PER", 124.6, 14.3, Align::Right},
+    {"DOTACAO", 93.4, 30.4, Align::Center},    {"DOTACAO_PER", 124.6, 14.3, Align::Right},
     {"EMPENHADO", 139.4, 30.4, Align::Center}, {"EMPENHADO_PER", 170.7, 14.3, Align::Right},
     {"LIQUIDADO", 185.5, 30.4, Align::Center}, {"LIQUIDADO_PER", 216.7, 14.3, Align::Right},
     {"PAGO", 232.0, 30.4, Align::Center},      {"PAGO_PER", 263.0, 14.3, Align::Right},
@@ -45,7 +45,8 @@ Box caixa(double esquerda, double topo, double largura, double altura = kAltText
     return {esquerda, topo, largura, altura};
 }
 
-void rotulo(report::Band& banda, Box b, const char* texto, report::FontSpec fonte, Align alinhamento = Align::Left) {
+void rotulo(report::Band& banda, Box b, const char* texto, report::FontSpec fonte,
+            Align alinhamento = Align::Left) {
     banda.addLabel(b, QString::fromUtf8(texto), std::move(fonte), alinhamento);
 }
 
@@ -69,16 +70,18 @@ report::Label* linhaTitulo(report::Band& banda, double topo, const char* texto, 
 double colunasDespesa(report::Band& banda, double topo, bool comDotacao) {
     for (const Cabeca& c : kCabecas) {
         if (!comDotacao && c.esquerda == kCabecas[0].esquerda) continue;
-        rotulo(banda, caixa(c.esquerda, topo, kLarguraCabeca), c.linha1, roman(8, true), Align::Center);
-        rotulo(banda, caixa(c.esquerda, topo + 3.6, kLarguraCabeca), c.linha2, roman(8, true), Align::Center);
+        rotulo(banda, caixa(c.esquerda, topo, kLarguraCabeca), c.linha1, roman(8, true),
+               Align::Center);
+        rotulo(banda, caixa(c.esquerda, topo + 3.6, kLarguraCabeca), c.linha2, roman(8, true),
+               Align::Center);
         banda.addRule(c.esquerda, topo + 7.6, kLarguraCabeca);
     }
     const std::size_t primeira = comDotacao ? 0 : kColunasDotacao;
     for (std::size_t i = primeira; i < std::size(kColunas); ++i) {
         const Coluna& c = kColunas[i];
         const bool valor = i % 2 == 0;
-        rotulo(banda, caixa(c.esquerda, topo + 8.1, c.largura), valor ? "Valor" : "%", roman(8, true),
-               c.alinhamento);
+        rotulo(banda, caixa(c.esquerda, topo + 8.1, c.largura), valor ? "Valor" : "%",
+               roman(8, true), c.alinhamento);
     }
     const double inicio = kColunas[primeira].esquerda;
     banda.addRule(inicio, topo + 12.0, kFimColunas - inicio);
@@ -111,7 +114,8 @@ report::SubReport& resultadoFundeb(report::Band& banda, Box caixaSub, rowset::Ro
     for (const auto& [esquerda, legenda, valor] :
          {std::tuple{7.9, "COLUNA1", "VALOR1"}, std::tuple{61.1, "COLUNA2", "VALOR2"}}) {
         det.addField(caixa(esquerda, 0.3, 47.4), legenda, roman(8, true), Align::Right);
-        det.addField(caixa(esquerda, 4.3, 47.4), valor, roman(8), Align::Right, QString::fromLatin1(kFormatoValor));
+        det.addField(caixa(esquerda, 4.3, 47.4), valor, roman(8), Align::Right,
+                     QString::fromLatin1(kFormatoValor));
     }
     return sub;
 }
@@ -119,17 +123,20 @@ report::SubReport& resultadoFundeb(report::Band& banda, Box caixaSub, rowset::Ro
 report::Region& aplicacaoVAAT(report::Band& banda, Box caixaParte, rowset::RowSet& dados,
                               const AplicacaoVAAT& partes, report::Label** arrecadado) {
     report::Region& regiao = banda.addRegion(caixaParte);
-    report::Report& r = regiao.addSubReport({0.0, 0.0, caixaParte.width, caixaParte.height}).report();
+    report::Report& r =
+        regiao.addSubReport({0.0, 0.0, caixaParte.width, caixaParte.height}).report();
     r.setPipeline(&dados);
 
     report::Band& titulo = r.title();
     titulo.addRule(kTabelaEsq, 0.5, kTabelaLargura);
-    rotulo(titulo, caixa(kTabelaEsq, 1.2, kTabelaLargura, 4.6), partes.titulo, roman(10, true), Align::Center);
+    rotulo(titulo, caixa(kTabelaEsq, 1.2, kTabelaLargura, 4.6), partes.titulo, roman(10, true),
+           Align::Center);
     double y = 6.4;
     titulo.addRule(kTabelaEsq, y, kTabelaLargura, kReguaGrossa);
     if (partes.comArrecadado) {
-        *arrecadado = linhaTitulo(titulo, y + 0.7, "Total da Complementação da União VAAT arrecadado", "0,00",
-                                  caixa(205.6, 0, 212.2 - 205.6, 4.2));
+        *arrecadado =
+            linhaTitulo(titulo, y + 0.7, "Total da Complementação da União VAAT arrecadado", "0,00",
+                        caixa(205.6, 0, 212.2 - 205.6, 4.2));
         y += 5.5;
         titulo.addRule(kTabelaEsq, y, kTabelaLargura, kReguaGrossa);
     }

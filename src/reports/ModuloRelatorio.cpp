@@ -11,8 +11,8 @@
 #include "reports/EsperaCancelavel.h"
 #include "reports/ExportaPDF.h"
 #include "reports/NomeArquivo.h"
-#include "statements/ExecucaoQuadro.h"
 #include "statements/CatalogoQuadros.h"
+#include "statements/ExecucaoQuadro.h"
 
 namespace edumetra::reports {
 
@@ -45,13 +45,15 @@ core::Tdm& moduloPrincipal() {
 
 // The field as the signature pipeline's current row holds it (false when closed or empty).
 bool marcado(const rowset::RowSet& assinatura, const char* campo) {
-    if (!assinatura.active() || assinatura.isEmpty() || assinatura.fieldIndex(campo) < 0) return false;
+    if (!assinatura.active() || assinatura.isEmpty() || assinatura.fieldIndex(campo) < 0)
+        return false;
     return assinatura.value(campo).asBool();
 }
 
 const statements::QuadroCatalogo& entradaListada(const std::string& entrada) {
     const statements::QuadroCatalogo* quadro = statements::quadroCatalogo(entrada);
-    if (!quadro) throw std::logic_error("Módulo de relatório de um quadro fora da lista: " + entrada);
+    if (!quadro)
+        throw std::logic_error("Módulo de relatório de um quadro fora da lista: " + entrada);
     return *quadro;
 }
 
@@ -68,10 +70,13 @@ ModuloRelatorio::ModuloRelatorio(const std::string& entrada, const std::string& 
 
 ModuloRelatorio::~ModuloRelatorio() = default;
 
-void ModuloRelatorio::DefineSaida(std::unique_ptr<SaidaRelatorio> saida) { saida_ = std::move(saida); }
+void ModuloRelatorio::DefineSaida(std::unique_ptr<SaidaRelatorio> saida) {
+    saida_ = std::move(saida);
+}
 
 SaidaRelatorio& ModuloRelatorio::Saida() {
-    if (!saida_) throw std::logic_error("report module printed without an output device (DefineSaida)");
+    if (!saida_)
+        throw std::logic_error("report module printed without an output device (DefineSaida)");
     return *saida_;
 }
 
@@ -82,8 +87,8 @@ void ModuloRelatorio::AcrescentaLegendaVersao(const std::string& sufixo) {
 std::string ModuloRelatorio::LegendaVersao() const { return ppLabelVersao->text().toStdString(); }
 
 bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string& dataFimText,
-                              const db::Date& dataIniDate, const db::Date& dataFimDate, bool imprimir,
-                              const std::string& MesRef) {
+                              const db::Date& dataIniDate, const db::Date& dataFimDate,
+                              bool imprimir, const std::string& MesRef) {
     // The signature question comes before the wait, not after it.
     assinaturaVerificada_ = false;
     if (imprimir) preparaAssinaturas();
@@ -96,8 +101,8 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
     const core::Tdm* principal = core::dm();
     pedido.tipoQuadro2 = principal ? principal->TIPOQ2 : "O";
     pedido.prepara = PreparaBase;
-    const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de && Resultado_.ate == pedido.ate &&
-                        Resultado_.unidade == pedido.unidade;
+    const bool pronto = resultadoPronto_ && Resultado_.de == pedido.de &&
+                        Resultado_.ate == pedido.ate && Resultado_.unidade == pedido.unidade;
     resultadoPronto_ = false;
     if (!pronto && !calcula(pedido)) return false;
     if (!pronto && !Resultado_.preparacao.aviso.empty())
@@ -117,9 +122,11 @@ bool ModuloRelatorio::imprime(const std::string& dataIniText, const std::string&
 
 bool ModuloRelatorio::calcula(const statements::PedidoQuadro& pedido) {
     const std::string quadro = Chaves().entrada;
-    return executaCancelavel(Conn_, [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
+    return executaCancelavel(Conn_, [&](core::JanelaEspera& espera,
+                                        const std::atomic<bool>& cancelado) {
         Resultado_ = statements::executaQuadro(
-            Conn_, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); }, &cancelado);
+            Conn_, pedido, [&](const std::string& passo) { espera.texto(quadro + " - " + passo); },
+            &cancelado);
     });
 }
 
@@ -136,8 +143,8 @@ std::vector<std::pair<std::string, rowset::RowSet*>> ModuloRelatorio::Conjuntos(
     std::vector<std::pair<std::string, rowset::RowSet*>> conjuntos;
     for (std::size_t i = 0; i < impressos.size(); ++i) {
         if (impressos[i]->name() != quadro_.conjuntos[i])
-            throw std::logic_error("O relatório do " + quadro_.quadro + " imprime " + quadro_.conjuntos[i] + " em " +
-                                   impressos[i]->name());
+            throw std::logic_error("O relatório do " + quadro_.quadro + " imprime " +
+                                   quadro_.conjuntos[i] + " em " + impressos[i]->name());
         conjuntos.emplace_back(quadro_.conjuntos[i], impressos[i]);
     }
     return conjuntos;
@@ -147,16 +154,20 @@ void ModuloRelatorio::VinculaResultado(const statements::ResultadoQuadro& result
     conjuntosVinculados_.clear();
     for (const auto& [nome, cds] : Conjuntos()) {
         const rowset::RowSet* calculado = resultado.conjunto(nome);
-        if (!calculado) throw std::logic_error("O resultado do " + resultado.quadro + " não tem " + nome);
+        if (!calculado)
+            throw std::logic_error("O resultado do " + resultado.quadro + " não tem " + nome);
         cds->copyFrom(*calculado);
-        if (cds->visibleRows() == calculado->visibleRows()) conjuntosVinculados_.emplace_back(nome, cds->name());
+        if (cds->visibleRows() == calculado->visibleRows())
+            conjuntosVinculados_.emplace_back(nome, cds->name());
     }
 }
 
-std::optional<ValorImpresso> ModuloRelatorio::ValorDoResultado(const report::ValueOrigin& origem) const {
+std::optional<ValorImpresso> ModuloRelatorio::ValorDoResultado(
+    const report::ValueOrigin& origem) const {
     if (origem.empty()) return std::nullopt;
     for (const auto& [conjunto, nomeImpresso] : conjuntosVinculados_)
-        if (nomeImpresso == origem.rowSet) return ValorImpresso{conjunto, origem.row, origem.field, origem.lastRow};
+        if (nomeImpresso == origem.rowSet)
+            return ValorImpresso{conjunto, origem.row, origem.field, origem.lastRow};
     return std::nullopt;
 }
 
@@ -167,12 +178,13 @@ AcaoValor ModuloRelatorio::acaoValores() {
                 return valor && detalhamento_.detalhavel(pedido_.entrada, *valor);
             },
             [this](const report::ValueOrigin& origem) {
-                if (const auto valor = ValorDoResultado(origem)) detalhamento_.detalha(*this, *valor);
+                if (const auto valor = ValorDoResultado(origem))
+                    detalhamento_.detalha(*this, *valor);
             }};
 }
 
-void ModuloRelatorio::PublicaNoPortal(const std::string& dataIniText, const std::string& dataFimText,
-                                      const std::string& MesRef) {
+void ModuloRelatorio::PublicaNoPortal(const std::string& dataIniText,
+                                      const std::string& dataFimText, const std::string& MesRef) {
     if (!core::ConfereTrimestre(MesRef, dataIniText, dataFimText)) return;
     ExportaPdfRelatorio relatorio(Relatorio_);
     moduloPrincipal().SALVA_WEB(NUVA_EMPRESA_, Chaves().SIGLA, Chaves().Titulo, MesRef, relatorio,
@@ -184,9 +196,10 @@ void ModuloRelatorio::preparaAssinaturas() {
     if (PerguntaAssinatura) {
         principal.VerificaAssinatura(NUVA_EMPRESA_);
     } else if (!principal.CarregaAssinatura(NUVA_EMPRESA_) && AvisaSemAssinatura) {
-        core::interacao().mensagem("Entidade " + NUVA_EMPRESA_ +
-                                       " sem assinaturas definidas: o relatório sai sem assinaturas.",
-                                   core::TipoMensagem::Informacao, core::Botao::OK);
+        core::interacao().mensagem(
+            "Entidade " + NUVA_EMPRESA_ +
+                " sem assinaturas definidas: o relatório sai sem assinaturas.",
+            core::TipoMensagem::Informacao, core::Botao::OK);
     }
     assinaturaVerificada_ = true;
 }
@@ -203,8 +216,10 @@ void ModuloRelatorio::copiaFontesEntidade() {
     if (!cliente.active()) principal.reabreCliente();
     ppCliente.copyFrom(cliente);
     rowset::RowSet& logo = principal.cdsLogo();
-    if (logo.active()) ppLogo.copyFrom(logo);
-    else ppLogo.close();
+    if (logo.active())
+        ppLogo.copyFrom(logo);
+    else
+        ppLogo.close();
 }
 
 void ModuloRelatorio::mostraAssinaturas() {

@@ -34,7 +34,7 @@ struct ChavesPublicacao {
 
 // Horizontal measures of the shared layout parts (millimetres from the band's left edge).
 struct MedidasLayout {
-    double reguaEsq = 18.8;   // title and footer rules
+    double reguaEsq = 18.8;  // title and footer rules
     double reguaDir = 260.4;
     double periodoEsq = 206.9, periodoDir = 260.3;
     double anexoEsq = 238.1, anexoDir = 260.3, anexoTopo = 9.8;
@@ -124,7 +124,9 @@ public:
     // The request of the last computation (period, unit, Quadro 2's setting).
     const statements::PedidoQuadro& Pedido() const { return pedido_; }
     // What the preview does with a double-clicked amount; none until set.
-    void DefineDetalhamento(DetalhamentoValores detalhamento) { detalhamento_ = std::move(detalhamento); }
+    void DefineDetalhamento(DetalhamentoValores detalhamento) {
+        detalhamento_ = std::move(detalhamento);
+    }
     // The result's amount a printed value shows; nothing for a value printed from elsewhere,
     // or from a row set whose rows are not the result's in the result's order.
     std::optional<ValorImpresso> ValorDoResultado(const report::ValueOrigin& origem) const;
@@ -141,7 +143,9 @@ protected:
     virtual std::vector<rowset::RowSet*> ConjuntosImpressos() = 0;
     // The catalogue's name of the entry's row set at `posicao` (from 0): a module names each of
     // its row sets with it, at the position ConjuntosImpressos gives that row set.
-    const std::string& NomeConjunto(std::size_t posicao) const { return quadro_.conjuntos.at(posicao); }
+    const std::string& NomeConjunto(std::size_t posicao) const {
+        return quadro_.conjuntos.at(posicao);
+    }
 
     // Computes the statement in the wait window, which offers to cancel; false when the user
     // cancelled (nothing is kept).
@@ -154,7 +158,8 @@ protected:
     // Shared layout parts, added to the given bands.
     void MontaPagina();
     void MontaBlocoEntidade(report::Band& cabecalho, const MedidasLayout& m);
-    void MontaBlocoTitulo(report::Band& cabecalho, const std::string& titulo, const MedidasLayout& m);
+    void MontaBlocoTitulo(report::Band& cabecalho, const std::string& titulo,
+                          const MedidasLayout& m);
     void MontaRodape(report::Band& rodape, const std::string& legenda, const MedidasLayout& m);
     void MontaAssinaturas(report::Band& banda, double topo, const std::array<double, 3>& esquerdas);
 
@@ -175,7 +180,8 @@ private:
     void copiaFontesEntidade();
     void preparaAssinaturas();
     void mostraAssinaturas();
-    report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo, const std::string& lado);
+    report::Region& regiaoAssinatura(report::Band& banda, double esquerda, double topo,
+                                     const std::string& lado);
 
     const statements::QuadroCatalogo& quadro_;
     ChavesPublicacao chaves_;

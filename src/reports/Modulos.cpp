@@ -34,7 +34,8 @@ std::vector<std::string> entradasComModulo() {
     for (const std::string& entrada : statements::entradasQuadros())
         if (construtores().count(entrada)) entradas.push_back(entrada);
     for (const auto& [entrada, construtor] : construtores())
-        if (std::find(entradas.begin(), entradas.end(), entrada) == entradas.end()) entradas.push_back(entrada);
+        if (std::find(entradas.begin(), entradas.end(), entrada) == entradas.end())
+            entradas.push_back(entrada);
     return entradas;
 }
 

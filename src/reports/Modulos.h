@@ -15,7 +15,7 @@
 namespace edumetra::reports {
 
 using ConstrutorModulo = std::unique_ptr<ModuloRelatorio> (*)(const std::string& dataBase,
-                                                               const core::Ambiente& ambiente);
+                                                              const core::Ambiente& ambiente);
 
 // Registers the module of list entry `entrada`; a second module for one entry is a
 // programming error (std::logic_error at start-up).
@@ -24,10 +24,11 @@ void registraModulo(const std::string& entrada, ConstrutorModulo construtor);
 template <class Modulo>
 struct RegistroModulo {
     explicit RegistroModulo(const std::string& entrada) {
-        registraModulo(entrada, [](const std::string& dataBase, const core::Ambiente& ambiente)
-                                    -> std::unique_ptr<ModuloRelatorio> {
-            return std::make_unique<Modulo>(dataBase, ambiente);
-        });
+        registraModulo(entrada,
+                       [](const std::string& dataBase,
+                          const core::Ambiente& ambiente) -> std::unique_ptr<ModuloRelatorio> {
+                           return std::make_unique<Modulo>(dataBase, ambiente);
+                       });
     }
 };
 

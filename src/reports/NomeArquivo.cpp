@@ -12,7 +12,8 @@ namespace {
 int trimestreExato(const db::Date& de, const db::Date& ate) {
     if (de.year != ate.year || de.day != 1 || (de.month - 1) % 3 != 0) return 0;
     const int fim = de.month + 2;
-    return ate.month == fim && ate.day == core::UltimoDiaMes(ate.year, fim) ? (de.month + 2) / 3 : 0;
+    return ate.month == fim && ate.day == core::UltimoDiaMes(ate.year, fim) ? (de.month + 2) / 3
+                                                                            : 0;
 }
 
 std::string dataComHifens(const db::Date& d) {

@@ -15,7 +15,8 @@ const RegistroModulo<TdmQuadroEnsino1> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kLegendaVersao =
-    "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  (Layout de acordo com Quadro 1 - AUDESP)";
+    "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  (Layout de acordo com "
+    "Quadro 1 - AUDESP)";
 
 const MedidasLayout kMedidas{};
 
@@ -41,8 +42,9 @@ void TdmQuadroEnsino1::montaCabecalho() {
     MontaBlocoEntidade(cab, kMedidas);
     MontaBlocoTitulo(cab, "Receitas de Impostos", kMedidas);
     const double largura = kMedidas.reguaDir - kMedidas.reguaEsq;
-    cab.addLabel({kMedidas.reguaEsq, 29.4, largura, 4.2}, QStringLiteral("Base de Cálculo para Aplicação no Ensino"),
-                 roman(10, true, true), Align::Center);
+    cab.addLabel({kMedidas.reguaEsq, 29.4, largura, 4.2},
+                 QStringLiteral("Base de Cálculo para Aplicação no Ensino"), roman(10, true, true),
+                 Align::Center);
     cab.addRule(kMedidas.reguaEsq, 34.7, largura);
 }
 
@@ -62,8 +64,10 @@ void TdmQuadroEnsino1::montaGrupo() {
                               {230.2, 261.1, "Arrecadação"}};
     for (const Coluna& c : colunas) {
         const double largura = c.direita - c.esquerda;
-        cab.addLabel({c.esquerda, 0.8, largura, 3.5}, QString::fromUtf8(c.linha1), roman(8, true), Align::Right);
-        const QString linha2 = c.esquerda == 230.2 ? QStringLiteral("até o Período") : QStringLiteral("do Exercício");
+        cab.addLabel({c.esquerda, 0.8, largura, 3.5}, QString::fromUtf8(c.linha1), roman(8, true),
+                     Align::Right);
+        const QString linha2 =
+            c.esquerda == 230.2 ? QStringLiteral("até o Período") : QStringLiteral("do Exercício");
         cab.addLabel({c.esquerda, 5.0, largura, 3.5}, linha2, roman(8, true), Align::Right);
     }
     cab.addRule(kMedidas.reguaEsq, 9.3, kMedidas.reguaDir - kMedidas.reguaEsq);
@@ -73,10 +77,11 @@ void TdmQuadroEnsino1::montaDetalhe() {
     report::Band& det = Relatorio_.detail();
     det.setHeight(4.0);
     campoTitulo_ = &det.addField({19.1, 0.3, 137.8, 3.5}, "TITULO", roman(8));
-    const std::pair<const char*, double> valores[] = {{"PREV_INICIAL", 164.8}, {"PREV_ATUAL", 197.1}, {"ACUMULADO", 230.2}};
+    const std::pair<const char*, double> valores[] = {
+        {"PREV_INICIAL", 164.8}, {"PREV_ATUAL", 197.1}, {"ACUMULADO", 230.2}};
     for (std::size_t i = 0; i < 3; ++i)
-        valores_[i] = &det.addField({valores[i].second, 0.3, 31.0, 3.5}, valores[i].first, roman(8), Align::Right,
-                                    QString::fromLatin1(kFormatoValor));
+        valores_[i] = &det.addField({valores[i].second, 0.3, 31.0, 3.5}, valores[i].first, roman(8),
+                                    Align::Right, QString::fromLatin1(kFormatoValor));
     det.setBeforePrint([this] { ppDetailBand1BeforePrint(); });
 }
 
@@ -87,8 +92,6 @@ void TdmQuadroEnsino1::ppDetailBand1BeforePrint() {
     for (report::DataField* campo : valores_) campo->setBold(negrito);
 }
 
-std::vector<rowset::RowSet*> TdmQuadroEnsino1::ConjuntosImpressos() {
-    return {&cdsQ1};
-}
+std::vector<rowset::RowSet*> TdmQuadroEnsino1::ConjuntosImpressos() { return {&cdsQ1}; }
 
 }  // namespace edumetra::reports

@@ -15,18 +15,19 @@ const char* const kEntrada = "2";
 const RegistroModulo<TdmQuadroEnsino2> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
-const char* const kLegendaVersao = "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)";
+const char* const kLegendaVersao =
+    "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)";
 
 // The title and footer rules run from 18.8 to 270.1; period, annex, unit and page number end there.
 constexpr MedidasLayout kMedidas{.reguaEsq = 18.8,
-                             .reguaDir = 270.1,
-                             .periodoEsq = 216.7,
-                             .periodoDir = 270.1,
-                             .anexoEsq = 247.9,
-                             .anexoDir = 270.1,
-                             .anexoTopo = 9.8,
-                             .unidadeEsq = 264.2,
-                             .paginaEsq = 253.4};
+                                 .reguaDir = 270.1,
+                                 .periodoEsq = 216.7,
+                                 .periodoDir = 270.1,
+                                 .anexoEsq = 247.9,
+                                 .anexoDir = 270.1,
+                                 .anexoTopo = 9.8,
+                                 .unidadeEsq = 264.2,
+                                 .paginaEsq = 253.4};
 constexpr double kLargura = kMedidas.reguaDir - kMedidas.reguaEsq;
 
 constexpr double kAltLinha = 4.0;  // one printed line of 8-point text
@@ -50,7 +51,8 @@ report::Box caixa(double esquerda, double topo, double largura, double altura = 
 }
 
 void textos(report::Band& banda, std::initializer_list<Texto> campos, bool negrito) {
-    for (const Texto& t : campos) banda.addField(caixa(t.esquerda, 0.3, t.largura), t.campo, roman(8, negrito));
+    for (const Texto& t : campos)
+        banda.addField(caixa(t.esquerda, 0.3, t.largura), t.campo, roman(8, negrito));
 }
 
 // The group's (or, with no group, the report's) totals of the three amounts, computed ahead.
@@ -58,8 +60,9 @@ void textos(report::Band& banda, std::initializer_list<Texto> campos, bool negri
 report::SumField& totais(report::Band& banda, const report::Group* grupo, double topo) {
     report::SumField* inicial = nullptr;
     for (const Valor& v : kTotais) {
-        report::SumField& soma = banda.addSum(caixa(v.esquerda, topo, kLarguraValor), v.campo, grupo,
-                                              roman(8, true), QString::fromLatin1(kFormatoValor));
+        report::SumField& soma =
+            banda.addSum(caixa(v.esquerda, topo, kLarguraValor), v.campo, grupo, roman(8, true),
+                         QString::fromLatin1(kFormatoValor));
         if (!inicial) inicial = &soma;
     }
     return *inicial;
@@ -115,15 +118,18 @@ void TdmQuadroEnsino2::montaGrupoQuadro() {
         {240.2, 28.8, linha2, "até o Período", Align::Right},
     };
     for (const Titulo& t : titulos)
-        cab.addLabel(caixa(t.esquerda, t.topo, t.largura), QString::fromUtf8(t.texto), roman(8, true), t.alinhamento);
+        cab.addLabel(caixa(t.esquerda, t.topo, t.largura), QString::fromUtf8(t.texto),
+                     roman(8, true), t.alinhamento);
     cab.addRule(kMedidas.reguaEsq, 8.7, kLargura);
-    ppLblTitulo = &cab.addLabel(caixa(19.6, 9.5, 271.0 - 19.6, 4.2), QString(), roman(9, true), Align::Center);
+    ppLblTitulo = &cab.addLabel(caixa(19.6, 9.5, 271.0 - 19.6, 4.2), QString(), roman(9, true),
+                                Align::Center);
     cab.addRule(kMedidas.reguaEsq, 14.2, kLargura);
     cab.setBeforePrint([this] { ppGroupHeaderBand1BeforePrint(); });
 
     report::Band& rodape = quadro.footer();
     rodape.setHeight(kAltLinha + 1.0);
-    rodape.addLabel(caixa(19.3, 0.8, 100.0), QStringLiteral("SUBTOTAL DAS RECEITAS"), roman(8, true));
+    rodape.addLabel(caixa(19.3, 0.8, 100.0), QStringLiteral("SUBTOTAL DAS RECEITAS"),
+                    roman(8, true));
     totais(rodape, &quadro, 0.8);
 }
 
@@ -145,7 +151,8 @@ void TdmQuadroEnsino2::montaGruposFonte() {
     report::Group& codigo = Relatorio_.addGroup("VINCODIGO");
     codigo.setReprintHeader(true);
     codigo.header().setHeight(kAltLinha);
-    textos(codigo.header(), {{"VINGRUPO", 28.3, 8.5}, {"VINCODIGO", 36.8, 9.2}, {"VINCODIGONOME", 46.0, 134.1}},
+    textos(codigo.header(),
+           {{"VINGRUPO", 28.3, 8.5}, {"VINCODIGO", 36.8, 9.2}, {"VINCODIGONOME", 46.0, 134.1}},
            true);
     totais(codigo.header(), &codigo, 0.3);
 }
@@ -178,7 +185,8 @@ void TdmQuadroEnsino2::montaResumo() {
     totais(resumo, nullptr, 1.3);
     const report::SubReport& complementacao = montaComplementacao(resumo, 7.0);
     MontaAssinaturas(resumo, 19.0, {42.1, 109.0, 176.5});
-    for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR}) regiao->setShiftRelativeTo(&complementacao);
+    for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR})
+        regiao->setShiftRelativeTo(&complementacao);
 }
 
 report::SubReport& TdmQuadroEnsino2::montaComplementacao(report::Band& resumo, double topo) {
@@ -190,18 +198,21 @@ report::SubReport& TdmQuadroEnsino2::montaComplementacao(report::Band& resumo, d
     titulo.setHeight(17.0);
     titulo.addRule(kMedidas.reguaEsq, 1.0, kLargura);
     titulo.addLabel(caixa(kMedidas.reguaEsq, 1.8, kLargura, 5.2),
-                    QStringLiteral("Receitas da Complementação do Fundeb (*)"), roman(12, true), Align::Center);
+                    QStringLiteral("Receitas da Complementação do Fundeb (*)"), roman(12, true),
+                    Align::Center);
     titulo.addRule(kMedidas.reguaEsq, 7.6, kLargura);
     struct Coluna {
         double direita;
         const char* linha1;
         const char* linha2;
     };
-    const Coluna colunas[] = {{231.7, "Transferências", "Recebidas"}, {269.9, "Receitas de Aplicações", "Financeiras"}};
+    const Coluna colunas[] = {{231.7, "Transferências", "Recebidas"},
+                              {269.9, "Receitas de Aplicações", "Financeiras"}};
     for (const Coluna& c : colunas) {
-        titulo.addLabel(caixa(c.direita - 40.0, 8.5, 40.0), QString::fromUtf8(c.linha1), roman(8, true), Align::Right);
-        titulo.addLabel(caixa(c.direita - 40.0, 12.3, 40.0), QString::fromUtf8(c.linha2), roman(8, true),
-                        Align::Right);
+        titulo.addLabel(caixa(c.direita - 40.0, 8.5, 40.0), QString::fromUtf8(c.linha1),
+                        roman(8, true), Align::Right);
+        titulo.addLabel(caixa(c.direita - 40.0, 12.3, 40.0), QString::fromUtf8(c.linha2),
+                        roman(8, true), Align::Right);
     }
 
     report::Band& det = r.detail();
@@ -213,8 +224,10 @@ report::SubReport& TdmQuadroEnsino2::montaComplementacao(report::Band& resumo, d
 
     report::Band& nota = r.summary();
     nota.setHeight(7.0);
-    nota.addLabel(caixa(kMedidas.reguaEsq, 2.0, kLargura, 4.6),
-                  QStringLiteral("(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima."), roman(10));
+    nota.addLabel(
+        caixa(kMedidas.reguaEsq, 2.0, kLargura, 4.6),
+        QStringLiteral("(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima."),
+        roman(10));
     return sub;
 }
 
@@ -223,8 +236,6 @@ void TdmQuadroEnsino2::ppGroupHeaderBand1BeforePrint() {
     ppLblTitulo->setText(vinculadas ? "RECEITAS VINCULADAS (EXCETO FUNDEB)" : "FUNDEB");
 }
 
-std::vector<rowset::RowSet*> TdmQuadroEnsino2::ConjuntosImpressos() {
-    return {&cdsQ2, &cdsFundeb};
-}
+std::vector<rowset::RowSet*> TdmQuadroEnsino2::ConjuntosImpressos() { return {&cdsQ2, &cdsFundeb}; }
 
 }  // namespace edumetra::reports

@@ -14,7 +14,8 @@ const char* const kEntrada = "3";
 const RegistroModulo<TdmQuadroEnsino3> registro{kEntrada};
 
 const char* const kFormatoValor = "#,0.00;-#,0.00";
-const char* const kLegendaVersao = "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)";
+const char* const kLegendaVersao =
+    "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP)";
 
 // The title rules, the shading and the footer run from 5.3 to 278.6; period, annex, unit and
 // page number end there.
@@ -51,11 +52,14 @@ struct Texto {
     double esquerda, largura;
 };
 
-report::Box caixa(double esquerda, double topo, double largura) { return {esquerda, topo, largura, kAltTexto}; }
+report::Box caixa(double esquerda, double topo, double largura) {
+    return {esquerda, topo, largura, kAltTexto};
+}
 
 // Bold texts of a group header on one line.
 void textos(report::Band& banda, std::initializer_list<Texto> campos) {
-    for (const Texto& t : campos) banda.addField(caixa(t.esquerda, 0.3, t.largura), t.campo, roman(8, true));
+    for (const Texto& t : campos)
+        banda.addField(caixa(t.esquerda, 0.3, t.largura), t.campo, roman(8, true));
 }
 
 // The group's (or, with no group, the report's) totals of the five amounts, computed ahead.
@@ -97,13 +101,15 @@ void TdmQuadroEnsino3::montaCabecalho() {
 // Title and subtitle between two rules, the unit at the right of the title line.
 void TdmQuadroEnsino3::montaTitulo(report::Band& cab) {
     cab.addRule(kMedidas.reguaEsq, 22.5, kLargura);
-    TITULO = &cab.addLabel({kMedidas.reguaEsq, 23.5, kLargura, 4.6}, QStringLiteral("Despesas com Educação"),
-                           roman(11, true), Align::Center);
-    ppUnidade = &cab.addLabel(caixa(kMedidas.unidadeEsq, 23.5, kMedidas.reguaDir - kMedidas.unidadeEsq),
-                              QStringLiteral("R$ 1"), roman(8), Align::Right);
+    TITULO = &cab.addLabel({kMedidas.reguaEsq, 23.5, kLargura, 4.6},
+                           QStringLiteral("Despesas com Educação"), roman(11, true), Align::Center);
+    ppUnidade =
+        &cab.addLabel(caixa(kMedidas.unidadeEsq, 23.5, kMedidas.reguaDir - kMedidas.unidadeEsq),
+                      QStringLiteral("R$ 1"), roman(8), Align::Right);
     cab.addLabel({kMedidas.reguaEsq, 28.2, kLargura, 3.8},
-                 QStringLiteral("Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do "
-                                "Exercício e de Exercícios Anteriores"),
+                 QStringLiteral(
+                     "Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do "
+                     "Exercício e de Exercícios Anteriores"),
                  roman(9, false, true), Align::Center);
     cab.addRule(kMedidas.reguaEsq, 32.3, kLargura);
 }
@@ -116,20 +122,24 @@ void TdmQuadroEnsino3::montaColunas(report::Band& cab) {
         const char* texto1;
         const char* texto2;
     };
-    const Titulo titulos[] = {
-        {5.3, 11.0, "Função", nullptr}, {16.9, 11.0, "Sub", "Função"}, {28.3, 13.0, "Fonte", "Recurso"},
-        {42.1, 12.0, "Aplic.", "Cód."}};
+    const Titulo titulos[] = {{5.3, 11.0, "Função", nullptr},
+                              {16.9, 11.0, "Sub", "Função"},
+                              {28.3, 13.0, "Fonte", "Recurso"},
+                              {42.1, 12.0, "Aplic.", "Cód."}};
     for (const Titulo& t : titulos) {
-        cab.addLabel(caixa(t.esquerda, linha1, t.largura), QString::fromUtf8(t.texto1), roman(8, true));
-        if (t.texto2) cab.addLabel(caixa(t.esquerda, linha2, t.largura), QString::fromUtf8(t.texto2), roman(8, true));
+        cab.addLabel(caixa(t.esquerda, linha1, t.largura), QString::fromUtf8(t.texto1),
+                     roman(8, true));
+        if (t.texto2)
+            cab.addLabel(caixa(t.esquerda, linha2, t.largura), QString::fromUtf8(t.texto2),
+                         roman(8, true));
     }
-    cab.addLabel(caixa(62.4, (linha1 + linha2) / 2, 60.0), QStringLiteral("Classificação Econômica"),
-                 roman(8, true));
+    cab.addLabel(caixa(62.4, (linha1 + linha2) / 2, 60.0),
+                 QStringLiteral("Classificação Econômica"), roman(8, true));
     for (const Coluna& c : kValores) {
-        cab.addLabel(caixa(c.esquerda, linha1, kLarguraValor), QString::fromUtf8(c.linha1), roman(8, true),
-                     Align::Right);
-        cab.addLabel(caixa(c.esquerda, linha2, kLarguraValor), QString::fromUtf8(c.linha2), roman(8, true),
-                     Align::Right);
+        cab.addLabel(caixa(c.esquerda, linha1, kLarguraValor), QString::fromUtf8(c.linha1),
+                     roman(8, true), Align::Right);
+        cab.addLabel(caixa(c.esquerda, linha2, kLarguraValor), QString::fromUtf8(c.linha2),
+                     roman(8, true), Align::Right);
     }
     cab.addRule(kMedidas.reguaEsq, 40.3, kLargura);
 }
@@ -158,7 +168,8 @@ void TdmQuadroEnsino3::montaGrupos() {
 
     report::Group& codigo = Relatorio_.addGroup("VINCODIGO");
     codigo.header().setHeight(kAltLinha);
-    textos(codigo.header(), {{"VINGRUPO", 28.3, 8.5}, {"VINCODIGO", 36.8, 8.7}, {"VINCODIGONOME", 45.5, 139.4}});
+    textos(codigo.header(),
+           {{"VINGRUPO", 28.3, 8.5}, {"VINCODIGO", 36.8, 8.7}, {"VINCODIGONOME", 45.5, 139.4}});
     totais(codigo.header(), &codigo, 0.3);
 }
 
@@ -167,10 +178,12 @@ void TdmQuadroEnsino3::montaDetalhe() {
     det.setHeight(kAltLinha);
     // Behind the texts: added first, drawn first.
     ppShape2 = &det.addShape({kMedidas.reguaEsq, 0.0, kLargura, kAltLinha}, QColor(233, 233, 233));
-    const Texto campos[] = {{"FUNCAO", 5.3, 7.1},    {"SUBFUNCAO", 12.4, 8.2}, {"FONGRUPO", 20.6, 7.7},
-                            {"VINGRUPO", 28.3, 8.5}, {"VINCODIGO", 36.8, 9.2}, {"CATEC", 46.0, 18.3},
+    const Texto campos[] = {{"FUNCAO", 5.3, 7.1},     {"SUBFUNCAO", 12.4, 8.2},
+                            {"FONGRUPO", 20.6, 7.7},  {"VINGRUPO", 28.3, 8.5},
+                            {"VINCODIGO", 36.8, 9.2}, {"CATEC", 46.0, 18.3},
                             {"NOME", 65.9, 103.5}};
-    for (const Texto& t : campos) det.addField(caixa(t.esquerda, 0.3, t.largura), t.campo, roman(8));
+    for (const Texto& t : campos)
+        det.addField(caixa(t.esquerda, 0.3, t.largura), t.campo, roman(8));
     det.addLabel(caixa(64.3, 0.3, 1.6), QStringLiteral("-"), roman(8));
     for (const Coluna& c : kValores)
         det.addField(caixa(c.esquerda, 0.3, kLarguraValor), c.campo, roman(8), Align::Right,
@@ -190,8 +203,6 @@ void TdmQuadroEnsino3::montaResumo() {
 
 void TdmQuadroEnsino3::ppDetailBand1BeforePrint() { ppShape2->setVisible(!ppShape2->visible()); }
 
-std::vector<rowset::RowSet*> TdmQuadroEnsino3::ConjuntosImpressos() {
-    return {&cdsQ3};
-}
+std::vector<rowset::RowSet*> TdmQuadroEnsino3::ConjuntosImpressos() { return {&cdsQ3}; }
 
 }  // namespace edumetra::reports

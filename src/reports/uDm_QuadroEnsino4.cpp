@@ -32,7 +32,7 @@ const MedidasLayout kMedidas{.reguaEsq = 8.2,
                              .unidadeEsq = 262.3,
                              .paginaEsq = 245.6};
 
-constexpr double kAltLinha = 4.0;   // one printed line of 8-point text
+constexpr double kAltLinha = 4.0;  // one printed line of 8-point text
 constexpr double kAltTexto = 3.5;
 
 // The four amounts: field, left edge and right edge of the total in the group headers and
@@ -41,15 +41,20 @@ struct ColunaTotal {
     const char* campo;
     double esquerda, direita;
 };
-constexpr ColunaTotal kTotais[] = {
-    {"SALDO_ANT", 171.4, 191.8}, {"ENTRADAS", 194.7, 219.4}, {"SAIDAS", 222.2, 242.7}, {"SALDO", 247.4, 267.8}};
+constexpr ColunaTotal kTotais[] = {{"SALDO_ANT", 171.4, 191.8},
+                                   {"ENTRADAS", 194.7, 219.4},
+                                   {"SAIDAS", 222.2, 242.7},
+                                   {"SALDO", 247.4, 267.8}};
 
-report::Box caixa(double esquerda, double topo, double largura) { return {esquerda, topo, largura, kAltTexto}; }
+report::Box caixa(double esquerda, double topo, double largura) {
+    return {esquerda, topo, largura, kAltTexto};
+}
 
 // A label right-aligned so that it ends at `direita`.
-report::Label& aDireita(report::Band& banda, double direita, double topo, double largura, const char* texto) {
-    return banda.addLabel(caixa(direita - largura, topo, largura), QString::fromUtf8(texto), roman(8, true),
-                          Align::Right);
+report::Label& aDireita(report::Band& banda, double direita, double topo, double largura,
+                        const char* texto) {
+    return banda.addLabel(caixa(direita - largura, topo, largura), QString::fromUtf8(texto),
+                          roman(8, true), Align::Right);
 }
 
 }  // namespace
@@ -128,8 +133,10 @@ void TdmQuadroEnsino4::montaGrupoQuadro(report::Group& grupo) {
     const double largura = kMedidas.reguaDir - kMedidas.reguaEsq;
     ppLblQuadro = &cab.addLabel({8.2, 0.8, 150.0, 4.0}, QString(), roman(9, true));
     cab.addRule(8.2, 5.6, largura);
-    cab.addLabel(caixa(8.2, 6.3, 91.0 - 8.2), QStringLiteral("Classificação Contábil"), roman(8, true), Align::Center);
-    cab.addLabel(caixa(92.3, 6.3, 166.4 - 92.3), QStringLiteral("Domicílio Bancário"), roman(8, true), Align::Center);
+    cab.addLabel(caixa(8.2, 6.3, 91.0 - 8.2), QStringLiteral("Classificação Contábil"),
+                 roman(8, true), Align::Center);
+    cab.addLabel(caixa(92.3, 6.3, 166.4 - 92.3), QStringLiteral("Domicílio Bancário"),
+                 roman(8, true), Align::Center);
     aDireita(cab, 196.4, 6.3, 29.2, "Saldo Ex. Anterior");
     aDireita(cab, 242.6, 6.3, 45.8, "Movimento até o Trimestre");
     aDireita(cab, 272.3, 6.3, 28.6, "Saldo Atual");
@@ -156,7 +163,8 @@ void TdmQuadroEnsino4::montaGrupoQuadro(report::Group& grupo) {
 }
 
 // A one-line header band with the group's totals (none when `totais` is null).
-report::Band& TdmQuadroEnsino4::montaGrupoSimples(report::Group& grupo, const report::Group* totais) {
+report::Band& TdmQuadroEnsino4::montaGrupoSimples(report::Group& grupo,
+                                                  const report::Group* totais) {
     report::Band& cab = grupo.header();
     cab.setHeight(kAltLinha);
     if (totais) montaTotais(cab, totais, 0.3);
@@ -165,8 +173,8 @@ report::Band& TdmQuadroEnsino4::montaGrupoSimples(report::Group& grupo, const re
 
 void TdmQuadroEnsino4::montaTotais(report::Band& banda, const report::Group* grupo, double topo) {
     for (const ColunaTotal& c : kTotais)
-        banda.addSum(caixa(c.esquerda, topo, c.direita - c.esquerda), c.campo, grupo, roman(8, true),
-                     QString::fromLatin1(kFormatoValor));
+        banda.addSum(caixa(c.esquerda, topo, c.direita - c.esquerda), c.campo, grupo,
+                     roman(8, true), QString::fromLatin1(kFormatoValor));
 }
 
 void TdmQuadroEnsino4::montaDetalhe() {
@@ -176,12 +184,15 @@ void TdmQuadroEnsino4::montaDetalhe() {
         const char* nome;
         double esquerda, largura;
     };
-    const Campo textos[] = {{"VINGRUPO", 18.5, 6.1},  {"VINCODIGO", 24.6, 6.1}, {"VINCODIGONOME", 32.3, 59.3},
-                            {"BANCO", 92.1, 10.8},    {"AGENCIA", 102.9, 13.8}, {"CONTA", 116.7, 20.9},
+    const Campo textos[] = {{"VINGRUPO", 18.5, 6.1},       {"VINCODIGO", 24.6, 6.1},
+                            {"VINCODIGONOME", 32.3, 59.3}, {"BANCO", 92.1, 10.8},
+                            {"AGENCIA", 102.9, 13.8},      {"CONTA", 116.7, 20.9},
                             {"CONTANOME", 137.6, 28.8}};
     for (const Campo& c : textos) det.addField(caixa(c.esquerda, 0.3, c.largura), c.nome, roman(8));
     det.addLabel(caixa(30.7, 0.3, 1.6), QStringLiteral("-"), roman(8));
-    const Campo valores[] = {{"SALDO_ANT", 167.2, 24.6}, {"ENTRADAS", 196.8, 22.6}, {"SAIDAS", 219.9, 22.8},
+    const Campo valores[] = {{"SALDO_ANT", 167.2, 24.6},
+                             {"ENTRADAS", 196.8, 22.6},
+                             {"SAIDAS", 219.9, 22.8},
                              {"SALDO", 243.7, 24.1}};
     for (const Campo& c : valores)
         det.addField(caixa(c.esquerda, 0.3, c.largura), c.nome, roman(8), Align::Right,
@@ -193,7 +204,9 @@ void TdmQuadroEnsino4::montaDetalhe() {
 
 // A zero balance is neither debit nor credit: its mark is left blank.
 void TdmQuadroEnsino4::ppDetailBandBeforePrint() {
-    const auto naoZero = [this](const char* campo) { return std::abs(cdsQ4.value(campo).asDouble()) >= 0.005; };
+    const auto naoZero = [this](const char* campo) {
+        return std::abs(cdsQ4.value(campo).asDouble()) >= 0.005;
+    };
     ppTipoAnt_->setVisible(naoZero("SALDO_ANT"));
     ppTipo_->setVisible(naoZero("SALDO"));
 }
@@ -224,14 +237,18 @@ void TdmQuadroEnsino4::ppGroupHeaderBand7BeforePrint() {
     ppSEQ->setText(cdsQ4.value("GRUPO").asString());
 }
 
-void TdmQuadroEnsino4::ppGroupHeaderBand3BeforePrint() { cabecalhoFonte_->setVisible(quadroAtual() != "1"); }
-
-void TdmQuadroEnsino4::ppGroupHeaderBand4BeforePrint() { cabecalhoGrupo_->setVisible(quadroAtual() != "2"); }
-
-void TdmQuadroEnsino4::ppGroupHeaderBand5BeforePrint() { cabecalhoTitulo_->setVisible(quadroAtual() != "2"); }
-
-std::vector<rowset::RowSet*> TdmQuadroEnsino4::ConjuntosImpressos() {
-    return {&cdsQ4};
+void TdmQuadroEnsino4::ppGroupHeaderBand3BeforePrint() {
+    cabecalhoFonte_->setVisible(quadroAtual() != "1");
 }
+
+void TdmQuadroEnsino4::ppGroupHeaderBand4BeforePrint() {
+    cabecalhoGrupo_->setVisible(quadroAtual() != "2");
+}
+
+void TdmQuadroEnsino4::ppGroupHeaderBand5BeforePrint() {
+    cabecalhoTitulo_->setVisible(quadroAtual() != "2");
+}
+
+std::vector<rowset::RowSet*> TdmQuadroEnsino4::ConjuntosImpressos() { return {&cdsQ4}; }
 
 }  // namespace edumetra::reports

@@ -18,14 +18,17 @@ namespace {
 const char* const kEntrada = "5";
 const RegistroModulo<TdmQuadroEnsino5> registro{kEntrada};
 
-const char* const kLegendaVersao = "Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - AUDESP)";
+const char* const kLegendaVersao =
+    "Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - AUDESP)";
 const char* const kAplicacaoMinima = "APLICAÇÃO MÍNIMA - PROFISSIONAIS DA EDUCAÇÃO BÁSICA";
 const char* const kDespesasLiquidas = "DESPESAS LÍQUIDAS";
 const char* const kNotaProfissionais =
-    "*No percentual de aplicação dos profissionais da educação não são considerados os valores relativos ao "
+    "*No percentual de aplicação dos profissionais da educação não são considerados os valores "
+    "relativos ao "
     "VAAR, conforme Art. 26 da Lei 14.113/2020";
 const char* const kNotaFundeb =
-    "**No percentual de aplicação dos recursos do FUNDEB são considerados os valores relativos à Complementação "
+    "**No percentual de aplicação dos recursos do FUNDEB são considerados os valores relativos à "
+    "Complementação "
     "da União, conforme § 3º do Art. 25 da Lei 14.113/2020";
 
 // Title and footer rules across the expenditure table; annex and period end at 277.5.
@@ -46,7 +49,9 @@ Box caixa(double esquerda, double topo, double largura, double altura = kAltText
     return {esquerda, topo, largura, altura};
 }
 
-std::string campoTexto(const rowset::RowSet& dados, const char* campo) { return dados.value(campo).asString(); }
+std::string campoTexto(const rowset::RowSet& dados, const char* campo) {
+    return dados.value(campo).asString();
+}
 
 }  // namespace
 
@@ -85,8 +90,9 @@ void TdmQuadroEnsino5::montaGrupoQuadro() {
     tabela.setReprintHeader(true);
     report::Band& colunas = tabela.header();
     colunas.addRule(kTabelaEsq, 0.5, kTabelaLargura);
-    colunas.addLabel(caixa(kTabelaEsq, 1.1, kTabelaLargura, 4.0), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB"),
-                     roman(9, true), Align::Center);
+    colunas.addLabel(caixa(kTabelaEsq, 1.1, kTabelaLargura, 4.0),
+                     QStringLiteral("DESPESAS COM RECURSOS DO FUNDEB"), roman(9, true),
+                     Align::Center);
     colunas.addRule(kTabelaEsq, 5.5, kTabelaLargura, kReguaGrossa);
     colunas.setHeight(colunasDespesa(colunas, 6.1, true));
 }
@@ -99,12 +105,14 @@ void TdmQuadroEnsino5::montaReceitas(report::Band& banda) {
 
     cabecalhoReceitas_ = &grupo.header();
     cabecalhoReceitas_->setHeight(13.6);
-    cabecalhoReceitas_->addField(caixa(8.7, 0.5, 116.7, 4.0), "GRUPO", roman(9, true), Align::Center);
+    cabecalhoReceitas_->addField(caixa(8.7, 0.5, 116.7, 4.0), "GRUPO", roman(9, true),
+                                 Align::Center);
     cabecalhoReceitas_->addRule(7.9, 5.0, 131.2, kReguaGrossa);
-    cabecalhoReceitas_->addLabel(caixa(80.2, 5.6, 111.7 - 80.2), QStringLiteral("Previsão Atualizada"),
-                                 roman(8, true), Align::Right);
-    cabecalhoReceitas_->addLabel(caixa(113.5, 5.6, 139.2 - 113.5), QStringLiteral("Arrecadação"), roman(8, true),
+    cabecalhoReceitas_->addLabel(caixa(80.2, 5.6, 111.7 - 80.2),
+                                 QStringLiteral("Previsão Atualizada"), roman(8, true),
                                  Align::Right);
+    cabecalhoReceitas_->addLabel(caixa(113.5, 5.6, 139.2 - 113.5), QStringLiteral("Arrecadação"),
+                                 roman(8, true), Align::Right);
     cabecalhoReceitas_->addLabel(caixa(113.5, 9.2, 139.2 - 113.5), QStringLiteral("até o Período"),
                                  roman(8, true), Align::Right);
     cabecalhoReceitas_->addRule(83.6, 13.0, 56.6);
@@ -120,7 +128,8 @@ void TdmQuadroEnsino5::montaReceitas(report::Band& banda) {
     rodapeReceitas_ = &grupo.footer();
     rodapeReceitas_->setHeight(4.8);
     rodapeReceitas_->addRule(83.6, 0.3, 56.6);
-    rodapeReceitas_->addLabel(caixa(8.5, 0.8, 70.0), QStringLiteral("Total da Receita"), roman(8, true));
+    rodapeReceitas_->addLabel(caixa(8.5, 0.8, 70.0), QStringLiteral("Total da Receita"),
+                              roman(8, true));
     for (const auto& [campo, esquerda] : {std::pair{"VALOR1", 85.5}, std::pair{"VALOR2", 113.0}})
         rodapeReceitas_->addSum(caixa(esquerda, 0.8, 26.7), campo, &grupo, roman(8, true),
                                 QString::fromLatin1(kFormatoValor));
@@ -133,7 +142,8 @@ void TdmQuadroEnsino5::montaGrupoDespesas() {
     grupo.setKeepTogether(true);
     report::Band& cab = grupo.header();
     cab.setHeight(5.8);
-    cab.addField(caixa(kTabelaEsq, 0.5, 278.7 - kTabelaEsq, 4.0), "GRUPO", roman(9, true), Align::Center);
+    cab.addField(caixa(kTabelaEsq, 0.5, 278.7 - kTabelaEsq, 4.0), "GRUPO", roman(9, true),
+                 Align::Center);
     cab.addRule(kTabelaEsq, 5.2, kTabelaLargura, kReguaGrossa);
 
     rodapeGrupo_ = &grupo.footer();
@@ -145,8 +155,8 @@ void TdmQuadroEnsino5::montaGrupoDespesas() {
 
     cabecalhoSubgrupo_ = &Relatorio_.addGroup("SUBGRUPO").header();
     cabecalhoSubgrupo_->setHeight(5.2);
-    cabecalhoSubgrupo_->addField(caixa(kTabelaEsq, 0.4, 92.9 - kTabelaEsq, 4.0), "SUBGRUPO", roman(9, true),
-                                 Align::Center);
+    cabecalhoSubgrupo_->addField(caixa(kTabelaEsq, 0.4, 92.9 - kTabelaEsq, 4.0), "SUBGRUPO",
+                                 roman(9, true), Align::Center);
     cabecalhoSubgrupo_->addRule(kTabelaEsq, 4.7, kTabelaLargura);
     cabecalhoSubgrupo_->setBeforePrint([this] { ppGroupHeaderBand5BeforePrint(); });
 }
@@ -164,22 +174,27 @@ void TdmQuadroEnsino5::montaResumo() {
     resumo.setDynamicHeight(true);
     resumo.setHeight(57.4);
     const AplicacaoVAAT capital{
-        "Recursos recebidos a título de Complementação da União VAAT - Aplicação em Despesas de Capital - art. 27 "
+        "Recursos recebidos a título de Complementação da União VAAT - Aplicação em Despesas de "
+        "Capital - art. 27 "
         "Lei 14.113/2020",
         "Percentual mínimo de aplicação - Despesa de Capital", "15%", true, true};
-    const report::Region& d =
-        aplicacaoVAAT(resumo, caixa(0.0, 0.5, kLarguraPagina, 16.0), cdsQ5D, capital, &PP_VAAT_ARRECADADO);
+    const report::Region& d = aplicacaoVAAT(resumo, caixa(0.0, 0.5, kLarguraPagina, 16.0), cdsQ5D,
+                                            capital, &PP_VAAT_ARRECADADO);
     const AplicacaoVAAT infantil{
-        "Recursos recebidos a título de Complementação da União VAAT - Aplicação em Educação Infantil - art. 28 "
+        "Recursos recebidos a título de Complementação da União VAAT - Aplicação em Educação "
+        "Infantil - art. 28 "
         "caput e art. 28, parágrafo único, da Lei 14.113/2020",
         "Percentual mínimo de aplicação - Educação Infantil", "50%", false, false};
-    report::Region& e = aplicacaoVAAT(resumo, caixa(0.0, 17.0, kLarguraPagina, 15.0), cdsQ5E, infantil, nullptr);
+    report::Region& e =
+        aplicacaoVAAT(resumo, caixa(0.0, 17.0, kLarguraPagina, 15.0), cdsQ5E, infantil, nullptr);
     e.setShiftRelativeTo(&d);
     MontaAssinaturas(resumo, 36.8, {42.1, 109.0, 176.5});
     for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR}) regiao->setShiftRelativeTo(&e);
 }
 
-std::string TdmQuadroEnsino5::VaatArrecadado() const { return PP_VAAT_ARRECADADO->text().toStdString(); }
+std::string TdmQuadroEnsino5::VaatArrecadado() const {
+    return PP_VAAT_ARRECADADO->text().toStdString();
+}
 
 void TdmQuadroEnsino5::ppGroupFooterBand1BeforePrint() {
     rodapeReceitas_->setVisible(campoTexto(cdsQ5A, "GRUPO") != kAplicacaoMinima);
@@ -194,7 +209,8 @@ void TdmQuadroEnsino5::ppGroupFooterBand4BeforePrint() {
 }
 
 void TdmQuadroEnsino5::ppGroupHeaderBand5BeforePrint() {
-    cabecalhoSubgrupo_->setVisible(!QString::fromStdString(campoTexto(cdsQ5C, "SUBGRUPO")).trimmed().isEmpty());
+    cabecalhoSubgrupo_->setVisible(
+        !QString::fromStdString(campoTexto(cdsQ5C, "SUBGRUPO")).trimmed().isEmpty());
 }
 
 std::vector<rowset::RowSet*> TdmQuadroEnsino5::ConjuntosImpressos() {
@@ -204,8 +220,8 @@ std::vector<rowset::RowSet*> TdmQuadroEnsino5::ConjuntosImpressos() {
 void TdmQuadroEnsino5::VinculaResultado(const statements::ResultadoQuadro& resultado) {
     ModuloRelatorio::VinculaResultado(resultado);
     const auto vaat = resultado.totais.find("ARRECADADO_VAAT");
-    PP_VAAT_ARRECADADO->setText(report::formatNumber(vaat == resultado.totais.end() ? 0.0 : vaat->second,
-                                                     QStringLiteral("#,0.00")));
+    PP_VAAT_ARRECADADO->setText(report::formatNumber(
+        vaat == resultado.totais.end() ? 0.0 : vaat->second, QStringLiteral("#,0.00")));
 }
 
 }  // namespace edumetra::reports

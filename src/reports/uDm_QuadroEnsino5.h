@@ -29,7 +29,8 @@ public:
     // The VAAT complementation collected, as sub-report D prints it.
     std::string VaatArrecadado() const;
 
-    void ppGroupFooterBand1BeforePrint();  // part A's group footer: receipt totals but for the minimum
+    void
+    ppGroupFooterBand1BeforePrint();  // part A's group footer: receipt totals but for the minimum
     void ppGroupHeaderBand1BeforePrint();  // part A's group header: column captions
     void ppGroupFooterBand4BeforePrint();  // GRUPO footer: the footnotes after the net lines
     void ppGroupHeaderBand5BeforePrint();  // SUBGRUPO header: only for a sub-group caption

@@ -18,7 +18,8 @@ const RegistroModulo<TdmQuadroEnsino51> registro{kEntrada};
 const char* const kFormatoValor = "#,0.00;-#,0.00";
 const char* const kFormatoPercentual = "#,0.00 %";
 const char* const kLegendaVersao =
-    "Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores  -  (Layout de acordo com Quadro 5.1 - AUDESP)";
+    "Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores  -  (Layout de acordo com "
+    "Quadro 5.1 - AUDESP)";
 
 // The rules run from 5.3 to 278.6; period, annex, unit and page number end near there.
 constexpr MedidasLayout kMedidas{.reguaEsq = 5.3,
@@ -89,8 +90,8 @@ void TdmQuadroEnsino51::montaCabecalho() {
     MontaBlocoEntidade(cab, kMedidas);
     MontaBlocoTitulo(cab, "Aplicações com Recursos do FUNDEF", kMedidas);
     // The subtitle's 11-point line needs the room down to 33.4; the rule goes under it.
-    cab.addLabel(caixa(kMedidas.reguaEsq, 28.9, kLargura, 4.5), QStringLiteral("Saldo de Exercícios Anteriores"),
-                 roman(11), Align::Center);
+    cab.addLabel(caixa(kMedidas.reguaEsq, 28.9, kLargura, 4.5),
+                 QStringLiteral("Saldo de Exercícios Anteriores"), roman(11), Align::Center);
     cab.addRule(kMedidas.reguaEsq, 33.6, kLargura);
 }
 
@@ -105,7 +106,8 @@ void TdmQuadroEnsino51::montaGrupoQuadro() {
     report::Report& a = cab.addSubReport({0.0, 0.0, kLargura + kMedidas.reguaEsq, 5.0}).report();
     a.setPipeline(&cdsQ51A);
     a.title().setHeight(5.0);
-    a.title().addLabel(caixa(8.7, 0.4, 150.0, 4.2), QStringLiteral("RECEITAS DE EXERCÍCIOS ANTERIORES NÃO APLICADAS"),
+    a.title().addLabel(caixa(8.7, 0.4, 150.0, 4.2),
+                       QStringLiteral("RECEITAS DE EXERCÍCIOS ANTERIORES NÃO APLICADAS"),
                        roman(9, true));
     linhasValor(a.detail());
 
@@ -114,19 +116,20 @@ void TdmQuadroEnsino51::montaGrupoQuadro() {
     report::Band& colunas = tabela.header();
     constexpr double t = 1.0;
     colunas.addRule(kMedidas.reguaEsq, t, kLargura);
-    colunas.addLabel(caixa(5.6, t + 0.8, 278.9 - 5.6, 4.2), QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"),
-                     roman(9, true), Align::Center);
+    colunas.addLabel(caixa(5.6, t + 0.8, 278.9 - 5.6, 4.2),
+                     QStringLiteral("DESPESAS COM RECURSOS DO FUNDEF"), roman(9, true),
+                     Align::Center);
     colunas.addRule(kMedidas.reguaEsq, t + 5.4, kLargura, kRegraDupla);
     for (const Coluna& c : kColunas) {
-        colunas.addLabel(caixa(c.esquerdaTitulo, t + 6.2, kLarguraTitulo), QString::fromUtf8(c.titulo), roman(8, true),
-                         Align::Center);
-        colunas.addLabel(caixa(c.esquerdaTitulo, t + 9.7, kLarguraTitulo), QString::fromUtf8(c.subtitulo),
-                         roman(8, true), Align::Center);
+        colunas.addLabel(caixa(c.esquerdaTitulo, t + 6.2, kLarguraTitulo),
+                         QString::fromUtf8(c.titulo), roman(8, true), Align::Center);
+        colunas.addLabel(caixa(c.esquerdaTitulo, t + 9.7, kLarguraTitulo),
+                         QString::fromUtf8(c.subtitulo), roman(8, true), Align::Center);
         colunas.addRule(c.esquerdaTitulo, t + 13.4, kLarguraTitulo);
-        colunas.addLabel(caixa(c.esquerdaValor, t + 14.0, kLarguraValor), QStringLiteral("Valor"), roman(8, true),
-                         Align::Right);
-        colunas.addLabel(caixa(c.esquerdaPercentual, t + 14.0, kLarguraPercentual), QStringLiteral("%"),
+        colunas.addLabel(caixa(c.esquerdaValor, t + 14.0, kLarguraValor), QStringLiteral("Valor"),
                          roman(8, true), Align::Right);
+        colunas.addLabel(caixa(c.esquerdaPercentual, t + 14.0, kLarguraPercentual),
+                         QStringLiteral("%"), roman(8, true), Align::Right);
     }
     colunas.addRule(93.4, t + 18.0, 277.3 - 93.4);
     colunas.setHeight(t + 18.8);
@@ -144,7 +147,8 @@ void TdmQuadroEnsino51::montaGruposAplicacao() {
 
     report::Band& cabSubgrupo = Relatorio_.addGroup("SUBGRUPO").header();
     cabSubgrupo.setHeight(4.8);
-    cabSubgrupo.addField(caixa(5.6, 0.3, 92.9 - 5.6, 4.0), "SUBGRUPO", roman(9, true), Align::Center);
+    cabSubgrupo.addField(caixa(5.6, 0.3, 92.9 - 5.6, 4.0), "SUBGRUPO", roman(9, true),
+                         Align::Center);
     cabSubgrupo.addRule(kMedidas.reguaEsq, 4.4, kLargura);
 }
 
@@ -155,8 +159,8 @@ void TdmQuadroEnsino51::montaDetalhe() {
     for (const Coluna& c : kColunas) {
         det.addField(caixa(c.esquerdaValor, 0.4, kLarguraValor), c.valor, roman(8), Align::Right,
                      QString::fromLatin1(kFormatoValor));
-        det.addField(caixa(c.esquerdaPercentual, 0.4, kLarguraPercentual), c.percentual, roman(8), Align::Right,
-                     QString::fromLatin1(kFormatoPercentual));
+        det.addField(caixa(c.esquerdaPercentual, 0.4, kLarguraPercentual), c.percentual, roman(8),
+                     Align::Right, QString::fromLatin1(kFormatoPercentual));
     }
 }
 
@@ -176,7 +180,8 @@ void TdmQuadroEnsino51::montaResumo() {
     linhasValor(c.detail());
 
     MontaAssinaturas(resumo, 6.0, {42.1, 109.0, 176.5});
-    for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR}) regiao->setShiftRelativeTo(&saldo);
+    for (report::Region* regiao : {RegionESQ, RegionCEN, RegionDIR})
+        regiao->setShiftRelativeTo(&saldo);
 }
 
 std::vector<rowset::RowSet*> TdmQuadroEnsino51::ConjuntosImpressos() {

@@ -49,10 +49,14 @@ struct Coluna {
     bool percentual;
 };
 constexpr Coluna kColunas[] = {
-    {"DOTACAO", 93.4, 30.4, 93.4, 30.4, false},        {"DOTACAO_PER", 124.6, 14.3, 125.4, 13.5, true},
-    {"EMPENHADO", 139.4, 30.4, 139.4, 30.4, false},    {"EMPENHADO_PER", 170.7, 14.3, 171.4, 13.5, true},
-    {"LIQUIDADO", 185.5, 30.4, 185.5, 30.4, false},    {"LIQUIDADO_PER", 216.7, 14.3, 217.5, 13.5, true},
-    {"PAGO", 232.0, 30.4, 232.0, 30.4, false},         {"PAGO_PER", 263.0, 14.3, 263.8, 13.5, true},
+    {"DOTACAO", 93.4, 30.4, 93.4, 30.4, false},
+    {"DOTACAO_PER", 124.6, 14.3, 125.4, 13.5, true},
+    {"EMPENHADO", 139.4, 30.4, 139.4, 30.4, false},
+    {"EMPENHADO_PER", 170.7, 14.3, 171.4, 13.5, true},
+    {"LIQUIDADO", 185.5, 30.4, 185.5, 30.4, false},
+    {"LIQUIDADO_PER", 216.7, 14.3, 217.5, 13.5, true},
+    {"PAGO", 232.0, 30.4, 232.0, 30.4, false},
+    {"PAGO_PER", 263.0, 14.3, 263.8, 13.5, true},
 };
 
 bool ehDotacao(const Coluna& c) { return std::string_view(c.campo).starts_with("DOTACAO"); }
@@ -122,9 +126,12 @@ report::SubReport& TdmQuadroEnsino6::montaReceitas(report::Band& banda) {
     cab.setHeight(13.6);
     cab.addField(caixa(8.7, 0.3, 116.7, 4.0), "GRUPO", roman(9, true), Align::Center);
     cab.addRule(7.9, 4.6, 118.0, kPenaGrossa);
-    cab.addLabel(caixa(65.6, 5.4, 97.1 - 65.6), QStringLiteral("Previsão Atualizada"), roman(8, true), Align::Right);
-    cab.addLabel(caixa(99.0, 5.4, 124.7 - 99.0), QStringLiteral("Arrecadação"), roman(8, true), Align::Right);
-    cab.addLabel(caixa(99.0, 9.0, 124.7 - 99.0), QStringLiteral("até o Período"), roman(8, true), Align::Right);
+    cab.addLabel(caixa(65.6, 5.4, 97.1 - 65.6), QStringLiteral("Previsão Atualizada"),
+                 roman(8, true), Align::Right);
+    cab.addLabel(caixa(99.0, 5.4, 124.7 - 99.0), QStringLiteral("Arrecadação"), roman(8, true),
+                 Align::Right);
+    cab.addLabel(caixa(99.0, 9.0, 124.7 - 99.0), QStringLiteral("até o Período"), roman(8, true),
+                 Align::Right);
     cab.addRule(69.1, 12.9, 56.6);
 
     report::Group& subgrupo = r.addGroup("SUBGRUPO");
@@ -163,11 +170,13 @@ void TdmQuadroEnsino6::montaMinimo(report::Band& banda) {
 
     report::Band& det = r.detail();
     det.setHeight(8.5);
-    const std::pair<const char*, const char*> colunas[] = {{"COLUNA1", "VALOR1"}, {"COLUNA2", "VALOR2"}};
+    const std::pair<const char*, const char*> colunas[] = {{"COLUNA1", "VALOR1"},
+                                                           {"COLUNA2", "VALOR2"}};
     double esquerda = 7.9;
     for (const auto& [legenda, valor] : colunas) {
         det.addField(caixa(esquerda, 0.6, 47.4), legenda, roman(8, true), Align::Right);
-        det.addField(caixa(esquerda, 4.4, 47.4), valor, roman(8), Align::Right, QString::fromLatin1(kFormatoValor));
+        det.addField(caixa(esquerda, 4.4, 47.4), valor, roman(8), Align::Right,
+                     QString::fromLatin1(kFormatoValor));
         esquerda = 61.1;
     }
 
@@ -180,8 +189,8 @@ void TdmQuadroEnsino6::montaMinimo(report::Band& banda) {
 void TdmQuadroEnsino6::montaCabecalhoDespesas(report::Band& banda) {
     const double largura = kTabelaDir - kTabelaEsq;
     banda.addRule(kTabelaEsq, 1.0, largura);
-    banda.addLabel(caixa(kTabelaEsq, 1.7, largura, 4.0), QStringLiteral("DESPESAS PRÓPRIAS EM EDUCAÇÃO"),
-                   roman(9, true), Align::Center);
+    banda.addLabel(caixa(kTabelaEsq, 1.7, largura, 4.0),
+                   QStringLiteral("DESPESAS PRÓPRIAS EM EDUCAÇÃO"), roman(9, true), Align::Center);
     banda.addRule(kTabelaEsq, 6.1, largura, kPenaGrossa);
     struct Cabeca {
         double esquerda;
@@ -194,15 +203,16 @@ void TdmQuadroEnsino6::montaCabecalhoDespesas(report::Band& banda) {
                               {185.5, "Despesa Liquidada", "(até o Período)"},
                               {231.8, "Despesa Paga", "(até o Período)"}};
     for (const Cabeca& c : cabecas) {
-        banda.addLabel(caixa(c.esquerda, 7.1, kLarguraCabeca), QString::fromUtf8(c.linha1), roman(8, true),
-                       Align::Center);
-        banda.addLabel(caixa(c.esquerda, 10.6, kLarguraCabeca), QString::fromUtf8(c.linha2), roman(8, true),
-                       Align::Center);
+        banda.addLabel(caixa(c.esquerda, 7.1, kLarguraCabeca), QString::fromUtf8(c.linha1),
+                       roman(8, true), Align::Center);
+        banda.addLabel(caixa(c.esquerda, 10.6, kLarguraCabeca), QString::fromUtf8(c.linha2),
+                       roman(8, true), Align::Center);
         banda.addRule(c.esquerda + 0.5, 14.5, kLarguraCabeca - 1.0);
     }
     for (const Coluna& c : kColunas)
-        banda.addLabel(caixa(c.esquerda, 15.1, c.largura), c.percentual ? QStringLiteral("%") : QStringLiteral("Valor"),
-                       roman(8, true), Align::Center);
+        banda.addLabel(caixa(c.esquerda, 15.1, c.largura),
+                       c.percentual ? QStringLiteral("%") : QStringLiteral("Valor"), roman(8, true),
+                       Align::Center);
     banda.addRule(93.4, 19.0, kTabelaFim - 93.4);
 }
 
@@ -210,8 +220,8 @@ void TdmQuadroEnsino6::montaCabecalhoDespesas(report::Band& banda) {
 // remembered so that the GRUPO header can hide them.
 void TdmQuadroEnsino6::montaTotais(report::Band& banda, const report::Group& grupo, double topo) {
     for (const Coluna& c : kColunas) {
-        report::SumField& soma =
-            banda.addSum(caixa(c.totalEsquerda, topo, c.totalLargura), c.campo, &grupo, roman(8, true), formato(c));
+        report::SumField& soma = banda.addSum(caixa(c.totalEsquerda, topo, c.totalLargura), c.campo,
+                                              &grupo, roman(8, true), formato(c));
         if (ehDotacao(c)) colunasDotacao_.push_back(&soma);
     }
 }
@@ -222,8 +232,10 @@ void TdmQuadroEnsino6::montaGruposDespesas() {
     cabecalhoGrupo_ = &grupo.header();
     cabecalhoGrupo_->setHeight(9.3);
     cabecalhoGrupo_->addRule(kTabelaEsq, 0.3, 278.7 - kTabelaEsq, kPenaGrossa);
-    cabecalhoGrupo_->addField(caixa(kTabelaEsq, 0.9, 278.7 - kTabelaEsq, 4.0), "GRUPO", roman(9, true), Align::Center);
-    cabecalhoGrupo_->addLabel(caixa(kTabelaEsq, 5.3, 30.0), QStringLiteral("TOTAL"), roman(8, true));
+    cabecalhoGrupo_->addField(caixa(kTabelaEsq, 0.9, 278.7 - kTabelaEsq, 4.0), "GRUPO",
+                              roman(9, true), Align::Center);
+    cabecalhoGrupo_->addLabel(caixa(kTabelaEsq, 5.3, 30.0), QStringLiteral("TOTAL"),
+                              roman(8, true));
     montaTotais(*cabecalhoGrupo_, grupo, 5.3);
     cabecalhoGrupo_->setBeforePrint([this] { ppGroupHeaderBand4BeforePrint(); });
     rodapeGrupo_ = &grupo.footer();
@@ -243,8 +255,8 @@ void TdmQuadroEnsino6::montaDetalhe() {
     det.setHeight(4.2);
     det.addField(caixa(kTabelaEsq, 0.3, 87.0), "TITULO", roman(8));
     for (const Coluna& c : kColunas) {
-        report::DataField& campo =
-            det.addField(caixa(c.esquerda, 0.3, c.largura), c.campo, roman(8), Align::Right, formato(c));
+        report::DataField& campo = det.addField(caixa(c.esquerda, 0.3, c.largura), c.campo,
+                                                roman(8), Align::Right, formato(c));
         if (ehDotacao(c)) colunasDotacao_.push_back(&campo);
     }
     det.addRule(kTabelaEsq, 4.0, kTabelaFim - kTabelaEsq);
@@ -253,12 +265,14 @@ void TdmQuadroEnsino6::montaDetalhe() {
 
 void TdmQuadroEnsino6::RelatorioBeforePrint() {
     ModuloRelatorio::RelatorioBeforePrint();
-    Relatorio_.summary().setVisible(RegionESQ->visible() || RegionCEN->visible() || RegionDIR->visible());
+    Relatorio_.summary().setVisible(RegionESQ->visible() || RegionCEN->visible() ||
+                                    RegionDIR->visible());
 }
 
 // The FUNDEB retained line prints as its sub-group heading only, with the same caption and amounts.
 void TdmQuadroEnsino6::ppDetailBand1BeforePrint() {
-    Relatorio_.detail().setVisible(aparado(cdsQ6C, "SUBGRUPO") != "FUNDEB RETIDO E NÃO APLICADO NO RETORNO");
+    Relatorio_.detail().setVisible(aparado(cdsQ6C, "SUBGRUPO") !=
+                                   "FUNDEB RETIDO E NÃO APLICADO NO RETORNO");
 }
 
 void TdmQuadroEnsino6::ppGroupFooterBand2BeforePrint() {

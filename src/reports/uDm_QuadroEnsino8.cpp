@@ -69,8 +69,9 @@ void TdmQuadroEnsino8::montaCabecalho() {
     cab.addRule(kMedidas.reguaEsq, 22.5, largura);
     TITULO = &cab.addLabel({kMedidas.reguaEsq, 23.5, kTituloDir - kMedidas.reguaEsq, 4.6},
                            QString::fromUtf8(kTitulo), roman(11, true), Align::Center);
-    ppUnidade = &cab.addLabel({kMedidas.unidadeEsq, 23.5, kMedidas.reguaDir - kMedidas.unidadeEsq, 3.5},
-                              QStringLiteral("R$ 1"), roman(8), Align::Right);
+    ppUnidade =
+        &cab.addLabel({kMedidas.unidadeEsq, 23.5, kMedidas.reguaDir - kMedidas.unidadeEsq, 3.5},
+                      QStringLiteral("R$ 1"), roman(8), Align::Right);
     cab.addRule(kMedidas.reguaEsq, 28.6, largura);
 }
 
@@ -87,13 +88,13 @@ void TdmQuadroEnsino8::montaRodape() {
     rodape.setHeight(11.9);
     rodape.addRule(kMedidas.reguaEsq, 1.6, kMedidas.reguaDir - kMedidas.reguaEsq);
     const double largura = kMedidas.paginaEsq - kMedidas.reguaEsq;
-    rodape.addLabel({kMedidas.reguaEsq, 2.6, largura, 3.2}, QString::fromUtf8(kTitulo) + u' ', roman(7));
+    rodape.addLabel({kMedidas.reguaEsq, 2.6, largura, 3.2}, QString::fromUtf8(kTitulo) + u' ',
+                    roman(7));
     ppLabelVersao = &rodape.addLabel({kMedidas.reguaEsq, 6.0, largura, 3.2}, QString(), roman(7));
-    rodape.addPageNumber({kMedidas.paginaEsq, 6.3, 189.1 - kMedidas.paginaEsq, 3.5}, roman(8), Align::Right);
+    rodape.addPageNumber({kMedidas.paginaEsq, 6.3, 189.1 - kMedidas.paginaEsq, 3.5}, roman(8),
+                         Align::Right);
 }
 
-std::vector<rowset::RowSet*> TdmQuadroEnsino8::ConjuntosImpressos() {
-    return {&cdsQ8};
-}
+std::vector<rowset::RowSet*> TdmQuadroEnsino8::ConjuntosImpressos() { return {&cdsQ8}; }
 
 }  // namespace edumetra::reports

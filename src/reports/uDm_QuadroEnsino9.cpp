@@ -99,7 +99,8 @@ void TdmQuadroEnsino9::montaQuadroA() {
     titulo.addRule(0.0, 5.8, kLargura);
     montaColunaA(esquerda, 9);
 
-    report::Report& direita = cab.addSubReport({kColunaDir, kAltTituloA, kLarguraDir, 5.0}).report();
+    report::Report& direita =
+        cab.addSubReport({kColunaDir, kAltTituloA, kLarguraDir, 5.0}).report();
     direita.setPipeline(&cdsQ9A2);
     montaColunaA(direita, 8);
 }
@@ -111,7 +112,8 @@ void TdmQuadroEnsino9::montaColunaA(report::Report& coluna, double tamanhoGrupo)
     report::Band& cab = grupo.header();
     cab.setHeight(5.0);
     cab.addField(caixa(0.0, 0.8, 90.5, 4.0), "GRUPO", roman(tamanhoGrupo, true));
-    cab.addLabel(caixa(91.3, 0.8, 30.4, 4.0), QStringLiteral("Valor"), roman(9, true), Align::Right);
+    cab.addLabel(caixa(91.3, 0.8, 30.4, 4.0), QStringLiteral("Valor"), roman(9, true),
+                 Align::Right);
     grupo.footer().setHeight(1.6);
     grupo.footer().addRule(0.0, 0.6, 121.7);
 
@@ -127,8 +129,8 @@ void TdmQuadroEnsino9::montaGruposB() {
     cab.setHeight(5.3);
     cab.addField(caixa(18.8, 0.8, 83.6, 4.0), "GRUPO", roman(9, true));
     for (const ColunaB& c : kColunasB) {
-        cab.addLabel(caixa(c.esquerda + 0.5, 0.8, 29.9, 4.0), QString::fromUtf8(c.legenda), roman(9, true),
-                     Align::Right);
+        cab.addLabel(caixa(c.esquerda + 0.5, 0.8, 29.9, 4.0), QString::fromUtf8(c.legenda),
+                     roman(9, true), Align::Right);
         // The percent sign over the right end of the percentage column.
         cab.addLabel(caixa(c.esquerdaPer + kLarguraPerB - 3.1, 0.8, 3.1, 4.0), QStringLiteral("%"),
                      roman(9, true), Align::Right);
@@ -158,7 +160,8 @@ void TdmQuadroEnsino9::montaRodape() {
     rodape.setHeight(13.8);
     rodape.addRule(18.8, 2.7, kLargura);
     // The caption runs above the page number, so it may reach the right end.
-    ppLabelVersao = &rodape.addLabel(caixa(18.8, 3.8, 256.5), QString::fromUtf8(kLegendaVersao), roman(8));
+    ppLabelVersao =
+        &rodape.addLabel(caixa(18.8, 3.8, 256.5), QString::fromUtf8(kLegendaVersao), roman(8));
     rodape.addPageNumber(caixa(kMedidas.paginaEsq, 7.6, 41.5), roman(8), Align::Right);
 }
 

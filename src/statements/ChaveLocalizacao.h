@@ -13,6 +13,7 @@ namespace edumetra::statements {
 // be stored cut, and two different ledger codes ("001", "0011") would then share one row and
 // one amount: such a value is refused (std::runtime_error naming the field and the value)
 // rather than cut.
-rowset::Cell chaveInteira(const rowset::RowSet& cds, std::string_view campo, const std::string& valor);
+rowset::Cell chaveInteira(const rowset::RowSet& cds, std::string_view campo,
+                          const std::string& valor);
 
 }  // namespace edumetra::statements

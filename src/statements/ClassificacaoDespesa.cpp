@@ -12,7 +12,8 @@ const ClassificacaoDespesa& classificacaoNoDiario() {
 }
 
 const ClassificacaoDespesa& classificacaoNasSomas() {
-    static const ClassificacaoDespesa somas{"P.FUNCAO", "P.SUBFUNCAO", "P.CATEC", "P.MODALIDADE", ""};
+    static const ClassificacaoDespesa somas{"P.FUNCAO", "P.SUBFUNCAO", "P.CATEC", "P.MODALIDADE",
+                                            ""};
     return somas;
 }
 

@@ -8,18 +8,20 @@ const somas::Colunas& quadro1() {
 }
 
 const somas::Colunas& quadro2() {
-    static const somas::Colunas c{"BALCO", "CODRE", "IE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CATEC"};
+    static const somas::Colunas c{"BALCO",    "CODRE",     "IE",   "FONGRUPO",
+                                  "VINGRUPO", "VINCODIGO", "CATEC"};
     return c;
 }
 
 const somas::Colunas& quadro3() {
-    static const somas::Colunas c{"BALCO",  "IE",     "FONGRUPO",  "VINGRUPO", "VINCODIGO",
-                                  "FUNCAO", "SUBFUNCAO", "CATEC", "MODALIDADE"};
+    static const somas::Colunas c{"BALCO",  "IE",        "FONGRUPO", "VINGRUPO",  "VINCODIGO",
+                                  "FUNCAO", "SUBFUNCAO", "CATEC",    "MODALIDADE"};
     return c;
 }
 
 const somas::Colunas& quadro4() {
-    static const somas::Colunas c{"BALCO", "IE", "UG", "CONTA", "FONGRUPO", "VINGRUPO", "VINCODIGO"};
+    static const somas::Colunas c{"BALCO",    "IE",       "UG",       "CONTA",
+                                  "FONGRUPO", "VINGRUPO", "VINCODIGO"};
     return c;
 }
 

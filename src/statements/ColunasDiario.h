@@ -8,11 +8,11 @@
 
 namespace edumetra::statements::colunas {
 
-const somas::Colunas& quadro1();      // TEnsinoQ1
-const somas::Colunas& quadro2();      // TEnsinoQ2
-const somas::Colunas& quadro3();      // TEnsinoQ3
-const somas::Colunas& quadro4();      // TEnsinoQ4
-const somas::Colunas& decendial();    // the ten-day transfers of TEnsinoQ8 (which embeds TEnsinoQ1)
+const somas::Colunas& quadro1();    // TEnsinoQ1
+const somas::Colunas& quadro2();    // TEnsinoQ2
+const somas::Colunas& quadro3();    // TEnsinoQ3
+const somas::Colunas& quadro4();    // TEnsinoQ4
+const somas::Colunas& decendial();  // the ten-day transfers of TEnsinoQ8 (which embeds TEnsinoQ1)
 
 // The union of the sets.
 somas::Colunas uniao(std::initializer_list<const somas::Colunas*> conjuntos);

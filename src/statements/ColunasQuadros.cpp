@@ -11,9 +11,12 @@ std::vector<ColunaTexto> colunasResultado() {
 }
 
 std::vector<ColunaTexto> colunasExecucao() {
-    return {{"TITULO", "Discriminação"},   {"EMPENHADO", "Despesa Empenhada"},
-            {"EMPENHADO_PER", "%"},        {"LIQUIDADO", "Despesa Liquidada"},
-            {"LIQUIDADO_PER", "%"},        {"PAGO", "Despesa Paga"},
+    return {{"TITULO", "Discriminação"},
+            {"EMPENHADO", "Despesa Empenhada"},
+            {"EMPENHADO_PER", "%"},
+            {"LIQUIDADO", "Despesa Liquidada"},
+            {"LIQUIDADO_PER", "%"},
+            {"PAGO", "Despesa Paga"},
             {"PAGO_PER", "%"}};
 }
 

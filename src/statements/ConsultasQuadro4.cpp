@@ -11,13 +11,13 @@ namespace {
 std::string montante(int quadro, MontanteQ4 m) {
     const bool devedora = quadro == 1;
     switch (m) {
-        case MontanteQ4::SaldoAnterior:
-            return devedora ? "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SALDO"
-                            : "CAST(COALESCE(SUM(P.CREDI)-SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS SALDO";
-        case MontanteQ4::Entradas:
-            return devedora ? "CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS ENTRADAS"
-                            : "CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2)) AS ENTRADAS";
-        case MontanteQ4::Saidas: break;
+    case MontanteQ4::SaldoAnterior:
+        return devedora ? "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SALDO"
+                        : "CAST(COALESCE(SUM(P.CREDI)-SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS SALDO";
+    case MontanteQ4::Entradas:
+        return devedora ? "CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS ENTRADAS"
+                        : "CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2)) AS ENTRADAS";
+    case MontanteQ4::Saidas: break;
     }
     return devedora ? "CAST(COALESCE(SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SAIDAS"
                     : "CAST(COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2)) AS SAIDAS";
@@ -30,8 +30,9 @@ std::string texto(const db::Statement& st, const char* coluna) {
 }  // namespace
 
 std::string juncoesQuadro4(bool comFontes) {
-    std::string juncoes = std::string(" LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
-                                      " LEFT JOIN VINCODIGO V ON V.VINGRUPO = ") +
+    std::string juncoes = std::string(
+                              " LEFT JOIN DESCON C ON C.CONTA = P.CONTA"
+                              " LEFT JOIN VINCODIGO V ON V.VINGRUPO = ") +
                           kVingrupoQ4 + " AND V.VINCODIGO = " + kVincodigoQ4 +
                           " LEFT JOIN TABEMPRESA E ON E.EMPRESA = P.UG";
     if (comFontes) juncoes += " LEFT JOIN FONGRUPO F ON F.FONGRUPO = P.FONGRUPO";

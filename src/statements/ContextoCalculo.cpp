@@ -12,14 +12,17 @@ std::string tipoOuOrcamento(std::string tipo) { return tipo.empty() ? "O" : std:
 
 ContextoCalculo::ContextoCalculo(db::Connection& conexao, const PeriodoEnsino& periodo,
                                  std::string tipoQuadro2)
-    : proprio_(std::make_unique<InstantaneoDiario>(conexao, std::vector<db::Date>{periodo.DataFim})),
+    : proprio_(
+          std::make_unique<InstantaneoDiario>(conexao, std::vector<db::Date>{periodo.DataFim})),
       instantaneo_(proprio_.get()),
       periodo_(periodo),
       tipoQuadro2_(tipoOuOrcamento(std::move(tipoQuadro2))) {}
 
 ContextoCalculo::ContextoCalculo(InstantaneoDiario& instantaneo, const PeriodoEnsino& periodo,
                                  std::string tipoQuadro2)
-    : instantaneo_(&instantaneo), periodo_(periodo), tipoQuadro2_(tipoOuOrcamento(std::move(tipoQuadro2))) {}
+    : instantaneo_(&instantaneo),
+      periodo_(periodo),
+      tipoQuadro2_(tipoOuOrcamento(std::move(tipoQuadro2))) {}
 
 db::Transaction& ContextoCalculo::Transacao() {
     if (cancelado_ && *cancelado_) throw CalculoInterrompido();

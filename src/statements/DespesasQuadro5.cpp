@@ -77,11 +77,10 @@ const LinhaC& linhaC(int ordem) {
 
 double valorBase(const TEnsinoQ5::Receitas& r, Base base, bool prevista) {
     switch (base) {
-        case Base::Receita:
-            return prevista ? r.ReceitaPrevista : r.ReceitaArrecadada;
-        case Base::ReceitaSemVAAR:
-            return prevista ? r.ReceitaPrevistaSemVAAR : r.ReceitaArrecadadaSemVAAR;
-        case Base::Nenhuma: break;
+    case Base::Receita: return prevista ? r.ReceitaPrevista : r.ReceitaArrecadada;
+    case Base::ReceitaSemVAAR:
+        return prevista ? r.ReceitaPrevistaSemVAAR : r.ReceitaArrecadadaSemVAAR;
+    case Base::Nenhuma: break;
     }
     return 0;
 }
@@ -140,7 +139,8 @@ void TEnsinoQ5::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receit
 
     for (int ordem : {1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32})
         MontaLinhaC(ordem, S, receitas, CDS);
-    for (const auto& l : linhasLiquidasQ5()) MontaLiquidaC(l.ordem, l.minuendo, l.deducoes, receitas, CDS);
+    for (const auto& l : linhasLiquidasQ5())
+        MontaLiquidaC(l.ordem, l.minuendo, l.deducoes, receitas, CDS);
 }
 
 }  // namespace edumetra::statements

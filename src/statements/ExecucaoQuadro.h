@@ -16,7 +16,7 @@ struct PedidoQuadro {
     int exercicio = 0;    // fiscal year; 0: the year of the period end
     db::Date de;
     db::Date ate;
-    int unidade = 1;      // 1 or 1000
+    int unidade = 1;                // 1 or 1000
     std::string tipoQuadro2 = "O";  // Quadro 2's forecast source ([EDUMETRA] QUADRO2)
     // Whether executaQuadro runs PreparaCalculo first; false when the caller already did.
     bool prepara = true;

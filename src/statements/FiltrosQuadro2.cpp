@@ -32,8 +32,7 @@ const std::string kReceitaEstadual =
 
 // Transfers of programmes of application groups 204 to 206 (code 17225201).
 std::string programasEstaduais() {
-    return "(P.FONGRUPO IN ('02','05') AND " +
-           algumPadrao("P.VINGRUPO", {"204%", "205%", "206%"}) +
+    return "(P.FONGRUPO IN ('02','05') AND " + algumPadrao("P.VINGRUPO", {"204%", "205%", "206%"}) +
            " AND P.CODRE LIKE '17225201%')";
 }
 
@@ -42,7 +41,7 @@ std::string programasEstaduais() {
 std::string transferenciasPrevistas(const std::string& fontes) {
     static const std::vector<std::string> codigos = {
         "17145001%", "17145101%", "17145201%", "17145301%", "17145501%", "17145601%", "17145801%",
-        "17149901%", "17245101%", "17295201%", "17615101%", "17915101%", "241250%",    "24145101%",
+        "17149901%", "17245101%", "17295201%", "17615101%", "17915101%", "241250%",   "24145101%",
         "24295101%", "24325101%", "24415101%", "24615101%", "24915101%"};
     return "(P.FONGRUPO IN (" + fontes + ") AND " + algumPadrao("P.CODRE", codigos) + ") OR (" +
            kReceitaEstadual + ") OR " + programasEstaduais();
@@ -62,32 +61,35 @@ std::string transferenciasRecebidas() {
 
 FiltrosLinhaQ2 filtrosLinha(const std::string& previsaoInicial, const std::string& previsaoAtual,
                             const std::string& recebida) {
-    return {filtro(kPrevisaoInicial, previsaoInicial), filtro(kPrevisaoAtualizada, previsaoAtual),
-            filtro(kArrecadacao, recebida), filtro(kDeducoes, recebida), {}};
+    return {filtro(kPrevisaoInicial, previsaoInicial),
+            filtro(kPrevisaoAtualizada, previsaoAtual),
+            filtro(kArrecadacao, recebida),
+            filtro(kDeducoes, recebida),
+            {}};
 }
 
 }  // namespace
 
 FiltrosLinhaQ2 filtrosQuadro2(LinhaQ2 linha) {
     switch (linha) {
-        case LinhaQ2::TransferenciasVinculadas:
-            return filtrosLinha(transferenciasPrevistas("'02','05'"),
-                                transferenciasPrevistas("'02','05','06'"), transferenciasRecebidas());
-        case LinhaQ2::AplicacoesVinculadas: {
-            const std::string aplicacoes =
-                "P.FONGRUPO IN ('01','02','05','07') AND P.CODRE LIKE '1321%' AND "
-                "P.VINGRUPO NOT LIKE '26%' AND P.VINGRUPO NOT LIKE '27%' AND P.VINGRUPO LIKE '2%'";
-            return filtrosLinha(aplicacoes, aplicacoes, aplicacoes);
-        }
-        case LinhaQ2::TransferenciasFundeb: {
-            const std::string previstas =
-                "P.FONGRUPO IN ('02','05') AND (P.CODRE LIKE '17515001%' OR P.CODRE LIKE '1715%')";
-            const std::string recebidas =
-                "P.FONGRUPO IN ('02','05') AND (P.CODRE LIKE '175150%' OR P.CODRE LIKE '1715%') AND "
-                "(P.VINGRUPO LIKE '26%' OR P.VINGRUPO LIKE '27%') AND P.VINGRUPO NOT LIKE '263'";
-            return filtrosLinha(previstas, previstas, recebidas);
-        }
-        case LinhaQ2::AplicacoesFundeb: break;
+    case LinhaQ2::TransferenciasVinculadas:
+        return filtrosLinha(transferenciasPrevistas("'02','05'"),
+                            transferenciasPrevistas("'02','05','06'"), transferenciasRecebidas());
+    case LinhaQ2::AplicacoesVinculadas: {
+        const std::string aplicacoes =
+            "P.FONGRUPO IN ('01','02','05','07') AND P.CODRE LIKE '1321%' AND "
+            "P.VINGRUPO NOT LIKE '26%' AND P.VINGRUPO NOT LIKE '27%' AND P.VINGRUPO LIKE '2%'";
+        return filtrosLinha(aplicacoes, aplicacoes, aplicacoes);
+    }
+    case LinhaQ2::TransferenciasFundeb: {
+        const std::string previstas =
+            "P.FONGRUPO IN ('02','05') AND (P.CODRE LIKE '17515001%' OR P.CODRE LIKE '1715%')";
+        const std::string recebidas =
+            "P.FONGRUPO IN ('02','05') AND (P.CODRE LIKE '175150%' OR P.CODRE LIKE '1715%') AND "
+            "(P.VINGRUPO LIKE '26%' OR P.VINGRUPO LIKE '27%') AND P.VINGRUPO NOT LIKE '263'";
+        return filtrosLinha(previstas, previstas, recebidas);
+    }
+    case LinhaQ2::AplicacoesFundeb: break;
     }
     const std::string aplicacoes =
         "P.FONGRUPO IN ('02','05') AND P.CODRE LIKE '1321%' AND "
@@ -103,8 +105,10 @@ FiltrosLinhaQ2 filtrosComplementacao(ComplementacaoQ2 complementacao) {
     const std::string rendimento = "P.VINGRUPO = '263' AND P.VINCODIGO = '" + vinculo + "'";
     // An entry without application group or code is not financial income: it counts as a
     // transfer (a plain NOT over the comparison would drop it from both).
-    const std::string semRendimento = "P.VINGRUPO IS DISTINCT FROM '263' OR P.VINCODIGO IS "
-                                      "DISTINCT FROM '" + vinculo + "'";
+    const std::string semRendimento =
+        "P.VINGRUPO IS DISTINCT FROM '263' OR P.VINCODIGO IS "
+        "DISTINCT FROM '" +
+        vinculo + "'";
     const std::string transferencia = receita + " AND (" + semRendimento + ")";
     return {filtro(kPrevisaoInicial, transferencia), filtro(kPrevisaoAtualizada, transferencia),
             filtro(kPrevisaoAtualizada, rendimento), filtro(kRecebido, transferencia),

@@ -8,8 +8,8 @@
 namespace edumetra::statements {
 
 struct LinhaQuadro4 {
-    int Quadro;          // 1 bank movement, 2 movement by source of resources
-    int Seq;             // 1 to 7
+    int Quadro;  // 1 bank movement, 2 movement by source of resources
+    int Seq;     // 1 to 7
     std::string Grupo;
     std::string Titulo;  // empty in section 2
     std::string Contas;  // the account (and source) condition of both filters

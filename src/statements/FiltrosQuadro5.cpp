@@ -61,7 +61,8 @@ std::string inativos() {
         "3.1.91.92.06", "3.1.91.92.10", "3.1.91.92.18", "3.1.91.92.22", "3.3.90.59.00",
         "3.3.90.92.59"};
     std::string texto;
-    for (const auto& c : categorias) texto += (texto.empty() ? "(CATEC = '" : " OR CATEC = '") + c + "'";
+    for (const auto& c : categorias)
+        texto += (texto.empty() ? "(CATEC = '" : " OR CATEC = '") + c + "'";
     return texto + ")";
 }
 
@@ -102,20 +103,27 @@ std::string filtroVAATInfantil() {
 
 CondicoesLinhaQ5 condicoesDespesaQ5(int ordem) {
     switch (ordem) {
-        case 1: {
-            const auto l2 = condicoesDespesaQ5(2), l3 = condicoesDespesaQ5(3),
-                       l4 = condicoesDespesaQ5(4);
-            return {algum({l2.dotacao, l3.dotacao, l4.dotacao}),
-                    algum({l2.execucao, l3.execucao, l4.execucao})};
-        }
-        case 2: return {todos({F, E, SF, REM, MOD, "(NOT " + VAAR + ")"}),
-                        todos({F, E, G1, SF, PES, MOD, N91})};
-        case 3: return {todos({F, E, SF, REM, MOD, VAAR}), todos({F, E, G1V, SF, PES, MOD, N91})};
-        case 4: return {todos({F, E, SF, NREM, MOD0}), todos({F, E, G2, SF, MOD})};
-        case 10: case 11: case 12: return deducao(G1, ordem - 10);
-        case 20: case 21: case 22: return deducao(G1V, ordem - 20);
-        case 30: case 31: case 32: return deducao(G3, ordem - 30);
-        default: break;
+    case 1: {
+        const auto l2 = condicoesDespesaQ5(2), l3 = condicoesDespesaQ5(3),
+                   l4 = condicoesDespesaQ5(4);
+        return {algum({l2.dotacao, l3.dotacao, l4.dotacao}),
+                algum({l2.execucao, l3.execucao, l4.execucao})};
+    }
+    case 2:
+        return {todos({F, E, SF, REM, MOD, "(NOT " + VAAR + ")"}),
+                todos({F, E, G1, SF, PES, MOD, N91})};
+    case 3: return {todos({F, E, SF, REM, MOD, VAAR}), todos({F, E, G1V, SF, PES, MOD, N91})};
+    case 4: return {todos({F, E, SF, NREM, MOD0}), todos({F, E, G2, SF, MOD})};
+    case 10:
+    case 11:
+    case 12: return deducao(G1, ordem - 10);
+    case 20:
+    case 21:
+    case 22: return deducao(G1V, ordem - 20);
+    case 30:
+    case 31:
+    case 32: return deducao(G3, ordem - 30);
+    default: break;
     }
     throw std::out_of_range("Linha de despesa do QUADRO 5 inexistente: " + std::to_string(ordem));
 }

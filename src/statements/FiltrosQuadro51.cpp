@@ -50,7 +50,8 @@ std::string e(std::initializer_list<std::string> blocos) {
 
 std::string consultaSaldoFundef() {
     return "SELECT CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2)) AS SALDO"
-           " FROM CONDIA_TCE P" + condicaoSaldoFundef();
+           " FROM CONDIA_TCE P" +
+           condicaoSaldoFundef();
 }
 
 std::string condicaoSaldoFundef() {
@@ -61,24 +62,26 @@ std::string condicaoSaldoFundef() {
 
 const std::vector<LinhaQ51B>& linhasAplicacaoQ51() {
     static const std::vector<LinhaQ51B> linhas = [] {
-    const std::string inat = inativos();
-    const char* const aposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
-    const char* const pensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
-    const char* const outrasInativos = "(-) Outras Despesas com Inativos";
-    return std::vector<LinhaQ51B>{
-        {1, kGrupoAplicacaoQ51, "", "TOTAL", e({F, SUB361}), ALL},
-        {2, kGrupoAplicacaoQ51, "", "MAGISTÉRIO", e({F, SUB361, REM, MOD}),
-         e({F, SUB361, MAG, PES, N91, MOD})},
-        {3, kGrupoAplicacaoQ51, "", "OUTRAS", e({F, SUB361PREFIXO, NREM, MOD}), OUT},
-        {10, kGrupoDeducoesQ51, "MAGISTÉRIO", aposentadoria, "",
-         e({F, MAG, "((CATEC = '3.1.90.01*') OR (CATEC = '3.1.90.92.31*'))"})},
-        {11, kGrupoDeducoesQ51, "MAGISTÉRIO", pensoes, "", e({F, MAG, "(CATEC = '3.1.90.03*')"})},
-        {11, kGrupoDeducoesQ51, "MAGISTÉRIO", outrasInativos, "", e({F, MAG, inat})},
-        {20, kGrupoDeducoesQ51, "OUTRAS", aposentadoria, "", e({F, OUT, "(CATEC = '3.1.90.01*')"})},
-        // Pensions of the other earmark groups count whatever their source.
-        {21, kGrupoDeducoesQ51, "OUTRAS", pensoes, "", e({OUT, "(CATEC = '3.1.90.03*')"})},
-        {21, kGrupoDeducoesQ51, "OUTRAS", outrasInativos, "", e({F, OUT, inat})},
-    };
+        const std::string inat = inativos();
+        const char* const aposentadoria = "(-) Desp.c/ Aposent. (3.1.90.01.00)";
+        const char* const pensoes = "(-) Desp.c/ Pensões (3.1.90.03.00)";
+        const char* const outrasInativos = "(-) Outras Despesas com Inativos";
+        return std::vector<LinhaQ51B>{
+            {1, kGrupoAplicacaoQ51, "", "TOTAL", e({F, SUB361}), ALL},
+            {2, kGrupoAplicacaoQ51, "", "MAGISTÉRIO", e({F, SUB361, REM, MOD}),
+             e({F, SUB361, MAG, PES, N91, MOD})},
+            {3, kGrupoAplicacaoQ51, "", "OUTRAS", e({F, SUB361PREFIXO, NREM, MOD}), OUT},
+            {10, kGrupoDeducoesQ51, "MAGISTÉRIO", aposentadoria, "",
+             e({F, MAG, "((CATEC = '3.1.90.01*') OR (CATEC = '3.1.90.92.31*'))"})},
+            {11, kGrupoDeducoesQ51, "MAGISTÉRIO", pensoes, "",
+             e({F, MAG, "(CATEC = '3.1.90.03*')"})},
+            {11, kGrupoDeducoesQ51, "MAGISTÉRIO", outrasInativos, "", e({F, MAG, inat})},
+            {20, kGrupoDeducoesQ51, "OUTRAS", aposentadoria, "",
+             e({F, OUT, "(CATEC = '3.1.90.01*')"})},
+            // Pensions of the other earmark groups count whatever their source.
+            {21, kGrupoDeducoesQ51, "OUTRAS", pensoes, "", e({OUT, "(CATEC = '3.1.90.03*')"})},
+            {21, kGrupoDeducoesQ51, "OUTRAS", outrasInativos, "", e({F, OUT, inat})},
+        };
     }();
     return linhas;
 }

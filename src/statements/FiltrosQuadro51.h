@@ -12,7 +12,8 @@ std::string consultaSaldoFundef();
 std::string condicaoSaldoFundef();
 
 // Financial income of the FUNDEF earmark group, over the Quadro 2 rows.
-inline constexpr const char* kRendimentoFundefQ2 = "QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'";
+inline constexpr const char* kRendimentoFundefQ2 =
+    "QUADRO = 1 AND SEQ = 0002 AND VINGRUPO = '253*'";
 
 // One line of part B: captions, and the conditions over the Quadro 3 rows. An empty
 // appropriation condition leaves DOTACAO and DOTACAO_PER empty.

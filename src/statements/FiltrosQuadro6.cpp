@@ -63,11 +63,10 @@ std::string dotacaoInfantilQ6() {
 }
 
 std::string execucaoInfantilQ6() {
-    const std::string vinculos =
-        "(" + vinculo({"200", "312"}, {"122", "365"}) + " OR " +
-        vinculo({"112", "210", "211", "212", "213", "240", "241", "312"},
-                {"122", "365", "366", "367", "368"}) +
-        ")";
+    const std::string vinculos = "(" + vinculo({"200", "312"}, {"122", "365"}) + " OR " +
+                                 vinculo({"112", "210", "211", "212", "213", "240", "241", "312"},
+                                         {"122", "365", "366", "367", "368"}) +
+                                 ")";
     return OWN + " AND " + vinculos + " AND " + exclusoes() + " AND " + MOD;
 }
 
@@ -77,10 +76,9 @@ std::string dotacaoFundamentalQ6() {
 }
 
 std::string execucaoFundamentalQ6() {
-    const std::string vinculos =
-        "(" + vinculo({"200"}, {"361", "366", "367"}) + " OR " +
-        vinculo({"220", "221"}, {"122", "361", "366", "367", "368"}) + " OR " +
-        vinculo({"112", "312"}, {"361"}) + ")";
+    const std::string vinculos = "(" + vinculo({"200"}, {"361", "366", "367"}) + " OR " +
+                                 vinculo({"220", "221"}, {"122", "361", "366", "367", "368"}) +
+                                 " OR " + vinculo({"112", "312"}, {"361"}) + ")";
     return OWN + " AND " + vinculos + " AND " + exclusoes() + " AND " + MODF;
 }
 

@@ -28,10 +28,12 @@ InstantaneoDiario::~InstantaneoDiario() = default;
 void InstantaneoDiario::iniciaComPartes() {
     try {
         for (int i = 1; i < conexoes_; ++i)
-            partes_.push_back(std::make_unique<Parte>(Parte{db::Connection::open(conexao_.params()), {}}));
+            partes_.push_back(
+                std::make_unique<Parte>(Parte{db::Connection::open(conexao_.params()), {}}));
         db::Transaction portao = db::beginProtectedRead(conexao_, "CONDIA_TCE", esperaPortao_);
         transacao_.emplace(conexao_.begin(db::Isolation::Snapshot));
-        for (auto& parte : partes_) parte->transacao.emplace(parte->conexao.begin(db::Isolation::Snapshot));
+        for (auto& parte : partes_)
+            parte->transacao.emplace(parte->conexao.begin(db::Isolation::Snapshot));
         portao.commit();
     } catch (const db::Error&) {
         partes_.clear();
@@ -74,9 +76,11 @@ void InstantaneoDiario::preenche() {
         for (auto& parte : partes_) transacoes.push_back(&*parte->transacao);
         bool escritas = false;
         try {
-            escritas = somas::preencheEmPartes(*transacao_, transacoes, ultimo_, colunas_, cortesAnteriores());
+            escritas = somas::preencheEmPartes(*transacao_, transacoes, ultimo_, colunas_,
+                                               cortesAnteriores());
         } catch (const db::Error&) {
-            partes_.clear();  // stopped: the statements read the ledger, and stop at their next query
+            partes_
+                .clear();  // stopped: the statements read the ledger, and stop at their next query
             return;
         }
         if (escritas) conexoesUsadas_ = static_cast<int>(partes_.size()) + 1;

@@ -66,7 +66,8 @@ private:
     int conexoes_;
     int esperaPortao_ = 1;
     int conexoesUsadas_ = 0;
-    std::vector<std::unique_ptr<Parte>> partes_;  // the other attachments, until the sums are written
+    std::vector<std::unique_ptr<Parte>>
+        partes_;                       // the other attachments, until the sums are written
     std::optional<bool> tabelaSomas_;  // whether the sums table is usable; checked once
     std::optional<db::Transaction> transacao_;
     std::optional<bool> somasEscritas_;  // whether the sums were written in the transaction

@@ -2,7 +2,8 @@
 
 namespace edumetra::statements {
 
-PeriodoEnsino periodoEnsino(int exercicio, const db::Date& inicio, const db::Date& fim, int unidade) {
+PeriodoEnsino periodoEnsino(int exercicio, const db::Date& inicio, const db::Date& fim,
+                            int unidade) {
     PeriodoEnsino periodo;
     periodo.Exercicio = exercicio > 0 ? exercicio : fim.year;
     periodo.DataIni = inicio;

@@ -20,8 +20,8 @@ enum class Desfecho { Feito, OutraEstacao, SomenteLeitura, SemPermissao };
 // A row another transaction changed: it committed while we waited, or it still holds the row
 // after the wait (Firebird 3 reports both as an update conflict).
 bool conflito(const db::Error& erro) {
-    return erro.hasCode(isc_update_conflict) || erro.hasCode(isc_deadlock) || erro.hasCode(isc_lock_conflict) ||
-           erro.hasCode(isc_lock_timeout);
+    return erro.hasCode(isc_update_conflict) || erro.hasCode(isc_deadlock) ||
+           erro.hasCode(isc_lock_conflict) || erro.hasCode(isc_lock_timeout);
 }
 
 // Runs one step, each attempt waiting for held rows at most what is left of `esperaSegundos`.
@@ -40,7 +40,8 @@ Desfecho executaPasso(int esperaSegundos, const std::function<void(int segundos)
             if (erro.hasCode(isc_no_priv)) return Desfecho::SemPermissao;
             if (!conflito(erro)) throw;
         }
-        const auto resta = std::chrono::duration_cast<std::chrono::seconds>(limite - Relogio::now()).count();
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::seconds>(limite - Relogio::now()).count();
         if (resta < 1) return Desfecho::OutraEstacao;
         segundos = static_cast<int>(resta);
     }
@@ -48,10 +49,10 @@ Desfecho executaPasso(int esperaSegundos, const std::function<void(int segundos)
 
 const char* aviso(Desfecho d) {
     switch (d) {
-        case Desfecho::SomenteLeitura: return kAvisoSomenteLeitura;
-        case Desfecho::SemPermissao: return kAvisoSemPermissao;
-        case Desfecho::OutraEstacao: return kAvisoOutraEstacao;
-        case Desfecho::Feito: break;
+    case Desfecho::SomenteLeitura: return kAvisoSomenteLeitura;
+    case Desfecho::SemPermissao: return kAvisoSemPermissao;
+    case Desfecho::OutraEstacao: return kAvisoOutraEstacao;
+    case Desfecho::Feito: break;
     }
     return "";
 }
@@ -60,10 +61,12 @@ const char* aviso(Desfecho d) {
 
 Preparacao PreparaCalculo(db::Connection& conexao, int esperaSegundos) {
     Preparacao p;
-    const Desfecho contas = executaPasso(
-        esperaSegundos, [&](int segundos) { p.lancamentosAcertados = core::AcertaContasPendentes(conexao, segundos); });
-    const Desfecho receitas = executaPasso(
-        esperaSegundos, [&](int segundos) { p.codigosRefeitos = PreparaCodigosReceita(conexao, segundos); });
+    const Desfecho contas = executaPasso(esperaSegundos, [&](int segundos) {
+        p.lancamentosAcertados = core::AcertaContasPendentes(conexao, segundos);
+    });
+    const Desfecho receitas = executaPasso(esperaSegundos, [&](int segundos) {
+        p.codigosRefeitos = PreparaCodigosReceita(conexao, segundos);
+    });
     p.aviso = aviso(contas != Desfecho::Feito ? contas : receitas);  // one line for both
     return p;
 }

@@ -28,7 +28,8 @@ inline constexpr const char* kAvisoSomenteLeitura =
     "códigos das receitas) não foi gravada; os quadros são calculados com o que está gravado.";
 inline constexpr const char* kAvisoSemPermissao =
     "Sem permissão de gravação na base de dados: a preparação dos quadros (contas bancárias do "
-    "diário e códigos das receitas) não foi gravada; os quadros são calculados com o que está gravado.";
+    "diário e códigos das receitas) não foi gravada; os quadros são calculados com o que está "
+    "gravado.";
 inline constexpr const char* kAvisoOutraEstacao =
     "Outra estação está preparando a base de dados (contas bancárias do diário e códigos das "
     "receitas); os quadros são calculados com o que está gravado.";

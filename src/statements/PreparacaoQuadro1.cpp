@@ -23,7 +23,8 @@ struct Troca {
 // padded form is the one ledger codes followed by "0000" join).
 bool mesmoCodigo(const std::string& gravado, const std::string& numero) {
     if (gravado == numero) return true;
-    if (numero.empty() || gravado.size() > kMaximoDigitos || !gravado.starts_with(numero)) return false;
+    if (numero.empty() || gravado.size() > kMaximoDigitos || !gravado.starts_with(numero))
+        return false;
     return gravado.find_first_not_of('0', numero.size()) == std::string::npos;
 }
 

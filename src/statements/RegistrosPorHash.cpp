@@ -22,13 +22,23 @@ std::optional<Fichas> fichasContiguas(db::Transaction& tr) {
 std::string juncoesPorHash(const std::string& condicao) {
     const std::string sem = kSemRegistro;
     return " JOIN (SELECT CAST(FICHA AS BIGINT) K, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE FROM DESDIS"
-           " UNION ALL SELECT " + sem + ", NULL, NULL, NULL, NULL FROM RDB$DATABASE) D"
-           " ON D.K = CASE WHEN P.FICHA_DES BETWEEN :FICHA_DE AND :FICHA_ATE THEN P.FICHA_DES ELSE " + sem + " END"
+           " UNION ALL SELECT " +
+           sem +
+           ", NULL, NULL, NULL, NULL FROM RDB$DATABASE) D"
+           " ON D.K = CASE WHEN P.FICHA_DES BETWEEN :FICHA_DE AND :FICHA_ATE THEN P.FICHA_DES "
+           "ELSE " +
+           sem +
+           " END"
            " JOIN (SELECT CAST(PKEMP AS BIGINT) K, CFPRO_ANT, CATEC, CATEC_ANT FROM DESPES"
-           " UNION ALL SELECT X.K, NULL, NULL, NULL FROM (SELECT COALESCE(P.PKEMP, " + sem + ") K"
-           " FROM CONDIA_TCE P WHERE 1 = 1" + condicao + " GROUP BY 1) X"
+           " UNION ALL SELECT X.K, NULL, NULL, NULL FROM (SELECT COALESCE(P.PKEMP, " +
+           sem +
+           ") K"
+           " FROM CONDIA_TCE P WHERE 1 = 1" +
+           condicao +
+           " GROUP BY 1) X"
            " WHERE NOT EXISTS (SELECT 1 FROM DESPES R WHERE R.PKEMP = X.K)) E"
-           " ON E.K = COALESCE(P.PKEMP, " + sem + ")";
+           " ON E.K = COALESCE(P.PKEMP, " +
+           sem + ")";
 }
 
 void ligaFichas(db::Statement& st, const Fichas& fichas) {

@@ -20,17 +20,17 @@ struct ColunaTexto {
 };
 
 struct ConjuntoQuadro {
-    std::string nome;                      // e.g. "cdsQ1"
+    std::string nome;  // e.g. "cdsQ1"
     std::unique_ptr<rowset::RowSet> dados;
     std::vector<ColunaTexto> colunasTexto;  // empty: every field
 };
 
 struct ResultadoQuadro {
-    std::string quadro;   // list entry, e.g. "QUADRO 1"
-    std::string titulo;   // printed title
+    std::string quadro;  // list entry, e.g. "QUADRO 1"
+    std::string titulo;  // printed title
     db::Date de;
     db::Date ate;
-    int unidade = 1;      // 1 or 1000
+    int unidade = 1;  // 1 or 1000
     std::vector<ConjuntoQuadro> conjuntos;
     std::vector<std::pair<std::string, std::string>> labels;
     // Amounts a report prints outside its row sets (e.g. "ARRECADADO_VAAT").

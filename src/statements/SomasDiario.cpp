@@ -15,8 +15,8 @@ namespace edumetra::statements::somas {
 namespace {
 
 // The ledger columns the statements filter, join or group on as they are.
-constexpr std::array<const char*, 8> kChaves = {"UG", "IE", "BALCO", "CODRE", "CONTA",
-                                                "FONGRUPO", "VINGRUPO", "VINCODIGO"};
+constexpr std::array<const char*, 8> kChaves = {"UG",    "IE",       "BALCO",    "CODRE",
+                                                "CONTA", "FONGRUPO", "VINGRUPO", "VINCODIGO"};
 constexpr const char* kDiario = "CONDIA_TCE";
 
 // A classification the statements resolve through the entry's budget line and commitment,
@@ -29,11 +29,14 @@ struct Resolvida {
 };
 
 const std::array<Resolvida, 3> kResolvidas = {{
-    {"FUNCAO", [] { return classificacaoNoDiario().funcao; },
+    {"FUNCAO",
+     [] { return classificacaoNoDiario().funcao; },
      {"CONDIA_TCE.CDFUNCAO", "DESDIS.FUNCAO", "DESPES.CFPRO_ANT", nullptr}},
-    {"SUBFUNCAO", [] { return classificacaoNoDiario().subfuncao; },
+    {"SUBFUNCAO",
+     [] { return classificacaoNoDiario().subfuncao; },
      {"CONDIA_TCE.CDSUBFUNCAO", "DESDIS.SUBFUNCAO", "DESPES.CFPRO_ANT", nullptr}},
-    {"CATEC", [] { return classificacaoNoDiario().categoria; },
+    {"CATEC",
+     [] { return classificacaoNoDiario().categoria; },
      {"CONDIA_TCE.CDCATEC", "DESPES.CATEC", "DESDIS.CATEC", "DESPES.CATEC_ANT"}},
 }};
 // The budget line's modality, taken as it is.
@@ -62,24 +65,25 @@ std::optional<std::string> tipoColuna(const db::Statement& st) {
     const int escala = static_cast<int>(st[3].asInt());
     const int tamanho = static_cast<int>(st[4].asInt());
     switch (tipo) {
-        case 7: return tipoNumerico("SMALLINT", precisao, escala, 4);
-        case 8: return tipoNumerico("INTEGER", precisao, escala, 9);
-        case 16: return tipoNumerico("BIGINT", precisao, escala, 18);
-        case 10: return std::string("FLOAT");
-        case 27: return tipoNumerico("DOUBLE PRECISION", precisao, escala, 15);
-        case 12: return std::string("DATE");
-        case 13: return std::string("TIME");
-        case 35: return std::string("TIMESTAMP");
-        case 23: return std::string("BOOLEAN");
-        case 14: return tipoTexto("CHAR", tamanho, st);
-        case 37: return tipoTexto("VARCHAR", tamanho, st);
-        default: return std::nullopt;
+    case 7: return tipoNumerico("SMALLINT", precisao, escala, 4);
+    case 8: return tipoNumerico("INTEGER", precisao, escala, 9);
+    case 16: return tipoNumerico("BIGINT", precisao, escala, 18);
+    case 10: return std::string("FLOAT");
+    case 27: return tipoNumerico("DOUBLE PRECISION", precisao, escala, 15);
+    case 12: return std::string("DATE");
+    case 13: return std::string("TIME");
+    case 35: return std::string("TIMESTAMP");
+    case 23: return std::string("BOOLEAN");
+    case 14: return tipoTexto("CHAR", tamanho, st);
+    case 37: return tipoTexto("VARCHAR", tamanho, st);
+    default: return std::nullopt;
     }
 }
 
 // The columns of a table with their types; nothing when a type is not handled.
 std::optional<Tipos> colunas(db::Transaction& tr, const char* tabela) {
-    db::Statement st(tr,
+    db::Statement st(
+        tr,
         "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_PRECISION, 0),"
         " COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH),"
         " TRIM(CS.RDB$CHARACTER_SET_NAME), TRIM(CO.RDB$COLLATION_NAME)"
@@ -204,8 +208,10 @@ void recria(db::Connection& conexao, bool existe, const Tipos& esperadas) {
     db::execute(tr, sqlCriacao(esperadas));
     tr.commit();
     db::Transaction complemento = conexao.begin();
-    db::execute(complemento, std::string("CREATE INDEX ") + kTabela + "_BALCO ON " + kTabela + " (BALCO)");
-    db::execute(complemento, std::string("GRANT SELECT, INSERT, UPDATE, DELETE ON ") + kTabela + " TO PUBLIC");
+    db::execute(complemento,
+                std::string("CREATE INDEX ") + kTabela + "_BALCO ON " + kTabela + " (BALCO)");
+    db::execute(complemento,
+                std::string("GRANT SELECT, INSERT, UPDATE, DELETE ON ") + kTabela + " TO PUBLIC");
     complemento.commit();
 }
 
@@ -297,8 +303,8 @@ std::optional<Fichas> fichasDoPasse(db::Transaction& tr, const Colunas& colunas)
     return pedeRegistros(colunas) ? fichasContiguas(tr) : std::nullopt;
 }
 
-std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao,
-                             const std::optional<Fichas>& fichas) {
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes,
+                             const std::string& condicao, const std::optional<Fichas>& fichas) {
     const Agrupamento a = agrupamento(colunas, condicao, fichas);
     std::string intervalo;
     for (std::size_t i = 1; i <= cortes; ++i)
@@ -306,14 +312,16 @@ std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const s
     if (!intervalo.empty()) intervalo = ", CASE" + intervalo + " END";
     // Grouped by position: Firebird then evaluates each expression once per entry.
     std::string posicoes;
-    for (std::size_t i = 1; i <= chavesAgrupadas(colunas); ++i) posicoes += std::to_string(i) + ", ";
+    for (std::size_t i = 1; i <= chavesAgrupadas(colunas); ++i)
+        posicoes += std::to_string(i) + ", ";
     return "SELECT " + a.expressoes + ", MAX(P.DATAE), SUM(P.DEBIT), SUM(P.CREDI) FROM " + kDiario +
            " P" + a.juncoes + " WHERE P.DATAE <= :DATAFIM" + condicao + " GROUP BY " + posicoes +
            "P.DEBIT IS NULL, P.CREDI IS NULL" + intervalo;
 }
 
 void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes) {
-    for (std::size_t i = 0; i < cortes.size(); ++i) st.bind("CORTE" + std::to_string(i + 1), cortes[i]);
+    for (std::size_t i = 0; i < cortes.size(); ++i)
+        st.bind("CORTE" + std::to_string(i + 1), cortes[i]);
 }
 
 bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas& colunas,
@@ -322,7 +330,8 @@ bool preenche(db::Transaction& transacao, const db::Date& dataFim, const Colunas
     if (inseridas.empty()) return false;
     try {
         const auto fichas = fichasDoPasse(transacao, colunas);
-        db::Statement st(transacao, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") " +
+        db::Statement st(transacao, std::string("INSERT INTO ") + kTabela + " (" + inseridas +
+                                        ") " +
                                         consultaAgrupada(colunas, cortes.size(), "", fichas));
         st.bind("DATAFIM", dataFim);
         ligaCortes(st, cortes);

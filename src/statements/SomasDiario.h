@@ -64,7 +64,8 @@ std::size_t chavesAgrupadas(const Colunas& colunas);
 std::optional<Fichas> fichasDoPasse(db::Transaction& tr, const Colunas& colunas);
 // The query binds :DATAFIM, with cortes earlier cut dates :CORTE1 ... (ligaCortes), and with
 // fichas :FICHA_DE and :FICHA_ATE (ligaFichas).
-std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes, const std::string& condicao = "",
+std::string consultaAgrupada(const Colunas& colunas, std::size_t cortes,
+                             const std::string& condicao = "",
                              const std::optional<Fichas>& fichas = std::nullopt);
 void ligaCortes(db::Statement& st, const std::vector<db::Date>& cortes);
 

@@ -12,9 +12,7 @@ public:
         cds_.setFiltered(true);
         cds_.first();
     }
-    ~FiltroTemporario() {
-        cds_.setFiltered(false);
-    }
+    ~FiltroTemporario() { cds_.setFiltered(false); }
     FiltroTemporario(const FiltroTemporario&) = delete;
     FiltroTemporario& operator=(const FiltroTemporario&) = delete;
 

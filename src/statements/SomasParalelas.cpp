@@ -42,8 +42,9 @@ std::optional<std::pair<std::int64_t, std::int64_t>> extremos(db::Transaction& t
     const std::int64_t inicio = menor[0].asInt();
     menor.closeCursor();
     // Walked in the key's order, the index answers at its first key instead of collecting all.
-    db::Statement existe(tr, "SELECT FIRST 1 PK_CONDIA_TCE FROM CONDIA_TCE WHERE PK_CONDIA_TCE >= ?"
-                             " ORDER BY PK_CONDIA_TCE");
+    db::Statement existe(tr,
+                         "SELECT FIRST 1 PK_CONDIA_TCE FROM CONDIA_TCE WHERE PK_CONDIA_TCE >= ?"
+                         " ORDER BY PK_CONDIA_TCE");
     std::int64_t passo = 1;
     while (passo < (std::int64_t{1} << 40) && haChaveDesde(existe, inicio + passo)) passo *= 2;
     std::int64_t achado = inicio + passo / 2, falta = inicio + passo;  // achado exists, falta not
@@ -59,7 +60,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> extremos(db::Transaction& t
 std::vector<std::int64_t> pontos(std::int64_t menor, std::int64_t maior, std::size_t n) {
     std::vector<std::int64_t> p;
     const double largura = static_cast<double>(maior - menor + 1) / static_cast<double>(n);
-    for (std::size_t i = 1; i < n; ++i) p.push_back(menor + static_cast<std::int64_t>(largura * static_cast<double>(i)));
+    for (std::size_t i = 1; i < n; ++i)
+        p.push_back(menor + static_cast<std::int64_t>(largura * static_cast<double>(i)));
     return p;
 }
 
@@ -83,11 +85,13 @@ Linhas agrupaFaixa(db::Transaction& tr, const std::string& sql, const db::Date& 
     return linhas;
 }
 
-void insere(db::Transaction& tr, const std::string& inseridas, const std::vector<std::vector<db::Value>>& linhas) {
+void insere(db::Transaction& tr, const std::string& inseridas,
+            const std::vector<std::vector<db::Value>>& linhas) {
     if (linhas.empty()) return;
     std::string marcas;
     for (std::size_t i = 0; i < linhas.front().size(); ++i) marcas += i ? ", ?" : "?";
-    db::Statement st(tr, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") VALUES (" + marcas + ")");
+    db::Statement st(
+        tr, std::string("INSERT INTO ") + kTabela + " (" + inseridas + ") VALUES (" + marcas + ")");
     for (const auto& linha : linhas) {
         for (std::size_t i = 0; i < linha.size(); ++i) st.bind(i, linha[i]);
         st.execute();
@@ -97,7 +101,8 @@ void insere(db::Transaction& tr, const std::string& inseridas, const std::vector
 }  // namespace
 
 bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transaction*>& partes,
-                      const db::Date& dataFim, const Colunas& colunas, const std::vector<db::Date>& cortes) {
+                      const db::Date& dataFim, const Colunas& colunas,
+                      const std::vector<db::Date>& cortes) {
     const std::string inseridas = colunasInseridas(colunas);
     if (inseridas.empty()) return false;
     std::vector<db::Transaction*> transacoes{&principal};
@@ -113,8 +118,9 @@ bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transact
         const auto fichas = fichasDoPasse(principal, colunas);
         auto agrupa = [&](std::size_t i) {
             try {
-                somas[i] = agrupaFaixa(*transacoes[i], consultaAgrupada(colunas, cortes.size(), faixa(i, n), fichas),
-                                       dataFim, cortes, fichas, p, i);
+                somas[i] = agrupaFaixa(
+                    *transacoes[i], consultaAgrupada(colunas, cortes.size(), faixa(i, n), fichas),
+                    dataFim, cortes, fichas, p, i);
             } catch (...) {
                 falhas[i] = std::current_exception();
             }

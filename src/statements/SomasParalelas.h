@@ -22,6 +22,7 @@ namespace edumetra::statements::somas {
 // nothing of it is left in the table, and the caller may run the single pass instead; but a
 // statement stopped by Connection::cancelOperation throws its Error, to stop there.
 bool preencheEmPartes(db::Transaction& principal, const std::vector<db::Transaction*>& partes,
-                      const db::Date& dataFim, const Colunas& colunas, const std::vector<db::Date>& cortes);
+                      const db::Date& dataFim, const Colunas& colunas,
+                      const std::vector<db::Date>& cortes);
 
 }  // namespace edumetra::statements::somas

@@ -19,7 +19,8 @@ public:
     // `chaves`: the key columns each row begins with, before DATAE, DEBIT and CREDI; `cortes`:
     // the earlier cut dates, sorted, whose intervals the pass grouped apart (a group's latest
     // date tells its interval).
-    SomasReunidas(std::size_t chaves, std::vector<db::Date> cortes) : chaves_(chaves), cortes_(std::move(cortes)) {}
+    SomasReunidas(std::size_t chaves, std::vector<db::Date> cortes)
+        : chaves_(chaves), cortes_(std::move(cortes)) {}
 
     void junta(const std::vector<db::Value>& linha);
     // The gathered rows: the keys, DATAE, DEBIT, CREDI.

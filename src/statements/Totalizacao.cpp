@@ -28,9 +28,12 @@ void combina(std::vector<double>& totais, const std::vector<double>& somas, char
         return;
     }
     for (std::size_t i = 0; i < totais.size(); ++i) {
-        if (operador == '+') totais[i] += somas[i];
-        else if (operador == '-') totais[i] -= somas[i];
-        else totais[i] *= somas[i];
+        if (operador == '+')
+            totais[i] += somas[i];
+        else if (operador == '-')
+            totais[i] -= somas[i];
+        else
+            totais[i] *= somas[i];
     }
 }
 

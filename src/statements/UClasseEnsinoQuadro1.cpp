@@ -23,8 +23,7 @@ const std::string kPrefixo(11, ' ');
 std::string consultaAgrupada(const std::string& diario, const std::string& montante,
                              const std::string& alias, const std::string& filtro) {
     return "SELECT P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias +
-           " FROM " + diario + " P" + kJuncaoReceitaQ1 + filtro +
-           " GROUP BY P.CODRE, R.NOMRE";
+           " FROM " + diario + " P" + kJuncaoReceitaQ1 + filtro + " GROUP BY P.CODRE, R.NOMRE";
 }
 
 // One grouped query of a line: (code, name, amount) per revenue code.
@@ -42,8 +41,7 @@ std::vector<LinhaConsulta> consulta(db::Transaction& tr, const std::string& sql,
     std::vector<LinhaConsulta> linhas;
     while (st.next()) {
         const db::Value& valor = st[2];
-        linhas.push_back({st[0].optText().value_or(""),
-                          st[1].optText().value_or(""),
+        linhas.push_back({st[0].optText().value_or(""), st[1].optText().value_or(""),
                           valor.optDouble().value_or(0.0)});
     }
     return linhas;
@@ -101,8 +99,8 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     const double divisor = Contexto.Periodo().Divisor;
 
     for (const auto& l : consulta(Contexto.Transacao(),
-                                  consultaAgrupada(Contexto.Diario(), "SUM(P.DEBIT)-SUM(P.CREDI)", "PREVISAO",
-                                                   filtros.Filtro1),
+                                  consultaAgrupada(Contexto.Diario(), "SUM(P.DEBIT)-SUM(P.CREDI)",
+                                                   "PREVISAO", filtros.Filtro1),
                                   dataFim))
         appendConta(CDS, Quadro, Seq, Titulo, l, round2(l.valor / divisor), 0, 0);
 
@@ -110,7 +108,9 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     auto gravaColuna = [&](const std::string& filtro, const std::string& montante,
                            const std::string& alias, const char* coluna) {
         if (filtro.empty()) return;
-        for (const auto& l : consulta(Contexto.Transacao(), consultaAgrupada(Contexto.Diario(), montante, alias, filtro), dataFim)) {
+        for (const auto& l :
+             consulta(Contexto.Transacao(),
+                      consultaAgrupada(Contexto.Diario(), montante, alias, filtro), dataFim)) {
             const double v = round2(l.valor / divisor);
             if (localiza(CDS, Quadro, l.codre)) {
                 CDS.edit();
@@ -129,7 +129,9 @@ void TEnsinoQ1::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
     if (!filtros.Filtro4.empty()) {
         // Deductions lower the realised revenue by their absolute value, whatever their sign.
         for (const auto& l :
-             consulta(Contexto.Transacao(), consultaAgrupada(Contexto.Diario(), realizada, "ACUMULADO", filtros.Filtro4), dataFim)) {
+             consulta(Contexto.Transacao(),
+                      consultaAgrupada(Contexto.Diario(), realizada, "ACUMULADO", filtros.Filtro4),
+                      dataFim)) {
             const double d = round2(l.valor / divisor);
             if (!localiza(CDS, Quadro, l.codre)) {
                 appendConta(CDS, Quadro, Seq, Titulo, l, 0, 0,
@@ -156,10 +158,12 @@ void TEnsinoQ1::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     using Tipo = LinhaQuadro1::Tipo;
     for (const auto& l : linhasQuadro1()) {
         switch (l.tipo) {
-            case Tipo::Legenda: MontaLinhas(l.quadro, l.seq, l.titulo, {}, CDS, Contexto); break;
-            case Tipo::Receita:
-            case Tipo::Fundeb: MontaLinhas(l.quadro, l.seq, kPrefixo, filtrosDaLinha(l), CDS, Contexto); break;
-            case Tipo::Total: TotalizaLinha(l.seq, l.formula, CDS); break;
+        case Tipo::Legenda: MontaLinhas(l.quadro, l.seq, l.titulo, {}, CDS, Contexto); break;
+        case Tipo::Receita:
+        case Tipo::Fundeb:
+            MontaLinhas(l.quadro, l.seq, kPrefixo, filtrosDaLinha(l), CDS, Contexto);
+            break;
+        case Tipo::Total: TotalizaLinha(l.seq, l.formula, CDS); break;
         }
     }
 

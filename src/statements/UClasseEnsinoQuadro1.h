@@ -6,9 +6,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
+#include "statements/ContextoCalculo.h"
 #include "statements/FiltrosQuadro1.h"
 #include "statements/JuncaoReceita.h"
-#include "statements/ContextoCalculo.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
@@ -25,14 +25,14 @@ public:
     // order, created empty under their names) and their text-export columns.
     static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
-
     // Fills CDS with the lines of the statement, index order "QUADRO;SEQ;RECEITA".
     static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
-    static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo, const FiltrosLinha& filtros,
-                            rowset::RowSet& CDS, ContextoCalculo& Contexto);
+    static void MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
+                            const FiltrosLinha& filtros, rowset::RowSet& CDS,
+                            ContextoCalculo& Contexto);
     static void TotalizaLinha(int Seq, const std::string& Formula, rowset::RowSet& CDS);
     static void Legenda(int Quadro, int Seq, const std::string& Titulo, rowset::RowSet& CDS);
 };

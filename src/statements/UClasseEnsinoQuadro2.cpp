@@ -29,12 +29,16 @@ struct GrupoQ2 {
 std::string consultaDetalhe(const std::string& diario, const ClassificacaoDespesa& c,
                             const std::string& montante, const std::string& alias,
                             const std::string& filtro) {
-    const std::string grupos = "P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, "
-                               "V.VINCODIGONOME, P.CODRE, R.NOMRE, T.CATEC";
+    const std::string grupos =
+        "P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, "
+        "V.VINCODIGONOME, P.CODRE, R.NOMRE, T.CATEC";
     return "SELECT P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, "
-           "P.CODRE, R.NOMRE, CAST(" + montante + " AS NUMERIC(14,2)) AS " + alias + ", T.CATEC"
-           " FROM " + diario + " P" + juncoesDetalheQ2(c) + filtro +
-           " GROUP BY " + grupos + " ORDER BY " + grupos;
+           "P.CODRE, R.NOMRE, CAST(" +
+           montante + " AS NUMERIC(14,2)) AS " + alias +
+           ", T.CATEC"
+           " FROM " +
+           diario + " P" + juncoesDetalheQ2(c) + filtro + " GROUP BY " + grupos + " ORDER BY " +
+           grupos;
 }
 
 std::string texto(const db::Value& v) { return v.optText().value_or(""); }
@@ -71,10 +75,10 @@ double naUnidade(double v, int divisor) { return round2(v / divisor); }
 // Finds the row of the group: by section, source, application, code and, when comCategoria,
 // category.
 bool localiza(RowSet& cds, int quadro, const GrupoQ2& g, bool comCategoria) {
-    std::vector<Cell> valores = {Cell(static_cast<std::int32_t>(quadro)),
-                                 chaveInteira(cds, "FONGRUPO", g.fongrupo),
-                                 chaveInteira(cds, "VINGRUPO", g.vingrupo),
-                                 chaveInteira(cds, "VINCODIGO", g.vincodigo), chaveInteira(cds, "CODRE", g.codre)};
+    std::vector<Cell> valores = {
+        Cell(static_cast<std::int32_t>(quadro)), chaveInteira(cds, "FONGRUPO", g.fongrupo),
+        chaveInteira(cds, "VINGRUPO", g.vingrupo), chaveInteira(cds, "VINCODIGO", g.vincodigo),
+        chaveInteira(cds, "CODRE", g.codre)};
     if (!comCategoria) return cds.locate("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE", valores);
     valores.push_back(chaveInteira(cds, "CATEC", g.catec));
     return cds.locate("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE;CATEC", valores);
@@ -123,9 +127,11 @@ void TEnsinoQ2::DefineCampos(RowSet& CDS) {
     CDS.addField("FONGRUPO", FieldType::Text, 3);
     CDS.addField("FONGRUPODESC", FieldType::Text, 70);
     CDS.addField("VINGRUPO", FieldType::Text, 3);
-    CDS.addField("VINCODIGO", FieldType::Text, 4);  // the ledger's width: codes differ in the 4th character
+    CDS.addField("VINCODIGO", FieldType::Text,
+                 4);  // the ledger's width: codes differ in the 4th character
     CDS.addField("VINCODIGONOME", FieldType::Text, 70);
-    CDS.addField("CODRE", FieldType::Text, 20);  // the widest revenue code of the suite (RECTAB.CODRE)
+    CDS.addField("CODRE", FieldType::Text,
+                 20);  // the widest revenue code of the suite (RECTAB.CODRE)
     CDS.addField("CATEC", FieldType::Text, 13);
     CDS.addField("NOMRE", FieldType::Text, 60);
     CDS.addField("PREV_INICIAL", FieldType::Double);
@@ -156,15 +162,16 @@ void TEnsinoQ2::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
 }
 
 void TEnsinoQ2::MontaDetalhe(int Quadro, int Seq, const std::string& Titulo,
-                             const FiltrosLinhaQ2& filtros, RowSet& CDS, ContextoCalculo& Contexto) {
+                             const FiltrosLinhaQ2& filtros, RowSet& CDS,
+                             ContextoCalculo& Contexto) {
     const db::Date dataFim = Contexto.Periodo().DataFim;
     const int divisor = Contexto.Periodo().Divisor;
     auto grupos = [&](const std::string& filtro, const char* montante, const char* alias) {
         if (filtro.empty()) return std::vector<GrupoQ2>();
         const std::string& diario = Contexto.Diario();
-        return consultaGrupos(Contexto.Transacao(),
-                              consultaDetalhe(diario, Contexto.Classificacao(), montante, alias, filtro),
-                              dataFim);
+        return consultaGrupos(
+            Contexto.Transacao(),
+            consultaDetalhe(diario, Contexto.Classificacao(), montante, alias, filtro), dataFim);
     };
 
     for (const auto& g : grupos(filtros.Filtro1, kDebitoMenosCredito, "PREVISAO"))
@@ -225,14 +232,16 @@ void TEnsinoQ2::MontaComplementacao(int Seq, const std::string& Titulo,
     // The later steps find the line's row: the forecasts replace their field, the transfers
     // are subtracted from ACUMULADO and the financial income is added to ACUMULADOF.
     enum class Modo { Substitui, Subtrai, Soma };
-    auto grava = [&](const std::string& filtro, std::string_view campo,
-                     const std::string& montante, Modo modo) {
+    auto grava = [&](const std::string& filtro, std::string_view campo, const std::string& montante,
+                     Modo modo) {
         if (filtro.empty()) return;
         const double v = soma(filtro, montante);
         if (!CDS.locate("QUADRO;SEQ", {Cell(3), Cell(Seq)})) return;
         const double anterior = CDS.value(campo).asDouble();
         gravaCampo(CDS, campo,
-                   modo == Modo::Substitui ? v : modo == Modo::Soma ? anterior + v : anterior - v);
+                   modo == Modo::Substitui ? v
+                   : modo == Modo::Soma    ? anterior + v
+                                           : anterior - v);
     };
     grava(filtros.Filtro2, "PREV_ATUAL", invertido ? debito : credito, Modo::Substitui);
     grava(filtros.Filtro3, "PREV_ATUALF", credito, Modo::Substitui);

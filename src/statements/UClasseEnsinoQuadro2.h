@@ -6,8 +6,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/FiltrosQuadro2.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/FiltrosQuadro2.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
@@ -35,7 +35,6 @@ public:
     // The list entry's computation: fills the result's row sets (the catalogue's, in its
     // order, created empty under their names) and their text-export columns.
     static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
-
 
     // Fills CDS with the detail rows of the four lines (QUADRO 1: SEQ 1 and 2; QUADRO 2:
     // SEQ 3 and 4), index order "QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE".

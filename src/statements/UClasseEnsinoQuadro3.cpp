@@ -21,8 +21,8 @@ namespace {
 
 // The ten grouped columns, in the order of the select list, and the row set field of each.
 constexpr std::array<const char*, 10> kColunas = {
-    "FUNCAO", "SUBFUNCAO", "FUNCAONOME", "FONGRUPO", "FONGRUPODESC",
-    "VINGRUPO", "VINCODIGO", "VINCODIGONOME", "CATEC", "NOME"};
+    "FUNCAO",   "SUBFUNCAO", "FUNCAONOME",    "FONGRUPO", "FONGRUPODESC",
+    "VINGRUPO", "VINCODIGO", "VINCODIGONOME", "CATEC",    "NOME"};
 // Positions in kColunas of the key a row is merged by (with QUADRO).
 constexpr std::array<std::size_t, 6> kChave = {0, 1, 3, 5, 6, 8};
 const char* const kCamposChave = "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC";
@@ -61,8 +61,8 @@ std::vector<LinhaSecao> consulta(db::Statement& st, const db::Date& dataFim) {
     return linhas;
 }
 
-void appendLinha(RowSet& cds, int quadro, int seq, const std::string& titulo,
-                 const LinhaSecao& l, const char* coluna, double valor) {
+void appendLinha(RowSet& cds, int quadro, int seq, const std::string& titulo, const LinhaSecao& l,
+                 const char* coluna, double valor) {
     cds.append();
     cds.setValue("QUADRO", quadro);
     cds.setValue("SEQ", seq);
@@ -143,8 +143,8 @@ void TEnsinoQ3::MontaLinhas(int Quadro, int Seq, const std::string& Titulo,
         const char* coluna = kMontantes[p];
         const std::string& diario = Contexto.Diario();
         db::Statement st(Contexto.Transacao(),
-                         consultaSecao(diario, Contexto.Classificacao(), passos[p].diferenca, coluna,
-                                       passos[p].filtro));
+                         consultaSecao(diario, Contexto.Classificacao(), passos[p].diferenca,
+                                       coluna, passos[p].filtro));
         for (const auto& l : consulta(st, dataFim)) {
             const double valor = round2(l.valor / divisor);
             // Each column fills the row of the same key, or makes a row of its own.
@@ -161,7 +161,8 @@ void TEnsinoQ3::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS, const std::st
     const std::string chave = std::string("3|") + QUADRO;
     if (Contexto.Reusa(chave, CDS)) return;
     const ClassificacaoDespesa& classificacao = Contexto.Classificacao();
-    const std::string FiltroExclusao = QUADRO == "3" ? exclusaoQuadro3(classificacao) : std::string();
+    const std::string FiltroExclusao =
+        QUADRO == "3" ? exclusaoQuadro3(classificacao) : std::string();
 
     preparaConjunto(CDS, DefineCampos);
 

@@ -7,8 +7,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/FiltrosQuadro3.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/FiltrosQuadro3.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {
@@ -30,7 +30,8 @@ public:
     // "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC". QUADRO "3" (the statement's
     // own report) leaves out category 3.3.90.47.12 and the budget lines of modalities 71, 73
     // and 74 from the execution columns; any other value (other statements pass "") keeps them.
-    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS, const std::string& QUADRO);
+    static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS,
+                           const std::string& QUADRO);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);

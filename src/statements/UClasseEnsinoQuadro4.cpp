@@ -46,14 +46,14 @@ bool TEnsinoQ4::Localiza(int Quadro, const std::string& Grupo, const std::string
     if (Quadro == 1)
         return CDS.locate("QUADRO;GRUPO;TITULO;UG;ADM;VINGRUPO;VINCODIGO;CONTA",
                           {quadro, Grupo, Titulo, m.ug, m.adm, m.vingrupo, m.vincodigo, m.conta});
-    return CDS.locate("QUADRO;GRUPO;TITULO;UG;ADM;FONGRUPO;VINGRUPO;VINCODIGO;CONTA",
-                      {quadro, Grupo, Titulo, m.ug, m.adm, m.fongrupo, m.vingrupo, m.vincodigo,
-                       m.conta});
+    return CDS.locate(
+        "QUADRO;GRUPO;TITULO;UG;ADM;FONGRUPO;VINGRUPO;VINCODIGO;CONTA",
+        {quadro, Grupo, Titulo, m.ug, m.adm, m.fongrupo, m.vingrupo, m.vincodigo, m.conta});
 }
 
-void TEnsinoQ4::IncluiLinha(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,
-                            const MovimentoQ4& m, double SaldoAnt, double Entradas, double Saidas,
-                            const char* TipoAnt, RowSet& CDS) {
+void TEnsinoQ4::IncluiLinha(int Quadro, int Seq, const std::string& Grupo,
+                            const std::string& Titulo, const MovimentoQ4& m, double SaldoAnt,
+                            double Entradas, double Saidas, const char* TipoAnt, RowSet& CDS) {
     CDS.append();
     CDS.setValue("QUADRO", Quadro);
     CDS.setValue("SEQ", Seq);
@@ -84,9 +84,9 @@ void TEnsinoQ4::IncluiLinha(int Quadro, int Seq, const std::string& Grupo, const
 
 void TEnsinoQ4::CalculaSaldos(RowSet& CDS) {
     for (CDS.first(); !CDS.eof(); CDS.next()) {
-        const double saldo = round2(CDS.value("SALDO_ANT").asDouble() +
-                                    CDS.value("ENTRADAS").asDouble() -
-                                    CDS.value("SAIDAS").asDouble());
+        const double saldo =
+            round2(CDS.value("SALDO_ANT").asDouble() + CDS.value("ENTRADAS").asDouble() -
+                   CDS.value("SAIDAS").asDouble());
         CDS.edit();
         CDS.setValue("SALDO", saldo);
         CDS.setValue("TIPO", saldo > 0 ? "D" : "C");
@@ -94,15 +94,16 @@ void TEnsinoQ4::CalculaSaldos(RowSet& CDS) {
     }
 }
 
-void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,
-                            const std::string& FiltroSaldoAnt, const std::string& FiltroMov,
-                            RowSet& CDS, ContextoCalculo& Contexto) {
+void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo,
+                            const std::string& Titulo, const std::string& FiltroSaldoAnt,
+                            const std::string& FiltroMov, RowSet& CDS, ContextoCalculo& Contexto) {
     if (Quadro != 1 && Quadro != 2) return;
     if (Quadro == 2 && FiltroSaldoAnt.empty()) return;
     if (!CDS.active()) CDS.open();
     const double divisor = Contexto.Periodo().Divisor;
 
-    for (const auto& m : consultaQuadro4(Contexto, Quadro, MontanteQ4::SaldoAnterior, FiltroSaldoAnt))
+    for (const auto& m :
+         consultaQuadro4(Contexto, Quadro, MontanteQ4::SaldoAnterior, FiltroSaldoAnt))
         IncluiLinha(Quadro, Seq, Grupo, Titulo, m, round2(m.valor / divisor), 0, 0,
                     m.valor > 0 ? "D" : "C", CDS);
 
@@ -117,7 +118,8 @@ void TEnsinoQ4::MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const
                 continue;
             }
             const bool entrada = montante == MontanteQ4::Entradas;
-            IncluiLinha(Quadro, Seq, Grupo, Titulo, m, 0, entrada ? v : 0, entrada ? 0 : v, "C", CDS);
+            IncluiLinha(Quadro, Seq, Grupo, Titulo, m, 0, entrada ? v : 0, entrada ? 0 : v, "C",
+                        CDS);
         }
     };
     movimento(MontanteQ4::Entradas, "ENTRADAS");
@@ -132,8 +134,8 @@ void TEnsinoQ4::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
 
     for (const auto& linha : linhasQuadro4()) {
         const FiltrosLinhaQ4 f = filtrosQuadro4(linha);
-        MontaLinhas(linha.Quadro, linha.Seq, linha.Grupo, linha.Titulo, f.FiltroSaldoAnt, f.FiltroMov,
-                    CDS, Contexto);
+        MontaLinhas(linha.Quadro, linha.Seq, linha.Grupo, linha.Titulo, f.FiltroSaldoAnt,
+                    f.FiltroMov, CDS, Contexto);
     }
 
     CDS.setIndexFieldNames("UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO");
@@ -144,18 +146,12 @@ void TEnsinoQ4::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
 void TEnsinoQ4::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
     ConjuntoQuadro& q4 = Resultado.conjuntos.at(0);
     GeraQuadro(Contexto, *q4.dados);
-    q4.colunasTexto = {{"UG", "Órgão"},
-                       {"FONGRUPO", "Fonte"},
-                       {"GRUPO", "Grupo"},
-                       {"TITULO", "Título"},
-                       {"VINGRUPO", "Código"},
-                       {"VINCODIGO", "Aplicação"},
-                       {"CONTA", "Conta"},
-                       {"SALDO_ANT", "Saldo Ex. Anterior"},
-                       {"TIPOANT", "D/C"},
-                       {"ENTRADAS", "Entradas"},
-                       {"SAIDAS", "Saídas"},
-                       {"SALDO", "Saldo Atual"},
+    q4.colunasTexto = {{"UG", "Órgão"},        {"FONGRUPO", "Fonte"},
+                       {"GRUPO", "Grupo"},     {"TITULO", "Título"},
+                       {"VINGRUPO", "Código"}, {"VINCODIGO", "Aplicação"},
+                       {"CONTA", "Conta"},     {"SALDO_ANT", "Saldo Ex. Anterior"},
+                       {"TIPOANT", "D/C"},     {"ENTRADAS", "Entradas"},
+                       {"SAIDAS", "Saídas"},   {"SALDO", "Saldo Atual"},
                        {"TIPO", "D/C"}};
 }
 

@@ -21,21 +21,22 @@ public:
     // order, created empty under their names) and their text-export columns.
     static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
-
     // Appends the seven lines to CDS (fields defined when it has none), index order
     // "UG;ADM;SEQ;FONGRUPO;GRUPO;TITULO;VINGRUPO;VINCODIGO".
     static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);
 
 private:
     static void DefineCampos(rowset::RowSet& CDS);
-    static void MontaLinhas(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,
-                            const std::string& FiltroSaldoAnt, const std::string& FiltroMov,
-                            rowset::RowSet& CDS, ContextoCalculo& Contexto);
+    static void MontaLinhas(int Quadro, int Seq, const std::string& Grupo,
+                            const std::string& Titulo, const std::string& FiltroSaldoAnt,
+                            const std::string& FiltroMov, rowset::RowSet& CDS,
+                            ContextoCalculo& Contexto);
     static bool Localiza(int Quadro, const std::string& Grupo, const std::string& Titulo,
                          const MovimentoQ4& m, rowset::RowSet& CDS);
-    static void IncluiLinha(int Quadro, int Seq, const std::string& Grupo, const std::string& Titulo,
-                            const MovimentoQ4& m, double SaldoAnt, double Entradas, double Saidas,
-                            const char* TipoAnt, rowset::RowSet& CDS);
+    static void IncluiLinha(int Quadro, int Seq, const std::string& Grupo,
+                            const std::string& Titulo, const MovimentoQ4& m, double SaldoAnt,
+                            double Entradas, double Saidas, const char* TipoAnt,
+                            rowset::RowSet& CDS);
     static void CalculaSaldos(rowset::RowSet& CDS);
 };
 

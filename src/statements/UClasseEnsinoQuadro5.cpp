@@ -104,8 +104,8 @@ TEnsinoQ5::Receitas TEnsinoQ5::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CD
          "Comp. União - VAAR - Rend. Aplic. Financ. (VIII)"}};
     int ordem = 3;
     for (const auto& c : complementacoes) {
-        const auto v = valoresPrimeiraLinha(K, c.filtro,
-                                            {"PREV_ATUAL", "ACUMULADO", "PREV_ATUALF", "ACUMULADOF"})
+        const auto v = valoresPrimeiraLinha(
+                           K, c.filtro, {"PREV_ATUAL", "ACUMULADO", "PREV_ATUALF", "ACUMULADOF"})
                            .value_or(std::vector<double>(4, 0.0));
         receita(ordem, c.principal, v[0], v[1]);
         acumula(ordem++, round2(v[0]), round2(v[1]));
@@ -113,10 +113,12 @@ TEnsinoQ5::Receitas TEnsinoQ5::GeraQuadroA(ContextoCalculo& Contexto, RowSet& CD
         acumula(ordem++, round2(v[2]), round2(v[3]));
     }
 
-    linhaA(CDS, 9, kAplicacaoMinima, "APLICAÇÕES", "Receitas FUNDEB, exceto VAAR (I+II+III+IV+V+VI)",
-           t.ReceitaPrevistaSemVAAR, t.ReceitaArrecadadaSemVAAR);
-    linhaA(CDS, 10, kAplicacaoMinima, "APLICAÇÕES", "PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)",
-           t.ReceitaPrevistaSemVAAR * 70 / 100, t.ReceitaArrecadadaSemVAAR * 70 / 100);
+    linhaA(CDS, 9, kAplicacaoMinima, "APLICAÇÕES",
+           "Receitas FUNDEB, exceto VAAR (I+II+III+IV+V+VI)", t.ReceitaPrevistaSemVAAR,
+           t.ReceitaArrecadadaSemVAAR);
+    linhaA(CDS, 10, kAplicacaoMinima, "APLICAÇÕES",
+           "PROFISSIONAIS EDUCAÇÃO BÁSICA*(70%,exceto VAAR)", t.ReceitaPrevistaSemVAAR * 70 / 100,
+           t.ReceitaArrecadadaSemVAAR * 70 / 100);
     return t;
 }
 

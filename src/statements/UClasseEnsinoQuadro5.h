@@ -21,7 +21,6 @@ public:
     // order, created empty under their names) and their text-export columns.
     static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
-
     // Receipt totals of part A: lines I to VIII and lines I to VI (without VAAR). Part C
     // measures its percentages against them (all 0: no percentages).
     struct Receitas {
@@ -54,9 +53,8 @@ private:
     // Part C's deduction and net lines.
     static void MontaLinhaC(int Ordem, rowset::RowSet& S, const Receitas& receitas,
                             rowset::RowSet& CDS);
-    static void MontaLiquidaC(int Ordem, const std::string& Minuendo,
-                              const std::string& Deducoes, const Receitas& receitas,
-                              rowset::RowSet& CDS);
+    static void MontaLiquidaC(int Ordem, const std::string& Minuendo, const std::string& Deducoes,
+                              const Receitas& receitas, rowset::RowSet& CDS);
 };
 
 }  // namespace edumetra::statements

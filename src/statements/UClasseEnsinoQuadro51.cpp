@@ -163,7 +163,9 @@ void TEnsinoQ51::GeraQuadroC(ContextoCalculo& /*Contexto*/, RowSet& CDS, const T
 
 namespace {
 
-std::vector<ColunaTexto> colunasValor() { return {{"TITULO", "Discriminação"}, {"VALOR", "Valor"}}; }
+std::vector<ColunaTexto> colunasValor() {
+    return {{"TITULO", "Discriminação"}, {"VALOR", "Valor"}};
+}
 
 }  // namespace
 

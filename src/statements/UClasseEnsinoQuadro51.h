@@ -6,8 +6,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/rowset/RowSet.h"
-#include "statements/FiltrosQuadro51.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/FiltrosQuadro51.h"
 #include "statements/ResultadoQuadro.h"
 
 namespace edumetra::statements {

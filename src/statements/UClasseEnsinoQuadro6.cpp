@@ -140,8 +140,8 @@ void TEnsinoQ6::LinhaFundebRetido(ContextoCalculo& Contexto, const Receitas& r, 
     // Transfers received (R) and retentions (T), both positive; received less retained (G).
     const auto RT = valoresPrimeiraLinha(B, "ORDEM = 2", {"VALOR1", "VALOR2"})
                         .value_or(std::vector<double>{0, 0});
-    const double G = valoresPrimeiraLinha(B, "ORDEM = 3", {"VALOR2"})
-                         .value_or(std::vector<double>{0})[0];
+    const double G =
+        valoresPrimeiraLinha(B, "ORDEM = 3", {"VALOR2"}).value_or(std::vector<double>{0})[0];
     const auto X = valoresPrimeiraLinha(C, "ORDEM = 1", kExecucao)
                        .value_or(std::vector<double>(kExecucao.size(), 0.0));
     // With a gain the retention is the base, otherwise the transfers received.
@@ -172,7 +172,8 @@ void TEnsinoQ6::GeraQuadroC(ContextoCalculo& Contexto, RowSet& CDS, const Receit
     RowSet D("cdsQ6Despesas");
     TEnsinoQ3::GeraQuadro(Contexto, D, "");
     LinhaDespesa(2, "EDUCAÇÃO INFANTIL", dotacaoInfantilQ6(), execucaoInfantilQ6(), D, r, CDS);
-    LinhaDespesa(1, "ENSINO FUNDAMENTAL", dotacaoFundamentalQ6(), execucaoFundamentalQ6(), D, r, CDS);
+    LinhaDespesa(1, "ENSINO FUNDAMENTAL", dotacaoFundamentalQ6(), execucaoFundamentalQ6(), D, r,
+                 CDS);
     LinhaRetencao(Contexto, r, CDS);
 
     RowSet M("cdsQ6Receitas");

@@ -31,10 +31,12 @@ public:
     // Part A: the four revenue lines (ORDEM 1, 2, 2, 2); answers the two totals.
     static Receitas GeraQuadroA(ContextoCalculo& Contexto, rowset::RowSet& CDS);
     // Part B: one line, 25 % of the two totals; runs no computation.
-    static void GeraQuadroB(ContextoCalculo& Contexto, rowset::RowSet& CDS, const Receitas& receitas);
+    static void GeraQuadroB(ContextoCalculo& Contexto, rowset::RowSet& CDS,
+                            const Receitas& receitas);
     // Part C: expenditure (ORDEM 2, 1, 3), deductions (20, 10, 25) and net lines (31, 30, 32),
     // in that order; percentages against the totals of part A.
-    static void GeraQuadroC(ContextoCalculo& Contexto, rowset::RowSet& CDS, const Receitas& receitas);
+    static void GeraQuadroC(ContextoCalculo& Contexto, rowset::RowSet& CDS,
+                            const Receitas& receitas);
 
 private:
     // Lines of part C: expenditure of Quadro 3 over two conditions, the FUNDEB retention of
@@ -47,7 +49,8 @@ private:
     static void LinhaRetencao(ContextoCalculo& Contexto, const Receitas& r, rowset::RowSet& CDS);
     static void LinhaGanhos(int Ordem, const std::string& Subgrupo, const std::string& Condicao,
                             rowset::RowSet& M, const Receitas& r, rowset::RowSet& CDS);
-    static void LinhaFundebRetido(ContextoCalculo& Contexto, const Receitas& r, rowset::RowSet& CDS);
+    static void LinhaFundebRetido(ContextoCalculo& Contexto, const Receitas& r,
+                                  rowset::RowSet& CDS);
     static void LinhaLiquida(int Ordem, const std::string& Titulo, const std::string& Minuendo,
                              const std::string& Deducao, rowset::RowSet& Linhas, const Receitas& r,
                              rowset::RowSet& CDS);

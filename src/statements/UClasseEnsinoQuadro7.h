@@ -15,7 +15,6 @@ class TEnsinoQ7 {
 public:
     TEnsinoQ7() = delete;
 
-
     // Fills CDS (fields defined when it has none) with one row per receipt of Quadro 2, then
     // merges the balances and the expenditure by FONGRUPO;VINGRUPO;VINCODIGO into the first
     // row of the key, appending a row for a key not yet present. Rows stay in the order

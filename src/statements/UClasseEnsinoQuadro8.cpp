@@ -20,7 +20,8 @@ namespace {
 
 std::string consultaRepasses(const std::string& diario) {
     return "SELECT CAST(COALESCE(SUM(P.CREDI),0) - COALESCE(SUM(P.DEBIT),0) AS NUMERIC(14,2))"
-           " AS ENTRADAS FROM " + diario + " P" + kJuncoesRepasses + kFiltroRepasses;
+           " AS ENTRADAS FROM " +
+           diario + " P" + kJuncoesRepasses + kFiltroRepasses;
 }
 
 const double kIndiceMinimo = 25.0;
@@ -85,15 +86,16 @@ void TEnsinoQ8::GeraQuadro(ContextoCalculo& Contexto, RowSet& CDS) {
     AdicionaLinha(1, "Valor da Receita Arrecadada", formataValorBR(round2(receita)), CDS);
     AdicionaLinha(2, "VALOR DOS REPASSES", formataValorBR(repasses), CDS);
     AdicionaLinha(3, "PERCENTUAL DE REPASSE", formataPercentual(percentual), CDS);
-    AdicionaLinha(3,
-                  atendeu ? "REPASSE ATENDEU O INDICE DE 25%" : "REPASSE NÃO ATENDEU O INDICE DE 25%",
-                  "", CDS);
+    AdicionaLinha(
+        3, atendeu ? "REPASSE ATENDEU O INDICE DE 25%" : "REPASSE NÃO ATENDEU O INDICE DE 25%", "",
+        CDS);
 }
 
 void TEnsinoQ8::Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado) {
     ConjuntoQuadro& q8 = Resultado.conjuntos.at(0);
     GeraQuadro(Contexto, *q8.dados);
-    q8.colunasTexto = {{"TITULO", "Cálculo Estimado do Repasse Decendial no Trimestre"}, {"VALOR", "Valor"}};
+    q8.colunasTexto = {{"TITULO", "Cálculo Estimado do Repasse Decendial no Trimestre"},
+                       {"VALOR", "Valor"}};
 }
 
 }  // namespace edumetra::statements

@@ -33,7 +33,6 @@ public:
     // order, created empty under their names) and their text-export columns.
     static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
-
     // Fills CDS (QUADRO, SEQ, TITULO, VALOR) with the revenue, the transfers, the percentage
     // and the conclusion, in that order; fields are defined only when CDS has none.
     static void GeraQuadro(ContextoCalculo& Contexto, rowset::RowSet& CDS);

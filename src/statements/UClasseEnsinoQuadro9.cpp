@@ -34,9 +34,9 @@ double valorLinha(RowSet& q, const std::string& filtro, const std::string& campo
 // The figures part A takes from the statements it runs.
 struct BasesA {
     double proprios = 0, transferencias = 0, impostos = 0;  // Quadro 1 lines 2, 30, 50
-    std::array<double, 8> fundeb{};                          // Quadro 5 A, ORDEM 1 to 8
-    std::array<double, 3> fundef{};                          // Quadro 5.1 A, ORDEM 1 to 3
-    double recebidos = 0, saldoAnterior = 0;                 // Quadro 7, as positive amounts
+    std::array<double, 8> fundeb{};                         // Quadro 5 A, ORDEM 1 to 8
+    std::array<double, 3> fundef{};                         // Quadro 5.1 A, ORDEM 1 to 3
+    double recebidos = 0, saldoAnterior = 0;                // Quadro 7, as positive amounts
 };
 
 struct LinhaA {
@@ -135,8 +135,8 @@ void gravaLinhaA(const LinhaA& linha, RowSet& cds) {
 // ---- part B ---------------------------------------------------------------------------
 
 // The six columns, in the order of the row set.
-const std::vector<std::string> kColunasB = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
-                                            "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
+const std::vector<std::string> kColunasB = {"EMPENHADO",     "EMPENHADO_PER", "LIQUIDADO",
+                                            "LIQUIDADO_PER", "PAGO",          "PAGO_PER"};
 using ExecucaoB = std::vector<double>;  // in the order of kColunasB
 
 ExecucaoB linhaExecucao(RowSet& q, const std::string& filtro) {

@@ -18,7 +18,6 @@ public:
     // order, created empty under their names) and their text-export columns.
     static void Calcula(ContextoCalculo& Contexto, ResultadoQuadro& Resultado);
 
-
     // Part A: QUADRO, SEQ, GRUPO, TITULO, VALOR (the amount as formatted text, or empty),
     // index order "SEQ".
     static void GeraQuadroA(ContextoCalculo& Contexto, rowset::RowSet& CDS);

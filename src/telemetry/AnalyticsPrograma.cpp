@@ -39,9 +39,10 @@ void RelataPaginaFormulario(const std::string& nomeClasse,
         const auto config = LerConfiguracaoAnalytics(core::IniFile::load(contexto.arquivoIni));
         if (!config.ligada()) return;
         if (!TGoogleAnalytics::Existe() && contexto.aoCriarCliente) contexto.aoCriarCliente();
-        auto cliente = TGoogleAnalytics::Existe()
-                           ? TGoogleAnalytics::New(config.idPropriedade, "")
-                           : TGoogleAnalytics::New(config.idPropriedade, "", dadosDeCriacao(contexto, config));
+        auto cliente =
+            TGoogleAnalytics::Existe()
+                ? TGoogleAnalytics::New(config.idPropriedade, "")
+                : TGoogleAnalytics::New(config.idPropriedade, "", dadosDeCriacao(contexto, config));
         cliente->AppInfo().AppName = config.produto;
         cliente->AppInfo().AppVersion = contexto.versao;
         try {

@@ -12,12 +12,12 @@
 namespace edumetra::telemetry {
 
 struct ContextoPrograma {
-    std::filesystem::path arquivoIni;  // NUVA.INI of the configuration folder
-    std::string login;                 // the session's login
-    std::string versao;                // the program's file version
-    std::string resolucao;             // "1920x1080"
-    std::string profundidade;          // "24-bits"
-    FonteEntidade entidade;            // the entity's city and state
+    std::filesystem::path arquivoIni;      // NUVA.INI of the configuration folder
+    std::string login;                     // the session's login
+    std::string versao;                    // the program's file version
+    std::string resolucao;                 // "1920x1080"
+    std::string profundidade;              // "24-bits"
+    FonteEntidade entidade;                // the entity's city and state
     std::function<void()> aoCriarCliente;  // runs once reporting is on, before the client exists
 };
 
@@ -26,6 +26,7 @@ bool FormularioExcluido(const std::string& nomeClasse);
 
 // Sends the form's page view (page and title: its class name) unless it is excluded or
 // reporting is off. Never throws: a report that cannot be made is lost.
-void RelataPaginaFormulario(const std::string& nomeClasse, const std::function<ContextoPrograma()>& contexto);
+void RelataPaginaFormulario(const std::string& nomeClasse,
+                            const std::function<ContextoPrograma()>& contexto);
 
 }  // namespace edumetra::telemetry

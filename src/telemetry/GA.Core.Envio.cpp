@@ -40,8 +40,8 @@ void PreparaParametros(const EstadoCliente& e, ContadorHits& hits, std::int64_t 
         .adiciona("_ss", ultimoRelato < agora ? "1" : "0");
 }
 
-Parametros ParametrosDoRelato(const EstadoCliente& estado, ContadorHits& hits, std::int64_t ultimoRelato,
-                              std::int64_t agora, const Relato& relato) {
+Parametros ParametrosDoRelato(const EstadoCliente& estado, ContadorHits& hits,
+                              std::int64_t ultimoRelato, std::int64_t agora, const Relato& relato) {
     Parametros p;
     PreparaParametros(estado, hits, ultimoRelato, agora, p);
     p.adiciona("en", relato.en);

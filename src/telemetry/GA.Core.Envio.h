@@ -35,8 +35,8 @@ void PreparaParametros(const EstadoCliente& estado, ContadorHits& hits, std::int
                        std::int64_t agora, Parametros& parametros);
 
 // The common parameters, then "en", the report's own and its extra ("ep.") parameters.
-Parametros ParametrosDoRelato(const EstadoCliente& estado, ContadorHits& hits, std::int64_t ultimoRelato,
-                              std::int64_t agora, const Relato& relato);
+Parametros ParametrosDoRelato(const EstadoCliente& estado, ContadorHits& hits,
+                              std::int64_t ultimoRelato, std::int64_t agora, const Relato& relato);
 
 // The request for those parameters; nothing when the machine is known to be offline, the
 // user id (trimmed) is empty or "MASTER", or the endpoint is not allowed.

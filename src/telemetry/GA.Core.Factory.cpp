@@ -11,7 +11,9 @@ Relato pagina(const char* en, const std::string& pagina, const std::string& titu
 }  // namespace
 
 Relato PageView(const std::string& p, const std::string& t) { return pagina("page_view", p, t); }
-Relato FirstVisit(const std::string& p, const std::string& t) { return pagina("first_visit", p, t); }
+Relato FirstVisit(const std::string& p, const std::string& t) {
+    return pagina("first_visit", p, t);
+}
 
 Relato ScreenView(const std::string& nomeAplicacao, const std::string& nomeTela) {
     Relato r{"screen_view", {}, {}};
@@ -23,7 +25,8 @@ Relato Event(const std::string& acao, const std::vector<std::string>& parametros
     Relato r{acao, {}, {}};
     for (const auto& linha : parametros) {
         const auto igual = linha.find('=');
-        r.extras.adiciona(linha.substr(0, igual), igual == std::string::npos ? "" : linha.substr(igual + 1));
+        r.extras.adiciona(linha.substr(0, igual),
+                          igual == std::string::npos ? "" : linha.substr(igual + 1));
     }
     return r;
 }

@@ -24,7 +24,9 @@ std::string semBarraFinal(std::string endereco) {
 }  // namespace
 
 TGoogleAnalytics::TGoogleAnalytics(const DadosCriacao& dados)
-    : cidade_(dados.cidade), uf_(dados.estado), pais_(dados.pais),
+    : cidade_(dados.cidade),
+      uf_(dados.estado),
+      pais_(dados.pais),
       primeiraAbertura_(dados.primeiraAbertura) {
     PreparaHttp();
     const auto inicio = SegundosLocais();
@@ -101,16 +103,19 @@ IGoogleAnalytics::Ptr TGoogleAnalytics::Exception(const std::string& ADescriptio
 IGoogleAnalytics::Ptr TGoogleAnalytics::ScreenView(const std::string& AScreenName) {
     return relata(FabricaRelatos::ScreenView(estado_.app.AppName, AScreenName));
 }
-IGoogleAnalytics::Ptr TGoogleAnalytics::PageView(const std::string& APage, const std::string& ATitle) {
+IGoogleAnalytics::Ptr TGoogleAnalytics::PageView(const std::string& APage,
+                                                 const std::string& ATitle) {
     return relata(FabricaRelatos::PageView(APage, ATitle));
 }
-IGoogleAnalytics::Ptr TGoogleAnalytics::FirstVisit(const std::string& APage, const std::string& ATitle) {
+IGoogleAnalytics::Ptr TGoogleAnalytics::FirstVisit(const std::string& APage,
+                                                   const std::string& ATitle) {
     return relata(FabricaRelatos::FirstVisit(APage, ATitle));
 }
 IGoogleAnalytics::Ptr TGoogleAnalytics::FormOpen(const std::string& pFormName) {
     return relata(FabricaRelatos::PageView(pFormName, {}));
 }
-IGoogleAnalytics::Ptr TGoogleAnalytics::StartSession(const std::string& APage, const std::string& ATitle) {
+IGoogleAnalytics::Ptr TGoogleAnalytics::StartSession(const std::string& APage,
+                                                     const std::string& ATitle) {
     relata(FabricaRelatos::SessionStart(cidade_, uf_, pais_, estado_.app.AppVersion, estado_.uid));
     if (primeiraAbertura_) FirstVisit(APage, ATitle);
     return shared_from_this();

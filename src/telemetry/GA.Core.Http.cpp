@@ -37,8 +37,8 @@ bool EnderecoPermitido(const std::string& url) {
     const auto destino = AnalisaEndereco(url);
     if (!destino) return false;
     if (destino->esquema == "https") return true;
-    return destino->esquema == "http" &&
-           (destino->host == "127.0.0.1" || destino->host == "[::1]" || destino->host == "localhost");
+    return destino->esquema == "http" && (destino->host == "127.0.0.1" ||
+                                          destino->host == "[::1]" || destino->host == "localhost");
 }
 
 void PreparaHttp() {

@@ -10,8 +10,8 @@
 namespace edumetra::telemetry {
 
 struct PedidoHttp {
-    std::string url;                       // already encoded
-    std::vector<std::string> cabecalhos;   // "name: value", sent in this order
+    std::string url;                      // already encoded
+    std::vector<std::string> cabecalhos;  // "name: value", sent in this order
     std::chrono::milliseconds tempoLimite{10000};
 };
 

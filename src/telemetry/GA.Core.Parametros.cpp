@@ -24,7 +24,8 @@ bool hexadecimal(char c) { return std::isxdigit(static_cast<unsigned char>(c)) !
 
 bool codifica(unsigned char c) {
     if (c <= 0x20 || c >= 0x7F) return true;  // blank, control characters, beyond ASCII
-    return std::string_view("*<>#%\"{}|\\^[]`").find(static_cast<char>(c)) != std::string_view::npos;
+    return std::string_view("*<>#%\"{}|\\^[]`").find(static_cast<char>(c)) !=
+           std::string_view::npos;
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ std::string CodificaConsulta(std::string_view consulta) {
     r.reserve(consulta.size());
     for (std::size_t i = 0; i < consulta.size(); ++i) {
         const auto c = static_cast<unsigned char>(consulta[i]);
-        const bool escapeExistente =
-            c == '%' && i + 2 < consulta.size() && hexadecimal(consulta[i + 1]) && hexadecimal(consulta[i + 2]);
+        const bool escapeExistente = c == '%' && i + 2 < consulta.size() &&
+                                     hexadecimal(consulta[i + 1]) && hexadecimal(consulta[i + 2]);
         if (!codifica(c) || escapeExistente) {
             r += static_cast<char>(c);
             continue;

@@ -16,7 +16,8 @@ std::string nomeDoOsRelease() {
     while (std::getline(arquivo, linha)) {
         if (linha.rfind("PRETTY_NAME=", 0) != 0) continue;
         std::string valor = linha.substr(12);
-        if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'')) valor = valor.substr(1, valor.size() - 2);
+        if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\''))
+            valor = valor.substr(1, valor.size() - 2);
         return valor;
     }
     return {};

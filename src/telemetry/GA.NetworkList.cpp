@@ -10,6 +10,8 @@ std::shared_ptr<const IConectividade>& instalada() {
 }  // namespace
 
 std::shared_ptr<const IConectividade> Conectividade() { return instalada(); }
-void DefinirConectividade(std::shared_ptr<const IConectividade> teste) { instalada() = std::move(teste); }
+void DefinirConectividade(std::shared_ptr<const IConectividade> teste) {
+    instalada() = std::move(teste);
+}
 
 }  // namespace edumetra::telemetry

@@ -25,17 +25,14 @@ void mostraErro(const std::exception_ptr& erro) {
         texto = e.what();
     } catch (...) {
     }
-    core::interacao().mensagem(texto, core::TipoMensagem::Informacao, core::Botao::OK,
-                               "Atenção");
+    core::interacao().mensagem(texto, core::TipoMensagem::Informacao, core::Botao::OK, "Atenção");
 }
 
 }  // namespace
 
 QString tituloAplicacao() { return QStringLiteral("Módulo Ensino (Plano de Contas Audesp)"); }
 
-void definirTratadorExcecao(TratadorExcecao tratador) {
-    tratadorInstalado() = std::move(tratador);
-}
+void definirTratadorExcecao(TratadorExcecao tratador) { tratadorInstalado() = std::move(tratador); }
 
 void trataExcecao(const std::exception_ptr& erro) {
     if (const auto& tratador = tratadorInstalado())

@@ -16,7 +16,8 @@ QString semAcentos(const QString& texto) {
 
 }  // namespace
 
-std::vector<Ocorrencia> localizaNoDocumento(const report::Document& documento, const QString& texto) {
+std::vector<Ocorrencia> localizaNoDocumento(const report::Document& documento,
+                                            const QString& texto) {
     const QString procurado = semAcentos(texto.trimmed());
     std::vector<Ocorrencia> achadas;
     if (procurado.isEmpty()) return achadas;
@@ -25,9 +26,11 @@ std::vector<Ocorrencia> localizaNoDocumento(const report::Document& documento, c
         for (const report::DrawItem& item : documento.pages[p].items)
             if (item.kind == report::ItemKind::Text && semAcentos(item.text()).contains(procurado))
                 naPagina.push_back({static_cast<int>(p) + 1, item.box});
-        std::stable_sort(naPagina.begin(), naPagina.end(), [](const Ocorrencia& a, const Ocorrencia& b) {
-            return a.caixa.top() != b.caixa.top() ? a.caixa.top() < b.caixa.top() : a.caixa.left() < b.caixa.left();
-        });
+        std::stable_sort(
+            naPagina.begin(), naPagina.end(), [](const Ocorrencia& a, const Ocorrencia& b) {
+                return a.caixa.top() != b.caixa.top() ? a.caixa.top() < b.caixa.top()
+                                                      : a.caixa.left() < b.caixa.left();
+            });
         achadas.insert(achadas.end(), naPagina.begin(), naPagina.end());
     }
     return achadas;

@@ -17,6 +17,7 @@ struct Ocorrencia {
 
 // Every printed text that contains `texto` (ignoring letter case and accents), in page order
 // and, within a page, from top to bottom and left to right. Blank `texto` finds nothing.
-std::vector<Ocorrencia> localizaNoDocumento(const report::Document& documento, const QString& texto);
+std::vector<Ocorrencia> localizaNoDocumento(const report::Document& documento,
+                                            const QString& texto);
 
 }  // namespace edumetra::ui

@@ -34,7 +34,8 @@ void InstalaConectividadeQt() {
     static bool instalada = false;
     if (instalada) return;
     instalada = true;
-    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) return;
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        return;
     QNetworkInformation* informacao = QNetworkInformation::instance();
     if (!informacao) return;
     // Lives as long as the program: the network information object outlives every form.

@@ -29,7 +29,8 @@ namespace edumetra::ui {
 
 namespace {
 
-QTableWidgetItem* item(const QString& texto, Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
+QTableWidgetItem* item(const QString& texto,
+                       Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* i = new QTableWidgetItem(texto);
     i->setTextAlignment(alinhamento);
     i->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -38,9 +39,9 @@ QTableWidgetItem* item(const QString& texto, Qt::Alignment alinhamento = Qt::Ali
 
 QColor corDaGravidade(insight::Gravidade g) {
     switch (g) {
-        case insight::Gravidade::ImpedeCalculo: return QColor(255, 199, 206);
-        case insight::Gravidade::AlteraValores: return QColor(255, 235, 156);
-        case insight::Gravidade::Aviso: break;
+    case insight::Gravidade::ImpedeCalculo: return QColor(255, 199, 206);
+    case insight::Gravidade::AlteraValores: return QColor(255, 235, 156);
+    case insight::Gravidade::Aviso: break;
     }
     return QColor(221, 235, 247);
 }
@@ -56,21 +57,24 @@ QString texto(const std::string& s) { return QString::fromStdString(s); }
 QTableWidget* montaTabela(const insight::Conferencia& c, QWidget* pai) {
     auto* t = new QTableWidget(static_cast<int>(c.achados.size()), 6, pai);
     t->setObjectName(QStringLiteral("tabelaAchados"));
-    t->setHorizontalHeaderLabels({QStringLiteral("Gravidade"), QStringLiteral("Achado"), QStringLiteral("Quadros"),
-                                  QStringLiteral("Lançamentos"), QStringLiteral("Valor"),
-                                  QStringLiteral("Explicação")});
+    t->setHorizontalHeaderLabels({QStringLiteral("Gravidade"), QStringLiteral("Achado"),
+                                  QStringLiteral("Quadros"), QStringLiteral("Lançamentos"),
+                                  QStringLiteral("Valor"), QStringLiteral("Explicação")});
     t->verticalHeader()->hide();
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setWordWrap(true);
     for (int r = 0; r < t->rowCount(); ++r) {
         const auto& a = c.achados[static_cast<std::size_t>(r)];
-        auto* gravidade = item(QString::fromUtf8(insight::textoGravidade(a.gravidade)), Qt::AlignCenter);
+        auto* gravidade =
+            item(QString::fromUtf8(insight::textoGravidade(a.gravidade)), Qt::AlignCenter);
         gravidade->setBackground(corDaGravidade(a.gravidade));
         t->setItem(r, 0, gravidade);
         t->setItem(r, 1, item(texto(a.codigo)));
         t->setItem(r, 2, item(quadros(a)));
         t->setItem(r, 3, item(QString::number(a.quantidade), Qt::AlignRight | Qt::AlignVCenter));
-        t->setItem(r, 4, item(texto(statements::formataValorBR(a.valor)), Qt::AlignRight | Qt::AlignVCenter));
+        t->setItem(
+            r, 4,
+            item(texto(statements::formataValorBR(a.valor)), Qt::AlignRight | Qt::AlignVCenter));
         auto* explicacao = item(texto(a.explicacao));
         explicacao->setToolTip(texto(a.explicacao));
         t->setItem(r, 5, explicacao);
@@ -83,7 +87,8 @@ QTableWidget* montaTabela(const insight::Conferencia& c, QWidget* pai) {
 
 }  // namespace
 
-JanelaConferencia::JanelaConferencia(insight::Conferencia conferencia, std::string entidade, QWidget* parent)
+JanelaConferencia::JanelaConferencia(insight::Conferencia conferencia, std::string entidade,
+                                     QWidget* parent)
     : QDialog(parent), conferencia_(std::move(conferencia)), entidade_(std::move(entidade)) {
     setWindowTitle(QStringLiteral("Conferência"));
     auto* l = new QVBoxLayout(this);
@@ -91,18 +96,24 @@ JanelaConferencia::JanelaConferencia(insight::Conferencia conferencia, std::stri
     resumo->setObjectName(QStringLiteral("resumoConferencia"));
     l->addWidget(resumo);
     tabela_ = montaTabela(conferencia_, this);
-    tabela_->setToolTip(QStringLiteral("Clique duas vezes num achado para ver os seus lançamentos"));
-    connect(tabela_, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { abreLancamentos(linha); });
+    tabela_->setToolTip(
+        QStringLiteral("Clique duas vezes num achado para ver os seus lançamentos"));
+    connect(tabela_, &QTableWidget::cellDoubleClicked, this,
+            [this](int linha, int) { abreLancamentos(linha); });
     l->addWidget(tabela_, 1);
     // The whole explanation of the finding selected (the table cuts long ones).
     auto* detalhe = new QLabel(this);
     detalhe->setObjectName(QStringLiteral("explicacaoAchado"));
     detalhe->setWordWrap(true);
     detalhe->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    connect(tabela_, &QTableWidget::currentCellChanged, this, [this, detalhe](int linha, int, int, int) {
-        const bool valida = linha >= 0 && linha < static_cast<int>(conferencia_.achados.size());
-        detalhe->setText(valida ? texto(conferencia_.achados[static_cast<std::size_t>(linha)].explicacao) : QString());
-    });
+    connect(tabela_, &QTableWidget::currentCellChanged, this,
+            [this, detalhe](int linha, int, int, int) {
+                const bool valida =
+                    linha >= 0 && linha < static_cast<int>(conferencia_.achados.size());
+                detalhe->setText(
+                    valida ? texto(conferencia_.achados[static_cast<std::size_t>(linha)].explicacao)
+                           : QString());
+            });
     l->addWidget(detalhe);
     if (tabela_->rowCount() > 0) tabela_->setCurrentCell(0, 0);
     auto* rodape = new QHBoxLayout;
@@ -133,7 +144,8 @@ void JanelaConferencia::abreLancamentos(int linha) {
     insight::Detalhamento d;
     d.lancamentos = a.lancamentos;
     d.total = a.valor;
-    JanelaDetalhamento janela(d, texto(a.codigo), conferencia_.de, conferencia_.ate, entidade_, this);
+    JanelaDetalhamento janela(d, texto(a.codigo), conferencia_.de, conferencia_.ate, entidade_,
+                              this);
     janela.exec();
 }
 
@@ -144,11 +156,13 @@ void JanelaConferencia::gravaPlanilha(const QString& caminho) const {
 
 void JanelaConferencia::exporta() {
     const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
-                                                   QDir(pasta).filePath(QStringLiteral("conferencia.xlsx")),
-                                                   QStringLiteral("Planilha (*.xlsx)"));
+    QString caminho =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
+                                     QDir(pasta).filePath(QStringLiteral("conferencia.xlsx")),
+                                     QStringLiteral("Planilha (*.xlsx)"));
     if (caminho.isEmpty()) return;
-    if (!caminho.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) caminho += QStringLiteral(".xlsx");
+    if (!caminho.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        caminho += QStringLiteral(".xlsx");
     gravaPlanilha(caminho);
 }
 
@@ -156,7 +170,8 @@ insight::Conferencia confereTrimestre(core::Tdm& dm, int exercicio, int trimestr
     auto pedido = exports::pedidoDoTrimestre({}, exercicio, trimestre, 1);
     pedido.tipoQuadro2 = dm.TIPOQ2;
     preparaBase(dm);
-    const std::string historico = insight::colunaHistoricoConfigurada(core::LerConfiguracao(dm.ambiente()));
+    const std::string historico =
+        insight::colunaHistoricoConfigurada(core::LerConfiguracao(dm.ambiente()));
     insight::Conferencia c;
     core::interacao().executaEmEspera([&](core::JanelaEspera& espera) {
         espera.texto("Conferindo o diário e os quadros");
@@ -169,12 +184,14 @@ void mostraConferencia(core::Tdm& dm, QWidget* pai) {
     QStringList trimestres;
     for (const char* texto : core::kTextosTrimestre) trimestres.push_back(QString::fromUtf8(texto));
     bool ok = false;
-    const QString escolhido = QInputDialog::getItem(pai, QStringLiteral("Conferência"),
-                                                    QStringLiteral("Trimestre de Referência"), trimestres, 0, false, &ok);
+    const QString escolhido =
+        QInputDialog::getItem(pai, QStringLiteral("Conferência"),
+                              QStringLiteral("Trimestre de Referência"), trimestres, 0, false, &ok);
     if (!ok) return;
     const int trimestre = static_cast<int>(trimestres.indexOf(escolhido)) + 1;
     dm.reabreCliente();  // the entity's name as the register has it now
-    JanelaConferencia janela(confereTrimestre(dm, dm.ExercicioDaEntidade(), trimestre), nomeDaEntidade(dm), pai);
+    JanelaConferencia janela(confereTrimestre(dm, dm.ExercicioDaEntidade(), trimestre),
+                             nomeDaEntidade(dm), pai);
     janela.exec();
 }
 
@@ -193,8 +210,8 @@ QPushButton* botaoConferencia(core::Tdm& dm, QWidget* pai) {
 }
 
 bool ofereceConferencia(core::Tdm& dm, QWidget* pai, int exercicio, int trimestre) {
-    if (!core::interacao().pergunta("Conferência",
-                                    "Conferir o diário e os quadros do trimestre antes de imprimir?", true))
+    if (!core::interacao().pergunta(
+            "Conferência", "Conferir o diário e os quadros do trimestre antes de imprimir?", true))
         return true;
     auto conferencia = confereTrimestre(dm, exercicio, trimestre);
     if (conferencia.achados.empty()) return true;

@@ -21,7 +21,8 @@ namespace edumetra::ui {
 
 class JanelaConferencia : public QDialog {
 public:
-    JanelaConferencia(insight::Conferencia conferencia, std::string entidade, QWidget* parent = nullptr);
+    JanelaConferencia(insight::Conferencia conferencia, std::string entidade,
+                      QWidget* parent = nullptr);
 
     QTableWidget* tabela() const { return tabela_; }
     QPushButton* botaoExportar() const { return exportar_; }

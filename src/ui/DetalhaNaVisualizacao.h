@@ -16,6 +16,7 @@ reports::DetalhamentoValores detalhamentoNaVisualizacao();
 // The drill-down window's title for an amount of the module's last result, as the user reads
 // the page: the entry, the line's own caption (or "total"), the column's caption; no internal
 // names of row sets or fields.
-std::string tituloDoValor(const reports::ModuloRelatorio& modulo, const reports::ValorImpresso& valor);
+std::string tituloDoValor(const reports::ModuloRelatorio& modulo,
+                          const reports::ValorImpresso& valor);
 
 }  // namespace edumetra::ui

@@ -9,8 +9,8 @@
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "export/PlanilhaQuadros.h"
-#include "ui/JanelaVisualizacao.h"
 #include "ui/AplicacaoEnsino.h"
+#include "ui/JanelaVisualizacao.h"
 
 namespace edumetra::ui {
 
@@ -27,11 +27,14 @@ std::string nomeDaEntidade(core::Tdm& dm) {
     return cliente.value("CLNT1").asString();
 }
 
-void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, const QString& nomeSugerido) {
-    QString arquivo = QFileDialog::getSaveFileName(pai, QStringLiteral("Exportar planilha"), nomeSugerido,
-                                                   QStringLiteral("Planilha do Excel (*.xlsx)"));
+void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte,
+                     const QString& nomeSugerido) {
+    QString arquivo =
+        QFileDialog::getSaveFileName(pai, QStringLiteral("Exportar planilha"), nomeSugerido,
+                                     QStringLiteral("Planilha do Excel (*.xlsx)"));
     if (arquivo.isEmpty()) return;
-    if (!arquivo.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) arquivo += QStringLiteral(".xlsx");
+    if (!arquivo.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        arquivo += QStringLiteral(".xlsx");
     try {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QuadrosPlanilha quadros = fonte();
@@ -39,8 +42,8 @@ void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, co
         for (const auto& q : *quadros) ponteiros.push_back(&q);
         exports::gravaPlanilha(arquivo.toStdString(), ponteiros, nomeDaEntidade(dm));
         QApplication::restoreOverrideCursor();
-        core::Mensagem("Planilha gravada em " + arquivo.toStdString(), core::TipoMensagem::Informacao,
-                       core::Botao::OK);
+        core::Mensagem("Planilha gravada em " + arquivo.toStdString(),
+                       core::TipoMensagem::Informacao, core::Botao::OK);
     } catch (...) {
         QApplication::restoreOverrideCursor();
         trataExcecao(std::current_exception());
@@ -57,13 +60,16 @@ void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, Fonte
                           });
 }
 
-ExportarPlanilhaNasVisualizacoes::ExportarPlanilhaNasVisualizacoes(core::Tdm& dm, FontePlanilha fonte,
+ExportarPlanilhaNasVisualizacoes::ExportarPlanilhaNasVisualizacoes(core::Tdm& dm,
+                                                                   FontePlanilha fonte,
                                                                    QString nomeSugerido)
     : dm_(dm), fonte_(std::move(fonte)), nomeSugerido_(std::move(nomeSugerido)) {
     qApp->installEventFilter(this);
 }
 
-ExportarPlanilhaNasVisualizacoes::~ExportarPlanilhaNasVisualizacoes() { qApp->removeEventFilter(this); }
+ExportarPlanilhaNasVisualizacoes::~ExportarPlanilhaNasVisualizacoes() {
+    qApp->removeEventFilter(this);
+}
 
 bool ExportarPlanilhaNasVisualizacoes::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Show)

@@ -31,7 +31,8 @@ std::string nomeDaEntidade(core::Tdm& dm);
 
 // Asks for the file (suggesting `nomeSugerido`), computes and writes the workbook; errors
 // reach the application's error handling.
-void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte, const QString& nomeSugerido);
+void exportaPlanilha(QWidget* pai, core::Tdm& dm, const FontePlanilha& fonte,
+                     const QString& nomeSugerido);
 
 // Adds the action to the window's tool bar.
 void acrescentaExportarPlanilha(JanelaVisualizacao& janela, core::Tdm& dm, FontePlanilha fonte,

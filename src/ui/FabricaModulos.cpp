@@ -7,7 +7,8 @@
 namespace edumetra::ui {
 
 std::unique_ptr<reports::ModuloRelatorio> criaModulo(const statements::QuadroCatalogo& quadro,
-                                                     const std::string& DataBase, const core::Ambiente& ambiente) {
+                                                     const std::string& DataBase,
+                                                     const core::Ambiente& ambiente) {
     auto modulo = reports::criaModulo(quadro.entrada, DataBase, ambiente);
     if (modulo) modulo->DefineSaida(std::make_unique<SaidaVisualizacao>());
     return modulo;

@@ -23,7 +23,8 @@ using FabricaModulo = std::function<std::unique_ptr<reports::ModuloRelatorio>(
 // The program's modules, each printing to the preview window: TdmQuadroEnsino1 for entry
 // "1", ... ; nullptr for an entry without one.
 std::unique_ptr<reports::ModuloRelatorio> criaModulo(const statements::QuadroCatalogo& quadro,
-                                                     const std::string& DataBase, const core::Ambiente& ambiente);
+                                                     const std::string& DataBase,
+                                                     const core::Ambiente& ambiente);
 // criaModulo as a factory, for the windows given none.
 FabricaModulo fabricaDoPrograma(const core::Ambiente& ambiente);
 

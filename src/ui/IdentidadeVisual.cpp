@@ -29,7 +29,8 @@ QString regraCorDeFoco() {
 void aplicaCorDeFoco(QApplication& aplicacao) {
     const QString regra = regraCorDeFoco();
     const QString atual = aplicacao.styleSheet();
-    if (!atual.contains(regra)) aplicacao.setStyleSheet(atual.isEmpty() ? regra : atual + '\n' + regra);
+    if (!atual.contains(regra))
+        aplicacao.setStyleSheet(atual.isEmpty() ? regra : atual + '\n' + regra);
 }
 
 QPixmap imagemFaixa(int largura, int altura) {
@@ -47,7 +48,8 @@ QPixmap imagemFaixa(int largura, int altura) {
         QPainterPath onda;
         const qreal base = altura * (0.55 + 0.15 * i);
         onda.moveTo(0, base);
-        onda.cubicTo(largura * 0.3, base - altura * 0.35, largura * 0.6, base + altura * 0.35, largura, base - 6);
+        onda.cubicTo(largura * 0.3, base - altura * 0.35, largura * 0.6, base + altura * 0.35,
+                     largura, base - 6);
         p.drawPath(onda);
     }
     p.setPen(Qt::white);
@@ -56,7 +58,8 @@ QPixmap imagemFaixa(int largura, int altura) {
     p.drawText(QRect(84, 6, largura - 90, altura / 2 + 6), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Módulo de Ensino"));
     p.setFont(QFont(QStringLiteral("Tahoma"), 9));
-    p.drawText(QRect(86, altura / 2 + 8, largura - 90, altura / 2 - 10), Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(QRect(86, altura / 2 + 8, largura - 90, altura / 2 - 10),
+               Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Demonstrativos da aplicação em educação - Audesp"));
     p.drawPixmap(QRect(10, (altura - 60) / 2, 60, 60), TfrmAguardeVista::imagemEmblema());
     return imagem;
@@ -76,7 +79,8 @@ QPixmap imagemEmblemaTopo(int lado) {
     const qreal largura = r.width() / 6;
     for (int i = 0; i < 3; ++i) {
         const qreal altura = r.height() * (0.25 + 0.2 * i);
-        p.drawRect(QRectF(r.left() + largura * (1 + 1.5 * i), r.bottom() - 6 - altura, largura, altura));
+        p.drawRect(
+            QRectF(r.left() + largura * (1 + 1.5 * i), r.bottom() - 6 - altura, largura, altura));
     }
     return imagem;
 }

@@ -24,16 +24,16 @@
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
 #include "export/RelatorioTabela.h"
+#include "publish/Publicador.h"
 #include "reports/NomeArquivo.h"
-#include "ui/JanelaVisualizacao.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/Conferencia.h"
 #include "ui/ExportaPlanilha.h"
+#include "ui/JanelaVisualizacao.h"
 #include "ui/PreparacaoBase.h"
 #include "ui/PublicaTodos.h"
-#include "publish/Publicador.h"
 #include "ui/UQuadroGeral.h"
 
 namespace edumetra::ui {
@@ -80,7 +80,8 @@ struct Pronto {
 // One statement's report module run into a laid-out document; `calculado` is the statement's
 // result from the batch's shared computation (without it the module computes).
 Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QString& sufixoVersao,
-                         const statements::QuadroCatalogo& quadro, const statements::PedidoQuadro& pedido,
+                         const statements::QuadroCatalogo& quadro,
+                         const statements::PedidoQuadro& pedido,
                          std::optional<statements::ResultadoQuadro> calculado) {
     auto modulo = fabrica(quadro, dm.DataBase());
     if (!modulo) throw std::runtime_error(mensagemSemRelatorio(quadro.quadro));
@@ -94,7 +95,8 @@ Pronto documentoDoQuadro(core::Tdm& dm, const FabricaModulo& fabrica, const QStr
     modulo->AvisaSemAssinatura = false;
     Pronto pronto{quadro.quadro, modulo->Chaves(), modulo->NUVA_EMPRESA(), {}};
     modulo->DefineSaida(std::make_unique<reports::SaidaDocumento>(pronto.documento));
-    modulo->imprime(core::TextoData(pedido.de), core::TextoData(pedido.ate), pedido.de, pedido.ate, true, {});
+    modulo->imprime(core::TextoData(pedido.de), core::TextoData(pedido.ate), pedido.de, pedido.ate,
+                    true, {});
     return pronto;
 }
 
@@ -110,15 +112,20 @@ FontePlanilha fonteDoLote(core::Tdm& dm, const statements::PedidoQuadro& base) {
 
 // The batch's statements with the keys each one's own print would publish them under, in the
 // fiscal year the batch was computed for.
-std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>& prontos, int exercicio,
-                                       int trimestre) {
+std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>& prontos,
+                                       int exercicio, int trimestre) {
     std::vector<QuadroAPublicar> quadros;
     const std::string ano = std::to_string(exercicio);
     const std::string empresa = dm.CADCLI().Empresa();
     for (const Pronto& p : prontos) {
-        core::PedidoPublicacao pedido{ano, p.entidade.empty() ? empresa : p.entidade,
-                                      "PRESTACAO", "RELPRESTACAO", p.chaves.SIGLA, p.chaves.Titulo,
-                                      core::kTextosTrimestre[trimestre - 1], "Anexos do Ensino - Audesp"};
+        core::PedidoPublicacao pedido{ano,
+                                      p.entidade.empty() ? empresa : p.entidade,
+                                      "PRESTACAO",
+                                      "RELPRESTACAO",
+                                      p.chaves.SIGLA,
+                                      p.chaves.Titulo,
+                                      core::kTextosTrimestre[trimestre - 1],
+                                      "Anexos do Ensino - Audesp"};
         quadros.push_back({p.quadro, std::move(pedido), &p.documento});
     }
     return quadros;
@@ -126,7 +133,8 @@ std::vector<QuadroAPublicar> aPublicar(core::Tdm& dm, const std::vector<Pronto>&
 
 }  // namespace
 
-void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao) {
+void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica,
+                  const QString& sufixoVersao) {
     const auto escolha = escolhePeriodo(pai);
     if (!escolha) return;
     dm.reabreCliente();  // the reports' headers show the register as it is now
@@ -158,8 +166,9 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
             });
     });
     if (calculoCancelado) return;
-    QProgressDialog progresso(QStringLiteral("Preparando os quadros..."), QStringLiteral("Cancelar"), 0,
-                              static_cast<int>(entradas.size()), pai);
+    QProgressDialog progresso(QStringLiteral("Preparando os quadros..."),
+                              QStringLiteral("Cancelar"), 0, static_cast<int>(entradas.size()),
+                              pai);
     progresso.setWindowTitle(QStringLiteral("Imprimir todos"));
     progresso.setWindowModality(Qt::WindowModal);
     progresso.setMinimumDuration(0);
@@ -167,7 +176,9 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     std::vector<std::pair<std::string, std::string>> falhas;  // statement, why
     for (std::size_t i = 0; i < entradas.size() && !progresso.wasCanceled(); ++i) {
         progresso.setLabelText(QStringLiteral("Quadro %1 de %2: QUADRO %3")
-                                   .arg(i + 1).arg(entradas.size()).arg(QString::fromStdString(entradas[i])));
+                                   .arg(i + 1)
+                                   .arg(entradas.size())
+                                   .arg(QString::fromStdString(entradas[i])));
         progresso.setValue(static_cast<int>(i));
         QCoreApplication::processEvents();
         statements::PedidoQuadro pedido = base;
@@ -175,8 +186,9 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
         try {
             std::optional<statements::ResultadoQuadro> calculado;
             if (i < calculadas.size()) calculado = std::move(calculadas[i].resultado);
-            prontos.push_back(documentoDoQuadro(dm, fabrica, sufixoVersao, *statements::quadroCatalogo(entradas[i]),
-                                                pedido, std::move(calculado)));
+            prontos.push_back(documentoDoQuadro(dm, fabrica, sufixoVersao,
+                                                *statements::quadroCatalogo(entradas[i]), pedido,
+                                                std::move(calculado)));
         } catch (const std::exception& e) {
             falhas.emplace_back("QUADRO " + entradas[i], e.what());
         }
@@ -197,34 +209,38 @@ void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, con
     const exports::CapaDocumento capa = exports::capaDosQuadros(nomeDaEntidade(dm), base);
     const report::Document documento = exports::combinaDocumentos(partes, capa);
     JanelaVisualizacao janela(documento, QString::fromStdString(capa.titulo), pai);
-    janela.defineNomeSugerido(QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));
-    acrescentaExportarPlanilha(janela, dm, fonteDoLote(dm, base),
-                               QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
+    janela.defineNomeSugerido(
+        QString::fromStdString(reports::NomeArquivoDoPeriodo("Quadros", base.de, base.ate)));
+    acrescentaExportarPlanilha(
+        janela, dm, fonteDoLote(dm, base),
+        QStringLiteral("quadros-%1-T%2.xlsx").arg(exercicio).arg(escolha->trimestre));
     janela.exec();
     if (auto* publicador = dynamic_cast<publish::Publicador*>(dm.Publicador))
-        ofereceEPublicaTodos(*publicador, dm.Conexao(), aPublicar(dm, prontos, exercicio, escolha->trimestre), falhas,
+        ofereceEPublicaTodos(*publicador, dm.Conexao(),
+                             aPublicar(dm, prontos, exercicio, escolha->trimestre), falhas,
                              core::kTextosTrimestre[escolha->trimestre - 1]);
 }
 
-void mostraComparacao(core::Tdm& dm, QWidget* pai, const statements::QuadroCatalogo& quadro, int exercicio,
-                      int trimestre, int unidade) {
+void mostraComparacao(core::Tdm& dm, QWidget* pai, const statements::QuadroCatalogo& quadro,
+                      int exercicio, int trimestre, int unidade) {
     const std::string& entrada = quadro.entrada;
     const auto pedido = exports::pedidoDoTrimestre(entrada, exercicio, trimestre, unidade);
     statements::VerificaDiario(dm.Conexao(), pedido.ate);
     const double limite = exports::limiteVariacao(core::LerConfiguracao(dm.ambiente()));
     auto quadros = std::make_shared<std::vector<statements::ResultadoQuadro>>();
     quadros->push_back(exports::comparaComTrimestreAnterior(
-        dm.Conexao(), trimestre == 1 ? dm.ConexaoAnt() : nullptr, entrada, exercicio, trimestre, unidade, limite,
-        dm.TIPOQ2));
+        dm.Conexao(), trimestre == 1 ? dm.ConexaoAnt() : nullptr, entrada, exercicio, trimestre,
+        unidade, limite, dm.TIPOQ2));
     const statements::ResultadoQuadro& comparacao = quadros->front();
     const report::Document documento = exports::documentoTabela(comparacao, nomeDaEntidade(dm));
-    JanelaVisualizacao janela(documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo),
-                                       pai);
+    JanelaVisualizacao janela(
+        documento, QString::fromStdString(comparacao.quadro + " - " + comparacao.titulo), pai);
     janela.defineNomeSugerido(QString::fromStdString(
         reports::NomeArquivoDoPeriodo("Comparação QUADRO " + entrada, pedido.de, pedido.ate)));
     acrescentaExportarPlanilha(
         janela, dm, [quadros] { return QuadrosPlanilha(quadros); },
-        QString::fromStdString("comparacao-quadro-" + entrada + "-T" + std::to_string(trimestre) + ".xlsx"));
+        QString::fromStdString("comparacao-quadro-" + entrada + "-T" + std::to_string(trimestre) +
+                               ".xlsx"));
     janela.exec();
 }
 

@@ -18,12 +18,13 @@ namespace edumetra::ui {
 // Asks for the quarter and the unit, runs every statement's report module and shows the
 // combined preview (print, save as PDF, export the workbook). A statement that fails is
 // named afterwards; the others are shown.
-void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica, const QString& sufixoVersao);
+void imprimeTodos(core::Tdm& dm, QWidget* pai, const FabricaModulo& fabrica,
+                  const QString& sufixoVersao);
 
 // Shows the entry's statement of quarter `trimestre` beside the quarter before, in the
 // preview (with "Exportar planilha"); says so when there is nothing to compare. The caller
 // has prepared the database (preparaBase).
-void mostraComparacao(core::Tdm& dm, QWidget* pai, const statements::QuadroCatalogo& quadro, int exercicio,
-                      int trimestre, int unidade);
+void mostraComparacao(core::Tdm& dm, QWidget* pai, const statements::QuadroCatalogo& quadro,
+                      int exercicio, int trimestre, int unidade);
 
 }  // namespace edumetra::ui

@@ -42,8 +42,8 @@ std::unique_ptr<core::Tdm> criaDm() {
     try {
         return std::make_unique<core::Tdm>();
     } catch (const core::ErroBancoNaoEncontrado& erro) {
-        core::interacao().mensagem(erro.what(), core::TipoMensagem::Erro,
-                                   core::Botao::OK, core::kTituloErroBanco);
+        core::interacao().mensagem(erro.what(), core::TipoMensagem::Erro, core::Botao::OK,
+                                   core::kTituloErroBanco);
     } catch (...) {
         trataExcecao(std::current_exception());
     }
@@ -53,8 +53,8 @@ std::unique_ptr<core::Tdm> criaDm() {
 // Takes the host's session; a partition that is not a number is reported and the program
 // goes on without partition.
 void assumeSessao(core::Tdm& dm, const LinhaComando& linha) {
-    const auto sessao = core::sessaoDoHost(static_cast<int>(linha.ponteiros.size()),
-                                           linha.ponteiros.data());
+    const auto sessao =
+        core::sessaoDoHost(static_cast<int>(linha.ponteiros.size()), linha.ponteiros.data());
     try {
         dm.assumeSessao(sessao);
     } catch (const core::ErroUsuario&) {

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
-#include <QPointer>
-#include <QThread>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
 
 #include "ui/NUVA.MessageDlgHTML.Util.h"
 #include "ui/UAguardeVista.h"
@@ -77,7 +77,8 @@ public:
     void texto(const std::string& mensagem) override {
         const QString linha = QString::fromStdString(mensagem);
         QMetaObject::invokeMethod(
-            janela_.data(), [janela = janela_, linha] {
+            janela_.data(),
+            [janela = janela_, linha] {
                 // Once the user asked to stop, the window keeps saying so.
                 if (janela && janela->btnCancelar->isEnabled()) janela->Lmens1->setText(linha);
             },
@@ -85,7 +86,8 @@ public:
     }
     void permiteCancelar(std::function<void()> cancela) override {
         QMetaObject::invokeMethod(
-            janela_.data(), [janela = janela_, cancela = std::move(cancela)]() mutable {
+            janela_.data(),
+            [janela = janela_, cancela = std::move(cancela)]() mutable {
                 if (janela) janela->defineCancelar(std::move(cancela));
             },
             Qt::QueuedConnection);
@@ -110,11 +112,9 @@ core::Botao InteracaoQt::mensagem(const std::string& texto, core::TipoMensagem t
     return mostraCaixa(texto, tipo, botoes, tituloQt);
 }
 
-bool InteracaoQt::pergunta(const std::string& titulo, const std::string& texto,
-                           bool padraoSim) {
+bool InteracaoQt::pergunta(const std::string& titulo, const std::string& texto, bool padraoSim) {
     if (console_) return console_->pergunta(titulo, texto, padraoSim);
-    return mostraPergunta(QString::fromStdString(titulo), QString::fromStdString(texto),
-                          padraoSim);
+    return mostraPergunta(QString::fromStdString(titulo), QString::fromStdString(texto), padraoSim);
 }
 
 std::unique_ptr<core::JanelaEspera> InteracaoQt::mostraEspera() {
@@ -172,8 +172,7 @@ std::unique_ptr<QMessageBox> caixaMensagem(const std::string& texto, core::TipoM
 std::unique_ptr<QMessageBox> caixaPergunta(const QString& titulo, const QString& texto,
                                            bool padraoSim) {
     auto caixa = std::make_unique<QMessageBox>(QMessageBox::Question, titulo, texto,
-                                               QMessageBox::NoButton,
-                                               QApplication::activeWindow());
+                                               QMessageBox::NoButton, QApplication::activeWindow());
     adicionaBotao(*caixa, kBotoes[0]);
     adicionaBotao(*caixa, kBotoes[1]);
     caixa->setDefaultButton(padraoSim ? QMessageBox::Yes : QMessageBox::No);

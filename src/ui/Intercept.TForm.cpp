@@ -35,14 +35,15 @@ std::string nomeDoTipo(const std::type_info& tipo) {
     return nome;
 #else
     int estado = 0;
-    std::unique_ptr<char, void (*)(void*)> nome(abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> nome(
+        abi::__cxa_demangle(tipo.name(), nullptr, nullptr, &estado), std::free);
     return estado == 0 && nome ? std::string(nome.get()) : std::string(tipo.name());
 #endif
 }
 
 bool eFormulario(const QWidget& janela) {
-    return janela.isWindow() || qobject_cast<const QMdiSubWindow*>(janela.parentWidget()) != nullptr;
+    return janela.isWindow() ||
+           qobject_cast<const QMdiSubWindow*>(janela.parentWidget()) != nullptr;
 }
 
 telemetry::ContextoPrograma contextoAtual() {
@@ -61,7 +62,8 @@ telemetry::ContextoPrograma contextoAtual() {
     }
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         const QSize tamanho = tela->geometry().size() * tela->devicePixelRatio();
-        contexto.resolucao = std::to_string(tamanho.width()) + "x" + std::to_string(tamanho.height());
+        contexto.resolucao =
+            std::to_string(tamanho.width()) + "x" + std::to_string(tamanho.height());
         contexto.profundidade = std::to_string(tela->depth()) + "-bits";
     }
     return contexto;

@@ -19,8 +19,9 @@ namespace edumetra::ui {
 
 class JanelaDetalhamento : public QDialog {
 public:
-    JanelaDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo, const db::Date& de,
-                       const db::Date& ate, std::string entidade, QWidget* parent = nullptr);
+    JanelaDetalhamento(const insight::Detalhamento& detalhe, const QString& titulo,
+                       const db::Date& de, const db::Date& ate, std::string entidade,
+                       QWidget* parent = nullptr);
 
     QTableWidget* tabela() const { return tabela_; }
     QLabel* rotuloTotal() const { return total_; }

@@ -27,12 +27,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "errors/MensagemLinha.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
-#include "platform/report/Printer.h"
 #include "platform/report/PainterCanvas.h"
-#include "errors/MensagemLinha.h"
+#include "platform/report/Printer.h"
 #include "reports/GravaPdf.h"
 
 namespace edumetra::ui {
@@ -69,8 +69,12 @@ QString nomeDeArquivo(QString titulo) {
 
 }  // namespace
 
-JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const QString& titulo, QWidget* pai)
-    : QDialog(pai), documento_(documento), titulo_(titulo), impressoraVisualizacao_(QPrinter::ScreenResolution) {
+JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const QString& titulo,
+                                       QWidget* pai)
+    : QDialog(pai),
+      documento_(documento),
+      titulo_(titulo),
+      impressoraVisualizacao_(QPrinter::ScreenResolution) {
     setWindowTitle(titulo);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -81,7 +85,8 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
     visualizacao_->setZoomMode(QPrintPreviewWidget::FitToWidth);
     connect(visualizacao_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* impressora) { report::renderTo(documento_, *impressora); });
-    connect(visualizacao_, &QPrintPreviewWidget::previewChanged, this, [this] { atualizaNavegacao(); });
+    connect(visualizacao_, &QPrintPreviewWidget::previewChanged, this,
+            [this] { atualizaNavegacao(); });
     if (QGraphicsView* v = vista()) {
         areaPaginas_ = v->viewport();
         areaPaginas_->setMouseTracking(true);
@@ -108,9 +113,12 @@ JanelaVisualizacao::JanelaVisualizacao(const report::Document& documento, const 
 // document's actions, then the pages' navigation and zoom.
 QToolBar* JanelaVisualizacao::montaBarra() {
     barra_ = new QToolBar(this);
-    acaoImprimir = acrescentaAcao(QStringLiteral("Imprimir..."), QKeySequence::Print, [this] { imprimeNaImpressora(); });
-    acaoSalvarPdf = acrescentaAcao(QStringLiteral("Salvar como PDF..."), QKeySequence::Save, [this] { salvaPdf(); });
-    acaoLocalizar = acrescentaAcao(QStringLiteral("Localizar..."), QKeySequence::Find, [this] { abreBusca(); });
+    acaoImprimir = acrescentaAcao(QStringLiteral("Imprimir..."), QKeySequence::Print,
+                                  [this] { imprimeNaImpressora(); });
+    acaoSalvarPdf = acrescentaAcao(QStringLiteral("Salvar como PDF..."), QKeySequence::Save,
+                                   [this] { salvaPdf(); });
+    acaoLocalizar =
+        acrescentaAcao(QStringLiteral("Localizar..."), QKeySequence::Find, [this] { abreBusca(); });
     // Esc is the dialog's own key (it closes the find bar first when that has the focus).
     acaoFechar = acrescentaAcao(QStringLiteral("Fechar"), QKeySequence(), [this] { accept(); });
     acaoFechar->setToolTip(QStringLiteral("Fechar (Esc)"));
@@ -126,31 +134,37 @@ QToolBar* JanelaVisualizacao::montaBarraPaginas() {
     return barra;
 }
 
-QAction* JanelaVisualizacao::acrescentaAcao(const QString& texto, const QKeySequence& tecla, std::function<void()> faz) {
+QAction* JanelaVisualizacao::acrescentaAcao(const QString& texto, const QKeySequence& tecla,
+                                            std::function<void()> faz) {
     return acrescentaAcao(barra_, texto, tecla, std::move(faz));
 }
 
-QAction* JanelaVisualizacao::acrescentaAcao(QToolBar* barra, const QString& texto, const QKeySequence& tecla,
-                                            std::function<void()> faz) {
+QAction* JanelaVisualizacao::acrescentaAcao(QToolBar* barra, const QString& texto,
+                                            const QKeySequence& tecla, std::function<void()> faz) {
     QAction* acao = barra->addAction(texto, this, std::move(faz));
     acao->setShortcut(tecla);
     acao->setShortcutContext(Qt::WindowShortcut);
-    if (!tecla.isEmpty()) acao->setToolTip(QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
+    if (!tecla.isEmpty())
+        acao->setToolTip(
+            QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
     if (QWidget* botao = barra->widgetForAction(acao)) botao->setFocusPolicy(Qt::StrongFocus);
     return acao;
 }
 
 void JanelaVisualizacao::montaNavegacao(QToolBar* barra) {
     QStyle* estilo = style();
-    acaoPrimeira = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("Primeira página"),
-                                    this, [this] { irParaPagina(1); });
-    acaoAnterior = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Página anterior"),
-                                    this, [this] { irParaPagina(paginaAtual() - 1); });
+    acaoPrimeira =
+        barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipBackward),
+                         QStringLiteral("Primeira página"), this, [this] { irParaPagina(1); });
+    acaoAnterior = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSeekBackward),
+                                    QStringLiteral("Página anterior"), this,
+                                    [this] { irParaPagina(paginaAtual() - 1); });
     caixaPagina = new QLineEdit(barra);
     caixaPagina->setObjectName(QStringLiteral("caixaPagina"));
     caixaPagina->setValidator(new QIntValidator(1, std::max(totalPaginas(), 1), caixaPagina));
     caixaPagina->setAlignment(Qt::AlignRight);
-    caixaPagina->setFixedWidth(caixaPagina->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    caixaPagina->setFixedWidth(
+        caixaPagina->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     caixaPagina->setToolTip(QStringLiteral("Página: digite o número e tecle Enter"));
     connect(caixaPagina, &QLineEdit::returnPressed, this, [this] {
         irParaPagina(caixaPagina->text().toInt());
@@ -159,10 +173,12 @@ void JanelaVisualizacao::montaNavegacao(QToolBar* barra) {
     barra->addWidget(caixaPagina);
     rotuloTotal_ = new QLabel(QStringLiteral(" de %1 ").arg(totalPaginas()), barra);
     barra->addWidget(rotuloTotal_);
-    acaoProxima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Próxima página"),
-                                   this, [this] { irParaPagina(paginaAtual() + 1); });
-    acaoUltima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Última página"),
-                                  this, [this] { irParaPagina(totalPaginas()); });
+    acaoProxima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSeekForward),
+                                   QStringLiteral("Próxima página"), this,
+                                   [this] { irParaPagina(paginaAtual() + 1); });
+    acaoUltima = barra->addAction(estilo->standardIcon(QStyle::SP_MediaSkipForward),
+                                  QStringLiteral("Última página"), this,
+                                  [this] { irParaPagina(totalPaginas()); });
     for (QAction* acao : {acaoPrimeira, acaoAnterior, acaoProxima, acaoUltima})
         if (QWidget* botao = barra->widgetForAction(acao)) botao->setFocusPolicy(Qt::StrongFocus);
     atualizaNavegacao();
@@ -184,7 +200,8 @@ void JanelaVisualizacao::montaAtalhos() {
     for (const Atalho& a : atalhos) {
         auto* atalho = new QShortcut(a.tecla, this);
         atalho->setContext(Qt::WindowShortcut);
-        connect(atalho, &QShortcut::activated, this, [this, pagina = a.pagina] { irParaPagina(pagina()); });
+        connect(atalho, &QShortcut::activated, this,
+                [this, pagina = a.pagina] { irParaPagina(pagina()); });
     }
 }
 
@@ -199,11 +216,13 @@ void JanelaVisualizacao::montaMiniaturas() {
     for (int i = 0; i < paginas; ++i) {
         const QImage imagem = miniatura(documento_, i);
         tamanho = imagem.size();
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(imagem)), QString::number(i + 1), miniaturas_);
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(imagem)), QString::number(i + 1),
+                                         miniaturas_);
         item->setTextAlignment(Qt::AlignHCenter);
     }
     miniaturas_->setIconSize(tamanho);
-    miniaturas_->setFixedWidth(tamanho.width() + 2 * miniaturas_->spacing() + 2 * miniaturas_->frameWidth() +
+    miniaturas_->setFixedWidth(tamanho.width() + 2 * miniaturas_->spacing() +
+                               2 * miniaturas_->frameWidth() +
                                miniaturas_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     miniaturas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(miniaturas_, &QListWidget::currentRowChanged, this, [this](int linha) {
@@ -225,7 +244,8 @@ void JanelaVisualizacao::showEvent(QShowEvent* evento) {
 void JanelaVisualizacao::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
     QTimer::singleShot(0, this, [this] { atualizaZoom(); });  // fitted zooms change with the size
-    if (naPrimeiraAteNavegar_) QTimer::singleShot(0, this, [this] {
+    if (naPrimeiraAteNavegar_)
+        QTimer::singleShot(0, this, [this] {
             if (naPrimeiraAteNavegar_) mostraPrimeira();
         });
 }
@@ -283,8 +303,9 @@ void JanelaVisualizacao::imprimeNaImpressora() {
     try {
         report::renderTo(documento_, impressora);
     } catch (...) {
-        QMessageBox::warning(this, titulo_,
-                             QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
+        QMessageBox::warning(
+            this, titulo_,
+            QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
     }
 }
 
@@ -298,7 +319,8 @@ QString JanelaVisualizacao::pastaInicialPdf() {
 }
 
 QString JanelaVisualizacao::gravaPdf(QString caminho) const {
-    if (!caminho.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) caminho += QLatin1String(".pdf");
+    if (!caminho.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        caminho += QLatin1String(".pdf");
     report::PdfOptions opcoes;
     opcoes.title = titulo_;
     reports::gravaPdf(documento_, caminho, opcoes);
@@ -306,23 +328,27 @@ QString JanelaVisualizacao::gravaPdf(QString caminho) const {
 }
 
 void JanelaVisualizacao::salvaPdf() {
-    const QString sugestao = QDir(pastaInicialPdf()).filePath(nomeSugeridoPdf() + QStringLiteral(".pdf"));
-    const QString escolhido = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), sugestao,
-                                                           QStringLiteral("Arquivos PDF (*.pdf)"));
+    const QString sugestao =
+        QDir(pastaInicialPdf()).filePath(nomeSugeridoPdf() + QStringLiteral(".pdf"));
+    const QString escolhido = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salvar como PDF"), sugestao, QStringLiteral("Arquivos PDF (*.pdf)"));
     if (escolhido.isEmpty()) return;
     try {
         const QString gravado = gravaPdf(escolhido);
-        QMessageBox::information(this, QStringLiteral("Salvar como PDF"),
-                                 QStringLiteral("Relatório salvo em:\n%1").arg(QDir::toNativeSeparators(gravado)));
+        QMessageBox::information(
+            this, QStringLiteral("Salvar como PDF"),
+            QStringLiteral("Relatório salvo em:\n%1").arg(QDir::toNativeSeparators(gravado)));
     } catch (...) {
-        QMessageBox::warning(this, titulo_,
-                             QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
+        QMessageBox::warning(
+            this, titulo_,
+            QString::fromStdString(errors::MensagemDeUmaLinha(std::current_exception())));
     }
 }
 
 void SaidaVisualizacao::imprime(report::Report& relatorio, const std::string& titulo) {
     const report::Document documento = report::layoutReport(relatorio);
-    JanelaVisualizacao janela(documento, QString::fromStdString(titulo), QApplication::activeWindow());
+    JanelaVisualizacao janela(documento, QString::fromStdString(titulo),
+                              QApplication::activeWindow());
     janela.defineAcaoValor(acaoValor_);
     janela.defineNomeSugerido(QString::fromStdString(nomeSugerido_));
     janela.exec();

@@ -35,7 +35,8 @@ using reports::AcaoValor;
 
 class JanelaVisualizacao : public QDialog {
 public:
-    JanelaVisualizacao(const report::Document& documento, const QString& titulo, QWidget* pai = nullptr);
+    JanelaVisualizacao(const report::Document& documento, const QString& titulo,
+                       QWidget* pai = nullptr);
 
     int paginaAtual() const;
     int totalPaginas() const;
@@ -48,7 +49,8 @@ public:
     void defineNomeSugerido(const QString& nome) { nomeSugerido_ = nome; }
     QString nomeSugeridoPdf() const;
     // Adds a button with its key to the document's tool bar (reached with Tab like the others).
-    QAction* acrescentaAcao(const QString& texto, const QKeySequence& tecla, std::function<void()> faz);
+    QAction* acrescentaAcao(const QString& texto, const QKeySequence& tecla,
+                            std::function<void()> faz);
     // Writes the PDF to the path (".pdf" added when missing) and answers the path written;
     // errors leave by exceptions.
     QString gravaPdf(QString caminho) const;
@@ -101,7 +103,8 @@ protected:
 private:
     QToolBar* montaBarra();
     QToolBar* montaBarraPaginas();
-    QAction* acrescentaAcao(QToolBar* barra, const QString& texto, const QKeySequence& tecla, std::function<void()> faz);
+    QAction* acrescentaAcao(QToolBar* barra, const QString& texto, const QKeySequence& tecla,
+                            std::function<void()> faz);
     void montaZoom(QToolBar* barra);
     QWidget* montaBusca();
     void montaNavegacao(QToolBar* barra);
@@ -136,7 +139,7 @@ private:
     int atual_ = -1;
     QGraphicsRectItem* marca_ = nullptr;
     QString nomeSugerido_;
-    QWidget* areaPaginas_ = nullptr;  // the preview's view of the pages
+    QWidget* areaPaginas_ = nullptr;    // the preview's view of the pages
     bool naPrimeiraAteNavegar_ = true;  // page 1 until the user goes elsewhere
     AcaoValor acaoValor_;
 };

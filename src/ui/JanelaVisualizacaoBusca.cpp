@@ -20,26 +20,24 @@
 namespace edumetra::ui {
 
 void JanelaVisualizacao::montaZoom(QToolBar* barra) {
-    acaoAmpliar = acrescentaAcao(barra, QStringLiteral("Ampliar"), QKeySequence::ZoomIn, [this] {
-        zoom([this] { visualizacao_->zoomIn(); });
-    });
+    acaoAmpliar = acrescentaAcao(barra, QStringLiteral("Ampliar"), QKeySequence::ZoomIn,
+                                 [this] { zoom([this] { visualizacao_->zoomIn(); }); });
     acaoAmpliar->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    acaoReduzir = acrescentaAcao(barra, QStringLiteral("Reduzir"), QKeySequence::ZoomOut, [this] {
-        zoom([this] { visualizacao_->zoomOut(); });
-    });
+    acaoReduzir = acrescentaAcao(barra, QStringLiteral("Reduzir"), QKeySequence::ZoomOut,
+                                 [this] { zoom([this] { visualizacao_->zoomOut(); }); });
     rotuloZoom_ = new QLabel(barra);
     rotuloZoom_->setObjectName(QStringLiteral("rotuloZoom"));
     rotuloZoom_->setToolTip(QStringLiteral("Zoom: tamanho real do papel = 100 %"));
     barra->addWidget(rotuloZoom_);
-    acaoPaginaInteira = acrescentaAcao(barra, QStringLiteral("Página inteira"), QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
-        zoom([this] { visualizacao_->fitInView(); });
-    });
-    acaoTamanhoReal = acrescentaAcao(barra, QStringLiteral("Tamanho real"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
-        zoom([this] { visualizacao_->setZoomFactor(1.0); });
-    });
-    acaoLarguraPagina = acrescentaAcao(barra, QStringLiteral("Largura da página"), QKeySequence(Qt::CTRL | Qt::Key_2), [this] {
-        zoom([this] { visualizacao_->fitToWidth(); });
-    });
+    acaoPaginaInteira =
+        acrescentaAcao(barra, QStringLiteral("Página inteira"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                       [this] { zoom([this] { visualizacao_->fitInView(); }); });
+    acaoTamanhoReal =
+        acrescentaAcao(barra, QStringLiteral("Tamanho real"), QKeySequence(Qt::CTRL | Qt::Key_1),
+                       [this] { zoom([this] { visualizacao_->setZoomFactor(1.0); }); });
+    acaoLarguraPagina = acrescentaAcao(barra, QStringLiteral("Largura da página"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_2),
+                                       [this] { zoom([this] { visualizacao_->fitToWidth(); }); });
     atualizaZoom();
 }
 
@@ -60,8 +58,10 @@ bool JanelaVisualizacao::rodaComCtrl(QEvent* evento) {
     if (evento->type() != QEvent::Wheel) return false;
     const auto* roda = static_cast<QWheelEvent*>(evento);
     if (!(roda->modifiers() & Qt::ControlModifier) || roda->angleDelta().y() == 0) return false;
-    if (roda->angleDelta().y() > 0) zoom([this] { visualizacao_->zoomIn(); });
-    else zoom([this] { visualizacao_->zoomOut(); });
+    if (roda->angleDelta().y() > 0)
+        zoom([this] { visualizacao_->zoomIn(); });
+    else
+        zoom([this] { visualizacao_->zoomOut(); });
     return true;
 }
 
@@ -79,7 +79,8 @@ QWidget* JanelaVisualizacao::montaBusca() {
     const auto botao = [&](const QString& texto, const QKeySequence& tecla, int passo) {
         auto* b = new QToolButton(barraBusca_);
         b->setText(texto);
-        b->setToolTip(QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
+        b->setToolTip(
+            QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
         b->setFocusPolicy(Qt::StrongFocus);
         connect(b, &QToolButton::clicked, this, [this, passo] { mostraOcorrencia(passo); });
         auto* atalho = new QShortcut(tecla, this);
@@ -90,7 +91,8 @@ QWidget* JanelaVisualizacao::montaBusca() {
     botao(QStringLiteral("Próxima"), QKeySequence::FindNext, 1);
     rotuloBusca_ = new QLabel(barraBusca_);
     linha->addWidget(rotuloBusca_);
-    connect(caixaBusca, &QLineEdit::textChanged, this, [this](const QString& texto) { localiza(texto); });
+    connect(caixaBusca, &QLineEdit::textChanged, this,
+            [this](const QString& texto) { localiza(texto); });
     connect(caixaBusca, &QLineEdit::returnPressed, this, [this] {
         mostraOcorrencia(QApplication::keyboardModifiers() & Qt::ShiftModifier ? -1 : 1);
     });
@@ -147,16 +149,21 @@ void JanelaVisualizacao::marcaAtual() {
     if (o.pagina > static_cast<int>(paginas.size())) return;
     const double pixelPorMm = impressoraVisualizacao_.resolution() / report::kMmPerInch;
     const QRectF caixa(o.caixa.topLeft() * pixelPorMm, o.caixa.size() * pixelPorMm);
-    marca_ = new QGraphicsRectItem(caixa.adjusted(-2, -2, 2, 2), paginas[static_cast<std::size_t>(o.pagina - 1)]);
+    marca_ = new QGraphicsRectItem(caixa.adjusted(-2, -2, 2, 2),
+                                   paginas[static_cast<std::size_t>(o.pagina - 1)]);
     marca_->setPen(QPen(QColor(230, 120, 0), 2));
     marca_->setBrush(QColor(255, 220, 0, 90));
 }
 
 void JanelaVisualizacao::atualizaBusca() {
     if (!rotuloBusca_) return;
-    if (caixaBusca->text().trimmed().isEmpty()) rotuloBusca_->clear();
-    else if (ocorrencias_.empty()) rotuloBusca_->setText(QStringLiteral("não encontrado"));
-    else rotuloBusca_->setText(QStringLiteral("%1 de %2").arg(ocorrenciaAtual()).arg(totalOcorrencias()));
+    if (caixaBusca->text().trimmed().isEmpty())
+        rotuloBusca_->clear();
+    else if (ocorrencias_.empty())
+        rotuloBusca_->setText(QStringLiteral("não encontrado"));
+    else
+        rotuloBusca_->setText(
+            QStringLiteral("%1 de %2").arg(ocorrenciaAtual()).arg(totalOcorrencias()));
 }
 
 }  // namespace edumetra::ui

@@ -16,7 +16,9 @@
 
 namespace edumetra::ui {
 
-QGraphicsView* JanelaVisualizacao::vista() const { return visualizacao_->findChild<QGraphicsView*>(); }
+QGraphicsView* JanelaVisualizacao::vista() const {
+    return visualizacao_->findChild<QGraphicsView*>();
+}
 
 QWidget* JanelaVisualizacao::areaPaginas() const { return areaPaginas_; }
 
@@ -28,8 +30,9 @@ std::vector<QGraphicsItem*> JanelaVisualizacao::itensPaginas() const {
     std::vector<QGraphicsItem*> paginas;
     for (QGraphicsItem* item : v->scene()->items())
         if (!item->parentItem()) paginas.push_back(item);
-    std::sort(paginas.begin(), paginas.end(),
-              [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->scenePos().y() < b->scenePos().y(); });
+    std::sort(paginas.begin(), paginas.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->scenePos().y() < b->scenePos().y();
+    });
     return paginas;
 }
 
@@ -41,7 +44,8 @@ const report::DrawItem* JanelaVisualizacao::valorEm(QPoint ponto) const {
     const double mmPorPixel = report::kMmPerInch / impressoraVisualizacao_.resolution();
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         const QPointF local = paginas[i]->mapFromScene(naCena);
-        const report::DrawItem* item = report::valueAt(documento_, static_cast<int>(i), local * mmPorPixel);
+        const report::DrawItem* item =
+            report::valueAt(documento_, static_cast<int>(i), local * mmPorPixel);
         if (item) return item;
     }
     return nullptr;
@@ -52,7 +56,8 @@ QPoint JanelaVisualizacao::pontoDaPagina(int pagina, QPointF mm) const {
     const std::vector<QGraphicsItem*> paginas = itensPaginas();
     if (!v || pagina < 1 || pagina > static_cast<int>(paginas.size())) return {};
     const double pixelPorMm = impressoraVisualizacao_.resolution() / report::kMmPerInch;
-    return v->mapFromScene(paginas[static_cast<std::size_t>(pagina - 1)]->mapToScene(mm * pixelPorMm));
+    return v->mapFromScene(
+        paginas[static_cast<std::size_t>(pagina - 1)]->mapToScene(mm * pixelPorMm));
 }
 
 const report::DrawItem* JanelaVisualizacao::valorDetalhavelEm(QPoint ponto) const {
@@ -70,7 +75,9 @@ bool JanelaVisualizacao::eventFilter(QObject* objeto, QEvent* evento) {
         if (mouse->buttons() == Qt::NoButton) {
             const bool sobreValor = valorDetalhavelEm(mouse->position().toPoint()) != nullptr;
             area->setCursor(sobreValor ? Qt::PointingHandCursor : Qt::OpenHandCursor);
-            area->setToolTip(sobreValor ? QStringLiteral("Clique duas vezes para ver de onde vem o valor") : QString());
+            area->setToolTip(sobreValor
+                                 ? QStringLiteral("Clique duas vezes para ver de onde vem o valor")
+                                 : QString());
         }
     } else if (evento->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(evento);

@@ -22,7 +22,8 @@ std::optional<EscolhaPeriodo>& daSessao() {
 
 QString arquivoPreferenciasUsuario(const core::Ambiente& ambiente) {
     const std::string pasta = core::PastaPorUsuario(ambiente);
-    if (!pasta.empty()) return QString::fromStdString(pasta) + QStringLiteral("EDUMETRA_USUARIO.INI");
+    if (!pasta.empty())
+        return QString::fromStdString(pasta) + QStringLiteral("EDUMETRA_USUARIO.INI");
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("EDUMETRA_USUARIO.INI"));
 }
@@ -32,11 +33,13 @@ std::optional<EscolhaPeriodo> ultimoPeriodo(const core::Ambiente& ambiente) {
     QSettings arquivo(arquivoPreferenciasUsuario(ambiente), QSettings::IniFormat);
     arquivo.beginGroup(QStringLiteral("PERIODO"));
     EscolhaPeriodo escolha;
-    escolha.inicio = QDate::fromString(arquivo.value(QStringLiteral("INICIO")).toString(), kFormatoData);
+    escolha.inicio =
+        QDate::fromString(arquivo.value(QStringLiteral("INICIO")).toString(), kFormatoData);
     escolha.fim = QDate::fromString(arquivo.value(QStringLiteral("FIM")).toString(), kFormatoData);
     escolha.trimestre = arquivo.value(QStringLiteral("TRIMESTRE"), -1).toInt();
     escolha.unidade = arquivo.value(QStringLiteral("UNIDADE"), 0).toInt();
-    if (!escolha.inicio.isValid() || !escolha.fim.isValid() || escolha.fim < escolha.inicio) return std::nullopt;
+    if (!escolha.inicio.isValid() || !escolha.fim.isValid() || escolha.fim < escolha.inicio)
+        return std::nullopt;
     if (escolha.trimestre < -1 || escolha.trimestre > 3) escolha.trimestre = -1;
     if (escolha.unidade != 1) escolha.unidade = 0;
     return escolha;

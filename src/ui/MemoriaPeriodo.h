@@ -16,7 +16,7 @@ namespace edumetra::ui {
 struct EscolhaPeriodo {
     int trimestre = -1;  // index in the quarter list; -1 for dates typed without a quarter
     QDate inicio, fim;
-    int unidade = 0;     // 0 for "R$1", 1 for "R$1000"
+    int unidade = 0;  // 0 for "R$1", 1 for "R$1000"
     bool operator==(const EscolhaPeriodo&) const = default;
 };
 

@@ -28,15 +28,29 @@ constexpr int kFolgaAreaTrabalho = 50;
 
 // Markers that each count a fixed number of lines.
 constexpr std::array<std::pair<std::string_view, int>, 9> kMarcadoresInteiros{{
-    {"<br/>", 1}, {"<br>", 1}, {"<hr/>", 2}, {"<hr>", 2}, {"</ul>", 2},
-    {"</ol>", 2}, {"</tr>", 1}, {"</p>", 2}, {"</table>", 2},
+    {"<br/>", 1},
+    {"<br>", 1},
+    {"<hr/>", 2},
+    {"<hr>", 2},
+    {"</ul>", 2},
+    {"</ol>", 2},
+    {"</tr>", 1},
+    {"</p>", 2},
+    {"</table>", 2},
 }};
 
 // Markers whose weighted count is rounded on its own.
 constexpr std::array<std::pair<std::string_view, double>, 10> kMarcadoresArredondados{{
-    {"</li>", 0.5}, {"padding: 5", 0.5}, {"padding: 10", 1.0}, {"padding-top:", 0.5},
-    {"padding-bottom:", 0.5}, {"</h1>", 5.0}, {"</h2>", 3.2}, {"</h3>", 3.0},
-    {"</h4>", 2.2}, {"</h5>", 2.0},
+    {"</li>", 0.5},
+    {"padding: 5", 0.5},
+    {"padding: 10", 1.0},
+    {"padding-top:", 0.5},
+    {"padding-bottom:", 0.5},
+    {"</h1>", 5.0},
+    {"</h2>", 3.2},
+    {"</h3>", 3.0},
+    {"</h4>", 2.2},
+    {"</h5>", 2.0},
 }};
 
 int larguraPorLinhas(int linhas) {

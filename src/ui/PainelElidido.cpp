@@ -19,7 +19,8 @@ void PainelElidido::defineTexto(const QString& texto) {
 
 QSize PainelElidido::sizeHint() const {
     QSize tamanho = QLabel::sizeHint();
-    tamanho.setWidth(std::max(minimumWidth(), fontMetrics().horizontalAdvance(inteiro_) + 2 * frameWidth() + kFolga + 2));
+    tamanho.setWidth(std::max(
+        minimumWidth(), fontMetrics().horizontalAdvance(inteiro_) + 2 * frameWidth() + kFolga + 2));
     return tamanho;
 }
 

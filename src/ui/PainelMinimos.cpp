@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include <QChart>
 #include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
-#include <QScrollArea>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
+#include <QScrollArea>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include "insight/SaidaPainel.h"
 
@@ -23,34 +23,38 @@ namespace edumetra::ui {
 namespace {
 
 // One colour per minimum, shared by its table line and its two chart lines.
-const QColor kCores[] = {QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 158, 115), QColor(204, 121, 167),
-                         QColor(120, 94, 240)};
+const QColor kCores[] = {QColor(0, 114, 178), QColor(213, 94, 0), QColor(0, 158, 115),
+                         QColor(204, 121, 167), QColor(120, 94, 240)};
 
 QColor corDaSituacao(insight::Situacao s) {
     switch (s) {
-        case insight::Situacao::Cumprido: return QColor(198, 239, 206);
-        case insight::Situacao::EmRisco: return QColor(255, 235, 156);
-        case insight::Situacao::NaoCumprido: break;
+    case insight::Situacao::Cumprido: return QColor(198, 239, 206);
+    case insight::Situacao::EmRisco: return QColor(255, 235, 156);
+    case insight::Situacao::NaoCumprido: break;
     }
     return QColor(255, 199, 206);
 }
 
-QTableWidgetItem* item(const QString& texto, Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter) {
+QTableWidgetItem* item(const QString& texto,
+                       Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter) {
     auto* i = new QTableWidgetItem(texto);
     i->setTextAlignment(alinhamento);
     i->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return i;
 }
 
-QString percentual(std::optional<double> v) { return QString::fromStdString(insight::textoPercentual(v)); }
+QString percentual(std::optional<double> v) {
+    return QString::fromStdString(insight::textoPercentual(v));
+}
 
 QTableWidget* montaTabela(const insight::Painel& painel, QWidget* pai) {
     auto* t = new QTableWidget(static_cast<int>(painel.indicadores.size()), 7, pai);
     t->setObjectName(QStringLiteral("tabelaMinimos"));
-    t->setHorizontalHeaderLabels({QStringLiteral("Mínimo legal"), QStringLiteral("Mínimo"),
-                                  QStringLiteral("Até %1/%2").arg(painel.mes, 2, 10, QChar('0')).arg(painel.exercicio),
-                                  QStringLiteral("Projeção 31/12"), QStringLiteral("Situação"),
-                                  QStringLiteral("Falta aplicar até 31/12"), QStringLiteral("Por mês")});
+    t->setHorizontalHeaderLabels(
+        {QStringLiteral("Mínimo legal"), QStringLiteral("Mínimo"),
+         QStringLiteral("Até %1/%2").arg(painel.mes, 2, 10, QChar('0')).arg(painel.exercicio),
+         QStringLiteral("Projeção 31/12"), QStringLiteral("Situação"),
+         QStringLiteral("Falta aplicar até 31/12"), QStringLiteral("Por mês")});
     t->verticalHeader()->hide();
     for (int r = 0; r < t->rowCount(); ++r) {
         const auto& ind = painel.indicadores[r];
@@ -60,7 +64,8 @@ QTableWidget* montaTabela(const insight::Painel& painel, QWidget* pai) {
         t->setItem(r, 1, item(percentual(ind.minimo)));
         t->setItem(r, 2, item(percentual(ind.percentual)));
         t->setItem(r, 3, item(percentual(ind.projecao)));
-        auto* situacao = item(QString::fromUtf8(insight::textoSituacao(ind.situacao)), Qt::AlignCenter);
+        auto* situacao =
+            item(QString::fromUtf8(insight::textoSituacao(ind.situacao)), Qt::AlignCenter);
         situacao->setBackground(corDaSituacao(ind.situacao));
         t->setItem(r, 4, situacao);
         t->setItem(r, 5, item(QString::fromStdString(insight::textoValor(ind.falta))));
@@ -85,7 +90,8 @@ namespace {
 
 QChartView* montaGrafico(const insight::Painel& painel, QWidget* pai) {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Percentual acumulado no exercício, mês a mês, e o mínimo de cada um"));
+    chart->setTitle(
+        QStringLiteral("Percentual acumulado no exercício, mês a mês, e o mínimo de cada um"));
     auto* eixoX = new QCategoryAxis;
     eixoX->setRange(1, 12);
     eixoX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -128,14 +134,17 @@ QChartView* montaGrafico(const insight::Painel& painel, QWidget* pai) {
 
 }  // namespace
 
-JanelaPainelMinimos::JanelaPainelMinimos(const insight::Painel& painel, QWidget* parent) : QWidget(parent) {
+JanelaPainelMinimos::JanelaPainelMinimos(const insight::Painel& painel, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("JanelaPainelMinimos"));
     setWindowTitle(QStringLiteral("Mínimos legais do exercício de %1").arg(painel.exercicio));
     auto* l = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("<b>Mínimos legais do exercício de %1</b> — janeiro a %2/%1 (despesa liquidada)")
-                                  .arg(painel.exercicio)
-                                  .arg(painel.mes, 2, 10, QChar('0')),
-                              this);
+    auto* titulo = new QLabel(
+        QStringLiteral(
+            "<b>Mínimos legais do exercício de %1</b> — janeiro a %2/%1 (despesa liquidada)")
+            .arg(painel.exercicio)
+            .arg(painel.mes, 2, 10, QChar('0')),
+        this);
     l->addWidget(titulo);
     tabela_ = montaTabela(painel, this);
     l->addWidget(tabela_);
@@ -148,7 +157,8 @@ JanelaPainelMinimos::JanelaPainelMinimos(const insight::Painel& painel, QWidget*
     grafico->setMinimumWidth(640);
     rolagem->setWidget(grafico);
     l->addWidget(rolagem, 1);
-    auto* explicacao = new QLabel(QString::fromStdString(insight::explicacaoProjecao(painel)), this);
+    auto* explicacao =
+        new QLabel(QString::fromStdString(insight::explicacaoProjecao(painel)), this);
     explicacao->setObjectName(QStringLiteral("explicacaoProjecao"));
     explicacao->setWordWrap(true);
     l->addWidget(explicacao);

@@ -20,17 +20,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/PreparacaoBase.h"
-#include "insight/PainelMinimos.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
+#include "insight/PainelMinimos.h"
 #include "reports/EsperaCancelavel.h"
 #include "ui/AplicacaoEnsino.h"
 #include "ui/IdentidadeVisual.h"
 #include "ui/MenuAjuda.h"
 #include "ui/PainelElidido.h"
 #include "ui/PainelMinimos.h"
+#include "ui/PreparacaoBase.h"
 #include "ui/ProgramaEnsino.h"
 #include "ui/UAnexoimprime.h"
 #include "ui/UDefineAssina.h"
@@ -121,31 +121,37 @@ QString captionPrincipal(const QString& arquivoPrograma) {
     if (arquivoPrograma.isEmpty() || !programa.isFile()) return caption;
     const QDateTime alterado = programa.lastModified();
     const QLocale regional = QLocale::system();
-    return caption + QStringLiteral(" - Atualizado dia ") + regional.toString(alterado.date(), QLocale::ShortFormat) +
-           ' ' + alterado.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - Versão : ") +
+    return caption + QStringLiteral(" - Atualizado dia ") +
+           regional.toString(alterado.date(), QLocale::ShortFormat) + ' ' +
+           alterado.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" - Versão : ") +
            QString::fromStdString(core::VersaoExe());
 }
 
-QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor, const std::string& DataBase) {
+QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor,
+                            const std::string& DataBase) {
     QString base = QString::fromStdString(DataBase);
     QString onde = QStringLiteral("Arquivo ");
     // "servidor:caminho" or "servidor/porta:caminho"
     const auto separador = DataBase.find(':', servidor.size());
     if (!servidor.empty() && DataBase.rfind(servidor, 0) == 0 && separador != std::string::npos &&
         DataBase.find_first_not_of("/0123456789", servidor.size()) == separador) {
-        onde = QStringLiteral("Servidor %1, ").arg(QString::fromStdString(DataBase.substr(0, separador)));
+        onde = QStringLiteral("Servidor %1, ")
+                   .arg(QString::fromStdString(DataBase.substr(0, separador)));
         base = QString::fromStdString(DataBase.substr(separador + 1));
     }
     return QStringLiteral("Exercício %1 - %2%3").arg(QString::fromStdString(exercicio), onde, base);
 }
 
-void definirDialogoAssinaturas(DialogoAssinaturas dialogo) { dialogoAssinaturas() = std::move(dialogo); }
+void definirDialogoAssinaturas(DialogoAssinaturas dialogo) {
+    dialogoAssinaturas() = std::move(dialogo);
+}
 
 TFrmPrincipalEnsino::TFrmPrincipalEnsino(core::Tdm& dm, QWidget* parent)
     : QMainWindow(parent), dm_(dm), login_(dm.getNUVA_Login()) {
     setObjectName(QStringLiteral("FrmPrincipalEnsino"));
     setWindowTitle(QString::fromUtf8(kCaptionPrincipal));
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) aplicaCorDeFoco(*app);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        aplicaCorDeFoco(*app);
 
     auto* central = new QWidget(this);
     auto* coluna = new QVBoxLayout(central);
@@ -216,7 +222,8 @@ QWidget* TFrmPrincipalEnsino::montaMenuLateral() {
     connect(btnAnexos, &QToolButton::clicked, this, [this] { btnAnexosClick(); });
     l->addWidget(btnAnexos);
     btnPainel = botaoMenu(PMenu, "btnPainel", "&Mínimos");
-    btnPainel->setToolTip(QStringLiteral("Mínimos legais do exercício e projeção para o fim do ano"));
+    btnPainel->setToolTip(
+        QStringLiteral("Mínimos legais do exercício e projeção para o fim do ano"));
     connect(btnPainel, &QToolButton::clicked, this, [this] { btnPainelClick(); });
     l->addWidget(btnPainel);
     l->addStretch(1);
@@ -225,9 +232,11 @@ QWidget* TFrmPrincipalEnsino::montaMenuLateral() {
 
 void TFrmPrincipalEnsino::montaMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
-    ConfiguraoparaoQuadro21 = menu->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
+    ConfiguraoparaoQuadro21 =
+        menu->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
     ConfiguraoparaoQuadro21->setObjectName(QStringLiteral("ConfiguraoparaoQuadro21"));
-    connect(ConfiguraoparaoQuadro21, &QAction::triggered, this, [this] { ConfiguraoparaoQuadro21Click(); });
+    connect(ConfiguraoparaoQuadro21, &QAction::triggered, this,
+            [this] { ConfiguraoparaoQuadro21Click(); });
     AcDefineAssina = new QAction(QStringLiteral("Configurar Assinaturas"), this);
     AcDefineAssina->setObjectName(QStringLiteral("AcDefineAssina"));
     connect(AcDefineAssina, &QAction::triggered, this, [this] { AcDefineAssinaExecute(); });
@@ -248,7 +257,8 @@ void TFrmPrincipalEnsino::montaStatusBar() {
         if (kPaineis[i].fixo)
             painel->setFixedWidth(kPaineis[i].largura);
         else
-            painel->setMinimumWidth(kPaineis[i].largura);  // as wide as its text where there is room
+            painel->setMinimumWidth(
+                kPaineis[i].largura);  // as wide as its text where there is room
         barra->addWidget(painel);
         paineis_[i] = painel;
     }
@@ -267,22 +277,27 @@ void TFrmPrincipalEnsino::showEvent(QShowEvent* evento) {
 void TFrmPrincipalEnsino::FormShow() {
     setWindowTitle(captionPrincipal(QCoreApplication::applicationFilePath()));
     preencheStatusBar();
-    sufixoVersao_ = QStringLiteral(" - Planilha - Versão ") + QString::fromStdString(campoCliente(dm_, "MEXER"));
+    sufixoVersao_ = QStringLiteral(" - Planilha - Versão ") +
+                    QString::fromStdString(campoCliente(dm_, "MEXER"));
 }
 
 void TFrmPrincipalEnsino::preencheStatusBar() {
     paineis_[1]->defineTexto(QString::fromStdString(campoCliente(dm_, "CLNT1")));
-    paineis_[2]->defineTexto(QStringLiteral("Usuário: ") + QString::fromStdString(nomeDoUsuario(dm_.sessao())));
-    paineis_[3]->defineTexto(QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
+    paineis_[2]->defineTexto(QStringLiteral("Usuário: ") +
+                             QString::fromStdString(nomeDoUsuario(dm_.sessao())));
+    paineis_[3]->defineTexto(QStringLiteral("Versão: ") +
+                             QString::fromStdString(core::VersaoExe()));
     paineis_[4]->defineTexto(textoFabricante());
-    paineis_[4]->setMinimumWidth(std::max(kPaineis[4].largura, paineis_[4]->sizeHint().width()));  // a short text, whole
+    paineis_[4]->setMinimumWidth(
+        std::max(kPaineis[4].largura, paineis_[4]->sizeHint().width()));  // a short text, whole
     std::string servidor;
     try {
         servidor = core::LerConfiguracao(dm_.ambiente()).read("NUVA", "Servidor");
     } catch (const std::exception&) {
         // an unreadable configuration file: the database is named as the connection has it
     }
-    paineis_[kPainelBase]->defineTexto(textoExercicioEBase(campoCliente(dm_, "MEXER"), servidor, dm_.DataBase()));
+    paineis_[kPainelBase]->defineTexto(
+        textoExercicioEBase(campoCliente(dm_, "MEXER"), servidor, dm_.DataBase()));
 }
 
 QLabel* TFrmPrincipalEnsino::painelStatus(int indice) const {
@@ -309,7 +324,8 @@ void TFrmPrincipalEnsino::anotaPreparacao(const statements::Preparacao& preparac
     if (!preparacao.aviso.empty()) {
         paineis_[0]->defineTexto(QString::fromStdString(preparacao.aviso));
     } else if (preparacao.lancamentosAcertados > 0) {
-        paineis_[0]->defineTexto(QStringLiteral("%1 lanç. acertados").arg(preparacao.lancamentosAcertados));
+        paineis_[0]->defineTexto(
+            QStringLiteral("%1 lanç. acertados").arg(preparacao.lancamentosAcertados));
         paineis_[0]->setToolTip(textoAcerto(preparacao.lancamentosAcertados));
     }
 }
@@ -332,9 +348,10 @@ void TFrmPrincipalEnsino::btnPainelClick() {
         // Computed in the wait window, off the window's thread; "Cancelar" stops it.
         const bool completo = reports::executaCancelavel(
             dm_.Conexao(), [&](core::JanelaEspera& espera, const std::atomic<bool>& cancelado) {
-                insight::AndamentoPainel andamento{[&](const std::string& passo) { espera.texto(passo); },
-                                                   &cancelado};
-                painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(), dm_.TIPOQ2, andamento);
+                insight::AndamentoPainel andamento{
+                    [&](const std::string& passo) { espera.texto(passo); }, &cancelado};
+                painel = insight::calculaPainel(dm_.Conexao(), exercicio, dm_.ConexaoAnt(),
+                                                dm_.TIPOQ2, andamento);
             });
         if (!completo) return;
     } catch (...) {

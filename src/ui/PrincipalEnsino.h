@@ -18,7 +18,7 @@ class QToolButton;
 namespace edumetra::core {
 class Tdm;
 struct Sessao;
-}
+}  // namespace edumetra::core
 
 namespace edumetra::ui {
 
@@ -46,7 +46,8 @@ QString captionPrincipal(const QString& arquivoPrograma);
 // "Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB", or "... - Arquivo <path>"
 // for a database opened as a file: the database parameter of the main connection, split at the
 // configured server's name when it begins with it.
-QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor, const std::string& DataBase);
+QString textoExercicioEBase(const std::string& exercicio, const std::string& servidor,
+                            const std::string& DataBase);
 
 // What opens the signature configuration instead of the dialog itself (tests replace it); it
 // receives the entity code to open on (empty: the first entry).

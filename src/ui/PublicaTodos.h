@@ -31,11 +31,13 @@ struct ResumoPublicacao {
 };
 
 // The summary the user reads afterwards: published, replaced, not published and why.
-std::string textoResumo(const ResumoPublicacao& resumo, const std::string& periodo, const std::string& exercicio);
+std::string textoResumo(const ResumoPublicacao& resumo, const std::string& periodo,
+                        const std::string& exercicio);
 
 // Publishes every statement (each its own PDF and row); a statement that fails is noted with
 // its reason and the others go on.
-ResumoPublicacao publicaQuadros(publish::Publicador& publicador, const std::vector<QuadroAPublicar>& quadros);
+ResumoPublicacao publicaQuadros(publish::Publicador& publicador,
+                                const std::vector<QuadroAPublicar>& quadros);
 
 // After the combined preview of quarter `periodo`: when the entity takes part in the portal
 // and the user may publish (checked once), asks "PUBLICAR WEB ?" once, publishes the statements

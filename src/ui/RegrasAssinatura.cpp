@@ -51,19 +51,24 @@ int digitoVerificador(const std::string& digitos, std::size_t n) {
 bool cpfAceito(std::string_view texto) {
     std::string digitos;
     for (const char c : texto) {
-        if (c >= '0' && c <= '9') digitos += c;
-        else if (c != '.' && c != '-' && c != ' ') return false;
+        if (c >= '0' && c <= '9')
+            digitos += c;
+        else if (c != '.' && c != '-' && c != ' ')
+            return false;
     }
     if (digitos.empty()) return true;
-    if (digitos.size() != 11 || digitos.find_first_not_of(digitos[0]) == std::string::npos) return false;
-    return digitoVerificador(digitos, 9) == digitos[9] - '0' && digitoVerificador(digitos, 10) == digitos[10] - '0';
+    if (digitos.size() != 11 || digitos.find_first_not_of(digitos[0]) == std::string::npos)
+        return false;
+    return digitoVerificador(digitos, 9) == digitos[9] - '0' &&
+           digitoVerificador(digitos, 10) == digitos[10] - '0';
 }
 
 std::optional<ColunasPapel> colunasDoPapel(std::string_view papel) {
     for (const auto& sufixos : kSufixos) {
         if (sufixos.papel != papel) continue;
         const std::string nomeECpf(sufixos.nomeECpf);
-        return ColunasPapel{"NOME_" + nomeECpf, "CARGO_" + std::string(sufixos.cargo), "CPF_" + nomeECpf};
+        return ColunasPapel{"NOME_" + nomeECpf, "CARGO_" + std::string(sufixos.cargo),
+                            "CPF_" + nomeECpf};
     }
     return std::nullopt;
 }

@@ -38,14 +38,18 @@ QString arquivoConfiguracao(const core::Tdm& dm) {
 
 QString textoVersao() { return QStringLiteral("edumetra ") + qt(core::VersaoExe()); }
 
-bool pedeVersao(int argc, char** argv) { return argc == 2 && std::strcmp(argv[1], "--version") == 0; }
+bool pedeVersao(int argc, char** argv) {
+    return argc == 2 && std::strcmp(argv[1], "--version") == 0;
+}
 
 QString textoSobre(core::Tdm& dm) {
-    return QStringLiteral("Módulo Ensino (Plano de Contas Audesp)\n\n"
-                          "Versão: %1\nCompilado em: %2\nCliente Firebird: %3\nServidor Firebird: %4\n"
-                          "Base de dados: %5\nConfiguração: %6")
-        .arg(qt(core::VersaoExe()), QString::fromLatin1(EDUMETRA_DATA_COMPILACAO), qt(db::clientVersion()),
-             versaoServidor(dm), qt(dm.DataBase()), arquivoConfiguracao(dm));
+    return QStringLiteral(
+               "Módulo Ensino (Plano de Contas Audesp)\n\n"
+               "Versão: %1\nCompilado em: %2\nCliente Firebird: %3\nServidor Firebird: %4\n"
+               "Base de dados: %5\nConfiguração: %6")
+        .arg(qt(core::VersaoExe()), QString::fromLatin1(EDUMETRA_DATA_COMPILACAO),
+             qt(db::clientVersion()), versaoServidor(dm), qt(dm.DataBase()),
+             arquivoConfiguracao(dm));
 }
 
 void mostraSobre(QWidget* pai, core::Tdm& dm) {

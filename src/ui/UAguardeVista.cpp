@@ -35,8 +35,8 @@ QPainterPath livroAberto(const QRectF& r) {
     const qreal meio = r.center().x();
     QPainterPath caminho;
     caminho.moveTo(meio, r.top() + r.height() * 0.18);
-    caminho.cubicTo(meio - r.width() * 0.18, r.top(), meio - r.width() * 0.38, r.top(),
-                    r.left(), r.top() + r.height() * 0.10);
+    caminho.cubicTo(meio - r.width() * 0.18, r.top(), meio - r.width() * 0.38, r.top(), r.left(),
+                    r.top() + r.height() * 0.10);
     caminho.lineTo(r.left(), r.bottom() - r.height() * 0.08);
     caminho.cubicTo(meio - r.width() * 0.38, r.bottom() - r.height() * 0.18,
                     meio - r.width() * 0.18, r.bottom() - r.height() * 0.18, meio, r.bottom());
@@ -86,7 +86,8 @@ QPixmap TfrmAguardeVista::imagemEmblema() {
     p.setBrush(Qt::white);
     p.drawPath(livroAberto(livro));
     p.setPen(QPen(kVerdeEscuro, 1.4));
-    p.drawLine(QPointF(livro.center().x(), livro.top() + 6), QPointF(livro.center().x(), livro.bottom() - 1));
+    p.drawLine(QPointF(livro.center().x(), livro.top() + 6),
+               QPointF(livro.center().x(), livro.bottom() - 1));
     for (int i = 0; i < 3; ++i) {
         const qreal y = livro.top() + 10 + i * 5;
         p.drawLine(QPointF(livro.left() + 4, y), QPointF(livro.center().x() - 4, y + 1));
@@ -132,8 +133,9 @@ TfrmAguardeVista::TfrmAguardeVista(QWidget* parent)
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     btnCancelar->setFont(fonteTahoma(8, false));
     const QSize botao = btnCancelar->sizeHint();
-    btnCancelar->setGeometry(kLargura - botao.width() - 8, kAltura - kAlturaProgresso - botao.height() - 4,
-                             botao.width(), botao.height());
+    btnCancelar->setGeometry(kLargura - botao.width() - 8,
+                             kAltura - kAlturaProgresso - botao.height() - 4, botao.width(),
+                             botao.height());
     btnCancelar->hide();
     connect(btnCancelar, &QPushButton::clicked, this, [this] { cancela(); });
     posicionaTexto();

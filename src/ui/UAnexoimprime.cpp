@@ -16,12 +16,12 @@
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/funcoes.h"
+#include "statements/CatalogoQuadros.h"
 #include "ui/AplicacaoEnsino.h"
-#include "ui/IdentidadeVisual.h"
 #include "ui/Conferencia.h"
+#include "ui/IdentidadeVisual.h"
 #include "ui/ImprimeTodos.h"
 #include "ui/ProgramaEnsino.h"
-#include "statements/CatalogoQuadros.h"
 #include "ui/UQuadroGeral.h"
 
 namespace edumetra::ui {
@@ -31,8 +31,9 @@ TFrmImprime* FrmImprime = nullptr;
 namespace {
 
 QString textoLink() {
-    return QStringLiteral("Clique aqui para abrir página de download da Planilha disponibilizada no site da "
-                          "AUDESP [Demonstrativo do Ensino - %1]")
+    return QStringLiteral(
+               "Clique aqui para abrir página de download da Planilha disponibilizada no site da "
+               "AUDESP [Demonstrativo do Ensino - %1]")
         .arg(kAnoPrograma);
 }
 
@@ -42,7 +43,8 @@ QString enderecoPlanilha(const core::Ambiente& ambiente) {
     QString doAmbiente = qEnvironmentVariable("EDUMETRA_URL_PLANILHA").trimmed();
     if (!doAmbiente.isEmpty()) return doAmbiente;
     try {
-        const std::string daConfiguracao = core::LerConfiguracao(ambiente).read("EDUMETRA", "URL_PLANILHA");
+        const std::string daConfiguracao =
+            core::LerConfiguracao(ambiente).read("EDUMETRA", "URL_PLANILHA");
         if (!daConfiguracao.empty()) return QString::fromStdString(daConfiguracao);
     } catch (const std::exception&) {
         // an unreadable configuration file leaves the default address
@@ -52,13 +54,14 @@ QString enderecoPlanilha(const core::Ambiente& ambiente) {
 
 void ListaQuadros::mouseReleaseEvent(QMouseEvent* evento) {
     QTreeWidget::mouseReleaseEvent(evento);
-    if (evento->button() == Qt::LeftButton && aoClicar) aoClicar(itemAt(evento->position().toPoint()));
+    if (evento->button() == Qt::LeftButton && aoClicar)
+        aoClicar(itemAt(evento->position().toPoint()));
 }
 
 void ListaQuadros::keyPressEvent(QKeyEvent* evento) {
     const int tecla = evento->key();
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) && currentItem() &&
-        evento->modifiers() == Qt::NoModifier) {
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) &&
+        currentItem() && evento->modifiers() == Qt::NoModifier) {
         QTreeWidgetItem* item = currentItem();
         item->setSelected(true);
         if (aoClicar) aoClicar(item);
@@ -92,7 +95,8 @@ void TFrmImprime::montaLista() {
     ListView1 = new ListaQuadros(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setColumnCount(3);
-    ListView1->setHeaderLabels({QStringLiteral("Nº"), QStringLiteral("QUADRO"), QStringLiteral("DEMONSTRATIVO")});
+    ListView1->setHeaderLabels(
+        {QStringLiteral("Nº"), QStringLiteral("QUADRO"), QStringLiteral("DEMONSTRATIVO")});
     ListView1->setRootIsDecorated(false);
     ListView1->setItemsExpandable(false);
     ListView1->setUniformRowHeights(true);
@@ -109,8 +113,9 @@ void TFrmImprime::montaLista() {
     const int larguras[] = {70, 100, 520};
     for (int i = 0; i < 3; ++i) ListView1->setColumnWidth(i, larguras[i]);
     for (const statements::QuadroCatalogo& linha : statements::CatalogoQuadros()) {
-        auto* item = new QTreeWidgetItem(ListView1, {QString::fromStdString(linha.numero), QString::fromStdString(linha.quadro),
-                                                     QString::fromStdString(linha.demonstrativo)});
+        auto* item = new QTreeWidgetItem(
+            ListView1, {QString::fromStdString(linha.numero), QString::fromStdString(linha.quadro),
+                        QString::fromStdString(linha.demonstrativo)});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
@@ -133,14 +138,17 @@ QWidget* TFrmImprime::montaRodape() {
     lnkPlanilha = new QLabel(barra);
     lnkPlanilha->setObjectName(QStringLiteral("lnkPlanilha"));
     const QString endereco = enderecoPlanilha(dm_.ambiente());
-    lnkPlanilha->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(endereco.toHtmlEscaped(), textoLink()));
+    lnkPlanilha->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(endereco.toHtmlEscaped(), textoLink()));
     lnkPlanilha->setToolTip(endereco);
     lnkPlanilha->setCursor(Qt::PointingHandCursor);
     // A narrow window wraps the link rather than pushing "Imprimir todos" out of sight.
     lnkPlanilha->setWordWrap(true);
     lnkPlanilha->setMinimumWidth(120);
-    lnkPlanilha->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(lnkPlanilha, &QLabel::linkActivated, this, [this](const QString& url) { abrePlanilha(url); });
+    lnkPlanilha->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+    connect(lnkPlanilha, &QLabel::linkActivated, this,
+            [this](const QString& url) { abrePlanilha(url); });
     btnImprimirTodos = new QPushButton(QStringLiteral("Imprimir todos"), barra);
     btnImprimirTodos->setObjectName(QStringLiteral("btnImprimirTodos"));
     connect(btnImprimirTodos, &QPushButton::clicked, this, [this] {
@@ -159,7 +167,8 @@ QWidget* TFrmImprime::montaRodape() {
 }
 
 std::string mensagemSemNavegador(const QString& endereco) {
-    return "Não foi possível abrir o navegador. Para baixar a planilha do Audesp, abra este endereço no "
+    return "Não foi possível abrir o navegador. Para baixar a planilha do Audesp, abra este "
+           "endereço no "
            "navegador (já copiado para a área de transferência):\n" +
            endereco.toStdString();
 }
@@ -171,9 +180,10 @@ void TFrmImprime::abrePlanilha(const QString& endereco) {
 }
 
 void TFrmImprime::mostraAjuda() {
-    core::Mensagem("Clique sobre um quadro da relação para informar o período (trimestre ou datas) e a "
-                   "unidade e imprimi-lo.",
-                   core::TipoMensagem::Informacao, core::Botao::OK);
+    core::Mensagem(
+        "Clique sobre um quadro da relação para informar o período (trimestre ou datas) e a "
+        "unidade e imprimi-lo.",
+        core::TipoMensagem::Informacao, core::Botao::OK);
 }
 
 int TFrmImprime::primeiraMarcada() const {

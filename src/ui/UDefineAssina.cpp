@@ -35,8 +35,9 @@ void exigeCamposAssinatura(const rowset::RowSet& cds) {
     core::Tdm::DefineCamposAssinatura(modelo);
     for (const auto& campo : modelo.fieldDefs())
         if (cds.fieldIndex(campo.name) < 0)
-            throw core::ErroUsuario("O arquivo de assinaturas guardado no banco de dados não tem o campo " +
-                                    campo.name + ".");
+            throw core::ErroUsuario(
+                "O arquivo de assinaturas guardado no banco de dados não tem o campo " +
+                campo.name + ".");
 }
 
 }  // namespace
@@ -88,7 +89,8 @@ void TFDefineAssina::preencheEntidades() {
     if (!cdsAux.isEmpty()) {
         cboEmp->addItem(QStringLiteral("0 - CONSOLIDADO"));
         for (cdsAux.first(); !cdsAux.eof(); cdsAux.next())
-            cboEmp->addItem(qt(cdsAux.value("EMPRESA").asString() + " - " + cdsAux.value("NOME").asString()));
+            cboEmp->addItem(
+                qt(cdsAux.value("EMPRESA").asString() + " - " + cdsAux.value("NOME").asString()));
     }
     cboEmp->setCurrentIndex(cboEmp->count() > 0 ? 0 : -1);
     VarCodEMP = normalizaCodigoEmpresa("0");
@@ -128,9 +130,10 @@ void TFDefineAssina::avisaArquivoDanificado(const std::string& motivo) {
     if (avisouDanificado_) return;
     avisouDanificado_ = true;
     core::interacao().mensagem(
-        motivo + "\n\nAs assinaturas são exibidas em branco. O arquivo guardado não será alterado "
-                 "até que uma nova definição seja confirmada; ao confirmar, ele será substituído "
-                 "e as definições de outras entidades que ele continha não serão recuperadas.",
+        motivo +
+            "\n\nAs assinaturas são exibidas em branco. O arquivo guardado não será alterado "
+            "até que uma nova definição seja confirmada; ao confirmar, ele será substituído "
+            "e as definições de outras entidades que ele continha não serão recuperadas.",
         core::TipoMensagem::Aviso, core::Botao::OK);
 }
 
@@ -143,13 +146,18 @@ void TFDefineAssina::abreAssinaturas() {
 
 TFDefineAssina::Bloco TFDefineAssina::bloco(const std::string& lado) const {
     if (lado == "ESQ")
-        return {CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ, EdtCpfESQ, "Assinatura da Esquerda",
-                "FAZ_ESQUERDA", "NOME_ESQUERDA", "CARGO_ESQUERDA", "CPF_ESQUERDA", "TIPO_ESQUERDA"};
+        return {CheckESQ,       ComboTipoESQ,    EdtNomeESQ,
+                EdtCargoESQ,    EdtCpfESQ,       "Assinatura da Esquerda",
+                "FAZ_ESQUERDA", "NOME_ESQUERDA", "CARGO_ESQUERDA",
+                "CPF_ESQUERDA", "TIPO_ESQUERDA"};
     if (lado == "CEN")
-        return {CheckCEN, ComboTipoCEN, EdtNomeCEN, EdtCargoCEN, EdtCpfCEN, "Assinatura do Centro",
-                "FAZ_CENTRO", "NOME_CENTRO", "CARGO_CENTRO", "CPF_CENTRO", "TIPO_CENTRO"};
-    return {CheckDIR, ComboTipoDIR, EdtNomeDIR, EdtCargoDIR, EdtCpfDIR, "Assinatura da Direita",
-            "FAZ_DIREITA", "NOME_DIREITA", "CARGO_DIREITA", "CPF_DIREITA", "TIPO_DIREITA"};
+        return {CheckCEN,       ComboTipoCEN,           EdtNomeCEN,   EdtCargoCEN,
+                EdtCpfCEN,      "Assinatura do Centro", "FAZ_CENTRO", "NOME_CENTRO",
+                "CARGO_CENTRO", "CPF_CENTRO",           "TIPO_CENTRO"};
+    return {CheckDIR,      ComboTipoDIR,   EdtNomeDIR,
+            EdtCargoDIR,   EdtCpfDIR,      "Assinatura da Direita",
+            "FAZ_DIREITA", "NOME_DIREITA", "CARGO_DIREITA",
+            "CPF_DIREITA", "TIPO_DIREITA"};
 }
 
 // The stored definition of one block, or of all three (empty side) together with their
@@ -174,16 +182,23 @@ void TFDefineAssina::exibeBloco(const Bloco& b, bool comPapel) {
     b.tipo->setCurrentIndex(papel);
 }
 
-void TFDefineAssina::ComboTipoESQChange() { PreencheCargo("ESQ", ComboTipoESQ->currentText().toStdString()); }
-void TFDefineAssina::ComboTipoCENChange() { PreencheCargo("CEN", ComboTipoCEN->currentText().toStdString()); }
-void TFDefineAssina::ComboTipoDIRChange() { PreencheCargo("DIR", ComboTipoDIR->currentText().toStdString()); }
+void TFDefineAssina::ComboTipoESQChange() {
+    PreencheCargo("ESQ", ComboTipoESQ->currentText().toStdString());
+}
+void TFDefineAssina::ComboTipoCENChange() {
+    PreencheCargo("CEN", ComboTipoCEN->currentText().toStdString());
+}
+void TFDefineAssina::ComboTipoDIRChange() {
+    PreencheCargo("DIR", ComboTipoDIR->currentText().toStdString());
+}
 
 // A block filled from the officials of the entity's TABEMPRESA row. The empty entry, or an
 // entity without a row (the consolidated "0"), shows the block's stored values again.
 void TFDefineAssina::PreencheCargo(const std::string& lado, const std::string& papel) {
     const auto colunas = colunasDoPapel(papel);
     std::int64_t empresa = 0;
-    const auto [fim, erro] = std::from_chars(VarCodEMP.data(), VarCodEMP.data() + VarCodEMP.size(), empresa);
+    const auto [fim, erro] =
+        std::from_chars(VarCodEMP.data(), VarCodEMP.data() + VarCodEMP.size(), empresa);
     if (!colunas || erro != std::errc()) {
         ExibeAssinatura(lado);
         return;
@@ -231,7 +246,8 @@ void TFDefineAssina::BtnConfirmaClick() {
     cds.mergeChangeLog();
     dm_.SAVE_XML_DB(cds, arquivoAssinaturas());
     avisouDanificado_ = false;
-    core::interacao().mensagem("Salvo com Sucesso!", core::TipoMensagem::Informacao, core::Botao::OK);
+    core::interacao().mensagem("Salvo com Sucesso!", core::TipoMensagem::Informacao,
+                               core::Botao::OK);
 }
 
 void TFDefineAssina::gravaBloco(const Bloco& b) {

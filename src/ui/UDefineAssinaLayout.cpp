@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "core/BaseDados.h"
 #include "ui/RegrasAssinatura.h"
@@ -112,12 +112,15 @@ void TFDefineAssina::montaTela() {
     auto* blocos = new QHBoxLayout(areaBlocos);
     blocos->setContentsMargins(0, 0, 0, 0);
     blocos->setSpacing(12);
-    blocos->addWidget(criaBloco(QStringLiteral("Assinatura da Esquerda"), QStringLiteral("ESQ"), GrupoESQ,
-                                CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ, EdtCpfESQ));
-    blocos->addWidget(criaBloco(QStringLiteral("Assinatura do Centro"), QStringLiteral("CEN"), GrupoCEN,
-                                CheckCEN, ComboTipoCEN, EdtNomeCEN, EdtCargoCEN, EdtCpfCEN));
-    blocos->addWidget(criaBloco(QStringLiteral("Assinatura da Direita"), QStringLiteral("DIR"), GrupoDIR,
-                                CheckDIR, ComboTipoDIR, EdtNomeDIR, EdtCargoDIR, EdtCpfDIR));
+    blocos->addWidget(criaBloco(QStringLiteral("Assinatura da Esquerda"), QStringLiteral("ESQ"),
+                                GrupoESQ, CheckESQ, ComboTipoESQ, EdtNomeESQ, EdtCargoESQ,
+                                EdtCpfESQ));
+    blocos->addWidget(criaBloco(QStringLiteral("Assinatura do Centro"), QStringLiteral("CEN"),
+                                GrupoCEN, CheckCEN, ComboTipoCEN, EdtNomeCEN, EdtCargoCEN,
+                                EdtCpfCEN));
+    blocos->addWidget(criaBloco(QStringLiteral("Assinatura da Direita"), QStringLiteral("DIR"),
+                                GrupoDIR, CheckDIR, ComboTipoDIR, EdtNomeDIR, EdtCargoDIR,
+                                EdtCpfDIR));
 
     btnconfirma = new QPushButton(QStringLiteral("&Confirmar"));
     btnconfirma->setObjectName(QStringLiteral("btnconfirma"));

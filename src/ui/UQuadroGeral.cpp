@@ -23,10 +23,10 @@
 #include "ui/DetalhaNaVisualizacao.h"
 #include "ui/EditData.h"
 #include "ui/ExportaPlanilha.h"
-#include "ui/PreparacaoBase.h"
-#include "ui/ImprimeTodos.h"
 #include "ui/IdentidadeVisual.h"
+#include "ui/ImprimeTodos.h"
 #include "ui/MemoriaPeriodo.h"
+#include "ui/PreparacaoBase.h"
 
 namespace edumetra::ui {
 
@@ -53,8 +53,12 @@ std::string mensagemSemRelatorio(const std::string& caption) {
     return "O relatório do " + caption + " ainda não está disponível nesta versão do módulo.";
 }
 
-TFrmQuadroGeral::TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica, QWidget* parent)
-    : QDialog(parent), dm_(dm), sufixoVersao_(std::move(sufixoVersao)), fabrica_(std::move(fabrica)) {
+TFrmQuadroGeral::TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica,
+                                 QWidget* parent)
+    : QDialog(parent),
+      dm_(dm),
+      sufixoVersao_(std::move(sufixoVersao)),
+      fabrica_(std::move(fabrica)) {
     if (!fabrica_) fabrica_ = fabricaDoPrograma(dm_.ambiente());
     setObjectName(QStringLiteral("FrmQuadroGeral"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
@@ -199,8 +203,8 @@ void TFrmQuadroGeral::aplicaUltimoPeriodo() {
     const auto ultimo = ultimoPeriodo(dm_.ambiente());
     if (!ultimo) return;
     (ultimo->unidade == 1 ? rbMilhar : rbUnidade)->setChecked(true);
-    const bool mesmoAno = FClienteExercicio <= 0 ||
-                          (ultimo->inicio.year() == FClienteExercicio && ultimo->fim.year() == FClienteExercicio);
+    const bool mesmoAno = FClienteExercicio <= 0 || (ultimo->inicio.year() == FClienteExercicio &&
+                                                     ultimo->fim.year() == FClienteExercicio);
     if (ultimo->trimestre >= 0) cbMesRef->setCurrentIndex(ultimo->trimestre);  // fills the dates
     if (mesmoAno) {
         preenchendo_ = true;
@@ -241,7 +245,8 @@ bool TFrmQuadroGeral::conexaoDoModulo() {
         errors::ReabreConexao(conexao);
         return true;
     } catch (const std::exception&) {
-        core::Mensagem(kMensagemConexaoRelatorioPerdida, core::TipoMensagem::Aviso, core::Botao::OK);
+        core::Mensagem(kMensagemConexaoRelatorioPerdida, core::TipoMensagem::Aviso,
+                       core::Botao::OK);
         reject();
         return false;
     }
@@ -266,8 +271,9 @@ void TFrmQuadroGeral::cbMesRefChange() {
 }
 
 bool TFrmQuadroGeral::datasDoTrimestre() const {
-    return core::TrimestreConfere(cbMesRef->currentText().toStdString(), evDataIni->texto().toStdString(),
-                                  evDataFim->texto().toStdString(), std::to_string(FClienteExercicio));
+    return core::TrimestreConfere(
+        cbMesRef->currentText().toStdString(), evDataIni->texto().toStdString(),
+        evDataFim->texto().toStdString(), std::to_string(FClienteExercicio));
 }
 
 void TFrmQuadroGeral::datasAlteradas() {
@@ -282,28 +288,33 @@ std::optional<PedidoImpressao> TFrmQuadroGeral::pedidoImpressao() const {
     const auto ini = evDataIni->data();
     const auto fim = evDataFim->data();
     if (!ini || !fim || *ini > *fim) return std::nullopt;
-    return PedidoImpressao{evDataIni->texto().toStdString(), evDataFim->texto().toStdString(), paraDate(*ini),
-                           paraDate(*fim), cbMesRef->currentIndex() < 0 ? std::string()
-                                                                        : cbMesRef->currentText().toStdString()};
+    return PedidoImpressao{
+        evDataIni->texto().toStdString(), evDataFim->texto().toStdString(), paraDate(*ini),
+        paraDate(*fim),
+        cbMesRef->currentIndex() < 0 ? std::string() : cbMesRef->currentText().toStdString()};
 }
 
 TFrmQuadroGeral::ProblemaDatas TFrmQuadroGeral::problemaDatas() const {
-    if ((evDataIni->vazia() || evDataFim->vazia()) && FClienteExercicio <= 0 && cbMesRef->currentIndex() >= 0)
+    if ((evDataIni->vazia() || evDataFim->vazia()) && FClienteExercicio <= 0 &&
+        cbMesRef->currentIndex() >= 0)
         return {kMensagemSemExercicio, evDataIni};
     if (evDataIni->vazia() || evDataFim->vazia()) return {kMensagemIntervaloInvalido, evDataIni};
     const auto ini = evDataIni->data();
     if (!ini)
-        return {"Data inicial inválida: " + evDataIni->texto().toStdString() + ". Informe uma data no formato dd/mm/aaaa.",
+        return {"Data inicial inválida: " + evDataIni->texto().toStdString() +
+                    ". Informe uma data no formato dd/mm/aaaa.",
                 evDataIni};
     const auto fim = evDataFim->data();
     if (!fim)
-        return {"Data final inválida: " + evDataFim->texto().toStdString() + ". Informe uma data no formato dd/mm/aaaa.",
+        return {"Data final inválida: " + evDataFim->texto().toStdString() +
+                    ". Informe uma data no formato dd/mm/aaaa.",
                 evDataFim};
     if (*ini > *fim)
-        return {"A data inicial " + evDataIni->texto().toStdString() + " é posterior à data final " +
-                    evDataFim->texto().toStdString() + ".",
+        return {"A data inicial " + evDataIni->texto().toStdString() +
+                    " é posterior à data final " + evDataFim->texto().toStdString() + ".",
                 evDataIni};
-    return {core::ProblemaPeriodoExercicio(paraDate(*ini), paraDate(*fim), FClienteExercicio), evDataIni};
+    return {core::ProblemaPeriodoExercicio(paraDate(*ini), paraDate(*fim), FClienteExercicio),
+            evDataIni};
 }
 
 void TFrmQuadroGeral::BtnImprimirClick() {
@@ -314,7 +325,8 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     }
     const auto pedido = pedidoImpressao();
     if (!FDMQuadroReferencia) {
-        core::Mensagem(quadro_ && semModulo_ ? mensagemSemRelatorio(quadro_->quadro) : kMensagemModuloNaoInstanciado,
+        core::Mensagem(quadro_ && semModulo_ ? mensagemSemRelatorio(quadro_->quadro)
+                                             : kMensagemModuloNaoInstanciado,
                        core::TipoMensagem::Aviso, core::Botao::OK);
         return;
     }
@@ -322,7 +334,8 @@ void TFrmQuadroGeral::BtnImprimirClick() {
     // Said before the preview, not after it: these dates will not be published.
     std::string MesRef = pedido->MesRef;
     if (trimestreDesfeito_ || (!MesRef.empty() && !datasDoTrimestre())) {
-        core::Mensagem(core::kMensagemTrimestreDivergente, core::TipoMensagem::Informacao, core::Botao::OK);
+        core::Mensagem(core::kMensagemTrimestreDivergente, core::TipoMensagem::Informacao,
+                       core::Botao::OK);
         MesRef.clear();
     }
     FDMQuadroReferencia->grUnidIndex = grUnidIndex();
@@ -335,8 +348,13 @@ void TFrmQuadroGeral::BtnImprimirClick() {
             return;
         }
         // The preview the module opens offers the statement as a workbook.
-        statements::PedidoQuadro planilha{quadro_->entrada, FClienteExercicio, pedido->dataIniDate,
-                                          pedido->dataFimDate, grUnidIndex() != 0 ? 1000 : 1, dm_.TIPOQ2, false};
+        statements::PedidoQuadro planilha{quadro_->entrada,
+                                          FClienteExercicio,
+                                          pedido->dataIniDate,
+                                          pedido->dataFimDate,
+                                          grUnidIndex() != 0 ? 1000 : 1,
+                                          dm_.TIPOQ2,
+                                          false};
         ExportarPlanilhaNasVisualizacoes exportar(
             dm_,
             [this, planilha] {

@@ -30,21 +30,25 @@ namespace edumetra::ui {
 
 class EditData;
 
-inline constexpr const char* kMensagemIntervaloInvalido = "É Necessário Informar um intervalo Válido!";
-inline constexpr const char* kMensagemModuloNaoInstanciado = "Data Module do quadro não instanciado!";
+inline constexpr const char* kMensagemIntervaloInvalido =
+    "É Necessário Informar um intervalo Válido!";
+inline constexpr const char* kMensagemModuloNaoInstanciado =
+    "Data Module do quadro não instanciado!";
 inline constexpr const char* kSemTrimestre = "Nenhum trimestre escolhido";
 inline constexpr const char* kMensagemSemExercicio =
     "O exercício da entidade não pôde ser lido do cadastro (CADCLI.MEXER), e sem ele as datas do "
-    "trimestre não podem ser preenchidas. Corrija o exercício no cadastro da entidade ou digite as datas do período.";
+    "trimestre não podem ser preenchidas. Corrija o exercício no cadastro da entidade ou digite as "
+    "datas do período.";
 inline constexpr const char* kMensagemConexaoRelatorioPerdida =
-    "A conexão desta janela com a base de dados foi perdida e não pôde ser refeita. A janela será fechada: "
+    "A conexão desta janela com a base de dados foi perdida e não pôde ser refeita. A janela será "
+    "fechada: "
     "abra o quadro novamente quando a base de dados estiver acessível.";
 
 // What "&Imprimir" hands to the module's imprime.
 struct PedidoImpressao {
     std::string dataIniText, dataFimText;  // as shown, dd/mm/yyyy
     db::Date dataIniDate, dataFimDate;
-    std::string MesRef;                    // the chosen quarter's item, or empty
+    std::string MesRef;  // the chosen quarter's item, or empty
 };
 
 // The message shown for a statement whose report module is not built yet.
@@ -54,7 +58,8 @@ class TFrmQuadroGeral : public QDialog {
 public:
     // sufixoVersao is the main window's layout suffix (" - Planilha - Versão " + year);
     // fabrica creates the modules (the program's own when empty).
-    TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica = {}, QWidget* parent = nullptr);
+    TFrmQuadroGeral(core::Tdm& dm, QString sufixoVersao, FabricaModulo fabrica = {},
+                    QWidget* parent = nullptr);
     ~TFrmQuadroGeral() override;
 
     // The statement's row in the statement list (0 to 8), set by the list before showing; on
@@ -124,9 +129,9 @@ private:
     const statements::QuadroCatalogo* quadro_ = nullptr;  // the entry of Tag, from FormShow
     std::unique_ptr<reports::ModuloRelatorio> FDMQuadroReferencia;
     int FClienteExercicio = 0;
-    bool semModulo_ = false;  // the statement's module is not built yet
-    bool preparado_ = false;  // FormShow ran for this opening
-    bool preenchendo_ = false;  // the dialog itself is filling the dates
+    bool semModulo_ = false;          // the statement's module is not built yet
+    bool preparado_ = false;          // FormShow ran for this opening
+    bool preenchendo_ = false;        // the dialog itself is filling the dates
     bool trimestreDesfeito_ = false;  // a chosen quarter was undone by editing the dates
 };
 

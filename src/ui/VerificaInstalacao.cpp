@@ -1,12 +1,12 @@
 #include "ui/VerificaInstalacao.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,16 +16,18 @@
 
 namespace edumetra::ui {
 
-JanelaVerificaInstalacao::JanelaVerificaInstalacao(const diagnostics::Diagnostico& diagnostico, QWidget* parent)
+JanelaVerificaInstalacao::JanelaVerificaInstalacao(const diagnostics::Diagnostico& diagnostico,
+                                                   QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("JanelaVerificaInstalacao"));
     setWindowTitle(QStringLiteral("Verificar instalação"));
     auto* coluna = new QVBoxLayout(this);
     const bool impede = diagnostico.impedeImpressao();
-    resultado = new QLabel(impede ? QStringLiteral("Há problemas que impedem a impressão dos Quadros: veja as "
-                                                   "linhas PROBLEMA.")
-                                  : QStringLiteral("Nada impede a impressão dos Quadros."),
-                           this);
+    resultado = new QLabel(
+        impede ? QStringLiteral("Há problemas que impedem a impressão dos Quadros: veja as "
+                                "linhas PROBLEMA.")
+               : QStringLiteral("Nada impede a impressão dos Quadros."),
+        this);
     resultado->setStyleSheet(impede ? QStringLiteral("color: rgb(160, 0, 0); font-weight: bold;")
                                     : QStringLiteral("color: rgb(0, 110, 40); font-weight: bold;"));
     coluna->addWidget(resultado);
@@ -48,7 +50,8 @@ JanelaVerificaInstalacao* abreVerificacao(QWidget* pai, core::Tdm& dm) {
     entrada.ambiente = dm.ambiente();
     entrada.impressoras = [] {  // the queues the print dialog offers
         std::vector<std::string> filas;
-        for (const QString& fila : QPrinterInfo::availablePrinterNames()) filas.push_back(fila.toStdString());
+        for (const QString& fila : QPrinterInfo::availablePrinterNames())
+            filas.push_back(fila.toStdString());
         return filas;
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);

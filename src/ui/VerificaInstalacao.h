@@ -17,7 +17,8 @@ namespace edumetra::ui {
 
 class JanelaVerificaInstalacao : public QDialog {
 public:
-    JanelaVerificaInstalacao(const diagnostics::Diagnostico& diagnostico, QWidget* parent = nullptr);
+    JanelaVerificaInstalacao(const diagnostics::Diagnostico& diagnostico,
+                             QWidget* parent = nullptr);
 
     QLabel* resultado = nullptr;
     QPlainTextEdit* relatorio = nullptr;

@@ -28,10 +28,12 @@ namespace fs = std::filesystem;
 pid_t iniciaDemo(const fs::path& destino, const fs::path& erros) {
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, erros.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     // Large enough that the ledger is still being written long after its database appears.
-    const std::vector<std::string> argumentos = {EDUMETRA_CLI, "demo", destino.string(), "--lancamentos", "5000000"};
+    const std::vector<std::string> argumentos = {EDUMETRA_CLI, "demo", destino.string(),
+                                                 "--lancamentos", "5000000"};
     std::vector<char*> argv;
     for (const auto& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -61,7 +63,8 @@ TEST(DemoInterrompida, NadaFicaPelaMetadeEOutraDemoFunciona) {
         const pid_t pid = iniciaDemo(destino, pai.path() / "erros.txt");
         ASSERT_GT(pid, 0);
         while (!escrevendoOBanco(pai.path())) {
-            ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "the demo ended before writing its database";
+            ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0)
+                << "the demo ended before writing its database";
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         ::kill(pid, sinal);
@@ -85,7 +88,8 @@ TEST(DemoInterrompida, PastaVaziaELancamentosDemaisTemMensagem) {
     fixtures::TempFolder pai;
     auto r = fixtures::runCli({"demo", ""});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Informe a pasta onde criar a base de demonstração (o nome da pasta está vazio).\n");
+    EXPECT_EQ(r.err,
+              "Informe a pasta onde criar a base de demonstração (o nome da pasta está vazio).\n");
     r = fixtures::runCli({"demo", (pai.path() / "grande").string(), "--lancamentos", "20000001"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("no máximo 20000000"), std::string::npos) << r.err;

@@ -29,8 +29,8 @@ fs::path instalacao(const std::string& esquema) {
     auto& pasta = pastas[esquema];
     if (!pasta) {
         pasta = std::make_unique<fixtures::TempFolder>("edumetra-esquema-");
-        const auto r = fixtures::runCli({"demo", (pasta->path() / "demo").string(), "--lancamentos", "3000",
-                                         "--esquema", esquema});
+        const auto r = fixtures::runCli({"demo", (pasta->path() / "demo").string(), "--lancamentos",
+                                         "3000", "--esquema", esquema});
         EXPECT_EQ(r.status, 0) << r.err;
     }
     return pasta->path() / "demo";
@@ -81,16 +81,18 @@ TEST_P(ComandosNosEsquemas, QuadroDeCadaEntradaEmCadaFormato) {
     for (const auto& entrada : statements::CatalogoQuadros()) {
         for (const std::string formato : {"texto", "json", "csv"}) {
             SCOPED_TRACE(entrada.entrada + " " + formato);
-            const auto r = fixtures::runCli({"quadro", entrada.entrada, "--ini", ini(), "--trimestre", "2",
-                                             "--formato", formato});
+            const auto r = fixtures::runCli({"quadro", entrada.entrada, "--ini", ini(),
+                                             "--trimestre", "2", "--formato", formato});
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_GT(r.out.size(), 100u);
         }
-        for (const auto& [formato, assinatura] : {std::pair{"pdf", "%PDF"}, std::pair{"xlsx", "PK"}}) {
+        for (const auto& [formato, assinatura] :
+             {std::pair{"pdf", "%PDF"}, std::pair{"xlsx", "PK"}}) {
             SCOPED_TRACE(entrada.entrada + " " + formato);
             const fs::path arquivo = saida.path() / ("quadro-" + entrada.entrada + "." + formato);
-            const auto r = fixtures::runCli({"quadro", entrada.entrada, "--ini", ini(), "--trimestre", "2",
-                                             "--formato", formato, "--saida", arquivo.string()});
+            const auto r =
+                fixtures::runCli({"quadro", entrada.entrada, "--ini", ini(), "--trimestre", "2",
+                                  "--formato", formato, "--saida", arquivo.string()});
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(inicio(arquivo, std::string(assinatura).size()), assinatura);
         }
@@ -99,13 +101,14 @@ TEST_P(ComandosNosEsquemas, QuadroDeCadaEntradaEmCadaFormato) {
 
 TEST_P(ComandosNosEsquemas, TodosCompararPainelEBench) {
     fixtures::TempFolder saida("edumetra-esquema-todos-");
-    const auto todos = fixtures::runCli({"todos", "--ini", ini(), "--trimestre", "1", "--saida", saida.path().string()});
+    const auto todos = fixtures::runCli(
+        {"todos", "--ini", ini(), "--trimestre", "1", "--saida", saida.path().string()});
     EXPECT_EQ(todos.status, 0) << todos.err;
     EXPECT_EQ(inicio(saida.path() / "quadros.pdf", 4), "%PDF");
     for (const auto& entrada : statements::CatalogoQuadros()) {
         SCOPED_TRACE(entrada.entrada);
-        const auto r = fixtures::runCli({"comparar", entrada.entrada, "--ini", ini(), "--trimestre", "2",
-                                         "--formato", "json"});
+        const auto r = fixtures::runCli(
+            {"comparar", entrada.entrada, "--ini", ini(), "--trimestre", "2", "--formato", "json"});
         EXPECT_EQ(r.status, 0) << r.err;
     }
     const auto painel = fixtures::runCli({"painel", "--ini", ini(), "--formato", "json"});
@@ -125,31 +128,34 @@ TEST_P(ComandosNosEsquemas, DetalharDaOTotalDoQuadro) {
         std::size_t linha;
         const char* coluna;
     };
-    for (const Caso& caso : {Caso{"1", 4, "ACUMULADO"}, Caso{"1", 3, "ACUMULADO"}, Caso{"3", 2, "EMPENHADO"},
-                             Caso{"4", 2, "SAIDAS"}}) {
+    for (const Caso& caso : {Caso{"1", 4, "ACUMULADO"}, Caso{"1", 3, "ACUMULADO"},
+                             Caso{"3", 2, "EMPENHADO"}, Caso{"4", 2, "SAIDAS"}}) {
         SCOPED_TRACE(std::string(caso.quadro) + " linha " + std::to_string(caso.linha));
-        const auto quadro = fixtures::runCli({"quadro", caso.quadro, "--ini", ini(), "--trimestre", "1",
-                                              "--formato", "json"});
+        const auto quadro = fixtures::runCli(
+            {"quadro", caso.quadro, "--ini", ini(), "--trimestre", "1", "--formato", "json"});
         ASSERT_EQ(quadro.status, 0) << quadro.err;
-        const auto detalhe = fixtures::runCli({"detalhar", caso.quadro, "--ini", ini(), "--trimestre", "1",
-                                               "--linha", std::to_string(caso.linha), "--coluna", caso.coluna,
-                                               "--formato", "json"});
+        const auto detalhe = fixtures::runCli(
+            {"detalhar", caso.quadro, "--ini", ini(), "--trimestre", "1", "--linha",
+             std::to_string(caso.linha), "--coluna", caso.coluna, "--formato", "json"});
         ASSERT_EQ(detalhe.status, 0) << detalhe.err;
         const std::string figura = figuraJson(quadro.out, caso.linha, caso.coluna);
         EXPECT_NE(figura, "0");
-        EXPECT_EQ(detalhe.out.rfind("{\"total\": " + figura + ",", 0), 0u) << figura << "\n"
-                                                                           << detalhe.out.substr(0, 60);
+        EXPECT_EQ(detalhe.out.rfind("{\"total\": " + figura + ",", 0), 0u)
+            << figura << "\n"
+            << detalhe.out.substr(0, 60);
     }
 }
 
 // A user written by `usuario` publishes every entry; each stored PDF leaves its log entry.
 TEST_P(ComandosNosEsquemas, UsuarioPublicaEGravaOsPdfsEOLog) {
     const fixtures::ProcessOptions sem = {.unset = {"EDUMETRA_CHAVE_CIFRA", "NUVA_CODIGO"}};
-    const auto usuario = fixtures::runCli({"usuario", "3", "--nome", "CARLA PUBLICADORA", "--permissao",
-                                           std::string(19, 'N') + "S", "--ini", ini()},
-                                          sem);
+    const auto usuario =
+        fixtures::runCli({"usuario", "3", "--nome", "CARLA PUBLICADORA", "--permissao",
+                          std::string(19, 'N') + "S", "--ini", ini()},
+                         sem);
     ASSERT_EQ(usuario.status, 0) << usuario.err;
-    const auto r = fixtures::runCli({"publicar", "todos", "--ini", ini(), "--trimestre", "1", "--usuario", "3"}, sem);
+    const auto r = fixtures::runCli(
+        {"publicar", "todos", "--ini", ini(), "--trimestre", "1", "--usuario", "3"}, sem);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     const auto publicados = contagem(demo(), "TAB_TRANSP_WEB");
     EXPECT_EQ(publicados, static_cast<std::int64_t>(statements::CatalogoQuadros().size()));

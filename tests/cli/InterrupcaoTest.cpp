@@ -28,10 +28,11 @@ TEST(Interrupcao, SinalEncerraOLoteSemTocarNaSaidaExistente) {
         fs::create_directories(saida);
         fixtures::writeFile(saida / "quadros.pdf", "anterior");
         const fs::path marca = pasta.path() / ("calculando" + std::to_string(sinal));
-        fixtures::ChildProcess todos(
-            EDUMETRA_CLI,
-            {"todos", "--ini", (pasta.path() / "demo").string(), "--trimestre", "1", "--saida", saida.string()},
-            {.set = {"EDUMETRA_PONTO_DE_TESTE=todos-calculando", "EDUMETRA_PONTO_DE_TESTE_MARCA=" + marca.string()}});
+        fixtures::ChildProcess todos(EDUMETRA_CLI,
+                                     {"todos", "--ini", (pasta.path() / "demo").string(),
+                                      "--trimestre", "1", "--saida", saida.string()},
+                                     {.set = {"EDUMETRA_PONTO_DE_TESTE=todos-calculando",
+                                              "EDUMETRA_PONTO_DE_TESTE_MARCA=" + marca.string()}});
         ASSERT_TRUE(todos.waitForFile(marca)) << todos.wait().err;
         todos.sendSignal(sinal);
         const auto r = todos.wait();

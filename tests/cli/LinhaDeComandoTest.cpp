@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,9 +30,11 @@ class LinhaDeComando : public ::testing::Test {
 protected:
     void SetUp() override {
         pasta = base.folder();
-        fixtures::insertLancamentos(base.connection(), {{"621210101", "11130321", "0", "1234567.89", {2024, 3, 20}},
-                                                        {"521110101", "11130321", "2000000.00", "0", {2024, 1, 2}}});
-        base.execute("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
+        fixtures::insertLancamentos(base.connection(),
+                                    {{"621210101", "11130321", "0", "1234567.89", {2024, 3, 20}},
+                                     {"521110101", "11130321", "2000000.00", "0", {2024, 1, 2}}});
+        base.execute(
+            "INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2024', 'PREFEITURA MUNICIPAL DE TESTE')");
         base.close();
     }
 
@@ -41,7 +43,8 @@ protected:
 };
 
 TEST_F(LinhaDeComando, JsonSegueOContrato) {
-    const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+    const auto r = fixtures::runCli(
+        {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind("{\"quadro\": \"QUADRO 1\", \"de\": \"01/01/2024\", \"ate\": "
                           "\"31/03/2024\", \"unidade\": 1, \"rowsets\": {\"cdsQ1\": [",
@@ -61,21 +64,24 @@ TEST_F(LinhaDeComando, JsonSegueOContrato) {
 }
 
 TEST_F(LinhaDeComando, TextoCsvEArquivoDeSaida) {
-    auto r = fixtures::runCli(
-        {"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024", "--ate", "31/03/2024", "--unidade", "1000"});
+    auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--de", "01/01/2024",
+                               "--ate", "31/03/2024", "--unidade", "1000"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Período: 01/01/2024  até  31/03/2024"), std::string::npos);
     EXPECT_NE(r.out.find("1.234,57"), std::string::npos);
     EXPECT_NE(r.out.find("2.000,00"), std::string::npos);
 
     const auto arquivo = pasta / "q1.csv";
-    r = fixtures::runCli(
-        {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "csv", "--saida", arquivo.string()});
+    r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
+                          "csv", "--saida", arquivo.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.out.empty());
     const std::string csv = le(arquivo);
     // UTF-8 byte-order mark, then the header; amounts as plain numbers with two decimals.
-    EXPECT_EQ(csv.rfind("\xEF\xBB\xBFQUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;", 0), 0u);
+    EXPECT_EQ(
+        csv.rfind("\xEF\xBB\xBFQUADRO;SEQ;RECEITA;TITULO;PREV_INICIAL;PREV_ATUAL;ACUMULADO\n1;1;;",
+                  0),
+        0u);
     EXPECT_NE(csv.find("1;4;11130321;           11130321 - ;2000000,00;2000000,00;1234567,89\n"),
               std::string::npos);
 }
@@ -94,8 +100,8 @@ TEST_F(LinhaDeComando, CsvUmArquivoPorConjunto) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.saida);
-        const auto r = fixtures::runCli(
-            {"quadro", "8", "--ini", pasta.string(), "--trimestre", "1", "--formato", "csv", "--saida", caso.saida});
+        const auto r = fixtures::runCli({"quadro", "8", "--ini", pasta.string(), "--trimestre", "1",
+                                         "--formato", "csv", "--saida", caso.saida});
         ASSERT_EQ(r.status, 0) << r.err;
         std::string listados;
         for (const auto& c : conjuntos) {
@@ -118,15 +124,16 @@ TEST_F(LinhaDeComando, CsvUmArquivoPorConjunto) {
 TEST_F(LinhaDeComando, TodasAsEntradasRespondemEmJson) {
     const std::map<std::string, std::vector<std::string>> rotulos = {{"5", {"PP_VAAT_ARRECADADO"}}};
     for (const statements::QuadroCatalogo& quadro : statements::CatalogoQuadros()) {
-        const auto r = fixtures::runCli(
-            {"quadro", quadro.entrada, "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"});
+        const auto r = fixtures::runCli({"quadro", quadro.entrada, "--ini", pasta.string(),
+                                         "--trimestre", "1", "--formato", "json"});
         ASSERT_EQ(r.status, 0) << quadro.entrada << ": " << r.err;
         EXPECT_EQ(r.out.rfind("{\"quadro\": \"" + quadro.quadro + "\"", 0), 0u) << r.out;
         std::vector<std::string> nomes = quadro.conjuntos;
         if (const auto r5 = rotulos.find(quadro.entrada); r5 != rotulos.end())
             nomes.insert(nomes.end(), r5->second.begin(), r5->second.end());
         for (const auto& nome : nomes)
-            EXPECT_NE(r.out.find("\"" + nome + "\": "), std::string::npos) << quadro.entrada << " " << nome;
+            EXPECT_NE(r.out.find("\"" + nome + "\": "), std::string::npos)
+                << quadro.entrada << " " << nome;
     }
 }
 
@@ -140,14 +147,16 @@ TEST_F(LinhaDeComando, SaidaParaPipeNaoSubstituiOPipe) {
         // Held open for reading and writing, the pipe never blocks the program's open.
         const int fd = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
         ASSERT_GE(fd, 0);
-        const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
-                                         formato, "--saida", fifo.string()});
+        const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                         "--formato", formato, "--saida", fifo.string()});
         std::string lido;
         char buf[4096];
-        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) lido.append(buf, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+            lido.append(buf, static_cast<std::size_t>(n));
         close(fd);
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo) << formato;
+        EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo)
+            << formato;
         EXPECT_EQ(lido.rfind(formato == "pdf" ? "%PDF" : "{\"quadro\"", 0), 0u) << formato;
     }
 }
@@ -156,33 +165,45 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
     const std::string ini = pasta.string();
     std::filesystem::create_directories(pasta / "vazia");
     std::filesystem::create_directories(pasta / "semBanco");
-    std::ofstream(pasta / "semBanco" / "NUVA.INI") << "[NUVA]\nAno=2023\nCaminho_Base_Dados=" << ini << "/\n";
+    std::ofstream(pasta / "semBanco" / "NUVA.INI")
+        << "[NUVA]\nAno=2023\nCaminho_Base_Dados=" << ini << "/\n";
     std::filesystem::create_directories(pasta / "pipe");
-    ASSERT_EQ(mkfifo((pasta / "pipe" / "NUVA.INI").c_str(), 0600), 0);  // must not block the program
+    ASSERT_EQ(mkfifo((pasta / "pipe" / "NUVA.INI").c_str(), 0600),
+              0);  // must not block the program
     struct Caso {
         std::vector<std::string> args;
         std::string mensagem;
     } casos[] = {
         {{"quadro", "9", "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 9"},
-        {{"quadro", "1", "--ini", ini, "--de", "31/02/2024", "--ate", "31/03/2024"}, "Data inválida: 31/02/2024"},
-        {{"quadro", "1", "--ini", ini, "--de", "2024-01-01", "--ate", "31/03/2024"}, "Data inválida: 2024-01-01"},
-        {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"}, "posterior à data final"},
+        {{"quadro", "1", "--ini", ini, "--de", "31/02/2024", "--ate", "31/03/2024"},
+         "Data inválida: 31/02/2024"},
+        {{"quadro", "1", "--ini", ini, "--de", "2024-01-01", "--ate", "31/03/2024"},
+         "Data inválida: 2024-01-01"},
+        {{"quadro", "1", "--ini", ini, "--de", "01/04/2024", "--ate", "31/03/2024"},
+         "posterior à data final"},
         {{"quadro", "4", "--ini", ini, "--de", "01/01/2023", "--ate", "31/03/2023"},
-         "O período de 01/01/2023 até 31/03/2023 está fora do exercício 2024 da Base de Dados. Informe datas "
+         "O período de 01/01/2023 até 31/03/2023 está fora do exercício 2024 da Base de Dados. "
+         "Informe datas "
          "entre 01/01/2024 e 31/12/2024."},
         {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--unidade", "10"}, "Unidade inválida"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "5"}, "Trimestre inválido"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "0"}, "Trimestre inválido: 0"},
         {{"quadro", "1", "--ini", ini, "--trimestre", "um"}, "Valor inválido para --trimestre: um"},
-        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--cor", "azul"}, "Argumento não esperado"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--cor", "azul"},
+         "Argumento não esperado"},
         {{"quadro", "--ini", ini, "--trimestre", "1"}, "Falta o argumento obrigatório N"},
         {{"--ini", ini}, "Informe um comando: quadro, todos, comparar,"},
-        {{"quadro", std::string(100000, '7'), "--ini", ini, "--trimestre", "1"}, "Quadro desconhecido: 777"},
+        {{"quadro", std::string(100000, '7'), "--ini", ini, "--trimestre", "1"},
+         "Quadro desconhecido: 777"},
         {{"quadro", "1", "--ini", ini}, "É Necessário Informar um intervalo Válido!"},
-        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"}, "Formato desconhecido"},
-        {{"quadro", "1", "--ini", (pasta / "naoexiste").string(), "--trimestre", "1"}, "não encontrada"},
-        {{"quadro", "1", "--ini", (pasta / "vazia").string(), "--trimestre", "1"}, "NUVA.INI não encontrado"},
-        {{"quadro", "1", "--ini", (pasta / "pipe").string(), "--trimestre", "1"}, "não é um arquivo comum"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "xml"},
+         "Formato desconhecido"},
+        {{"quadro", "1", "--ini", (pasta / "naoexiste").string(), "--trimestre", "1"},
+         "não encontrada"},
+        {{"quadro", "1", "--ini", (pasta / "vazia").string(), "--trimestre", "1"},
+         "NUVA.INI não encontrado"},
+        {{"quadro", "1", "--ini", (pasta / "pipe").string(), "--trimestre", "1"},
+         "não é um arquivo comum"},
         {{"quadro", "1", "--ini", (pasta / "semBanco").string(), "--trimestre", "1"},
          "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."},
         {{"quadro", "1", "--ini", ini, "--trimestre", "2"},
@@ -206,8 +227,10 @@ TEST_F(LinhaDeComando, EntradaInvalidaNaoEscreveNada) {
 TEST_F(LinhaDeComando, AjudaEErrosDoAnalisadorEmPortugues) {
     auto r = fixtures::runCli({});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, "
-                     "usuario ou diagnostico. Use --help para ver as opções.\n");
+    EXPECT_EQ(r.err,
+              "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, "
+              "bench, publicar, "
+              "usuario ou diagnostico. Use --help para ver as opções.\n");
     r = fixtures::runCli({"quadro", "--help"});
     EXPECT_EQ(r.status, 0) << r.err;
     for (const char* texto : {"Uso:", "Mostra esta ajuda e termina", "--trimestre", "Opções"})
@@ -224,7 +247,8 @@ TEST_F(LinhaDeComando, DemoRecusaPerfilDesconhecido) {
     const auto destino = pasta / "demoReal";
     const auto r = fixtures::runCli({"demo", destino.string(), "--perfil", "real"});
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("Perfil desconhecido: real (use padrao ou municipio)."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Perfil desconhecido: real (use padrao ou municipio)."), std::string::npos)
+        << r.err;
     EXPECT_FALSE(std::filesystem::exists(destino));
 }
 
@@ -242,17 +266,25 @@ TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
     fs::permissions(credenciais, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(banco, pasta / "atalho.json");
     fs::create_hard_link(pasta / "NUVA.INI", pasta / "copia.ini");
-    const fs::path alvos[] = {banco, pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB", anterior,
-                              pasta / "atalho.json", pasta / "NUVA.INI", pasta / "copia.ini", credenciais};
+    const fs::path alvos[] = {banco,
+                              pasta / "ARQ2024" / ".." / "ARQ2024" / "NUVA2024.FDB",
+                              anterior,
+                              pasta / "atalho.json",
+                              pasta / "NUVA.INI",
+                              pasta / "copia.ini",
+                              credenciais};
     // A database is written by the engine itself as it is used: its size tells it was not replaced.
     const auto tamanhoBanco = fs::file_size(banco);
     const std::string textoIni = le(pasta / "NUVA.INI");
 
     const std::string ini = pasta.string();
     const std::pair<std::vector<std::string>, std::vector<std::string>> comandos[] = {
-        {{"quadro", "1", "--ini", ini, "--trimestre", "1"}, {"texto", "json", "csv", "pdf", "xlsx"}},
-        {{"comparar", "1", "--ini", ini, "--trimestre", "1"}, {"texto", "json", "csv", "pdf", "xlsx"}},
-        {{"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "3", "--coluna", "ACUMULADO"},
+        {{"quadro", "1", "--ini", ini, "--trimestre", "1"},
+         {"texto", "json", "csv", "pdf", "xlsx"}},
+        {{"comparar", "1", "--ini", ini, "--trimestre", "1"},
+         {"texto", "json", "csv", "pdf", "xlsx"}},
+        {{"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "3", "--coluna",
+          "ACUMULADO"},
          {"texto", "json", "csv"}},
         {{"painel", "--ini", ini}, {"texto", "json"}}};
     for (const auto& [comando, formatos] : comandos) {
@@ -261,7 +293,8 @@ TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
                 auto args = comando;
                 args.insert(args.end(), {"--formato", formato, "--saida", alvo.string()});
                 const auto r = fixtures::runCli(args);
-                EXPECT_EQ(r.status, 1) << comando[0] << " " << formato << " " << alvo << ": " << r.err;
+                EXPECT_EQ(r.status, 1)
+                    << comando[0] << " " << formato << " " << alvo << ": " << r.err;
                 EXPECT_NE(r.err.find("é um arquivo que o programa lê"), std::string::npos)
                     << comando[0] << " " << formato << " " << alvo << ": " << r.err;
             }
@@ -277,12 +310,13 @@ TEST_F(LinhaDeComando, SaidaNuncaSubstituiUmArquivoQueOProgramaLe) {
 TEST_F(LinhaDeComando, SaidaPadraoCheiaFalhaComMensagem) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "sem /dev/full";
     const auto cheia = fixtures::runCli(
-        {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"}, {.output = "/dev/full"});
+        {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", "json"},
+        {.output = "/dev/full"});
     EXPECT_EQ(cheia.status, 1);
     EXPECT_EQ(cheia.err, "Não foi possível gravar a saída padrão: não há espaço no disco.\n");
     for (const std::string formato : {"texto", "pdf"}) {
-        const auto r = fixtures::runCli(
-            {"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato", formato, "--saida", "/dev/full"});
+        const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                         "--formato", formato, "--saida", "/dev/full"});
         EXPECT_EQ(r.status, 1) << formato;
         EXPECT_NE(r.err.find("\"/dev/full\": não há espaço no disco."), std::string::npos) << r.err;
     }
@@ -290,14 +324,16 @@ TEST_F(LinhaDeComando, SaidaPadraoCheiaFalhaComMensagem) {
 
 // New output files honour the umask, whatever the format.
 TEST_F(LinhaDeComando, ArquivosDeSaidaRespeitamAUmask) {
-    const std::pair<mode_t, std::string> casos[] = {{022, "json"}, {077, "csv"}, {002, "texto"}, {027, "pdf"}};
+    const std::pair<mode_t, std::string> casos[] = {
+        {022, "json"}, {077, "csv"}, {002, "texto"}, {027, "pdf"}};
     for (const auto& [mascara, formato] : casos) {
         {
             const auto arquivo = pasta / ("saida." + formato);
             std::filesystem::remove(arquivo);
-            const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1", "--formato",
-                                             formato, "--saida", arquivo.string()},
-                                            {.umask = mascara});
+            const auto r =
+                fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1",
+                                  "--formato", formato, "--saida", arquivo.string()},
+                                 {.umask = mascara});
             ASSERT_EQ(r.status, 0) << formato << ": " << r.err;
             struct stat info {};
             ASSERT_EQ(stat(arquivo.c_str(), &info), 0);
@@ -320,9 +356,12 @@ TEST_F(LinhaDeComando, ExercicioImplausivelERecusado) {
             st.execute();
             tr.commit();
         }
-        const auto r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+        const auto r =
+            fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
         EXPECT_EQ(r.status, 1) << mexer;
-        EXPECT_NE(r.err.find("Exercício inválido em CADCLI.MEXER: \"" + mexer + "\""), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Exercício inválido em CADCLI.MEXER: \"" + mexer + "\""),
+                  std::string::npos)
+            << r.err;
         EXPECT_TRUE(r.out.empty());
     }
 }
@@ -331,10 +370,12 @@ TEST_F(LinhaDeComando, ExercicioImplausivelERecusado) {
 TEST_F(LinhaDeComando, PastaComAcentoAbre) {
     const auto acentuada = base.folder() / "educação";
     std::filesystem::create_directories(acentuada / "ARQ2024");
-    std::filesystem::copy_file(pasta / "ARQ2024" / "NUVA2024.FDB", acentuada / "ARQ2024" / "NUVA2024.FDB");
-    std::ofstream(acentuada / "NUVA.INI") << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados=" << acentuada.string() << "/\r\n";
-    const auto r =
-        fixtures::runCli({"quadro", "1", "--ini", acentuada.string(), "--trimestre", "1", "--formato", "csv"});
+    std::filesystem::copy_file(pasta / "ARQ2024" / "NUVA2024.FDB",
+                               acentuada / "ARQ2024" / "NUVA2024.FDB");
+    std::ofstream(acentuada / "NUVA.INI")
+        << "[NUVA]\r\nAno=2024\r\nCaminho_Base_Dados=" << acentuada.string() << "/\r\n";
+    const auto r = fixtures::runCli(
+        {"quadro", "1", "--ini", acentuada.string(), "--trimestre", "1", "--formato", "csv"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("1234567,89"), std::string::npos);
 }
@@ -359,7 +400,9 @@ TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
     pclose(isql);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
-        r.err.find("Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " + banco.string()),
+        r.err.find(
+            "Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " +
+            banco.string()),
         std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("aberta por outro programa"), std::string::npos) << r.err;

@@ -38,7 +38,8 @@ std::vector<std::string> linhas(const std::string& texto) {
 
 // Texts of the engine and of libraries that must not reach the user as the message itself.
 void semTextoCru(const std::string& erros) {
-    for (const char* cru : {"Dynamic SQL Error", "Column unknown", "Table unknown", "[ERROR]", "SQL error code"})
+    for (const char* cru :
+         {"Dynamic SQL Error", "Column unknown", "Table unknown", "[ERROR]", "SQL error code"})
         EXPECT_EQ(erros.find(cru), std::string::npos) << cru << " in\n" << erros;
 }
 
@@ -64,16 +65,26 @@ TEST_F(MensagensCli, ValoresRuinsSaoUmaLinhaCurtaEmPortugues) {
         int status;
         std::string mensagem;
     } casos[] = {
-        {{"detalhar", "1", "--ini", i, "--trimestre", "1", "--linha", "-3", "--coluna", "ACUMULADO"}, 2,
+        {{"detalhar", "1", "--ini", i, "--trimestre", "1", "--linha", "-3", "--coluna",
+          "ACUMULADO"},
+         2,
          "Valor inválido para --linha: -3 (informe um número inteiro a partir de 1)."},
-        {{"detalhar", "1", "--ini", i, "--trimestre", "1", "--linha", "0", "--coluna", "ACUMULADO"}, 2,
+        {{"detalhar", "1", "--ini", i, "--trimestre", "1", "--linha", "0", "--coluna", "ACUMULADO"},
+         2,
          "Valor inválido para --linha: 0"},
-        {{"comparar", "1", "--ini", i, "--trimestre", "2", "--limite", "abc"}, 2,
+        {{"comparar", "1", "--ini", i, "--trimestre", "2", "--limite", "abc"},
+         2,
          "Limite de variação inválido: abc (use um percentual, ex.: 20)."},
-        {{"quadro", "1", "--ini", i, "--de", std::string(4000, '1'), "--ate", "31/03/2024"}, 1, "Data inválida: 111"},
-        {{"usuario", "5", "--ini", i, "--nome", std::string(300, 'N'), "--permissao", "S"}, 1,
+        {{"quadro", "1", "--ini", i, "--de", std::string(4000, '1'), "--ate", "31/03/2024"},
+         1,
+         "Data inválida: 111"},
+        {{"usuario", "5", "--ini", i, "--nome", std::string(300, 'N'), "--permissao", "S"},
+         1,
          "Um texto é maior do que o campo da base de dados aceita. (detalhe: "},
-        {{}, 2, "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, publicar, usuario ou diagnostico."},
+        {{},
+         2,
+         "Informe um comando: quadro, todos, comparar, detalhar, painel, conferir, demo, bench, "
+         "publicar, usuario ou diagnostico."},
     };
     for (const auto& caso : casos) {
         const auto r = runCli(caso.args);
@@ -91,7 +102,8 @@ std::string listaDoCatalogo(const std::string& ultima = {}) {
     for (const auto& quadro : statements::CatalogoQuadros()) nomes.push_back(quadro.entrada);
     if (!ultima.empty()) nomes.push_back(ultima);
     std::string lista = nomes.front();
-    for (std::size_t k = 1; k < nomes.size(); ++k) lista += (k + 1 == nomes.size() ? " ou " : ", ") + nomes[k];
+    for (std::size_t k = 1; k < nomes.size(); ++k)
+        lista += (k + 1 == nomes.size() ? " ou " : ", ") + nomes[k];
     return lista;
 }
 
@@ -117,8 +129,10 @@ TEST_F(MensagensCli, AjudaEMensagensListamOsQuadrosDoCatalogo) {
         std::vector<std::string> args;
         std::string mensagem;
     } erros[] = {
-        {{"quadro", "9", "--ini", i, "--trimestre", "1"}, "Quadro desconhecido: 9 (use " + lista + ")."},
-        {{"comparar", "9", "--ini", i, "--trimestre", "2"}, "Quadro desconhecido: 9 (use " + lista + ")."},
+        {{"quadro", "9", "--ini", i, "--trimestre", "1"},
+         "Quadro desconhecido: 9 (use " + lista + ")."},
+        {{"comparar", "9", "--ini", i, "--trimestre", "2"},
+         "Quadro desconhecido: 9 (use " + lista + ")."},
         {{"publicar", "9", "--ini", i, "--trimestre", "1"},
          "Quadro desconhecido: 9 (use " + listaDoCatalogo("todos") + ")."},
         {{"detalhar", "9", "--ini", i, "--trimestre", "1", "--linha", "1", "--coluna", "VALOR"},
@@ -135,8 +149,8 @@ TEST_F(MensagensCli, AjudaEMensagensListamOsQuadrosDoCatalogo) {
 TEST_F(MensagensCli, PlanilhaQueNaoPodeSerGravada) {
     const fs::path saida = pasta->path() / "planilha";
     fs::create_directories(saida / "q.xlsx");  // a folder where the workbook would go
-    const auto r = runCli({"quadro", "1", "--ini", ini().string(), "--trimestre", "1", "--formato", "xlsx",
-                           "--saida", (saida / "q.xlsx").string()});
+    const auto r = runCli({"quadro", "1", "--ini", ini().string(), "--trimestre", "1", "--formato",
+                           "xlsx", "--saida", (saida / "q.xlsx").string()});
     EXPECT_EQ(r.status, 1);
     ASSERT_FALSE(linhas(r.err).empty());
     EXPECT_EQ(linhas(r.err).back().rfind("Não foi possível gravar a planilha ", 0), 0u) << r.err;
@@ -157,17 +171,22 @@ TEST_F(MensagensCli, BaseSemTabelaOuCampo) {
     fixtures::writeFile(copia / "NUVA.INI", nuva);
 
     executaSql(copia / "ARQ2024" / "NUVA2024.FDB", "DROP TABLE LOGO;");
-    auto r = runCli({"publicar", "1", "--ini", copia.string(), "--trimestre", "1", "--usuario", "1"});
+    auto r =
+        runCli({"publicar", "1", "--ini", copia.string(), "--trimestre", "1", "--usuario", "1"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("QUADRO 1: não publicado: A tabela LOGO não foi encontrada na base de dados"),
-              std::string::npos) << r.out << r.err;
+    EXPECT_NE(
+        r.out.find("QUADRO 1: não publicado: A tabela LOGO não foi encontrada na base de dados"),
+        std::string::npos)
+        << r.out << r.err;
     semTextoCru(r.out + r.err);
 
     executaSql(copia / "ARQ2024" / "NUVA2024.FDB", "ALTER TABLE CONDIA_TCE DROP DEBIT;");
     const fs::path saida = pasta->path() / "todos";
     r = runCli({"todos", "--ini", copia.string(), "--trimestre", "1", "--saida", saida.string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("QUADRO 1: O campo P.DEBIT não foi encontrado na base de dados"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("QUADRO 1: O campo P.DEBIT não foi encontrado na base de dados"),
+              std::string::npos)
+        << r.err;
     EXPECT_NE(r.err.find("Quadros com falha: QUADRO 1, QUADRO 2"), std::string::npos) << r.err;
     semTextoCru(r.err);
     EXPECT_TRUE(fs::is_empty(saida)) << "no quadros.pdf or quadros.xlsx of nothing";

@@ -32,13 +32,13 @@ using fixtures::ProcessResult;
 
 std::string texto(const db::Value& v) {
     switch (v.kind()) {
-        case db::Value::Kind::Null: return "-";
-        case db::Value::Kind::Integer: return std::to_string(v.asInt());
-        case db::Value::Kind::Date: {
-            const db::Date d = v.asDate();
-            return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
-        }
-        default: return v.asText();
+    case db::Value::Kind::Null: return "-";
+    case db::Value::Kind::Integer: return std::to_string(v.asInt());
+    case db::Value::Kind::Date: {
+        const db::Date d = v.asDate();
+        return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
+    }
+    default: return v.asText();
     }
 }
 
@@ -68,14 +68,17 @@ protected:
         std::istringstream original(fixtures::readFile(destino / "NUVA.INI"));
         std::string ini, linha;
         while (std::getline(original, linha)) {
-            if (linha.starts_with("Caminho_Base_Dados=")) linha = "Caminho_Base_Dados=" + destino.string() + "/";
+            if (linha.starts_with("Caminho_Base_Dados="))
+                linha = "Caminho_Base_Dados=" + destino.string() + "/";
             if (linha.starts_with("Servidor=")) linha = "Servidor=" + servidor;
             ini += linha + "\n";
         }
         fixtures::writeFile(destino / "NUVA.INI", ini);
         return destino;
     }
-    static fs::path banco(const fs::path& instalacao) { return instalacao / "ARQ2024" / "NUVA2024.FDB"; }
+    static fs::path banco(const fs::path& instalacao) {
+        return instalacao / "ARQ2024" / "NUVA2024.FDB";
+    }
     static db::Connection abre(const fs::path& instalacao) {
         db::ConnectParams params;
         params.database = banco(instalacao).string();
@@ -107,16 +110,19 @@ protected:
     // the revenues' digits.
     static std::vector<std::string> estadoPreparado(const fs::path& instalacao) {
         std::vector<std::string> estado;
-        for (const char* sql : {"SELECT PK_CONDIA_TCE, CONTA FROM CONDIA_TCE WHERE BALCO LIKE '111%' ORDER BY 1",
-                                "SELECT EMPRESA, TRAVADIARIO, BKP_TRAVADIARIO FROM TABEMPRESA ORDER BY 1",
-                                "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY 1"}) {
+        for (const char* sql :
+             {"SELECT PK_CONDIA_TCE, CONTA FROM CONDIA_TCE WHERE BALCO LIKE '111%' ORDER BY 1",
+              "SELECT EMPRESA, TRAVADIARIO, BKP_TRAVADIARIO FROM TABEMPRESA ORDER BY 1",
+              "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY 1"}) {
             const auto r = linhas(instalacao, sql);
             estado.insert(estado.end(), r.begin(), r.end());
         }
         return estado;
     }
 
-    static ProcessResult cli(const std::vector<std::string>& argumentos) { return fixtures::runCli(argumentos); }
+    static ProcessResult cli(const std::vector<std::string>& argumentos) {
+        return fixtures::runCli(argumentos);
+    }
 
     static inline fixtures::TempFolder* pasta_ = nullptr;
 };
@@ -148,8 +154,10 @@ Processo inicia(const std::vector<std::string>& argumentos, const fs::path& pref
     Processo p{-1, prefixo.string() + ".out", prefixo.string() + ".err"};
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 1, p.saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acoes, 2, p.erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acoes, 1, p.saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&acoes, 2, p.erros.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     std::vector<std::string> todos{EDUMETRA_CLI};
     todos.insert(todos.end(), argumentos.begin(), argumentos.end());
     std::vector<char*> argv;
@@ -163,7 +171,8 @@ Processo inicia(const std::vector<std::string>& argumentos, const fs::path& pref
 // The nine PDFs of a batch, as text.
 std::vector<std::string> textosDoLote(const fs::path& saida) {
     std::vector<std::string> textos;
-    for (const auto& e : statements::entradasQuadros()) textos.push_back(pdfTexto(saida / ("quadro-" + e + ".pdf")));
+    for (const auto& e : statements::entradasQuadros())
+        textos.push_back(pdfTexto(saida / ("quadro-" + e + ".pdf")));
     return textos;
 }
 
@@ -176,16 +185,21 @@ TEST_F(Preparacao, DozeProcessosNoMesmoServidorDaoOsNumerosDeUmaExecucao) {
     const char* servidor = std::getenv("EDUMETRA_TEST_SERVER");
     const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
     const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
-    if (!servidor || !*servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
+    if (!servidor || !*servidor || !usuario || !senha)
+        GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
 
     const fs::path sozinho = copia("sozinho");
     const fs::path compartilhado = copia("compartilhado", servidor);
-    for (const fs::path& p : {sozinho, compartilhado}) executa(p, "UPDATE RECTAB SET CODRENUMERO = NULL");
+    for (const fs::path& p : {sozinho, compartilhado})
+        executa(p, "UPDATE RECTAB SET CODRENUMERO = NULL");
 
     // The figures of one run, alone, embedded.
-    const auto q1 = cli({"quadro", "1", "--ini", sozinho.string(), "--trimestre", "1", "--formato", "csv"});
-    const auto q3 = cli({"quadro", "3", "--ini", sozinho.string(), "--trimestre", "1", "--formato", "csv"});
-    const auto lote = cli({"todos", "--ini", sozinho.string(), "--trimestre", "1", "--saida", (sozinho / "lote").string()});
+    const auto q1 =
+        cli({"quadro", "1", "--ini", sozinho.string(), "--trimestre", "1", "--formato", "csv"});
+    const auto q3 =
+        cli({"quadro", "3", "--ini", sozinho.string(), "--trimestre", "1", "--formato", "csv"});
+    const auto lote = cli({"todos", "--ini", sozinho.string(), "--trimestre", "1", "--saida",
+                           (sozinho / "lote").string()});
     ASSERT_EQ(q1.status, 0) << q1.err;
     ASSERT_EQ(q3.status, 0) << q3.err;
     ASSERT_EQ(lote.status, 0) << lote.err;
@@ -197,19 +211,23 @@ TEST_F(Preparacao, DozeProcessosNoMesmoServidorDaoOsNumerosDeUmaExecucao) {
     std::vector<std::pair<std::string, Processo>> processos;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        processos.emplace_back("q1", inicia({"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "csv"},
-                                            compartilhado / ("q1-" + n)));
-        processos.emplace_back("q3", inicia({"quadro", "3", "--ini", ini, "--trimestre", "1", "--formato", "csv"},
-                                            compartilhado / ("q3-" + n)));
-        processos.emplace_back("todos", inicia({"todos", "--ini", ini, "--trimestre", "1", "--saida",
-                                                (compartilhado / ("lote-" + n)).string()},
-                                               compartilhado / ("todos-" + n)));
-        processos.emplace_back("publicar" + n, inicia({"publicar", "todos", "--ini", ini, "--trimestre", "1",
-                                                       "--usuario", "1"},
+        processos.emplace_back(
+            "q1", inicia({"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "csv"},
+                         compartilhado / ("q1-" + n)));
+        processos.emplace_back(
+            "q3", inicia({"quadro", "3", "--ini", ini, "--trimestre", "1", "--formato", "csv"},
+                         compartilhado / ("q3-" + n)));
+        processos.emplace_back("todos",
+                               inicia({"todos", "--ini", ini, "--trimestre", "1", "--saida",
+                                       (compartilhado / ("lote-" + n)).string()},
+                                      compartilhado / ("todos-" + n)));
+        processos.emplace_back("publicar" + n, inicia({"publicar", "todos", "--ini", ini,
+                                                       "--trimestre", "1", "--usuario", "1"},
                                                       compartilhado / ("publicar-" + n)));
     }
     std::vector<std::pair<std::string, ProcessResult>> resultados;
-    for (const auto& [tipo, processo] : processos) resultados.emplace_back(tipo, processo.termina());
+    for (const auto& [tipo, processo] : processos)
+        resultados.emplace_back(tipo, processo.termina());
     unsetenv("ISC_USER");
     unsetenv("ISC_PASSWORD");
 
@@ -218,17 +236,26 @@ TEST_F(Preparacao, DozeProcessosNoMesmoServidorDaoOsNumerosDeUmaExecucao) {
         SCOPED_TRACE(tipo + ": " + r.err);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err.find(statements::kAvisoOutraEstacao), std::string::npos);
-        if (tipo == "q1") { EXPECT_EQ(r.out, q1.out); }
-        if (tipo == "q3") { EXPECT_EQ(r.out, q3.out); }
-        if (tipo == "todos") { EXPECT_EQ(textosDoLote(compartilhado / ("lote-" + std::to_string(lotes++))), textosLote); }
+        if (tipo == "q1") {
+            EXPECT_EQ(r.out, q1.out);
+        }
+        if (tipo == "q3") {
+            EXPECT_EQ(r.out, q3.out);
+        }
+        if (tipo == "todos") {
+            EXPECT_EQ(textosDoLote(compartilhado / ("lote-" + std::to_string(lotes++))),
+                      textosLote);
+        }
         if (tipo.starts_with("publicar")) {
-            EXPECT_EQ(contagem(r.out, ": publicado\n") + contagem(r.out, ": substituído\n"), 9) << r.out;
+            EXPECT_EQ(contagem(r.out, ": publicado\n") + contagem(r.out, ": substituído\n"), 9)
+                << r.out;
             EXPECT_EQ(contagem(r.out, "não publicado"), 0) << r.out;
         }
     }
     // Once prepared, the database holds what the run alone wrote; one publication per report.
     EXPECT_EQ(estadoPreparado(compartilhado), estadoPreparado(sozinho));
-    EXPECT_EQ(linhas(compartilhado, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), std::vector<std::string>{"9"});
+    EXPECT_EQ(linhas(compartilhado, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"),
+              std::vector<std::string>{"9"});
 }
 
 // A read-only copy (gfix -mode read_only) computes every statement from what is stored, with
@@ -241,7 +268,8 @@ TEST_F(Preparacao, BaseSomenteLeituraCalculaTodosOsQuadros) {
         db::Connection c = abre(comTabela);
         ASSERT_TRUE(statements::somas::garanteTabela(c));
     }
-    const char* existe = "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONDIA_TCE_SOMAS'";
+    const char* existe =
+        "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONDIA_TCE_SOMAS'";
     ASSERT_EQ(linhas(semTabela, existe), std::vector<std::string>{"0"});
     ASSERT_EQ(linhas(comTabela, existe), std::vector<std::string>{"1"});
     for (const fs::path& p : {semTabela, comTabela}) {
@@ -253,15 +281,19 @@ TEST_F(Preparacao, BaseSomenteLeituraCalculaTodosOsQuadros) {
         SCOPED_TRACE("quadro " + entrada);
         std::string csv;
         for (const fs::path& p : {semTabela, comTabela}) {
-            const auto r = cli({"quadro", entrada, "--ini", p.string(), "--trimestre", "1", "--formato", "csv"});
+            const auto r = cli(
+                {"quadro", entrada, "--ini", p.string(), "--trimestre", "1", "--formato", "csv"});
             ASSERT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.err, std::string(statements::kAvisoSomenteLeitura) + "\n");
-            if (csv.empty()) csv = r.out;
-            else EXPECT_EQ(r.out, csv);  // the sums table and the ledger give the same figures
+            if (csv.empty())
+                csv = r.out;
+            else
+                EXPECT_EQ(r.out, csv);  // the sums table and the ledger give the same figures
         }
     }
     const std::vector<std::vector<std::string>> comandos = {
-        {"todos", "--trimestre", "1", "--saida", (pasta_->path() / "lote-somente-leitura").string()},
+        {"todos", "--trimestre", "1", "--saida",
+         (pasta_->path() / "lote-somente-leitura").string()},
         {"comparar", "4", "--trimestre", "2"},
         {"painel"},
         {"detalhar", "1", "--trimestre", "1", "--linha", "4", "--coluna", "ACUMULADO"},
@@ -280,10 +312,11 @@ TEST_F(Preparacao, BaseSomenteLeituraCalculaTodosOsQuadros) {
 TEST_F(Preparacao, TodosImprimeOQuadro4DeQuadro4) {
     const fs::path umQuadro = copia("um-quadro");
     const fs::path lote = copia("lote");
-    const auto q4 = cli({"quadro", "4", "--ini", umQuadro.string(), "--trimestre", "1", "--formato", "pdf", "--saida",
-                         (umQuadro / "q4.pdf").string()});
+    const auto q4 = cli({"quadro", "4", "--ini", umQuadro.string(), "--trimestre", "1", "--formato",
+                         "pdf", "--saida", (umQuadro / "q4.pdf").string()});
     ASSERT_EQ(q4.status, 0) << q4.err;
-    const auto todos = cli({"todos", "--ini", lote.string(), "--trimestre", "1", "--saida", (lote / "saida").string()});
+    const auto todos = cli({"todos", "--ini", lote.string(), "--trimestre", "1", "--saida",
+                            (lote / "saida").string()});
     ASSERT_EQ(todos.status, 0) << todos.err;
     EXPECT_EQ(contagem(todos.err, "Conta bancária preenchida em 2 lançamentos"), 1) << todos.err;
     const std::string texto = pdfTexto(umQuadro / "q4.pdf");
@@ -306,7 +339,8 @@ TEST_F(Preparacao, DetalharRecusadoNaoTocaNaBase) {
         {"--linha", "4", "--coluna", "ACUMULADO", "--saida", p.string()},
     };
     for (const auto& opcoes : recusados) {
-        std::vector<std::string> argumentos{"detalhar", "1", "--ini", p.string(), "--trimestre", "1"};
+        std::vector<std::string> argumentos{"detalhar", "1",           "--ini",
+                                            p.string(), "--trimestre", "1"};
         argumentos.insert(argumentos.end(), opcoes.begin(), opcoes.end());
         SCOPED_TRACE(opcoes[1] + " " + opcoes[3]);
         const auto r = cli(argumentos);
@@ -315,8 +349,8 @@ TEST_F(Preparacao, DetalharRecusadoNaoTocaNaBase) {
         EXPECT_EQ(estadoPreparado(p), antes);
     }
     // Accepted, it prepares as every command does.
-    const auto aceito = cli({"detalhar", "1", "--ini", p.string(), "--trimestre", "1", "--linha", "4", "--coluna",
-                             "ACUMULADO"});
+    const auto aceito = cli({"detalhar", "1", "--ini", p.string(), "--trimestre", "1", "--linha",
+                             "4", "--coluna", "ACUMULADO"});
     ASSERT_EQ(aceito.status, 0) << aceito.err;
     EXPECT_NE(estadoPreparado(p), antes);
 }

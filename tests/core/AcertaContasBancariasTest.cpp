@@ -28,9 +28,9 @@ TEST(AcertaContasBancarias, LocalizaContaEmTresEtapas) {
         ChaveConta chave;
         const char* esperada;  // CONTA of the account found; nullptr: none
     } casos[] = {
-        {{"12345", "6"}, "1000"},   // account and digit
-        {{"12345", "7"}, "0999"},   // number alone: the first in order
-        {{"555", ""}, "2000"},      // number alone
+        {{"12345", "6"}, "1000"},     // account and digit
+        {{"12345", "7"}, "0999"},     // number alone: the first in order
+        {{"555", ""}, "2000"},        // number alone
         {{"30708", "X"}, "30708-X"},  // beginning of CONTA
         {{"4444", "1"}, nullptr},
     };
@@ -51,7 +51,7 @@ TEST(AcertaContasBancarias, ChaveDaConta) {
         ContaRegistrada conta;
         ChaveConta chave;
     } casos[] = {
-        {{"  ", "12345", "6"}, {"", ""}},         // blank CONTA: empty key
+        {{"  ", "12345", "6"}, {"", ""}},          // blank CONTA: empty key
         {{"1000", "12345", "6"}, {"12345", "6"}},  // the account's own key
         {{"1000", "12345", " "}, {"12345", ""}},
         {{"30.708-x", "", ""}, {"30708", "X"}},  // digits of CONTA, last character as digit
@@ -68,27 +68,36 @@ class AcertoNoBanco : public ::testing::Test {
 protected:
     AcertoNoBanco() {
         auto tr = banco.connection().begin();
-        fixtures::insertEmpresa(tr, {.empresa = 1, .outras = {{"TRAVADIARIO", db::Date{2024, 3, 31}},
-                                                               {"BKP_TRAVADIARIO", db::Date{2023, 1, 1}}}});
-        fixtures::insertEmpresa(tr, {.empresa = 2, .incorporado = "S",
+        fixtures::insertEmpresa(tr, {.empresa = 1,
+                                     .outras = {{"TRAVADIARIO", db::Date{2024, 3, 31}},
+                                                {"BKP_TRAVADIARIO", db::Date{2023, 1, 1}}}});
+        fixtures::insertEmpresa(tr, {.empresa = 2,
+                                     .incorporado = "S",
                                      .outras = {{"TRAVADIARIO", db::Date{2024, 2, 29}},
                                                 {"BKP_TRAVADIARIO", db::Date{2023, 2, 2}}}});
         fixtures::insertEmpresa(tr, {.empresa = 3});  // no lock
-        fixtures::insertContaBancaria(tr, {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
-        fixtures::insertContaBancaria(tr, {.conta = "0999", .contaXml = "12345", .dvContaXml = "9"});
+        fixtures::insertContaBancaria(tr,
+                                      {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
+        fixtures::insertContaBancaria(tr,
+                                      {.conta = "0999", .contaXml = "12345", .dvContaXml = "9"});
         fixtures::insertContaBancaria(tr, {.conta = "2000", .contaXml = "555", .dvContaXml = "1"});
         fixtures::insertContaBancaria(tr, {.conta = "30708-X"});
         fixtures::insertContaBancaria(tr, {.conta = "7000", .contaXml = "777", .dvContaXml = "1"});
         tr.commit();
     }
 
-    void lanca(const std::string& historico, const std::string& contaXml, std::optional<std::string> dv,
-               int ug = 1, const std::string& balco = "111110100") {
+    void lanca(const std::string& historico, const std::string& contaXml,
+               std::optional<std::string> dv, int ug = 1, const std::string& balco = "111110100") {
         auto tr = banco.connection().begin();
-        fixtures::insertLancamento(tr, {.balco = balco, .debit = "10.00", .ug = ug, .contaXml = contaXml,
+        fixtures::insertLancamento(tr, {.balco = balco,
+                                        .debit = "10.00",
+                                        .ug = ug,
+                                        .contaXml = contaXml,
                                         .dvContaXml = std::move(dv)});
-        db::execute(tr, "UPDATE CONDIA_TCE SET HISTORICO = ? WHERE PK_CONDIA_TCE = "
-                        "(SELECT MAX(PK_CONDIA_TCE) FROM CONDIA_TCE)", {historico});
+        db::execute(tr,
+                    "UPDATE CONDIA_TCE SET HISTORICO = ? WHERE PK_CONDIA_TCE = "
+                    "(SELECT MAX(PK_CONDIA_TCE) FROM CONDIA_TCE)",
+                    {historico});
         tr.commit();
     }
 
@@ -107,8 +116,9 @@ protected:
     std::map<int, std::pair<std::string, std::string>> travas() {
         std::map<int, std::pair<std::string, std::string>> r;
         auto tr = banco.connection().begin();
-        db::Statement st(tr, "SELECT EMPRESA, CAST(TRAVADIARIO AS VARCHAR(10)), "
-                             "CAST(BKP_TRAVADIARIO AS VARCHAR(10)) FROM TABEMPRESA");
+        db::Statement st(tr,
+                         "SELECT EMPRESA, CAST(TRAVADIARIO AS VARCHAR(10)), "
+                         "CAST(BKP_TRAVADIARIO AS VARCHAR(10)) FROM TABEMPRESA");
         st.execute();
         auto t = [](const db::Value& v) { return v.isNull() ? std::string("-") : v.asText(); };
         while (st.next()) r[static_cast<int>(st[0].asInt())] = {t(st[1]), t(st[2])};
@@ -136,9 +146,9 @@ TEST_F(AcertoNoBanco, SemLancamentoPendenteNadaEscreve) {
 TEST_F(AcertoNoBanco, AcertaOsLancamentosPelaContaLocalizada) {
     lanca("exata 1", "12345", "6");
     lanca("exata 2", "12345", "6", 3);
-    lanca("pelo numero", "555", "3");          // account 2000, whose key is 555/1
+    lanca("pelo numero", "555", "3");             // account 2000, whose key is 555/1
     lanca("chave da conta 2000", "555", "1", 2);  // incorporated: not a pending key itself
-    lanca("pelo prefixo", "30708", "x");       // key 30708/X of CONTA "30708-X"
+    lanca("pelo prefixo", "30708", "x");          // key 30708/X of CONTA "30708-X"
     lanca("pelo prefixo, digito nulo", "30708", std::nullopt);
     lanca("sem conta", "4444", "1");
     lanca("incorporada", "99999", "1", 2);
@@ -146,7 +156,8 @@ TEST_F(AcertoNoBanco, AcertaOsLancamentosPelaContaLocalizada) {
     const auto antes = travas();
 
     fixtures::InteracaoGravada usuario;
-    const auto acertados = ACERTA_CONTAS_BANCARIA(banco.connection(), ContasSemCodigo(banco.connection()));
+    const auto acertados =
+        ACERTA_CONTAS_BANCARIA(banco.connection(), ContasSemCodigo(banco.connection()));
 
     EXPECT_EQ(usuario.esperasAbertas, 1);
     EXPECT_EQ(acertados, 3u);
@@ -163,7 +174,8 @@ TEST_F(AcertoNoBanco, AcertaOsLancamentosPelaContaLocalizada) {
     };
     EXPECT_EQ(contas(), esperado);
     auto depois = travas();
-    for (auto& [empresa, t] : antes) EXPECT_EQ(depois[empresa].first, t.first) << "empresa " << empresa;
+    for (auto& [empresa, t] : antes)
+        EXPECT_EQ(depois[empresa].first, t.first) << "empresa " << empresa;
 }
 
 TEST_F(AcertoNoBanco, PrefixoDaContaComDigitoMaiusculo) {

@@ -7,9 +7,9 @@
 
 #include "core/Configuracao.h"
 #include "core/ErroUsuario.h"
+#include "platform/rowset/DataPacket.h"
 #include "support/Instalacao.h"
 #include "support/TempFolder.h"
-#include "platform/rowset/DataPacket.h"
 
 namespace edumetra::core {
 namespace {
@@ -66,7 +66,8 @@ TEST_F(ArquivosBanco, ArquivoDaPastaDeDadosEntraNoBancoEGanhaOPrefixo) {
     EXPECT_EQ(nomesGuardados()[0].asText(), "ASSINATURA_RELATORIO_ENSINO.XML");
     EXPECT_EQ(guardado("ASSINATURA_RELATORIO_ENSINO.XML"), xml);
     EXPECT_FALSE(fs::exists(emDisco));
-    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"), xml);
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"),
+              xml);
 
     // Imported once: a later check finds it stored and nothing on disk to import.
     EXPECT_TRUE(modulo.XML_DB_EXISTE(arquivo()));
@@ -79,7 +80,8 @@ TEST_F(ArquivosBanco, JaImportadoNaoSubstituiOArquivoComPrefixo) {
 
     EXPECT_TRUE(modulo.XML_DB_EXISTE(arquivo()));
     EXPECT_EQ(guardado(kArquivoAssinaturas), "novo");
-    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML"), "antigo");
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_ASSINATURA_RELATORIO_ENSINO.XML"),
+              "antigo");
     EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "ASSINATURA_RELATORIO_ENSINO.XML"), "novo");
 }
 
@@ -148,8 +150,9 @@ TEST_F(ArquivosBanco, GravacaoRecusadaDesfazTudoEMantemOArquivoAnterior) {
     const auto anterior = guardado(kArquivoAssinaturas);
 
     inst.executa("CREATE EXCEPTION E_BLOQUEADO 'arquivo bloqueado'");
-    inst.executa("CREATE TRIGGER T_BLOQUEIA FOR XMLFORFILES BEFORE INSERT OR UPDATE AS "
-                 "BEGIN EXCEPTION E_BLOQUEADO; END");
+    inst.executa(
+        "CREATE TRIGGER T_BLOQUEIA FOR XMLFORFILES BEFORE INSERT OR UPDATE AS "
+        "BEGIN EXCEPTION E_BLOQUEADO; END");
 
     cds.first();
     cds.edit();
@@ -170,7 +173,8 @@ TEST_F(ArquivosBanco, GravacaoRecusadaDesfazTudoEMantemOArquivoAnterior) {
     EXPECT_THROW(modulo.XML_DB_EXISTE(arquivo()), ErroUsuario);
     EXPECT_EQ(guardado(kArquivoAssinaturas), anterior);
     EXPECT_FALSE(fs::exists(emDisco));
-    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"), "<novo/>");
+    EXPECT_EQ(fixtures::readFile(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"),
+              "<novo/>");
 }
 
 TEST_F(ArquivosBanco, PacoteDanificadoDaErroClaroENaoMexeNoConjunto) {

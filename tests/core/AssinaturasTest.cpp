@@ -5,16 +5,16 @@
 #include <filesystem>
 
 #include "core/ErroUsuario.h"
+#include "platform/rowset/DataPacket.h"
 #include "support/Instalacao.h"
 #include "support/InteracaoGravada.h"
 #include "support/TempFolder.h"
-#include "platform/rowset/DataPacket.h"
 
 namespace edumetra::core {
 namespace {
 
-using test::Instalacao;
 using fixtures::InteracaoGravada;
+using test::Instalacao;
 
 constexpr const char* kTextoPergunta =
     "Relatório sem Assinatura definida para a Entidade: \"7\" \n"
@@ -36,9 +36,12 @@ protected:
             cds.setValue("NOME_CENTRO", std::string("CONTADOR ") + codigo);
             cds.post();
         }
-        fixtures::writeFile(inst.pastaDados() / "assinatura_relatorio_ensino.xml", rowset::toXml(cds));
+        fixtures::writeFile(inst.pastaDados() / "assinatura_relatorio_ensino.xml",
+                            rowset::toXml(cds));
     }
-    std::size_t arquivosGuardados() { return inst.coluna("SELECT NOMEARQUIVO FROM XMLFORFILES").size(); }
+    std::size_t arquivosGuardados() {
+        return inst.coluna("SELECT NOMEARQUIVO FROM XMLFORFILES").size();
+    }
 
     Instalacao inst;
     Tdm modulo{inst.ambiente};
@@ -93,7 +96,8 @@ TEST_F(VerificaAssinatura, EntidadeComLinhaNaoPerguntaEFicaFiltrada) {
     EXPECT_EQ(cds.value("NOME_CENTRO").asString(), "CONTADOR 12");
     EXPECT_TRUE(cds.value("FAZ_CENTRO").asBool());
     EXPECT_EQ(arquivosGuardados(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"));
+    EXPECT_TRUE(
+        std::filesystem::exists(inst.pastaDados() / "_IMPORTADO_assinatura_relatorio_ensino.xml"));
 
     // Another entity of the same file, stored now: found without question.
     EXPECT_TRUE(modulo.VerificaAssinatura("3"));

@@ -15,8 +15,8 @@ namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::writeFile;
 using fixtures::TempFolder;
+using fixtures::writeFile;
 
 // An installation whose databases folder holds ARQ2024/NUVA2024.FDB, a real
 // embedded database.
@@ -31,7 +31,7 @@ protected:
     }
     void configurar(const std::string& ano) {
         writeFile(pasta.path() / "NUVA.INI",
-               "[NUVA]\nCaminho_Base_Dados=" + pasta.text() + "bases/\nAno=" + ano + "\n");
+                  "[NUVA]\nCaminho_Base_Dados=" + pasta.text() + "bases/\nAno=" + ano + "\n");
     }
 
     TempFolder pasta;
@@ -77,9 +77,10 @@ TEST_F(BancoExisteTeste, TellsThePathAndTheCauseOfADatabaseThatDoesNotOpen) {
         EXPECT_FALSE(diagnostico.abre) << caso.arquivo;
         EXPECT_EQ(diagnostico.caminho, lugar + caso.arquivo);
         EXPECT_EQ(diagnostico.causa, caso.causa) << diagnostico.causa;
-        EXPECT_EQ(MensagemBancoNaoEncontrado(diagnostico),
-                  "Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " + lugar +
-                      caso.arquivo + ". Causa: " + caso.causa + ".");
+        EXPECT_EQ(
+            MensagemBancoNaoEncontrado(diagnostico),
+            "Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: " +
+                lugar + caso.arquivo + ". Causa: " + caso.causa + ".");
     }
     const auto aberto = VerificaBanco("NUVA2024.FDB", "D", ambiente);
     EXPECT_TRUE(aberto.abre);
@@ -92,7 +93,8 @@ TEST_F(BancoExisteTeste, OpensADatabaseUnderAFolderWithAccents) {
     const auto acentuada = pasta.path() / "educação" / "ARQ2024";
     fs::create_directories(acentuada);
     fs::copy_file(pasta.path() / "bases" / "ARQ2024" / "NUVA2024.FDB", acentuada / "NUVA2024.FDB");
-    writeFile(pasta.path() / "NUVA.INI", "[NUVA]\nCaminho_Base_Dados=" + pasta.text() + "educação/\nAno=2024\n");
+    writeFile(pasta.path() / "NUVA.INI",
+              "[NUVA]\nCaminho_Base_Dados=" + pasta.text() + "educação/\nAno=2024\n");
     const auto diagnostico = VerificaBanco("NUVA2024.FDB", "D", ambiente);
     EXPECT_TRUE(diagnostico.abre) << diagnostico.causa;
 }
@@ -111,9 +113,11 @@ TEST_F(BancoExisteTeste, UnsafeCredentialsFileIsReportedNotTakenForAMissingDatab
 TEST_F(BancoExisteTeste, ServidorQueNaoRespondeTerminaNoTempoConfigurado) {
     const fixtures::ServidorMudo mudo;
     const auto instala = [&](const std::string& tempo) {
-        writeFile(pasta.path() / "NUVA.INI", "[NUVA]\nServidor=" + mudo.servidor() +
-                                                 "\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\n"
-                                                 "TempoConexao=" + tempo + "\n");
+        writeFile(pasta.path() / "NUVA.INI",
+                  "[NUVA]\nServidor=" + mudo.servidor() +
+                      "\nSO_Servidor=LINUX\nCaminho_Base_Dados=/dados/\nAno=2024\n"
+                      "TempoConexao=" +
+                      tempo + "\n");
     };
     ambiente.iscUser = "SYSDBA";
     ambiente.iscPassword = "qualquer";
@@ -121,10 +125,12 @@ TEST_F(BancoExisteTeste, ServidorQueNaoRespondeTerminaNoTempoConfigurado) {
     const DiagnosticoBanco d = VerificaBanco("NUVA2024.FDB", "D", ambiente);
     EXPECT_FALSE(d.abre);
     EXPECT_EQ(d.caminho, mudo.servidor() + ":/dados/ARQ2024/NUVA2024.FDB");
-    EXPECT_EQ(d.causa, "o servidor de banco de dados \"" + mudo.servidor() +
-                           "\" não respondeu em 1 segundo ou recusou a conexão (o tempo de espera é a chave "
-                           "TempoConexao da seção [NUVA] do NUVA.INI); verifique se o servidor está ligado e "
-                           "acessível e tente novamente");
+    EXPECT_EQ(
+        d.causa,
+        "o servidor de banco de dados \"" + mudo.servidor() +
+            "\" não respondeu em 1 segundo ou recusou a conexão (o tempo de espera é a chave "
+            "TempoConexao da seção [NUVA] do NUVA.INI); verifique se o servidor está ligado e "
+            "acessível e tente novamente");
     EXPECT_EQ(ParametrosConexao("x", ambiente).connectTimeout, 1);
 
     for (const char* invalido : {"0", "quinze", "99999"}) {
@@ -133,7 +139,8 @@ TEST_F(BancoExisteTeste, ServidorQueNaoRespondeTerminaNoTempoConfigurado) {
             (void)ParametrosConexao("x", ambiente);
             ADD_FAILURE() << invalido;
         } catch (const ErroConfiguracao& e) {
-            EXPECT_NE(std::string(e.what()).find("da chave TempoConexao da seção [NUVA]"), std::string::npos)
+            EXPECT_NE(std::string(e.what()).find("da chave TempoConexao da seção [NUVA]"),
+                      std::string::npos)
                 << e.what();
         }
     }
@@ -147,11 +154,13 @@ TEST_F(BancoExisteTeste, MissingFileOnTheServerIsReportedAsMissing) {
     const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
     const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
     if (!servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
-    writeFile(pasta.path() / "edumetra.credenciais", std::string("usuario=") + usuario + "\nsenha=" + senha + "\n");
-    fs::permissions(pasta.path() / "edumetra.credenciais", fs::perms::owner_read | fs::perms::owner_write);
-    writeFile(pasta.path() / "NUVA.INI", std::string("[NUVA]\nServidor=") + servidor +
-                                             "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + pasta.text() +
-                                             "bases/\nAno=2099\n");
+    writeFile(pasta.path() / "edumetra.credenciais",
+              std::string("usuario=") + usuario + "\nsenha=" + senha + "\n");
+    fs::permissions(pasta.path() / "edumetra.credenciais",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    writeFile(pasta.path() / "NUVA.INI",
+              std::string("[NUVA]\nServidor=") + servidor +
+                  "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + pasta.text() + "bases/\nAno=2099\n");
     const auto diagnostico = VerificaBanco("NUVA2099.FDB", "D", ambiente);
     EXPECT_FALSE(diagnostico.abre);
     EXPECT_EQ(diagnostico.causa, "o arquivo não existe no servidor");

@@ -8,8 +8,8 @@
 #include "core/ErroUsuario.h"
 #include "core/funcoes.h"
 #include "db/Schema.h"
-#include "support/Instalacao.h"
 #include "support/Fixtures.h"
+#include "support/Instalacao.h"
 
 namespace edumetra::core {
 namespace {
@@ -38,8 +38,9 @@ TEST(Tdm, AbreOBancoDoAnoDaInstalacao) {
 TEST(Tdm, BancoQueNaoAbreEncerraComAMensagemDoSistema) {
     Instalacao inst;
     const auto ini = inst.banco.folder() / "NUVA.INI";
-    for (const char* conteudo : {"[NUVA]\r\nAno=2024\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/nao/existe/\r\n",
-                                 "[NUVA]\r\nAno=2023\r\nSO_Servidor=LINUX\r\n"}) {
+    for (const char* conteudo :
+         {"[NUVA]\r\nAno=2024\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/nao/existe/\r\n",
+          "[NUVA]\r\nAno=2023\r\nSO_Servidor=LINUX\r\n"}) {
         std::ofstream(ini, std::ios::binary | std::ios::trunc) << conteudo;
         try {
             Tdm modulo(inst.ambiente);
@@ -47,7 +48,10 @@ TEST(Tdm, BancoQueNaoAbreEncerraComAMensagemDoSistema) {
         } catch (const ErroBancoNaoEncontrado& e) {
             // The system's text, then the path looked at and the cause.
             const std::string texto = e.what();
-            EXPECT_EQ(texto.rfind("Base de Dados do sistema não encontrada !!! O Sistema será finalizado. Caminho: ", 0), 0u)
+            EXPECT_EQ(texto.rfind("Base de Dados do sistema não encontrada !!! O Sistema será "
+                                  "finalizado. Caminho: ",
+                                  0),
+                      0u)
                 << texto;
             EXPECT_NE(texto.find("Causa: o arquivo não existe."), std::string::npos) << texto;
         }

@@ -46,7 +46,9 @@ protected:
         return resultado;
     }
 
-    void versao(int nroscript) { executa("INSERT INTO VERSAO (NROSCRIPT) VALUES (?)", {nroscript}); }
+    void versao(int nroscript) {
+        executa("INSERT INTO VERSAO (NROSCRIPT) VALUES (?)", {nroscript});
+    }
 
     // A registration row of partition db (null: unpartitioned) with entity name clnt1.
     void cadastro(db::Value db, const std::string& clnt1, int empresa = 1) {
@@ -146,10 +148,11 @@ TEST_F(CadCliTeste, ADatabaseWithoutTheContextProcedureStillLoads) {
 }
 
 TEST_F(CadCliTeste, LoadsTheRegistrationRow) {
-    executa("INSERT INTO CADCLI (CLNT1, ENDERE, CGC, MEXER, EST, CID, CIDADE_IBGE, CICLO_PPA, "
-            "CONTROLE_RESERVA, SEMXML, PCASP, CARREGA_XML, ORDCRE, ORCAMENTO) "
-            "VALUES ('PREFEITURA DE TESTE', 'RUA A, 1', '12.345.678/0001-90', '2024', 'SP', "
-            "'TESTE', '3550308', 2022, 'S', 'S', 'S', 'S', 'S', NULL)");
+    executa(
+        "INSERT INTO CADCLI (CLNT1, ENDERE, CGC, MEXER, EST, CID, CIDADE_IBGE, CICLO_PPA, "
+        "CONTROLE_RESERVA, SEMXML, PCASP, CARREGA_XML, ORDCRE, ORCAMENTO) "
+        "VALUES ('PREFEITURA DE TESTE', 'RUA A, 1', '12.345.678/0001-90', '2024', 'SP', "
+        "'TESTE', '3550308', 2022, 'S', 'S', 'S', 'S', 'S', NULL)");
     TCadCli cadcli(conexao);
 
     EXPECT_EQ(cadcli.CLNT1(), "PREFEITURA DE TESTE");
@@ -165,13 +168,14 @@ TEST_F(CadCliTeste, LoadsTheRegistrationRow) {
     EXPECT_TRUE(cadcli.PCASP());
     EXPECT_TRUE(cadcli.CARREGAXML());
     EXPECT_TRUE(cadcli.GeraOrdemCreditoAutomatico());
-    EXPECT_TRUE(cadcli.Implantado());  // a null ORCAMENTO counts as implanted
+    EXPECT_TRUE(cadcli.Implantado());   // a null ORCAMENTO counts as implanted
     EXPECT_EQ(cadcli.NROSCRIPT(), -1);  // VERSAO is empty
 }
 
 TEST_F(CadCliTeste, FlagsOtherThanSAreFalseAndOtherBudgetStatesAreNotImplanted) {
-    executa("INSERT INTO CADCLI (CLNT1, SEMXML, PCASP, CARREGA_XML, ORDCRE, ORCAMENTO) "
-            "VALUES ('X', 'N', 's', NULL, ' ', 'ELABORACAO')");
+    executa(
+        "INSERT INTO CADCLI (CLNT1, SEMXML, PCASP, CARREGA_XML, ORDCRE, ORCAMENTO) "
+        "VALUES ('X', 'N', 's', NULL, ' ', 'ELABORACAO')");
     TCadCli cadcli(conexao);
     EXPECT_FALSE(cadcli.SEMXML());
     EXPECT_FALSE(cadcli.PCASP());
@@ -203,7 +207,8 @@ TEST_F(CadCliTeste, AddsMissingColumnsOnFirstLoad) {
 }
 
 TEST_F(CadCliTeste, ParametersAreReadOnceUntilClosed) {
-    executa("INSERT INTO CONFIG_NUVA (MODULO, PARAMETRO, VALOR) VALUES ('ENSINO', 'QUADRO2', '  C  ')");
+    executa(
+        "INSERT INTO CONFIG_NUVA (MODULO, PARAMETRO, VALOR) VALUES ('ENSINO', 'QUADRO2', '  C  ')");
     TCadCli cadcli(conexao);
 
     EXPECT_EQ(cadcli.RETORNA_PARAMETRO("ENSINO", "QUADRO2"), "C");
@@ -234,12 +239,8 @@ TEST_F(CadCliTeste, SetCampoRefusesColumnsCadcliDoesNotHave) {
     cadastro(nullptr, "INTACTA");
     TCadCli cadcli(conexao);
     const std::string nomes[] = {
-        "NAO_EXISTE",
-        "CLNT1 = 'X', CHAVE",
-        "CLNT1 = NULL; DROP TABLE CADCLI; --",
-        "\"CLNT1\"",
-        "",
-        std::string(300, 'A'),
+        "NAO_EXISTE", "CLNT1 = 'X', CHAVE",  "CLNT1 = NULL; DROP TABLE CADCLI; --", "\"CLNT1\"",
+        "",           std::string(300, 'A'),
     };
     for (const std::string& nome : nomes) {
         try {

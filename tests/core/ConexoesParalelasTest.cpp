@@ -16,9 +16,11 @@ TEST(ConexoesParalelas, ValorDaChaveOuOPadrao) {
     const struct {
         const char* texto;
         int esperado;
-    } casos[] = {{"1", 1}, {"4", 4}, {"16", 16}, {"", padrao}, {"0", padrao}, {"17", padrao},
-                 {"-2", padrao}, {"2,5", padrao}, {"dois", padrao}, {"99999999999", padrao}};
-    for (const auto& c : casos) EXPECT_EQ(core::ConexoesParalelas(std::string(c.texto)), c.esperado) << c.texto;
+    } casos[] = {
+        {"1", 1},       {"4", 4},       {"16", 16},      {"", padrao},     {"0", padrao},
+        {"17", padrao}, {"-2", padrao}, {"2,5", padrao}, {"dois", padrao}, {"99999999999", padrao}};
+    for (const auto& c : casos)
+        EXPECT_EQ(core::ConexoesParalelas(std::string(c.texto)), c.esperado) << c.texto;
     EXPECT_GE(padrao, 1);
     EXPECT_LE(padrao, 4);
 }

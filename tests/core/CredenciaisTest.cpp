@@ -11,8 +11,8 @@ namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::writeFile;
 using fixtures::TempFolder;
+using fixtures::writeFile;
 
 constexpr auto kSoDono = fs::perms::owner_read | fs::perms::owner_write;
 
@@ -30,7 +30,8 @@ struct Instalacao {
 
 TEST(Credenciais, ReadFromTheOwnerOnlyFile) {
     Instalacao instalacao;
-    instalacao.credenciais("# credenciais do banco\r\n\r\n usuario = OPERADOR \r\nSENHA=s3=cr\r\n", kSoDono);
+    instalacao.credenciais("# credenciais do banco\r\n\r\n usuario = OPERADOR \r\nSENHA=s3=cr\r\n",
+                           kSoDono);
     const auto credenciais = LerCredenciais(instalacao.ambiente);
     EXPECT_EQ(credenciais.usuario, "OPERADOR");
     EXPECT_EQ(credenciais.senha, "s3=cr");

@@ -8,9 +8,9 @@
 namespace edumetra::core {
 namespace {
 
-using fixtures::writeFile;
 using fixtures::readFile;
 using fixtures::TempFolder;
+using fixtures::writeFile;
 
 // An installation in a scratch folder: program folder "programa/", APPDATA "appdata".
 struct Instalacao {
@@ -38,11 +38,13 @@ TEST(DiretorioIni, TerminalServicesFirstStartCopiesTheFileForTheUser) {
     const auto& ambiente = instalacao.ambiente;
 
     EXPECT_EQ(DiretorioIni("NUVA.INI", ambiente), instalacao.pastaUsuario());
-    EXPECT_EQ(readFile(instalacao.pastaUsuario() + "NUVA.INI"), "[nuva]\r\nterminal_services = S \r\nAno=2024\r\n");
+    EXPECT_EQ(readFile(instalacao.pastaUsuario() + "NUVA.INI"),
+              "[nuva]\r\nterminal_services = S \r\nAno=2024\r\n");
     EXPECT_EQ(AnoAtual(LerConfiguracao(ambiente)), "2024");
 
     // Later changes to the program folder's file no longer reach this user.
-    writeFile(instalacao.raiz.path() / "programa" / "NUVA.INI", "[NUVA]\r\nTERMINAL_SERVICES=S\r\nAno=2025\r\n");
+    writeFile(instalacao.raiz.path() / "programa" / "NUVA.INI",
+              "[NUVA]\r\nTERMINAL_SERVICES=S\r\nAno=2025\r\n");
     EXPECT_EQ(DiretorioIni("NUVA.INI", ambiente), instalacao.pastaUsuario());
     EXPECT_EQ(AnoAtual(LerConfiguracao(ambiente)), "2024");
 }
@@ -76,12 +78,15 @@ TEST(PastaPorUsuario, SeparatorAndDeveloperLevel) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {R"(C:\Users\ana\AppData\Roaming)", R"(C:\Prog\Nuva\Ensino\)", "PREF", "", R"(C:\Users\ana\AppData\Roaming\Zelorin\NUVA_8\)"},
+        {R"(C:\Users\ana\AppData\Roaming)", R"(C:\Prog\Nuva\Ensino\)", "PREF", "",
+         R"(C:\Users\ana\AppData\Roaming\Zelorin\NUVA_8\)"},
         {"/home/ana/.config", "/opt/nuva/ensino/", "", "", "/home/ana/.config/Zelorin/NUVA_8/"},
         {"", R"(C:\Prog\Nuva\Ensino\)", "", "", ""},
         // Developer domain (empty USERDOMAIN never matches an empty setting).
-        {R"(C:\AD)", R"(C:\Meus Programas\Nuva Sul\Ensino\)", " dev ", "DEV", R"(C:\AD\Zelorin\Nuva_Sul\NUVA_8\)"},
-        {R"(C:\AD)", R"(C:\Meus Programas\Nuva Sul\Ensino\)", "PREF", "DEV", R"(C:\AD\Zelorin\NUVA_8\)"},
+        {R"(C:\AD)", R"(C:\Meus Programas\Nuva Sul\Ensino\)", " dev ", "DEV",
+         R"(C:\AD\Zelorin\Nuva_Sul\NUVA_8\)"},
+        {R"(C:\AD)", R"(C:\Meus Programas\Nuva Sul\Ensino\)", "PREF", "DEV",
+         R"(C:\AD\Zelorin\NUVA_8\)"},
         {"/home/dev", "/opt/versao 8/ensino/", "DEV", "dev", "/home/dev/Zelorin/versao_8/NUVA_8/"},
         {R"(C:\AD)", R"(C:\)", "DEV", "DEV", R"(C:\AD\Zelorin\NUVA_8\)"},
     };
@@ -91,7 +96,8 @@ TEST(PastaPorUsuario, SeparatorAndDeveloperLevel) {
         ambiente.pastaPrograma = caso.pastaPrograma;
         ambiente.userDomain = caso.userDomain;
         ambiente.dominioDesenvolvedor = caso.dominioDesenvolvedor;
-        EXPECT_EQ(PastaPorUsuario(ambiente), caso.esperado) << caso.appData << " " << caso.pastaPrograma;
+        EXPECT_EQ(PastaPorUsuario(ambiente), caso.esperado)
+            << caso.appData << " " << caso.pastaPrograma;
     }
 }
 

@@ -11,8 +11,8 @@
 
 #include "core/BaseDados.h"
 #include "core/ErroUsuario.h"
-#include "support/Instalacao.h"
 #include "support/Fixtures.h"
+#include "support/Instalacao.h"
 
 namespace edumetra::core {
 namespace {
@@ -33,8 +33,10 @@ TEST(ExercicioDaEntidade, OCadastroPrevaleceESoNaFaltaValeOAnoDaConfiguracao) {
                           {"sem linha", std::nullopt, 2024}};
     for (const Caso& c : casos) {
         Instalacao inst;
-        if (c.mexer) inst.executa("INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('ENTIDADE', ?)", {*c.mexer});
-        EXPECT_EQ(ExercicioDaEntidade(inst.banco.connection(), inst.ambiente), c.esperado) << c.nome;
+        if (c.mexer)
+            inst.executa("INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('ENTIDADE', ?)", {*c.mexer});
+        EXPECT_EQ(ExercicioDaEntidade(inst.banco.connection(), inst.ambiente), c.esperado)
+            << c.nome;
         Tdm modulo(inst.ambiente);
         EXPECT_EQ(modulo.ExercicioDaEntidade(), c.esperado) << c.nome;
     }
@@ -44,14 +46,16 @@ TEST(ExercicioDaEntidade, OCadastroPrevaleceESoNaFaltaValeOAnoDaConfiguracao) {
 TEST(ExercicioDaEntidade, MexerQueNaoEAnoERecusadoComOValorLido) {
     for (const char* mexer : {"XX", "24", "20a4", "0024", "3024"}) {
         Instalacao inst;
-        inst.executa("INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('ENTIDADE', ?)", {db::Value(mexer)});
+        inst.executa("INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('ENTIDADE', ?)",
+                     {db::Value(mexer)});
         Tdm modulo(inst.ambiente);
         try {
             modulo.ExercicioDaEntidade();
             ADD_FAILURE() << "aceitou " << mexer;
         } catch (const ErroUsuario& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Exercício inválido em CADCLI.MEXER: \"") + mexer +
-                                                 "\" (informe o ano com quatro dígitos, de 1990 a 2100).");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Exercício inválido em CADCLI.MEXER: \"") + mexer +
+                          "\" (informe o ano com quatro dígitos, de 1990 a 2100).");
         }
     }
 }
@@ -60,12 +64,14 @@ TEST(ExercicioDaEntidade, MexerQueNaoEAnoERecusadoComOValorLido) {
 TEST(ExercicioDaEntidade, AnoDaConfiguracaoInvalidoDizOnde) {
     Instalacao inst;
     inst.executa("INSERT INTO CADCLI (CLNT1, MEXER) VALUES ('ENTIDADE', NULL)");
-    std::ofstream(inst.banco.folder() / "NUVA.INI", std::ios::binary | std::ios::trunc) << "[NUVA]\r\nAno=24\r\n";
+    std::ofstream(inst.banco.folder() / "NUVA.INI", std::ios::binary | std::ios::trunc)
+        << "[NUVA]\r\nAno=24\r\n";
     try {
         ExercicioDaEntidade(inst.banco.connection(), inst.ambiente);
         ADD_FAILURE() << "aceitou Ano=24";
     } catch (const ErroUsuario& e) {
-        EXPECT_NE(std::string(e.what()).find("Exercício inválido em NUVA.INI ([NUVA] Ano): \"24\""), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("Exercício inválido em NUVA.INI ([NUVA] Ano): \"24\""),
+                  std::string::npos)
             << e.what();
     }
 }
@@ -76,8 +82,10 @@ TEST(ExercicioDaEntidade, ParticaoEmUsoDaSessao) {
     {
         auto tr = inst.banco.connection().begin();
         fixtures::setVersao(tr, 20000);
-        fixtures::insertCadcli(tr, {.clnt1 = "PARTICAO UM", .mexer = "2023", .empresa = 1, .db = 1});
-        fixtures::insertCadcli(tr, {.clnt1 = "PARTICAO TRES", .mexer = "2025", .empresa = 3, .db = 3});
+        fixtures::insertCadcli(tr,
+                               {.clnt1 = "PARTICAO UM", .mexer = "2023", .empresa = 1, .db = 1});
+        fixtures::insertCadcli(tr,
+                               {.clnt1 = "PARTICAO TRES", .mexer = "2025", .empresa = 3, .db = 3});
         tr.commit();
     }
     Tdm modulo(inst.ambiente);

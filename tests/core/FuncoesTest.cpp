@@ -9,12 +9,12 @@ TEST(Round2, ArredondaOTextoDeDezoitoDigitos) {
     struct Caso {
         double valor, esperado;
     } casos[] = {
-        {2.675, 2.67},            // binary 2.67499999999999982...
-        {0.125, 0.13},            // half away from zero
+        {2.675, 2.67},  // binary 2.67499999999999982...
+        {0.125, 0.13},  // half away from zero
         {-0.125, -0.13},
         {1000005.0 / 1000, 1000.01},  // binary 1000.00499999999999545..., 18 digits: 1000.005
         {1234567.89 / 1000, 1234.57},
-        {99.995, 100.0},          // carry into the integer part
+        {99.995, 100.0},  // carry into the integer part
         {-99.995, -100.0},
         {0.0049999999, 0.0},
         {0.005, 0.01},

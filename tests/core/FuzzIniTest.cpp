@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/Mutacao.h"
 #include "core/Configuracao.h"
 #include "core/ErroConfiguracao.h"
 #include "core/IniFile.h"
+#include "support/Mutacao.h"
 
 namespace edumetra::core {
 namespace {
@@ -18,13 +18,32 @@ using fixtures::casoLegivel;
 using fixtures::Mutador;
 
 TEST(FuzzNuvaIni, ArquivosMutados) {
-    Mutador mutador(
-        {"[NUVA]\r\nAno=2024\r\nServidor=srv01\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=/dados/\r\n"
-         "Diretorio_Servidor=/srv/\r\n[EDUMETRA]\r\nQUADRO2=O\r\n",
-         "\xEF\xBB\xBF[nuva]\nano = 2023\ncaminho_base_dados=C:\\NUVA_8\\\n; comentário\n[analytics]\nid=x\n",
-         "[NUVA]\nTERMINAL_SERVICES=S\nAno=\n"},
-        {"[", "]", "=", "\r\n", "\n", ";", "NUVA", "Ano", "Caminho_Base_Dados", "Servidor", ":", "\\", "/",
-         "\xE7\xE3", "\xC3\xA7", "\xEF\xBB\xBF", "99999999999999999999", "-1", " ", std::string(1, '\0')});
+    Mutador mutador({"[NUVA]\r\nAno=2024\r\nServidor=srv01\r\nSO_Servidor=LINUX\r\nCaminho_Base_"
+                     "Dados=/dados/\r\n"
+                     "Diretorio_Servidor=/srv/\r\n[EDUMETRA]\r\nQUADRO2=O\r\n",
+                     "\xEF\xBB\xBF[nuva]\nano = 2023\ncaminho_base_dados=C:\\NUVA_8\\\n; "
+                     "comentário\n[analytics]\nid=x\n",
+                     "[NUVA]\nTERMINAL_SERVICES=S\nAno=\n"},
+                    {"[",
+                     "]",
+                     "=",
+                     "\r\n",
+                     "\n",
+                     ";",
+                     "NUVA",
+                     "Ano",
+                     "Caminho_Base_Dados",
+                     "Servidor",
+                     ":",
+                     "\\",
+                     "/",
+                     "\xE7\xE3",
+                     "\xC3\xA7",
+                     "\xEF\xBB\xBF",
+                     "99999999999999999999",
+                     "-1",
+                     " ",
+                     std::string(1, '\0')});
     for (int i = 0; i < 3000; ++i) {
         const std::string bytes = mutador.proximo();
         try {

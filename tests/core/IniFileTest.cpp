@@ -12,9 +12,9 @@ namespace edumetra::core {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::writeFile;
 using fixtures::readFile;
 using fixtures::TempFolder;
+using fixtures::writeFile;
 
 TEST(IniFile, ReadsLikeTheWindowsProfileFunctions) {
     const auto ini = IniFile::fromBytes("NUVA.INI",
@@ -27,7 +27,7 @@ TEST(IniFile, ReadsLikeTheWindowsProfileFunctions) {
                                         "linha sem igual\n"
                                         "[outra]\n"
                                         "Chave=valor=com=iguais\n");
-    EXPECT_EQ(ini.read("NUVA", "Ano"), "2024");           // case-insensitive, trimmed, first wins
+    EXPECT_EQ(ini.read("NUVA", "Ano"), "2024");  // case-insensitive, trimmed, first wins
     EXPECT_EQ(ini.read("nuva", "ANO"), "2024");
     EXPECT_EQ(ini.find("NUVA", "Servidor"), std::optional<std::string>(""));
     EXPECT_EQ(ini.read("NUVA", "Servidor", "padrao"), "");  // present but empty: no default
@@ -55,15 +55,15 @@ TEST(IniFile, WritingKeepsEveryOtherByteOfAWin1252File) {
     TempFolder pasta;
     const auto arquivo = pasta.path() / "NUVA.INI";
     writeFile(arquivo,
-           "; Configura\xE7\xE3o da instala\xE7\xE3o\r\n"
-           "[NUVA]\r\n"
-           "Ano=2024\r\n"
-           "Cidade = S\xE3o Paulo\r\n"
-           "\r\n"
-           "[edumetra]\r\n"
-           "quadro2 = O\r\n"
-           "\r\n"
-           "; fim\r\n");
+              "; Configura\xE7\xE3o da instala\xE7\xE3o\r\n"
+              "[NUVA]\r\n"
+              "Ano=2024\r\n"
+              "Cidade = S\xE3o Paulo\r\n"
+              "\r\n"
+              "[edumetra]\r\n"
+              "quadro2 = O\r\n"
+              "\r\n"
+              "; fim\r\n");
     auto ini = IniFile::load(arquivo);
     ASSERT_EQ(ini.codificacao(), IniFile::Codificacao::Win1252);
     EXPECT_EQ(ini.read("nuva", "CIDADE"), "S\u00e3o Paulo");
@@ -119,7 +119,8 @@ TEST(IniFile, SaveReplacesTheFileWholeAndKeepsItsPermissions) {
     TempFolder pasta;
     const auto arquivo = pasta.path() / "NUVA.INI";
     writeFile(arquivo, "[NUVA]\nAno=2023\n");
-    fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(arquivo,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     auto ini = IniFile::load(arquivo);
     ini.write("NUVA", "Ano", "2024");
     ini.save();

@@ -30,7 +30,8 @@ TEST(UsaDialogoHtml, SoHtmlComBotaoOK) {
 TEST(InteracaoConsole, RespondeSemPerguntarAoUsuario) {
     InteracaoConsole console;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(console.mensagem("<p>Relatório <b>publicado</b>.</p><br>Fim &amp; até", TipoMensagem::Informacao, OK),
+    EXPECT_EQ(console.mensagem("<p>Relatório <b>publicado</b>.</p><br>Fim &amp; até",
+                               TipoMensagem::Informacao, OK),
               OK);
     EXPECT_EQ(console.mensagem("Publicar?", TipoMensagem::Confirmacao, Sim | Nao), Nao);
     EXPECT_EQ(console.mensagem("Repetir?", TipoMensagem::Erro, Abortar | Repetir), Abortar);

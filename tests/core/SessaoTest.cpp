@@ -21,7 +21,8 @@ public:
         setenv("NUVA_DB", "3", 1);
     }
     ~VariaveisDoHost() {
-        for (const char* nome : {"NUVA_CODIGO", "NUVA_LOGIN", "NUVA_USUARIO", "NUVA_DB"}) unsetenv(nome);
+        for (const char* nome : {"NUVA_CODIGO", "NUVA_LOGIN", "NUVA_USUARIO", "NUVA_DB"})
+            unsetenv(nome);
     }
 };
 
@@ -54,8 +55,12 @@ TEST(ParticaoDaSessao, BrancoNumeroOuErro) {
         const char* texto;
         std::optional<int> particao;
     };
-    for (const Caso& c : std::vector<Caso>{{"", std::nullopt}, {"   ", std::nullopt}, {"3", 3},
-                                           {" 12 ", 12}, {"0", 0}, {"-1", -1}}) {
+    for (const Caso& c : std::vector<Caso>{{"", std::nullopt},
+                                           {"   ", std::nullopt},
+                                           {"3", 3},
+                                           {" 12 ", 12},
+                                           {"0", 0},
+                                           {"-1", -1}}) {
         Sessao s;
         s.particao = c.texto;
         EXPECT_EQ(particaoDaSessao(s), c.particao) << c.texto;
@@ -67,7 +72,8 @@ TEST(ParticaoDaSessao, BrancoNumeroOuErro) {
             particaoDaSessao(s);
             ADD_FAILURE() << invalida << " aceita";
         } catch (const ErroUsuario& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Partição inválida recebida do sistema: ") + invalida);
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Partição inválida recebida do sistema: ") + invalida);
         }
     }
 }

@@ -25,9 +25,7 @@ TEST(TemporariosPendentes, RemovesWhatIsBeingWrittenAndNothingElse) {
     writeFile(liberado, "pronto");
     registraTemporario(arquivo);
     registraTemporario(obra);
-    {
-        const TemporarioRegistrado enquantoExiste(liberado);
-    }
+    { const TemporarioRegistrado enquantoExiste(liberado); }
     removeTemporariosPendentes();
     EXPECT_FALSE(fs::exists(arquivo));
     EXPECT_FALSE(fs::exists(obra));
@@ -49,8 +47,10 @@ TEST(GravarVariosAtomico, TodosOuNenhum) {
     const auto b = pasta.path() / "q-cdsQ5B.csv";
     writeFile(a, "antigo A");
     fs::create_directories(pasta.path() / "q-cdsQ5C.csv");  // a folder where a file should go
-    for (const auto& terceiro : {pasta.path() / "q-cdsQ5C.csv", pasta.path() / "sem" / "pasta.csv"}) {
-        EXPECT_THROW(gravarVariosAtomico({{a, "novo A"}, {b, "novo B"}, {terceiro, "novo C"}}), fs::filesystem_error);
+    for (const auto& terceiro :
+         {pasta.path() / "q-cdsQ5C.csv", pasta.path() / "sem" / "pasta.csv"}) {
+        EXPECT_THROW(gravarVariosAtomico({{a, "novo A"}, {b, "novo B"}, {terceiro, "novo C"}}),
+                     fs::filesystem_error);
         EXPECT_EQ(fixtures::readFile(a), "antigo A");
         EXPECT_FALSE(fs::exists(b));
     }

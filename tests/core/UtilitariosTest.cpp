@@ -14,7 +14,7 @@ TEST(ZerosEsquerda, CompletaComZerosAteALargura) {
         int largura;
         const char* esperado;
     } casos[] = {
-        {"12", 4, "0012"}, {"0012", 2, "12"}, {"12345", 4, "12345"}, {"0", 3, "000"},
+        {"12", 4, "0012"}, {"0012", 2, "12"},  {"12345", 4, "12345"}, {"0", 3, "000"},
         {" 7 ", 2, "07"},  {"-5", 4, "-0005"}, {"12", 0, "12"},
     };
     for (const auto& c : casos) EXPECT_EQ(ZerosEsquerda(c.texto, c.largura), c.esperado) << c.texto;

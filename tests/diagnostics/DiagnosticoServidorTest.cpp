@@ -44,7 +44,8 @@ std::string aleatorio(std::size_t tamanho) {
 struct UsuarioSemDireitos {
     UsuarioSemDireitos(db::Connection& dono) : conexao(dono) {
         auto tr = conexao.begin();
-        db::Statement(tr, "CREATE USER " + nome + " PASSWORD '" + senha + "' USING PLUGIN Srp").execute();
+        db::Statement(tr, "CREATE USER " + nome + " PASSWORD '" + senha + "' USING PLUGIN Srp")
+            .execute();
         tr.commit();
     }
     ~UsuarioSemDireitos() {
@@ -68,15 +69,18 @@ TEST(DiagnosticoServidor, UsuarioSemDireitosSabeQuaisTabelasFaltam) {
     fs::permissions(pasta.path(), fs::perms::all);  // the server writes here
     fs::permissions(pasta.path() / "ARQ2024", fs::perms::all);
     const auto arquivo = (pasta.path() / "ARQ2024" / "NUVA2024.FDB").string();
-    db::Connection dono = schema::createDatabase({.database = servidor->endereco + ":" + arquivo, .user = servidor->usuario, .password = servidor->senha});
+    db::Connection dono = schema::createDatabase({.database = servidor->endereco + ":" + arquivo,
+                                                  .user = servidor->usuario,
+                                                  .password = servidor->senha});
     {
         auto tr = dono.begin();
         fixtures::insertCadcli(tr, {});
         tr.commit();
     }
     UsuarioSemDireitos semDireitos(dono);
-    fixtures::writeFile(pasta.path() / "NUVA.INI", "[NUVA]\nAno=2024\nServidor=" + servidor->endereco +
-                                                       "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + pasta.text() + "\n");
+    fixtures::writeFile(pasta.path() / "NUVA.INI",
+                        "[NUVA]\nAno=2024\nServidor=" + servidor->endereco +
+                            "\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + pasta.text() + "\n");
     Entrada entrada;
     entrada.ambiente = {};
     entrada.ambiente.pastaPrograma = pasta.text();
@@ -102,7 +106,8 @@ TEST(DiagnosticoServidor, UsuarioSemDireitosSabeQuaisTabelasFaltam) {
     EXPECT_EQ(direitos->gravidade, Gravidade::Impede) << sem.texto();
     EXPECT_NE(direitos->texto.find("ler CONDIA_TCE"), std::string::npos) << direitos->texto;
     EXPECT_NE(direitos->texto.find("GRANT"), std::string::npos) << direitos->texto;
-    EXPECT_EQ(sem.texto().find(semDireitos.senha), std::string::npos) << "the password is never shown";
+    EXPECT_EQ(sem.texto().find(semDireitos.senha), std::string::npos)
+        << "the password is never shown";
     EXPECT_TRUE(sem.impedeImpressao());
 
     entrada.ambiente.iscUser = servidor->usuario;

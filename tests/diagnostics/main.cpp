@@ -1,6 +1,6 @@
 // Test runner: a Qt application object for the server check's socket (no display needed).
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

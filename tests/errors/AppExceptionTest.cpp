@@ -52,7 +52,8 @@ TEST(AppException, ErrorsLeavingEventHandlersBecomeBoxesAndTheLoopGoesOn) {
     bool seguiu = false;
     clica([&] { seguiu = true; });
     ASSERT_EQ(usuario.caixas.size(), 2u);
-    EXPECT_TRUE(comeca(usuario.caixas[0], "Atenção|Data ou Número Inválido.\n Verifique")) << usuario.caixas[0];
+    EXPECT_TRUE(comeca(usuario.caixas[0], "Atenção|Data ou Número Inválido.\n Verifique"))
+        << usuario.caixas[0];
     EXPECT_EQ(usuario.caixas[1], "Atenção|O seguinte erro ocorreu...\nErro:algo falhou");
     EXPECT_TRUE(seguiu);
 }
@@ -69,12 +70,15 @@ protected:
         const auto [host, porta] = fixtures::hostPorta(servidor);
         pasta = fixtures::makeTempFolder();
         std::filesystem::permissions(pasta, std::filesystem::perms::all);  // the server writes here
-        db::ConnectParams direto{std::string(servidor) + ":" + (pasta / "remoto.fdb").string(), usuarioBanco,
-                                 senhaBanco, {}};
+        db::ConnectParams direto{std::string(servidor) + ":" + (pasta / "remoto.fdb").string(),
+                                 usuarioBanco,
+                                 senhaBanco,
+                                 {}};
         db::Connection::create(direto).close();
         relay = std::make_unique<fixtures::RelayTcp>(host, porta);
         db::ConnectParams viaRelay = direto;
-        viaRelay.database = "127.0.0.1/" + std::to_string(relay->porta()) + ":" + (pasta / "remoto.fdb").string();
+        viaRelay.database =
+            "127.0.0.1/" + std::to_string(relay->porta()) + ":" + (pasta / "remoto.fdb").string();
         programa = std::make_unique<ui::test::ProgramaUi>();
         programa->dm.Conexao() = db::Connection::open(viaRelay);
         usuario = std::make_unique<fixtures::InteracaoGravada>();
@@ -87,7 +91,8 @@ protected:
             const std::string log = testing::internal::GetCapturedStderr();
             EXPECT_EQ(log.find(senha), std::string::npos) << "the password reached the log";
             for (const auto& caixa : usuario->caixas)
-                EXPECT_EQ(caixa.find(senha), std::string::npos) << "the password reached a box: " << caixa;
+                EXPECT_EQ(caixa.find(senha), std::string::npos)
+                    << "the password reached a box: " << caixa;
         }
         usuario.reset();
         programa.reset();
@@ -117,11 +122,12 @@ TEST_F(ConexaoPerdida, ServerBackWhileTheBoxIsUpTheNextClickWorks) {
     clica([&] { consulta(); });
     ASSERT_TRUE(usuario->caixas.empty());
 
-    relay->corta();  // the server goes away
+    relay->corta();                                   // the server goes away
     usuario->aoMostrar = [&] { relay->restaura(); };  // and is back before the user answers
     clica([&] { consulta(); });
     ASSERT_EQ(usuario->caixas.size(), 1u);  // the data-access layer's failure: no parameter list
-    EXPECT_TRUE(comeca(usuario->caixas[0], "Atenção|FALHA DE CONEXÃO. TENTE NOVAMENTE!!")) << usuario->caixas[0];
+    EXPECT_TRUE(comeca(usuario->caixas[0], "Atenção|FALHA DE CONEXÃO. TENTE NOVAMENTE!!"))
+        << usuario->caixas[0];
 
     usuario->aoMostrar = nullptr;
     clica([&] { consulta(); });
@@ -149,10 +155,12 @@ TEST_F(ConexaoPerdida, ServerStillAwayGivesUpAfterAFewAttemptsAndTheNextErrorRec
 TEST_F(ConexaoPerdida, TheParameterListHidesThePassword) {
     clica([] { throw std::runtime_error("Unable to complete network request to host \"srv\"."); });
     ASSERT_EQ(usuario->caixas.size(), 2u);
-    EXPECT_TRUE(comeca(usuario->caixas[0], "Atenção|FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete"));
+    EXPECT_TRUE(comeca(usuario->caixas[0],
+                       "Atenção|FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete"));
     const std::string& lista = usuario->caixas[1];
     EXPECT_NE(lista.find("\nPassword=*****\n"), std::string::npos) << lista;
-    EXPECT_NE(lista.find("\nUser_Name=" + programa->dm.Conexao().params().user + "\n"), std::string::npos);
+    EXPECT_NE(lista.find("\nUser_Name=" + programa->dm.Conexao().params().user + "\n"),
+              std::string::npos);
     EXPECT_NE(lista.find("Database=127.0.0.1/"), std::string::npos);
     clica([&] { consulta(); });  // reopened, and working
     EXPECT_EQ(usuario->caixas.size(), 2u);

@@ -40,9 +40,7 @@ protected:
         return {};
     }
 
-    void executa(const std::string& sql) {
-        banco.execute(sql);
-    }
+    void executa(const std::string& sql) { banco.execute(sql); }
 
     fixtures::TempDatabase banco;
 };
@@ -50,7 +48,8 @@ protected:
 TEST_F(ErrosFirebird, KeyViolationLockConflictAndReferencesGiveTheirBoxes) {
     const auto chave = caixaDe([&] { executa("insert into PAI values (1, 'DE NOVO')"); },
                                CondicaoBanco::ViolacaoChave);
-    EXPECT_EQ(chave.texto.rfind("Violação de chave primária! Código já existe! Verifique! \r", 0), 0u)
+    EXPECT_EQ(chave.texto.rfind("Violação de chave primária! Código já existe! Verifique! \r", 0),
+              0u)
         << chave.texto;
     EXPECT_NE(chave.texto.find("PRIMARY or UNIQUE KEY"), std::string::npos);
 
@@ -62,21 +61,27 @@ TEST_F(ErrosFirebird, KeyViolationLockConflictAndReferencesGiveTheirBoxes) {
     db::Connection outra = db::Connection::open(banco.params());
     auto antiga = outra.begin(db::Isolation::Snapshot);
     executa("update PAI set NOME = 'NOVO' where ID = 1");
-    const auto bloqueio = caixaDe([&] { db::execute(antiga, "update PAI set NOME = 'VELHO' where ID = 1", {}); },
-                                  CondicaoBanco::RegistroBloqueado);
-    EXPECT_EQ(bloqueio.texto, "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
-                              "Verifique, ou tente mais tarde.");
+    const auto bloqueio =
+        caixaDe([&] { db::execute(antiga, "update PAI set NOME = 'VELHO' where ID = 1", {}); },
+                CondicaoBanco::RegistroBloqueado);
+    EXPECT_EQ(bloqueio.texto,
+              "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
+              "Verifique, ou tente mais tarde.");
 }
 
 TEST_F(ErrosFirebird, UnknownTableAndColumnNameTheObjectInTheStructureBox) {
-    const auto tabela = caixaDe([&] { executa("select * from CADFOO"); }, CondicaoBanco::TabelaDesconhecida);
+    const auto tabela =
+        caixaDe([&] { executa("select * from CADFOO"); }, CondicaoBanco::TabelaDesconhecida);
     EXPECT_EQ(tabela.titulo, "ERRO DE ESTRUTURA");
-    EXPECT_EQ(tabela.texto.rfind("A Tabela \"CADFOO\" não foi encontrada no banco de dados !! \r", 0), 0u)
+    EXPECT_EQ(
+        tabela.texto.rfind("A Tabela \"CADFOO\" não foi encontrada no banco de dados !! \r", 0), 0u)
         << tabela.texto;
 
-    const auto coluna = caixaDe([&] { executa("select NOMEX from PAI"); }, CondicaoBanco::ColunaDesconhecida);
+    const auto coluna =
+        caixaDe([&] { executa("select NOMEX from PAI"); }, CondicaoBanco::ColunaDesconhecida);
     EXPECT_EQ(coluna.titulo, "ERRO DE ESTRUTURA");
-    EXPECT_EQ(coluna.texto.rfind("O Campo \"NOMEX\" não foi encontrado na tabela !! \r", 0), 0u) << coluna.texto;
+    EXPECT_EQ(coluna.texto.rfind("O Campo \"NOMEX\" não foi encontrado na tabela !! \r", 0), 0u)
+        << coluna.texto;
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ std::vector<std::string> campos(const std::string& linha) {
 
 PlanilhaLida lePlanilha(const std::filesystem::path& arquivo) {
     const auto lida = fixtures::runProcess(PYTHON3, {LE_PLANILHA, arquivo.string()});
-    if (lida.status != 0) throw std::runtime_error("le_planilha.py falhou para " + arquivo.string() + ": " + lida.err);
+    if (lida.status != 0)
+        throw std::runtime_error("le_planilha.py falhou para " + arquivo.string() + ": " +
+                                 lida.err);
     const std::string& texto = lida.out;
     PlanilhaLida planilha;
     std::istringstream in(texto);

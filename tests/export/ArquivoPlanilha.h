@@ -15,14 +15,14 @@ struct CelulaLida {
     std::string tipo;     // openpyxl's data type: "n" number, "s" text
     std::string formato;  // number format
     bool negrito = false;
-    std::string valor;    // numbers as Python's repr()
+    std::string valor;  // numbers as Python's repr()
 };
 
 struct FolhaLida {
-    std::string congelada;    // e.g. "A7"
-    std::string orientacao;   // "landscape"
+    std::string congelada;   // e.g. "A7"
+    std::string orientacao;  // "landscape"
     std::string areaImpressao;
-    std::string ajustePaginas;  // "1/0": one page wide, any number tall
+    std::string ajustePaginas;                          // "1/0": one page wide, any number tall
     std::map<std::pair<int, int>, CelulaLida> celulas;  // (row, column) from 0
 
     const CelulaLida* celula(int linha, int coluna) const {

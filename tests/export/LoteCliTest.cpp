@@ -9,11 +9,11 @@
 #include <regex>
 #include <sstream>
 
-#include "support/InstalacaoRelatorio.h"
 #include "ArquivoPlanilha.h"
 #include "export/PlanilhaQuadros.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::exports {
@@ -34,13 +34,16 @@ int paginasPdf(const fs::path& pdf) {
     return std::regex_search(info, m, std::regex(R"(Pages:\s+(\d+))")) ? std::stoi(m[1]) : -1;
 }
 
-std::string paginaPdf(const fs::path& pdf, int pagina) { return fixtures::pdfToText(pdf, pagina, pagina); }
+std::string paginaPdf(const fs::path& pdf, int pagina) {
+    return fixtures::pdfToText(pdf, pagina, pagina);
+}
 
 // The values of a field in the statement's JSON, in row order (nothing for null).
 std::vector<std::optional<double>> valoresJson(const std::string& json, const std::string& campo) {
     std::vector<std::optional<double>> valores;
     const std::regex padrao("\"" + campo + "\": (null|-?[0-9.]+)");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), padrao); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), padrao);
+         it != std::sregex_iterator(); ++it) {
         const std::string v = (*it)[1];
         valores.push_back(v == "null" ? std::nullopt : std::optional(std::stod(v)));
     }
@@ -52,7 +55,10 @@ protected:
     Lote() {
         instalacao.quadroPequeno();
         // The second quarter: more tax collected.
-        instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "500000.00", .datae = {2024, 6, 20}});
+        instalacao.lanca({.balco = "621210101",
+                          .codre = "11125001",
+                          .credi = "500000.00",
+                          .datae = {2024, 6, 20}});
         instalacao.fechaBanco();
     }
 
@@ -67,11 +73,13 @@ protected:
 
 TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     const fs::path saida = pasta() / "saida";
-    const auto r = cli({"todos", "--trimestre", "1", "--ini", pasta().string(), "--saida", saida.string()});
+    const auto r =
+        cli({"todos", "--trimestre", "1", "--ini", pasta().string(), "--saida", saida.string()});
     ASSERT_EQ(r.status, 0) << r.err;
 
     std::vector<std::string> esperados{(saida / "quadros.xlsx").string()};
-    for (const auto& e : statements::entradasQuadros()) esperados.push_back((saida / ("quadro-" + e + ".pdf")).string());
+    for (const auto& e : statements::entradasQuadros())
+        esperados.push_back((saida / ("quadro-" + e + ".pdf")).string());
     esperados.push_back((saida / "conferencia.pdf").string());
     esperados.push_back((saida / "quadros.pdf").string());
     EXPECT_EQ(linhas(r.out), esperados);
@@ -80,31 +88,39 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     const fs::path unico = saida / "quadros.pdf";
     const std::string sumario = paginaPdf(unico, 1);
     // The cover names the year, the quarter's dates and the unit (the desktop's batch says the same).
-    for (const char* capa : {"Demonstrativos do Ensino - Exercício 2024", "Período: 01/01/2024 +até +31/03/2024",
-                             "R\\$ 1\\b"})
+    for (const char* capa : {"Demonstrativos do Ensino - Exercício 2024",
+                             "Período: 01/01/2024 +até +31/03/2024", "R\\$ 1\\b"})
         EXPECT_TRUE(std::regex_search(sumario, std::regex(capa))) << capa << "\n" << sumario;
     int inicio = 2;
-    const std::vector<std::string> titulos{
-        "QUADRO 1 - RECEITAS DE IMPOSTOS", "QUADRO 2 - RECEITAS VINCULADAS", "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS",
-        "QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO", "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
-        "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF", "QUADRO 6 - APLICAÇÕES COM RECURSOS PRÓPRIOS",
-        "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL", "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO"};
+    const std::vector<std::string> titulos{"QUADRO 1 - RECEITAS DE IMPOSTOS",
+                                           "QUADRO 2 - RECEITAS VINCULADAS",
+                                           "QUADRO 3 - DESPESAS ORÇAMENTÁRIAS",
+                                           "QUADRO 4 - MOVIMENTAÇÃO FINANCEIRA DA EDUCAÇÃO",
+                                           "QUADRO 5 - APLICAÇÕES COM RECURSOS DO FUNDEB",
+                                           "QUADRO 5.1 - DESPESAS COM RECURSOS DO FUNDEF",
+                                           "QUADRO 6 - APLICAÇÕES COM RECURSOS PRÓPRIOS",
+                                           "QUADRO 7 - CÁLCULO ESTIMADO DO REPASSE DECENDIAL",
+                                           "QUADRO 8 - RESUMO DA APLICAÇÃO EM EDUCAÇÃO"};
     for (std::size_t i = 0; i < titulos.size(); ++i) {
-        EXPECT_TRUE(std::regex_search(sumario, std::regex(titulos[i] + " +" + std::to_string(inicio) + "\n")))
-            << titulos[i] << " na página " << inicio << "\n" << sumario;
+        EXPECT_TRUE(std::regex_search(
+            sumario, std::regex(titulos[i] + " +" + std::to_string(inicio) + "\n")))
+            << titulos[i] << " na página " << inicio << "\n"
+            << sumario;
         inicio += paginasPdf(saida / ("quadro-" + statements::entradasQuadros()[i] + ".pdf"));
     }
     // The checks come last, their title counting the findings of each severity.
-    EXPECT_TRUE(std::regex_search(sumario, std::regex("Conferência - Diário e quadros antes do envio - [^\n]*"
-                                                      "impede o cálculo, [0-9]+ altera valores, [0-9]+ aviso\\. +" +
-                                                      std::to_string(inicio) + "\n")))
+    EXPECT_TRUE(std::regex_search(
+        sumario, std::regex("Conferência - Diário e quadros antes do envio - [^\n]*"
+                            "impede o cálculo, [0-9]+ altera valores, [0-9]+ aviso\\. +" +
+                            std::to_string(inicio) + "\n")))
         << sumario;
     inicio += paginasPdf(saida / "conferencia.pdf");
     const int total = inicio - 1;
     EXPECT_EQ(paginasPdf(unico), total);
     EXPECT_NE(sumario.find("Página 1 de " + std::to_string(total)), std::string::npos);
     EXPECT_NE(paginaPdf(unico, 2).find("Página 2 de " + std::to_string(total)), std::string::npos);
-    EXPECT_NE(paginaPdf(unico, total).find("Página " + std::to_string(total) + " de " + std::to_string(total)),
+    EXPECT_NE(paginaPdf(unico, total)
+                  .find("Página " + std::to_string(total) + " de " + std::to_string(total)),
               std::string::npos);
 
     // The workbook: one sheet per statement and the sheet "Conferência"; Quadro 1's amounts are
@@ -112,13 +128,15 @@ TEST_F(Lote, TodosGravaOsPdfsOPdfUnicoEAPlanilha) {
     const test::PlanilhaLida planilha = test::lePlanilha(saida / "quadros.xlsx");
     EXPECT_EQ(planilha.ordem.size(), 10u);
     EXPECT_EQ(planilha.ordem.back(), "Conferência");
-    const auto json = cli({"quadro", "1", "--ini", pasta().string(), "--trimestre", "1", "--formato", "json"});
+    const auto json =
+        cli({"quadro", "1", "--ini", pasta().string(), "--trimestre", "1", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto acumulados = valoresJson(json.out, "ACUMULADO");
     ASSERT_FALSE(acumulados.empty());
     const test::FolhaLida& q1 = planilha.folhas.at("QUADRO 1");
     for (std::size_t i = 0; i < acumulados.size(); ++i) {
-        const test::CelulaLida* c = q1.celula(exports::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
+        const test::CelulaLida* c =
+            q1.celula(exports::kLinhasCabecalho + 1 + static_cast<int>(i), 3);
         ASSERT_EQ(c != nullptr, acumulados[i].has_value()) << "linha " << i;
         if (c) {
             EXPECT_EQ(c->tipo, "n");
@@ -158,8 +176,8 @@ TEST_F(Lote, CompararMostraADiferencaDoTrimestreAnterior) {
     EXPECT_NE(comparacao.find("\"DESTAQUE\": \"*\""), std::string::npos);
 
     const fs::path pdf = pasta() / "comparacao.pdf";
-    const auto r = cli({"comparar", "1", "--trimestre", "2", "--ini", pasta().string(), "--formato", "pdf",
-                        "--saida", pdf.string()});
+    const auto r = cli({"comparar", "1", "--trimestre", "2", "--ini", pasta().string(), "--formato",
+                        "pdf", "--saida", pdf.string()});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string texto = paginaPdf(pdf, 1);
     EXPECT_NE(texto.find("Comparação com 01/01/2024 até 31/03/2024"), std::string::npos) << texto;
@@ -176,10 +194,16 @@ TEST_F(Lote, ErrosDeUsoDizemOQueFazer) {
     };
     const std::string ini = pasta().string();
     const std::vector<Caso> casos{
-        {{"comparar", "1", "--trimestre", "1", "--ini", ini}, 1, "Não há o que comparar: a base de dados do exercício 2023"},
+        {{"comparar", "1", "--trimestre", "1", "--ini", ini},
+         1,
+         "Não há o que comparar: a base de dados do exercício 2023"},
         {{"comparar", "9", "--trimestre", "2", "--ini", ini}, 1, "Quadro desconhecido: 9"},
-        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--limite", "vinte"}, 2, "Limite de variação inválido"},
-        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--formato", "xlsx"}, 1, "exige o arquivo de saída"},
+        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--limite", "vinte"},
+         2,
+         "Limite de variação inválido"},
+        {{"comparar", "1", "--trimestre", "2", "--ini", ini, "--formato", "xlsx"},
+         1,
+         "exige o arquivo de saída"},
         {{"todos", "--trimestre", "5", "--ini", ini, "--saida", ini}, 1, "Trimestre inválido: 5"},
         {{"todos", "--trimestre", "1", "--ini", ini}, 2, "--saida"},
     };

@@ -8,8 +8,8 @@
 #include "export/CalculoLote.h"
 #include "export/ColunasQuadro.h"
 #include "export/PlanilhaQuadros.h"
-#include "support/Fixtures.h"
 #include "statements/FormatoValor.h"
+#include "support/Fixtures.h"
 #include "support/TempDatabase.h"
 
 namespace edumetra::exports {
@@ -25,13 +25,21 @@ void lancaMovimento(db::Connection& conexao) {
     fixtures::insertCadcli(tr, {});
     fixtures::insertEmpresa(tr, {});
     fixtures::insertReceita(tr, "1113.03.11.00.00", "", "Imposto sobre a Renda");
-    fixtures::insertLancamento(tr, {.balco = "521110101", .codre = "11130311", .debit = "2000000.00"});
-    fixtures::insertLancamento(tr, {.balco = "621210101", .codre = "11130311", .credi = "1234567.89",
-                                    .datae = {2024, 3, 20}});
+    fixtures::insertLancamento(tr,
+                               {.balco = "521110101", .codre = "11130311", .debit = "2000000.00"});
+    fixtures::insertLancamento(
+        tr,
+        {.balco = "621210101", .codre = "11130311", .credi = "1234567.89", .datae = {2024, 3, 20}});
     fixtures::insertLancamento(tr, {.balco = "621310101", .codre = "11130311", .debit = "150.00"});
-    fixtures::insertLancamento(tr, {.balco = "622130400", .credi = "3000.50", .fongrupo = "02",
-                                    .vingrupo = "261", .vincodigo = "000", .cdfuncao = "12",
-                                    .cdsubfuncao = "361", .cdcatec = "31900400", .fichaDes = 1});
+    fixtures::insertLancamento(tr, {.balco = "622130400",
+                                    .credi = "3000.50",
+                                    .fongrupo = "02",
+                                    .vingrupo = "261",
+                                    .vincodigo = "000",
+                                    .cdfuncao = "12",
+                                    .cdsubfuncao = "361",
+                                    .cdcatec = "31900400",
+                                    .fichaDes = 1});
     tr.commit();
 }
 
@@ -39,7 +47,8 @@ double numero(const test::CelulaLida& c) { return std::stod(c.valor); }
 
 // Every cell of one row set's table, starting at its caption row; answers the row after the
 // table's blank closing row.
-int confereTabela(const test::FolhaLida& folha, int inicio, const statements::ConjuntoQuadro& conjunto) {
+int confereTabela(const test::FolhaLida& folha, int inicio,
+                  const statements::ConjuntoQuadro& conjunto) {
     const auto colunas = exports::colunasDe(conjunto);
     for (std::size_t j = 0; j < colunas.size(); ++j) {
         const test::CelulaLida* c = folha.celula(inicio, static_cast<int>(j));
@@ -55,7 +64,8 @@ int confereTabela(const test::FolhaLida& folha, int inicio, const statements::Co
         for (std::size_t j = 0; j < colunas.size(); ++j) {
             const rowset::Cell& v = valores[static_cast<std::size_t>(colunas[j].indice)];
             const test::CelulaLida* c = folha.celula(linha, static_cast<int>(j));
-            const std::string onde = conjunto.nome + " linha " + std::to_string(linha) + " " + colunas[j].campo;
+            const std::string onde =
+                conjunto.nome + " linha " + std::to_string(linha) + " " + colunas[j].campo;
             if (v.isNull() || (colunas[j].tipo == TipoColuna::Texto && v.asString().empty())) {
                 EXPECT_EQ(c, nullptr) << onde;
                 continue;
@@ -68,7 +78,8 @@ int confereTabela(const test::FolhaLida& folha, int inicio, const statements::Co
             case TipoColuna::Valor:
                 EXPECT_EQ(c->tipo, "n") << onde;
                 EXPECT_EQ(c->formato, "#,##0.00") << onde;
-                EXPECT_NEAR(numero(*c), v.asDouble(), 1e-9 * std::max(1.0, std::fabs(v.asDouble()))) << onde;
+                EXPECT_NEAR(numero(*c), v.asDouble(), 1e-9 * std::max(1.0, std::fabs(v.asDouble())))
+                    << onde;
                 break;
             case TipoColuna::Percentual:
                 EXPECT_EQ(c->tipo, "n") << onde;
@@ -82,10 +93,12 @@ int confereTabela(const test::FolhaLida& folha, int inicio, const statements::Co
             case TipoColuna::Texto:
                 if (c->tipo == "n") {
                     // An amount the statement keeps as text: the number it reads as.
-                    EXPECT_TRUE(v.asString().find(',') != std::string::npos) << onde << " " << v.asString();
-                    EXPECT_EQ(statements::formataValorBR(numero(*c) * (c->formato == "0.00%" ? 100 : 1)) +
-                                  (c->formato == "0.00%" ? " %" : ""),
-                              v.asString())
+                    EXPECT_TRUE(v.asString().find(',') != std::string::npos)
+                        << onde << " " << v.asString();
+                    EXPECT_EQ(
+                        statements::formataValorBR(numero(*c) * (c->formato == "0.00%" ? 100 : 1)) +
+                            (c->formato == "0.00%" ? " %" : ""),
+                        v.asString())
                         << onde;
                 } else {
                     EXPECT_EQ(c->tipo, "s") << onde;
@@ -103,7 +116,8 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     fixtures::TempDatabase banco;
     lancaMovimento(banco.connection());
     statements::PedidoQuadro pedido{"", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
-    const auto calculadas = exports::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1", "7"});
+    const auto calculadas =
+        exports::calculaEntradas(banco.connection(), pedido, {"1", "5", "5.1", "7"});
     std::vector<const ResultadoQuadro*> quadros;
     for (const auto& c : calculadas) {
         ASSERT_TRUE(c.resultado) << c.entrada << ": " << c.erro;
@@ -113,7 +127,8 @@ TEST(Planilha, CelulasConferemComOsConjuntosDosQuadros) {
     exports::gravaPlanilha(arquivo.string(), quadros, "PREFEITURA MUNICIPAL DE TESTE");
     const test::PlanilhaLida planilha = test::lePlanilha(arquivo);
 
-    ASSERT_EQ(planilha.ordem, (std::vector<std::string>{"QUADRO 1", "QUADRO 5", "QUADRO 5.1", "QUADRO 7"}));
+    ASSERT_EQ(planilha.ordem,
+              (std::vector<std::string>{"QUADRO 1", "QUADRO 5", "QUADRO 5.1", "QUADRO 7"}));
     bool temValor = false, temPercentual = false;
     for (const ResultadoQuadro* r : quadros) {
         SCOPED_TRACE(r->quadro);

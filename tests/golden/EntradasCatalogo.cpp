@@ -5,6 +5,7 @@
 #include "statements/CatalogoQuadros.h"
 
 int main() {
-    for (const std::string& entrada : edumetra::statements::entradasQuadros()) std::cout << entrada << '\n';
+    for (const std::string& entrada : edumetra::statements::entradasQuadros())
+        std::cout << entrada << '\n';
     return 0;
 }

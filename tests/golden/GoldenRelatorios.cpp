@@ -15,9 +15,9 @@
 #include "core/Interacao.h"
 #include "db/demo/Demo.h"
 #include "export/SaidaJson.h"
+#include "platform/rowset/RowSet.h"
 #include "reports/Modulos.h"
 #include "reports/SaidaRelatorio.h"
-#include "platform/rowset/RowSet.h"
 #include "statements/CatalogoQuadros.h"
 #include "statements/ExecucaoQuadro.h"
 #include "support/Process.h"
@@ -29,10 +29,10 @@ namespace fs = std::filesystem;
 
 const char* tipo(report::ItemKind kind) {
     switch (kind) {
-        case report::ItemKind::Text: return "T";
-        case report::ItemKind::Line: return "L";
-        case report::ItemKind::Rect: return "R";
-        case report::ItemKind::Image: return "I";
+    case report::ItemKind::Text: return "T";
+    case report::ItemKind::Line: return "L";
+    case report::ItemKind::Rect: return "R";
+    case report::ItemKind::Image: return "I";
     }
     return "?";
 }
@@ -43,8 +43,8 @@ std::string despeja(const report::RecordingCanvas& canvas, int pagina) {
     std::ostringstream out;
     for (const report::RecordedItem& item : canvas.items(pagina)) {
         char caixa[96];
-        std::snprintf(caixa, sizeof caixa, "%s %.2f %.2f %.2f %.2f", tipo(item.kind), item.box.left(),
-                      item.box.top(), item.box.width(), item.box.height());
+        std::snprintf(caixa, sizeof caixa, "%s %.2f %.2f %.2f %.2f", tipo(item.kind),
+                      item.box.left(), item.box.top(), item.box.width(), item.box.height());
         out << caixa;
         if (item.kind == report::ItemKind::Text) {
             QString texto = item.text;
@@ -127,7 +127,8 @@ TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
     ImpressaoDemo impressao(pasta_, entrada);
     ASSERT_NE(impressao.modulo, nullptr);
     impressao.modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
-    ASSERT_TRUE(impressao.modulo->imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
+    ASSERT_TRUE(impressao.modulo->imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31},
+                                          true, ""));
     const std::string obtido = despeja(impressao.saida->canvas(), 0);
 
     const fs::path copia = fs::path(EDUMETRA_GOLDEN_RELATORIOS) / ("quadro-" + entrada + ".txt");
@@ -142,8 +143,9 @@ TEST_P(RelatorioGolden, PrimeiraPaginaComoGravada) {
     // Beside the copy, for a look or a deliberate copy over it; the differences in the log.
     std::ofstream(atual, std::ios::binary) << obtido;
     const auto diff = fixtures::runProcess("diff", {"-u", copia.string(), atual.string()});
-    ADD_FAILURE() << "primeira página do QUADRO " << entrada << " difere de " << copia << " (obtida em " << atual
-                  << "):\n" << diff.out;
+    ADD_FAILURE() << "primeira página do QUADRO " << entrada << " difere de " << copia
+                  << " (obtida em " << atual << "):\n"
+                  << diff.out;
 }
 
 std::string json(const statements::ResultadoQuadro& r) {
@@ -174,7 +176,8 @@ TEST_P(RelatorioGolden, RelatorioELinhaDeComandoDaoAsMesmasLinhas) {
     ASSERT_TRUE(modulo.imprime("01/04/2024", "30/06/2024", de, ate, true, ""));
 
     const statements::PedidoQuadro pedido{entrada, 2024, de, ate, 1000, impressao.tdm.TIPOQ2};
-    EXPECT_EQ(json(modulo.Resultado()), json(statements::executaQuadro(impressao.tdm.Conexao(), pedido)));
+    EXPECT_EQ(json(modulo.Resultado()),
+              json(statements::executaQuadro(impressao.tdm.Conexao(), pedido)));
     const auto conjuntos = modulo.Conjuntos();
     EXPECT_EQ(conjuntos.size(), statements::quadroCatalogo(entrada)->conjuntos.size());
     for (const auto& [nome, cds] : conjuntos) {
@@ -185,8 +188,7 @@ TEST_P(RelatorioGolden, RelatorioELinhaDeComandoDaoAsMesmasLinhas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadros, RelatorioGolden,
-                         ::testing::ValuesIn(statements::entradasQuadros()),
-                         [](const auto& info) {
+                         ::testing::ValuesIn(statements::entradasQuadros()), [](const auto& info) {
                              std::string nome = std::string("Quadro") + info.param;
                              std::erase(nome, '.');
                              return nome;
@@ -201,9 +203,11 @@ TEST(CopiasGolden, SaoAsDasEntradasDoCatalogo) {
         esperadas.insert("relatorios/quadro-" + quadro.entrada + ".txt");
         for (const char* periodo : {"-ano-unidade1000", "-trimestre1-unidade1"}) {
             const std::string base = "csv/quadro-" + quadro.entrada + periodo;
-            if (quadro.conjuntos.size() == 1) esperadas.insert(base + ".csv");
+            if (quadro.conjuntos.size() == 1)
+                esperadas.insert(base + ".csv");
             else
-                for (const std::string& conjunto : quadro.conjuntos) esperadas.insert(base + "-" + conjunto + ".csv");
+                for (const std::string& conjunto : quadro.conjuntos)
+                    esperadas.insert(base + "-" + conjunto + ".csv");
         }
     }
     const fs::path raiz = fs::path(EDUMETRA_GOLDEN_RELATORIOS).parent_path();

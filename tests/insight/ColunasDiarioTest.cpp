@@ -14,23 +14,28 @@
 namespace edumetra::insight {
 namespace {
 
-const insight::FiltroDiario kReceitas{"", " WHERE P.BALCO LIKE '6212%' AND P.DATAE <= :DATAFIM", {},
+const insight::FiltroDiario kReceitas{"",
+                                      " WHERE P.BALCO LIKE '6212%' AND P.DATAE <= :DATAFIM",
+                                      {},
                                       insight::Sinal::CreditoMenosDebito};
 
 std::vector<insight::Lancamento> lancamentos(db::Connection& c, const std::string& historico) {
     auto tr = c.begin();
     const auto colunas = insight::colunasDoDiario(tr, historico);
-    auto l = insight::lancamentosDosFiltros(tr, {kReceitas},
-                                            statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1), colunas);
+    auto l = insight::lancamentosDosFiltros(
+        tr, {kReceitas}, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1), colunas);
     tr.commit();
     return l;
 }
 
-void lanca(db::Connection& c, const std::vector<db::Value>& extras, const std::string& colunasExtras) {
+void lanca(db::Connection& c, const std::vector<db::Value>& extras,
+           const std::string& colunasExtras) {
     auto tr = c.begin();
     db::execute(tr,
-                "INSERT INTO CONDIA_TCE (BALCO, CODRE, DEBIT, CREDI, DATAE" + colunasExtras + ") VALUES "
-                "('621200000', '11125001', 0, 100.25, '2024-02-10'" + std::string(extras.size() == 2 ? ", ?, ?" : "") + ")",
+                "INSERT INTO CONDIA_TCE (BALCO, CODRE, DEBIT, CREDI, DATAE" + colunasExtras +
+                    ") VALUES "
+                    "('621200000', '11125001', 0, 100.25, '2024-02-10'" +
+                    std::string(extras.size() == 2 ? ", ?, ?" : "") + ")",
                 extras);
     tr.commit();
 }
@@ -85,7 +90,8 @@ TEST(ColunasDiario, SemChaveDeUmaColunaInteiraNadaSeMostra) {
 
     {
         auto tr = partes.connection().begin();
-        db::execute(tr, "ALTER TABLE CONDIA_TCE ADD CONSTRAINT PK_DUPLA PRIMARY KEY (DATAE, BALCO)");
+        db::execute(tr,
+                    "ALTER TABLE CONDIA_TCE ADD CONSTRAINT PK_DUPLA PRIMARY KEY (DATAE, BALCO)");
         tr.commit();
     }
     l = lancamentos(partes.connection(), "HISTORICO");
@@ -95,8 +101,9 @@ TEST(ColunasDiario, SemChaveDeUmaColunaInteiraNadaSeMostra) {
     fixtures::TempDatabase completa;
     {
         auto tr = completa.connection().begin();
-        db::execute(tr, "INSERT INTO CONDIA_TCE (BALCO, CODRE, DEBIT, CREDI, DATAE, HISTORICO) VALUES "
-                        "('621200000', '11125001', 0, 5, '2024-03-01', 'ISS')");
+        db::execute(tr,
+                    "INSERT INTO CONDIA_TCE (BALCO, CODRE, DEBIT, CREDI, DATAE, HISTORICO) VALUES "
+                    "('621200000', '11125001', 0, 5, '2024-03-01', 'ISS')");
         tr.commit();
         auto tr2 = completa.connection().begin();
         const auto colunas = insight::colunasDoDiario(tr2, insight::kColunaHistoricoPadrao);
@@ -117,7 +124,8 @@ TEST(LancamentosDiario, FiltrosDeUmValorNumaConsulta) {
     fixtures::TempDatabase base({.variant = schema::Variant::PartsOnly});
     {
         auto tr = base.connection().begin();
-        fixtures::insertLancamento(tr, {.balco = "621200000", .codre = "11125001", .credi = "1000"});
+        fixtures::insertLancamento(tr,
+                                   {.balco = "621200000", .codre = "11125001", .credi = "1000"});
         fixtures::insertLancamento(tr, {.balco = "621300000", .codre = "11125001", .debit = "150"});
         fixtures::insertLancamento(tr, {.balco = "621200000", .codre = "11130311", .credi = "40"});
         tr.commit();
@@ -134,20 +142,25 @@ TEST(LancamentosDiario, FiltrosDeUmValorNumaConsulta) {
         double total;
     };
     const Caso casos[] = {
-        {{filtro(" WHERE P.BALCO LIKE '6212%' AND P.CODRE = :CODRE", Sinal::CreditoMenosDebito, "11125001"),
-          filtro(" WHERE P.BALCO LIKE '6213%' AND P.CODRE = :CODRE", Sinal::DeducaoAbsoluta, "11125001")},
-         2, 850},
+        {{filtro(" WHERE P.BALCO LIKE '6212%' AND P.CODRE = :CODRE", Sinal::CreditoMenosDebito,
+                 "11125001"),
+          filtro(" WHERE P.BALCO LIKE '6213%' AND P.CODRE = :CODRE", Sinal::DeducaoAbsoluta,
+                 "11125001")},
+         2,
+         850},
         {{filtro(" WHERE P.BALCO LIKE '6212%'", Sinal::CreditoMenosDebito),
           filtro(" WHERE P.BALCO LIKE '621%'", Sinal::Credito)},
-         5, 2080},
+         5,
+         2080},
         {{filtro(" WHERE P.CODRE = :CODRE", Sinal::CreditoMenosDebito, "11125001"),
           filtro(" WHERE P.CODRE = :CODRE", Sinal::CreditoMenosDebito, "11130311")},
-         3, 890},
+         3,
+         890},
     };
     for (const auto& caso : casos) {
         auto tr = base.connection().begin();
-        const auto l = insight::lancamentosDosFiltros(tr, caso.filtros,
-                                                      statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1));
+        const auto l = insight::lancamentosDosFiltros(
+            tr, caso.filtros, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 12, 31}, 1));
         tr.commit();
         double total = 0;
         for (const auto& e : l) total += e.valor;
@@ -157,10 +170,13 @@ TEST(LancamentosDiario, FiltrosDeUmValorNumaConsulta) {
 }
 
 TEST(ColunasDiario, ChaveDaConfiguracao) {
-    EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes("NUVA.INI", "")), "HISTORICO");
-    EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes("NUVA.INI", "[EDUMETRA]\r\nCOLUNA_HISTORICO= \r\n")),
+    EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes("NUVA.INI", "")),
               "HISTORICO");
-    EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes("NUVA.INI", "[EDUMETRA]\r\nCOLUNA_HISTORICO= COMPLEMENTO\r\n")),
+    EXPECT_EQ(insight::colunaHistoricoConfigurada(
+                  core::IniFile::fromBytes("NUVA.INI", "[EDUMETRA]\r\nCOLUNA_HISTORICO= \r\n")),
+              "HISTORICO");
+    EXPECT_EQ(insight::colunaHistoricoConfigurada(core::IniFile::fromBytes(
+                  "NUVA.INI", "[EDUMETRA]\r\nCOLUNA_HISTORICO= COMPLEMENTO\r\n")),
               "COMPLEMENTO");
 }
 

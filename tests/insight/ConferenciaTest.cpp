@@ -26,8 +26,14 @@ using insight::Gravidade;
 
 // Expense of education (function 12, sub-function 361) paid from own resources.
 Lancamento despesa(const char* valor) {
-    return {.balco = "622130400", .credi = valor, .fongrupo = "01", .vingrupo = "220", .vincodigo = "000",
-            .cdfuncao = "12", .cdsubfuncao = "361", .cdcatec = "3.3.90.39.00"};
+    return {.balco = "622130400",
+            .credi = valor,
+            .fongrupo = "01",
+            .vingrupo = "220",
+            .vincodigo = "000",
+            .cdfuncao = "12",
+            .cdsubfuncao = "361",
+            .cdcatec = "3.3.90.39.00"};
 }
 
 Lancamento receita(const char* codre, const char* valor) {
@@ -80,16 +86,24 @@ TEST_P(ConferenciaEsquema, CadaFalhaPlantadaComSeusLancamentos) {
     semCategoria.cdcatec.reset();
     Lancamento antes{.balco = "711000000", .debit = "50.00", .datae = {2023, 12, 31}};
     Lancamento depois{.balco = "711000000", .credi = "80.00", .datae = {2025, 6, 10}};
-    Lancamento banco{.balco = "111110200", .debit = "700.00", .vingrupo = "220", .contaXml = "999",
+    Lancamento banco{.balco = "111110200",
+                     .debit = "700.00",
+                     .vingrupo = "220",
+                     .contaXml = "999",
                      .dvContaXml = "1"};
     // A FUNDEB transfer under a code longer than the exact codes Quadro 5's line I reads.
-    Lancamento fundeb{.balco = "621200000", .codre = "1751500100", .credi = "1000.00", .fongrupo = "02",
-                      .vingrupo = "261", .vincodigo = "000"};
+    Lancamento fundeb{.balco = "621200000",
+                      .codre = "1751500100",
+                      .credi = "1000.00",
+                      .fongrupo = "02",
+                      .vingrupo = "261",
+                      .vincodigo = "000"};
     preenche({despesa("90.00"), semFonte, semCategoria, receita("17115101", "500.00"),
               receita("11120111", "300.00"), antes, depois, banco, fundeb},
              true);
 
-    const auto c = insight::confere(this->banco.connection(), pedido({2024, 1, 1}, {2024, 3, 31}), "HISTORICO");
+    const auto c = insight::confere(this->banco.connection(), pedido({2024, 1, 1}, {2024, 3, 31}),
+                                    "HISTORICO");
     struct Esperado {
         const char* codigo;
         Gravidade gravidade;
@@ -116,9 +130,12 @@ TEST_P(ConferenciaEsquema, CadaFalhaPlantadaComSeusLancamentos) {
         EXPECT_FALSE(a->explicacao.empty());
         EXPECT_FALSE(a->quadros.empty());
     }
-    EXPECT_NE(achado(c, "RECEITA_SEM_NOME")->explicacao.find("Códigos: 17115101."), std::string::npos);
-    EXPECT_NE(achado(c, "CONTA_BANCARIA_SEM_CODIGO")->explicacao.find(": 999-1."), std::string::npos);
-    EXPECT_EQ(achado(c, "DATA_ANTERIOR_AO_EXERCICIO")->lancamentos[0].data, (db::Date{2023, 12, 31}));
+    EXPECT_NE(achado(c, "RECEITA_SEM_NOME")->explicacao.find("Códigos: 17115101."),
+              std::string::npos);
+    EXPECT_NE(achado(c, "CONTA_BANCARIA_SEM_CODIGO")->explicacao.find(": 999-1."),
+              std::string::npos);
+    EXPECT_EQ(achado(c, "DATA_ANTERIOR_AO_EXERCICIO")->lancamentos[0].data,
+              (db::Date{2023, 12, 31}));
 
     // The identity Quadro 5 / Quadro 2 shows both figures; the other identities hold.
     const Achado* fundebQ5 = achado(c, "IDENTIDADE_FUNDEB_Q5_Q2");
@@ -135,13 +152,16 @@ TEST_P(ConferenciaEsquema, CadaFalhaPlantadaComSeusLancamentos) {
     EXPECT_EQ(c.conta(Gravidade::ImpedeCalculo), 0u);
 
     // Findings come in the order of their severity.
-    EXPECT_TRUE(std::is_sorted(c.achados.begin(), c.achados.end(),
-                               [](const Achado& a, const Achado& b) { return a.gravidade < b.gravidade; }));
+    EXPECT_TRUE(
+        std::is_sorted(c.achados.begin(), c.achados.end(),
+                       [](const Achado& a, const Achado& b) { return a.gravidade < b.gravidade; }));
     std::ostringstream json;
     insight::escreveConferenciaJson(json, c);
-    EXPECT_NE(json.str().find("{\"codigo\": \"RECEITA_SEM_NOME\", \"gravidade\": \"aviso\", \"explicacao\": "),
+    EXPECT_NE(json.str().find(
+                  "{\"codigo\": \"RECEITA_SEM_NOME\", \"gravidade\": \"aviso\", \"explicacao\": "),
               std::string::npos);
-    EXPECT_NE(json.str().find("\"quadros\": [\"1\"], \"quantidade\": 1, \"valor\": 500"), std::string::npos);
+    EXPECT_NE(json.str().find("\"quadros\": [\"1\"], \"quantidade\": 1, \"valor\": 500"),
+              std::string::npos);
 }
 
 // The faults that stop the statements: a sub-function that is not a number, and a ledger not
@@ -152,7 +172,8 @@ TEST_P(ConferenciaEsquema, FalhasQueImpedemOCalculo) {
     letra.datae = {2024, 1, 20};
     preenche({despesa("90.00"), letra});
 
-    const auto janeiro = insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 1, 31}), "HISTORICO");
+    const auto janeiro =
+        insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 1, 31}), "HISTORICO");
     const Achado* codigo = achado(janeiro, "CODIGO_NAO_NUMERICO");
     ASSERT_NE(codigo, nullptr);
     EXPECT_EQ(codigo->gravidade, Gravidade::ImpedeCalculo);
@@ -165,11 +186,13 @@ TEST_P(ConferenciaEsquema, FalhasQueImpedemOCalculo) {
     EXPECT_EQ(parado->gravidade, Gravidade::ImpedeCalculo);
     EXPECT_EQ(achado(janeiro, "DIARIO_NAO_LANCADO"), nullptr);
 
-    const auto trimestre = insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 3, 31}), "HISTORICO");
+    const auto trimestre =
+        insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 3, 31}), "HISTORICO");
     const Achado* diario = achado(trimestre, "DIARIO_NAO_LANCADO");
     ASSERT_NE(diario, nullptr);
     EXPECT_EQ(diario->gravidade, Gravidade::ImpedeCalculo);
-    EXPECT_NE(diario->explicacao.find("O diário só foi lançado até a data de 31/01/2024"), std::string::npos)
+    EXPECT_NE(diario->explicacao.find("O diário só foi lançado até a data de 31/01/2024"),
+              std::string::npos)
         << diario->explicacao;
     EXPECT_EQ(achado(trimestre, "QUADRO_NAO_CALCULADO"), nullptr);
     EXPECT_NE(achado(trimestre, "CODIGO_NAO_NUMERICO"), nullptr);
@@ -181,13 +204,17 @@ TEST_P(ConferenciaEsquema, NomeDaReceitaPelaLigacaoDosQuadros) {
     preenche({receita("11120111", "300.00"), receita("11130311", "200.00")});
     {
         db::Transaction tr = banco.connection().begin();
-        fixtures::insertReceita(tr, "1112.01.11.00", "111201110000", "");  // an empty name sorts first
+        fixtures::insertReceita(tr, "1112.01.11.00", "111201110000",
+                                "");  // an empty name sorts first
         fixtures::insertReceita(tr, "1.1.1.2.01.11.00.00", "111201110000", "IPTU");
-        fixtures::insertRow(tr, "RECTAB", {{"CODRE", "1113.03.11.00"}, {"CODRENUMERO", "111303110000"}});
-        fixtures::insertReceita(tr, "1.1.1.3.03.11.00.00", "111303110000", "ISS");  // a missing name sorts last
+        fixtures::insertRow(tr, "RECTAB",
+                            {{"CODRE", "1113.03.11.00"}, {"CODRENUMERO", "111303110000"}});
+        fixtures::insertReceita(tr, "1.1.1.3.03.11.00.00", "111303110000",
+                                "ISS");  // a missing name sorts last
         tr.commit();
     }
-    const auto c = insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 1, 31}), "HISTORICO");
+    const auto c =
+        insight::confere(banco.connection(), pedido({2024, 1, 1}, {2024, 1, 31}), "HISTORICO");
     const Achado* semNome = achado(c, "RECEITA_SEM_NOME");
     ASSERT_NE(semNome, nullptr);
     ASSERT_EQ(semNome->lancamentos.size(), 1u);
@@ -203,7 +230,8 @@ TEST_P(ConferenciaEsquema, NomeDaReceitaPelaLigacaoDosQuadros) {
     const auto r = statements::executaQuadro(banco.connection(), q1);
     std::vector<std::string> titulos;
     for (const auto& linha : r.conjunto("cdsQ1")->visibleRows())
-        if (!linha[2].isNull() && !linha[2].asString().empty()) titulos.push_back(linha[3].asString());
+        if (!linha[2].isNull() && !linha[2].asString().empty())
+            titulos.push_back(linha[3].asString());
     ASSERT_EQ(titulos.size(), 2u);
     EXPECT_TRUE(titulos[0].ends_with("11120111 - ")) << titulos[0];
     EXPECT_TRUE(titulos[1].ends_with("11130311 - ISS")) << titulos[1];
@@ -213,11 +241,13 @@ TEST_P(ConferenciaEsquema, NomeDaReceitaPelaLigacaoDosQuadros) {
 TEST_P(ConferenciaEsquema, NaDemoAsIdentidadesFecham) {
     db::Connection conexao = test::abreDemo(GetParam());
     for (int mes : {3, 6, 12}) {
-        const auto c = insight::confere(conexao, pedido({2024, 1, 1}, {2024, mes, mes == 6 ? 30 : 31}), "HISTORICO");
+        const auto c = insight::confere(
+            conexao, pedido({2024, 1, 1}, {2024, mes, mes == 6 ? 30 : 31}), "HISTORICO");
         for (const auto& a : c.achados) {
             EXPECT_NE(a.gravidade, Gravidade::ImpedeCalculo) << a.codigo << ": " << a.explicacao;
             EXPECT_EQ(a.codigo.rfind("IDENTIDADE_", 0), std::string::npos) << a.explicacao;
-            EXPECT_DOUBLE_EQ(std::round(a.valor * 100), std::round(somaDosLancamentos(a) * 100)) << a.codigo;
+            EXPECT_DOUBLE_EQ(std::round(a.valor * 100), std::round(somaDosLancamentos(a) * 100))
+                << a.codigo;
         }
     }
 }
@@ -225,22 +255,32 @@ TEST_P(ConferenciaEsquema, NaDemoAsIdentidadesFecham) {
 // The command line: JSON with the findings, and the exit status 3 when one changes values.
 TEST_P(ConferenciaEsquema, ComandoConferir) {
     const std::string ini = test::demoInsight(GetParam()).pasta.string();
-    const auto limpo = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--formato", "json"});
+    const auto limpo =
+        fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--formato", "json"});
     EXPECT_EQ(limpo.status, 0) << limpo.err;
-    EXPECT_EQ(limpo.out.rfind("{\"de\": \"01/01/2024\", \"ate\": \"31/03/2024\", \"resumo\": ", 0), 0u) << limpo.out;
+    EXPECT_EQ(limpo.out.rfind("{\"de\": \"01/01/2024\", \"ate\": \"31/03/2024\", \"resumo\": ", 0),
+              0u)
+        << limpo.out;
 
     const auto ano = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "4"});
     EXPECT_EQ(ano.status, 3) << ano.err;
-    EXPECT_NE(ano.out.find("[altera valores] CONTA_BANCARIA_SEM_CODIGO (quadros: 4)"), std::string::npos) << ano.out;
+    EXPECT_NE(ano.out.find("[altera valores] CONTA_BANCARIA_SEM_CODIGO (quadros: 4)"),
+              std::string::npos)
+        << ano.out;
 
-    const auto erro = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--formato", "pdf"});
+    const auto erro =
+        fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--formato", "pdf"});
     EXPECT_EQ(erro.status, 1);
-    EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto, json, csv ou xlsx)."), std::string::npos) << erro.err;
+    EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto, json, csv ou xlsx)."),
+              std::string::npos)
+        << erro.err;
     // The output's folder is looked at before the database is prepared.
-    const auto semPasta = fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--saida",
-                                            (std::filesystem::path(ini) / "nao-existe" / "c.json").string()});
+    const auto semPasta =
+        fixtures::runCli({"conferir", "--ini", ini, "--trimestre", "1", "--saida",
+                          (std::filesystem::path(ini) / "nao-existe" / "c.json").string()});
     EXPECT_EQ(semPasta.status, 1);
-    EXPECT_NE(semPasta.err.find("A pasta do arquivo de saída não existe"), std::string::npos) << semPasta.err;
+    EXPECT_NE(semPasta.err.find("A pasta do arquivo de saída não existe"), std::string::npos)
+        << semPasta.err;
     EXPECT_EQ(semPasta.err.find("Conta bancária preenchida"), std::string::npos) << semPasta.err;
 }
 

@@ -13,8 +13,8 @@
 #include "insight/Detalhador.h"
 #include "insight/SaidaDetalhamento.h"
 #include "statements/CatalogoQuadros.h"
-#include "statements/PreparacaoCalculo.h"
 #include "statements/ExecucaoQuadro.h"
+#include "statements/PreparacaoCalculo.h"
 #include "support/Process.h"
 
 namespace edumetra::insight {
@@ -60,11 +60,13 @@ TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
     for (const auto& entrada : statements::CatalogoQuadros()) {
         bool detalhavel = false;
         for (const auto& nome : entrada.conjuntos)
-            detalhavel = detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
+            detalhavel =
+                detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
         if (!detalhavel) continue;
         SCOPED_TRACE(entrada.quadro);
         statements::PreparaCalculo(conexao);
-        statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 4, 1}, {2024, 6, 30}, 1));
+        statements::ContextoCalculo contexto(
+            conexao, statements::periodoEnsino(2024, {2024, 4, 1}, {2024, 6, 30}, 1));
         Detalhador detalhador(contexto);
         const auto& r = detalhador.resultado(entrada.entrada);
         for (const auto& conjunto : r.conjuntos) {
@@ -77,11 +79,13 @@ TEST_P(DetalhamentoEsquema, TotalDeCadaValorIgualAoDoQuadro) {
                     const auto& celula = linhas[i][campo];
                     const double valor = figura(celula, conjunto.dados->fieldDefs()[campo].type);
                     if (naoDetalhado(*conjunto.dados, linhas[i]) && !celula.isNull()) {
-                        EXPECT_THROW(detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna}),
-                                     core::ErroUsuario);
+                        EXPECT_THROW(
+                            detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna}),
+                            core::ErroUsuario);
                         continue;
                     }
-                    const auto d = detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna});
+                    const auto d =
+                        detalhador.detalha({entrada.entrada, conjunto.nome, i + 1, coluna});
                     EXPECT_NEAR(d.total, valor, 0.005);
                     if (valor != 0) {
                         EXPECT_FALSE(d.lancamentos.empty() && d.componentes.empty());
@@ -102,7 +106,8 @@ TEST(Detalhamento, CadaEntradaDoCatalogoTemASuaDescricao) {
         EXPECT_EQ(descricao->quadro, entrada.entrada);
         bool detalhavel = false;
         for (const auto& nome : entrada.conjuntos)
-            detalhavel = detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
+            detalhavel =
+                detalhavel || !Detalhador::colunasDetalhaveis(entrada.entrada, nome).empty();
         EXPECT_TRUE(detalhavel) << entrada.quadro;
     }
 }
@@ -110,7 +115,8 @@ TEST(Detalhamento, CadaEntradaDoCatalogoTemASuaDescricao) {
 // A total line lists the lines it adds, each with its row and figure; a ledger line its entries.
 TEST(Detalhamento, LinhaDeTotalListaAsLinhasQueSoma) {
     db::Connection conexao = test::abreDemo();
-    statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 3, 31}, 1));
+    statements::ContextoCalculo contexto(
+        conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 3, 31}, 1));
     Detalhador detalhador(contexto);
     const auto& q1 = *detalhador.resultado("1").conjunto("cdsQ1");
     const auto linhas = q1.visibleRows();
@@ -124,7 +130,8 @@ TEST(Detalhamento, LinhaDeTotalListaAsLinhasQueSoma) {
     ASSERT_EQ(d.componentes.size(), 2u);  // "2+30+": own revenues and transfers
     for (const auto& c : d.componentes) {
         EXPECT_EQ(c.conjunto, "cdsQ1");
-        EXPECT_EQ(linhas[c.linha - 1][q1.fieldIndex("SEQ")].asInteger(), c.titulo == "PROPRIOS" ? 2 : 30);
+        EXPECT_EQ(linhas[c.linha - 1][q1.fieldIndex("SEQ")].asInteger(),
+                  c.titulo == "PROPRIOS" ? 2 : 30);
     }
 
     const auto primeiraReceita = d.componentes.front().linha + 2;  // "IMPOSTOS" then its first code
@@ -139,7 +146,8 @@ TEST(Detalhamento, LinhaDeTotalListaAsLinhasQueSoma) {
 
 TEST(Detalhamento, PedidosInvalidosTemMensagemClara) {
     db::Connection conexao = test::abreDemo();
-    statements::ContextoCalculo contexto(conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 3, 31}, 1));
+    statements::ContextoCalculo contexto(
+        conexao, statements::periodoEnsino(2024, {2024, 1, 1}, {2024, 3, 31}, 1));
     Detalhador detalhador(contexto);
     struct Caso {
         insight::ValorPedido pedido;
@@ -167,29 +175,35 @@ TEST(Detalhamento, PedidosInvalidosTemMensagemClara) {
 // row as a message with exit status 1.
 TEST_P(DetalhamentoEsquema, ComandoDetalhar) {
     const std::string ini = test::demoInsight(GetParam()).pasta.string();
-    const auto json = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "4",
-                                        "--coluna", "ACUMULADO", "--formato", "json"});
+    const auto json =
+        fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "4",
+                          "--coluna", "ACUMULADO", "--formato", "json"});
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out.rfind("{\"total\": ", 0), 0u) << json.out;
     EXPECT_NE(json.out.find("\"lancamentos\": [\n  {\"data\": \""), std::string::npos);
     EXPECT_NE(json.out.find("\"componentes\": []}"), std::string::npos);
 
-    const auto quadro = fixtures::runCli({"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "json"});
+    const auto quadro =
+        fixtures::runCli({"quadro", "1", "--ini", ini, "--trimestre", "1", "--formato", "json"});
     const auto linha4 = quadro.out.find("\"SEQ\": 4,");
     ASSERT_NE(linha4, std::string::npos);
     const auto acumulado = quadro.out.find("\"ACUMULADO\": ", linha4) + 13;
-    const std::string figura = quadro.out.substr(acumulado, quadro.out.find('}', acumulado) - acumulado);
+    const std::string figura =
+        quadro.out.substr(acumulado, quadro.out.find('}', acumulado) - acumulado);
     EXPECT_EQ(json.out.substr(10, figura.size() + 1), figura + ",") << json.out.substr(0, 40);
 
-    const auto csv = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "3",
-                                       "--coluna", "ACUMULADO", "--formato", "csv"});
+    const auto csv = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha",
+                                       "3", "--coluna", "ACUMULADO", "--formato", "csv"});
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_EQ(csv.out.rfind("\xEF\xBB\xBFquadro;conjunto;linha;coluna;titulo;fator;valor\n1;cdsQ1;4;ACUMULADO;", 0), 0u)
+    EXPECT_EQ(
+        csv.out.rfind(
+            "\xEF\xBB\xBFquadro;conjunto;linha;coluna;titulo;fator;valor\n1;cdsQ1;4;ACUMULADO;", 0),
+        0u)
         << csv.out;
     EXPECT_NE(csv.out.find("\nTOTAL;;;;;;"), std::string::npos);
 
-    const auto erro = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1", "--linha", "500",
-                                        "--coluna", "ACUMULADO"});
+    const auto erro = fixtures::runCli({"detalhar", "1", "--ini", ini, "--trimestre", "1",
+                                        "--linha", "500", "--coluna", "ACUMULADO"});
     EXPECT_EQ(erro.status, 1);
     EXPECT_NE(erro.err.find("Linha inválida: 500"), std::string::npos) << erro.err;
 }

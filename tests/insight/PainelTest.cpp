@@ -72,15 +72,23 @@ TEST_P(PainelEsquema, FigurasSaoAsDosQuadros5E6) {
 }
 
 TEST_P(PainelEsquema, ComandoPainelJson) {
-    const auto r = fixtures::runCli({"painel", "--ini", test::demoInsight(GetParam()).pasta.string(), "--formato", "json"});
+    const auto r = fixtures::runCli(
+        {"painel", "--ini", test::demoInsight(GetParam()).pasta.string(), "--formato", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("{\"exercicio\": 2024, \"mes\": 12, \"perfilAnterior\": false, \"explicacao\": \"", 0), 0u)
+    EXPECT_EQ(
+        r.out.rfind(
+            "{\"exercicio\": 2024, \"mes\": 12, \"perfilAnterior\": false, \"explicacao\": \"", 0),
+        0u)
         << r.out;
-    for (const char* chave : {"ensino25", "profissionais70", "fundeb90", "vaatCapital15", "vaatInfantil50"})
-        EXPECT_NE(r.out.find(std::string("{\"chave\": \"") + chave + "\""), std::string::npos) << chave;
-    const auto erro = fixtures::runCli({"painel", "--ini", test::demoInsight().pasta.string(), "--formato", "pdf"});
+    for (const char* chave :
+         {"ensino25", "profissionais70", "fundeb90", "vaatCapital15", "vaatInfantil50"})
+        EXPECT_NE(r.out.find(std::string("{\"chave\": \"") + chave + "\""), std::string::npos)
+            << chave;
+    const auto erro = fixtures::runCli(
+        {"painel", "--ini", test::demoInsight().pasta.string(), "--formato", "pdf"});
     EXPECT_EQ(erro.status, 1);
-    EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto ou json)."), std::string::npos) << erro.err;
+    EXPECT_NE(erro.err.find("Formato desconhecido: pdf (use texto ou json)."), std::string::npos)
+        << erro.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Esquemas, PainelEsquema, ::testing::ValuesIn(test::kEsquemas),

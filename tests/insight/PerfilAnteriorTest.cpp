@@ -27,14 +27,27 @@ using fixtures::Lancamento;
 
 // FUNDEB transfer received (Quadro 5, part A, line 1).
 Lancamento receita(db::Date data, const char* valor) {
-    return {.balco = "621200000", .codre = "17515001", .credi = valor, .datae = data, .fongrupo = "02",
-            .vingrupo = "261", .vincodigo = "000"};
+    return {.balco = "621200000",
+            .codre = "17515001",
+            .credi = valor,
+            .datae = data,
+            .fongrupo = "02",
+            .vingrupo = "261",
+            .vincodigo = "000"};
 }
 
 // Remuneration of basic-education professionals, paid (so also committed and liquidated).
 Lancamento despesa(db::Date data, const char* valor) {
-    return {.balco = "622130400", .credi = valor, .datae = data, .fongrupo = "02", .vingrupo = "261",
-            .vincodigo = "000", .cdfuncao = "12", .cdsubfuncao = "361", .cdcatec = "3.1.90.11.00", .fichaDes = 1};
+    return {.balco = "622130400",
+            .credi = valor,
+            .datae = data,
+            .fongrupo = "02",
+            .vingrupo = "261",
+            .vincodigo = "000",
+            .cdfuncao = "12",
+            .cdsubfuncao = "361",
+            .cdcatec = "3.1.90.11.00",
+            .fichaDes = 1};
 }
 
 void preenche(db::Connection& conexao, int ano, const std::vector<Lancamento>& lancamentos) {
@@ -54,10 +67,12 @@ db::Connection criaAnterior(const std::filesystem::path& pasta) {
 }
 
 const char* const kPerfil =
-    "Projeção para 31/12: receitas e despesas de janeiro a 3/2024 crescem até o fim do ano como cresceram no "
+    "Projeção para 31/12: receitas e despesas de janeiro a 3/2024 crescem até o fim do ano como "
+    "cresceram no "
     "exercício anterior (perfil mensal de 2023); despesa liquidada.";
 const char* const kLinear =
-    "Projeção para 31/12: receitas e despesas de janeiro a 3/2024 crescem em ritmo linear (média mensal × 12), "
+    "Projeção para 31/12: receitas e despesas de janeiro a 3/2024 crescem em ritmo linear (média "
+    "mensal × 12), "
     "sem o exercício anterior lançado até dezembro; despesa liquidada.";
 
 // NUVA.INI, ARQ2024/NUVA2024.FDB and ARQ2023/NUVA2023.FDB in one folder.
@@ -136,15 +151,21 @@ TEST_F(PerfilAnterior, ProjetaComOPerfilMensalDoAnoAnterior) {
     // The command finds last year's database beside this year's, as NUVA.INI places it.
     atual.close();
     anterior.close();
-    const auto r = fixtures::runCli({"painel", "--ini", atual.folder().string(), "--formato", "json"});
+    const auto r =
+        fixtures::runCli({"painel", "--ini", atual.folder().string(), "--formato", "json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind(std::string("{\"exercicio\": 2024, \"mes\": 3, \"perfilAnterior\": true, \"explicacao\": \"") +
-                              kPerfil + "\"",
-                          0),
-              0u)
+    EXPECT_EQ(
+        r.out.rfind(
+            std::string(
+                "{\"exercicio\": 2024, \"mes\": 3, \"perfilAnterior\": true, \"explicacao\": \"") +
+                kPerfil + "\"",
+            0),
+        0u)
         << r.out;
-    EXPECT_NE(r.out.find("{\"chave\": \"fundeb90\", \"titulo\": \"FUNDEB aplicado no exercício\", \"minimo\": 90, "
-                         "\"percentual\": 20, \"projecao\": 100, \"situacao\": \"cumprido\", \"mensal\": [0, 12, 20], "
+    EXPECT_NE(r.out.find("{\"chave\": \"fundeb90\", \"titulo\": \"FUNDEB aplicado no exercício\", "
+                         "\"minimo\": 90, "
+                         "\"percentual\": 20, \"projecao\": 100, \"situacao\": \"cumprido\", "
+                         "\"mensal\": [0, 12, 20], "
                          "\"falta\": 13600, \"ritmoMensal\": 1511.11}"),
               std::string::npos)
         << r.out;
@@ -153,7 +174,8 @@ TEST_F(PerfilAnterior, ProjetaComOPerfilMensalDoAnoAnterior) {
 TEST_F(PerfilAnterior, SemDezembroDoAnoAnteriorOuSemABaseProjetaLinear) {
     {
         db::Transaction tr = anterior.begin();
-        db::execute(tr, "DELETE FROM CONDIA_TCE WHERE DATAE >= ?", {db::Value(db::Date{2023, 12, 1})});
+        db::execute(tr, "DELETE FROM CONDIA_TCE WHERE DATAE >= ?",
+                    {db::Value(db::Date{2023, 12, 1})});
         tr.commit();
     }
     struct Caso {

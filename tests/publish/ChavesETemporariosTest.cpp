@@ -17,7 +17,9 @@ using fixtures::InteracaoGravada;
 
 TEST(SalvaWeb, TriggerQueSempreDaAChaveEONumeroDoRegistro) {
     InstalacaoPublicacao inst;
-    inst.inst.executa("ALTER TRIGGER TAB_TRANSP_WEB_BI AS BEGIN NEW.CODIGO = GEN_ID(GEN_TAB_TRANSP_WEB_ID, 10); END");
+    inst.inst.executa(
+        "ALTER TRIGGER TAB_TRANSP_WEB_BI AS BEGIN NEW.CODIGO = GEN_ID(GEN_TAB_TRANSP_WEB_ID, 10); "
+        "END");
     publish::Publicador publicador(*inst.tdm, "1");
     inst.tdm->Publicador = &publicador;
     RelatorioFalso relatorio;
@@ -29,8 +31,10 @@ TEST(SalvaWeb, TriggerQueSempreDaAChaveEONumeroDoRegistro) {
     const std::string codigo = codigos[0].toString();
     const auto textos = inst.inst.coluna("SELECT LOG FROM LOG_DB");
     ASSERT_EQ(textos.size(), 1u);
-    EXPECT_EQ(textos[0].toString().rfind(" -> New PK: CODIGO=" + codigo + "\n\n", 0), 0u) << textos[0].toString();
-    EXPECT_NE(textos[0].toString().find("\nCODIGO=" + codigo + "\n"), std::string::npos) << textos[0].toString();
+    EXPECT_EQ(textos[0].toString().rfind(" -> New PK: CODIGO=" + codigo + "\n\n", 0), 0u)
+        << textos[0].toString();
+    EXPECT_NE(textos[0].toString().find("\nCODIGO=" + codigo + "\n"), std::string::npos)
+        << textos[0].toString();
 }
 
 TEST(ArquivoTemporario, PastaDoPdfSaiNaInterrupcao) {

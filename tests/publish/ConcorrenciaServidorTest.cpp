@@ -10,8 +10,8 @@
 
 #include "Instalacao.h"
 #include "db/Schema.h"
-#include "publish/GravaPublicacao.h"
 #include "platform/db/Statement.h"
+#include "publish/GravaPublicacao.h"
 
 namespace edumetra::publish {
 namespace {
@@ -23,7 +23,9 @@ TEST(ConcorrenciaServidor, DuasPublicacoesSimultaneasDeixamUmaLinha) {
     if (!server || !user || !password || !*server) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
     const auto pasta = fixtures::makeTempFolder();
     std::filesystem::permissions(pasta, std::filesystem::perms::all);  // the server writes here
-    db::ConnectParams params{.database = std::string(server) + ":" + (pasta / "pub.fdb").string(), .user = user, .password = password};
+    db::ConnectParams params{.database = std::string(server) + ":" + (pasta / "pub.fdb").string(),
+                             .user = user,
+                             .password = password};
     {
         db::Connection criada = schema::createDatabase(params);
         auto tr = criada.begin();

@@ -9,10 +9,10 @@
 
 #include "core/BaseDados.h"
 #include "core/IniFile.h"
-#include "support/Instalacao.h"
 #include "core/Publicacao.h"
 #include "publish/Usuarios.h"
 #include "support/Fixtures.h"
+#include "support/Instalacao.h"
 
 namespace edumetra::publish::test {
 
@@ -32,7 +32,8 @@ struct InstalacaoPublicacao {
         ini.save();
         const publish::CifraSenha cifra(kChave);
         auto& c = inst.banco.connection();
-        publish::GravaUsuario(c, cifra, {"1", "MARIA", "111.444.777-35", std::string(19, 'N') + "S"});
+        publish::GravaUsuario(c, cifra,
+                              {"1", "MARIA", "111.444.777-35", std::string(19, 'N') + "S"});
         publish::GravaUsuario(c, cifra, {"2", "JOAO", "", std::string(20, 'N')});
         publish::GravaUsuario(c, cifra, {"3", "CURTO", "", std::string(18, 'N') + "S"});
         abreModulo();
@@ -64,9 +65,16 @@ struct RelatorioFalso : core::RelatorioExportavel {
     }
 };
 
-inline core::PedidoPublicacao pedido(const std::string& periodo = "1 - Janeiro - Fevereiro - Março") {
-    return {"2024", "1", "PRESTACAO", "RELPRESTACAO", "QUADRO 1_ENSINO", "QUADRO 1 - RECEITAS DE IMPOSTOS",
-            periodo, "Anexos do Ensino - Audesp"};
+inline core::PedidoPublicacao pedido(
+    const std::string& periodo = "1 - Janeiro - Fevereiro - Março") {
+    return {"2024",
+            "1",
+            "PRESTACAO",
+            "RELPRESTACAO",
+            "QUADRO 1_ENSINO",
+            "QUADRO 1 - RECEITAS DE IMPOSTOS",
+            periodo,
+            "Anexos do Ensino - Audesp"};
 }
 
 }  // namespace edumetra::publish::test

@@ -15,7 +15,8 @@ namespace edumetra::audit {
 namespace {
 
 DadosPlataforma plataforma() {
-    return {"/opt/edumetra/edumetra-cli", "edumetra-cli", "1.0.0.1", "estacao (10.0.0.9)", "TERMINAL", "maria"};
+    return {"/opt/edumetra/edumetra-cli", "edumetra-cli", "1.0.0.1",
+            "estacao (10.0.0.9)",         "TERMINAL",     "maria"};
 }
 
 std::vector<db::Value> linha(db::Connection& c, const std::string& sql) {
@@ -38,8 +39,9 @@ TEST(LogDB, SemConexaoEConstrutorSaoRecusados) {
     try {
         TLogDB::create();
     } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(), "Não use o constructor da classe diretamente, recupere a instância ativa com "
-                               "TLogDB.GetInstance");
+        EXPECT_STREQ(e.what(),
+                     "Não use o constructor da classe diretamente, recupere a instância ativa com "
+                     "TLogDB.GetInstance");
     }
 }
 
@@ -102,7 +104,8 @@ TEST(LogDB, TextoDoTrail) {
     fixtures::TempDatabase banco;
     db::Connection& c = banco.connection();
     auto log = TLogDB::GetInstance(&c, plataforma());
-    log->addTextoLog("   ", 3).addTextoLog("mensagem ' livre", TAcaoLogDB::SAIU, "cadcli", -1)
+    log->addTextoLog("   ", 3)
+        .addTextoLog("mensagem ' livre", TAcaoLogDB::SAIU, "cadcli", -1)
         .addTextoLog("sem tabela", TAcaoLogDB::ERRO, "  ", 4);
     EXPECT_EQ(linha(c, "SELECT COUNT(*) FROM LOG_DB")[0].asInt(), 2);
     const auto primeira = linha(c, "SELECT ACAO, TABELA, DB, LOG FROM LOG_DB WHERE ACAO = 'SAIU'");

@@ -20,7 +20,8 @@ TEST(TextosLog, ValorDeCadaTipo) {
         {TipoCampo::Inteiro, db::Value(42), "42"},
         {TipoCampo::Booleano, db::Value(true), "True"},
         {TipoCampo::Data, db::Value(db::Date{2024, 3, 5}), "05/03/2024"},
-        {TipoCampo::DataHora, db::Value(db::Timestamp{{2024, 3, 5}, 14, 7, 9, 0}), "05/03/2024 14:07:09"},
+        {TipoCampo::DataHora, db::Value(db::Timestamp{{2024, 3, 5}, 14, 7, 9, 0}),
+         "05/03/2024 14:07:09"},
         {TipoCampo::Texto, db::Value("D'Ávila"), "D'Ávila"},
         {TipoCampo::Blob, db::Value(db::Bytes{0x25, 0x50, 0x00}), "[binário: 3 bytes]"},
         {TipoCampo::Texto, db::Value(""), "Em branco"},
@@ -39,23 +40,27 @@ TEST(TextosLog, ModificacaoDoExemploListaChaveAntigaECampoAlterado) {
                                      {"CIDADE", TipoCampo::Texto, db::Value("Rio"), db::Value("")}};
     EXPECT_EQ(textoChavePK(chave, registro, TipoAtualizacao::Modificado), "Old PK: ID=5");
     EXPECT_EQ(textoCamposRegistro(registro, TipoAtualizacao::Modificado),
-              (std::vector<std::string>{"NOME -> Old=Ana -> New=Bia", "CIDADE -> Old=Rio -> New=Apagou"}));
+              (std::vector<std::string>{"NOME -> Old=Ana -> New=Bia",
+                                        "CIDADE -> Old=Rio -> New=Apagou"}));
 }
 
 TEST(TextosLog, InclusaoEExclusao) {
     const std::vector<CampoChave> chave{{"ID"}};
-    const RegistroAlteracao novo{{"ID", TipoCampo::Inteiro, std::nullopt, db::Value(7)},
-                                 {"NOME", TipoCampo::Texto, std::nullopt, db::Value("")},
-                                 {"VALOR", TipoCampo::Decimal, std::nullopt, db::Value(db::Decimal{123450, -2})}};
+    const RegistroAlteracao novo{
+        {"ID", TipoCampo::Inteiro, std::nullopt, db::Value(7)},
+        {"NOME", TipoCampo::Texto, std::nullopt, db::Value("")},
+        {"VALOR", TipoCampo::Decimal, std::nullopt, db::Value(db::Decimal{123450, -2})}};
     EXPECT_EQ(textoChavePK(chave, novo, TipoAtualizacao::Incluido), " -> New PK: ID=7");
     EXPECT_EQ(textoCamposRegistro(novo, TipoAtualizacao::Incluido),
               (std::vector<std::string>{"ID=7", "VALOR=1234.50"}));
-    EXPECT_EQ(textoChaveUnica({{"COD"}}, novo, TipoAtualizacao::Incluido), " -> New UNQ_IXU: COD=-1");
+    EXPECT_EQ(textoChaveUnica({{"COD"}}, novo, TipoAtualizacao::Incluido),
+              " -> New UNQ_IXU: COD=-1");
 
     const RegistroAlteracao velho{{"ID", TipoCampo::Inteiro, db::Value(7), std::nullopt},
                                   {"NOME", TipoCampo::Texto, db::Value("Bia"), std::nullopt}};
     EXPECT_EQ(textoChavePK(chave, velho, TipoAtualizacao::Excluido), "Old PK: ID=7");
-    EXPECT_EQ(textoCamposRegistro(velho, TipoAtualizacao::Excluido), (std::vector<std::string>{"ID=7", "NOME=Bia"}));
+    EXPECT_EQ(textoCamposRegistro(velho, TipoAtualizacao::Excluido),
+              (std::vector<std::string>{"ID=7", "NOME=Bia"}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/InstalacaoRelatorio.h"
 #include "core/ErroUsuario.h"
+#include "support/InstalacaoRelatorio.h"
 
 namespace edumetra::reports {
 namespace {
@@ -19,9 +19,14 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
         const char* erro;  // nullptr: prints
     } casos[] = {
         {"fim em 15/03, diário até 02/03", {{2024, 3, 2}}, {2024, 3, 15}, nullptr},
-        {"fim em abril, diário até março", {{2024, 3, 2}}, {2024, 4, 30},
+        {"fim em abril, diário até março",
+         {{2024, 3, 2}},
+         {2024, 4, 30},
          "O diário só foi lançado até a data de 02/03/2024. Modifique a data final até 02/03/2024"},
-        {"diário vazio", {}, {2024, 3, 31}, "O diário só foi lançado até a data de . Modifique a data final até "},
+        {"diário vazio",
+         {},
+         {2024, 3, 31},
+         "O diário só foi lançado até a data de . Modifique a data final até "},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -32,7 +37,8 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
             tr.commit();
         }
         for (const db::Date& data : caso.lancamentos)
-            instalacao.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = data});
+            instalacao.lanca(
+                {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = data});
         fixtures::InteracaoGravada usuario;
         test::ImpressaoQuadro1 impressao(instalacao);
         if (caso.erro) {
@@ -47,7 +53,8 @@ TEST(ImprimeQuadro1, VerificacaoDoDiario) {
         } else {
             EXPECT_TRUE(impressao.imprime(caso.fim));
             EXPECT_EQ(impressao.saida->impressoes(), 1);
-            EXPECT_NE(impressao.canvas().findText(0, "Período: 01/01/2024  até  15/03/2024"), nullptr);
+            EXPECT_NE(impressao.canvas().findText(0, "Período: 01/01/2024  até  15/03/2024"),
+                      nullptr);
         }
         EXPECT_EQ(usuario.esperasAbertas, 1);
         EXPECT_EQ(usuario.esperasFechadas, 1);
@@ -85,13 +92,17 @@ TEST(ImprimeQuadro1, RegioesDeAssinatura) {
         {"sem arquivo, resposta Não", {}, false, 1, {}},
         {"sem arquivo, resposta Sim", {}, true, 1, {}},
         {"outra entidade apenas", {{"2", true, true, true}}, false, 1, {}},
-        {"só o centro marcado", {{"1", false, true, false}}, false, 0, {"NOME CENTRO", "CARGO CENTRO", "CPF CENTRO"}},
+        {"só o centro marcado",
+         {{"1", false, true, false}},
+         false,
+         0,
+         {"NOME CENTRO", "CARGO CENTRO", "CPF CENTRO"}},
         {"os três marcados",
          {{"1", true, true, true}},
          false,
          0,
-         {"NOME ESQUERDA", "CARGO ESQUERDA", "CPF ESQUERDA", "NOME CENTRO", "CARGO CENTRO", "CPF CENTRO",
-          "NOME DIREITA", "CARGO DIREITA", "CPF DIREITA"}},
+         {"NOME ESQUERDA", "CARGO ESQUERDA", "CPF ESQUERDA", "NOME CENTRO", "CARGO CENTRO",
+          "CPF CENTRO", "NOME DIREITA", "CARGO DIREITA", "CPF DIREITA"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -205,7 +216,8 @@ TEST(ImprimeQuadro1, SemPerguntaUsaAsGuardadasEAvisaQuandoNaoHa) {
                       QStringList({"NOME ESQUERDA", "CARGO ESQUERDA", "CPF ESQUERDA"}));
         } else {
             ASSERT_EQ(usuario.mensagens.size(), 1u);
-            EXPECT_EQ(usuario.mensagens[0], "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.");
+            EXPECT_EQ(usuario.mensagens[0],
+                      "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.");
             EXPECT_TRUE(assinaturasDesenhadas(impressao.canvas()).isEmpty());
         }
     }

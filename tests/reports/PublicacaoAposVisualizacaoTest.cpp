@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/InstalacaoRelatorio.h"
 #include "core/IniFile.h"
 #include "platform/db/Statement.h"
 #include "publish/Publicador.h"
 #include "publish/Usuarios.h"
+#include "support/InstalacaoRelatorio.h"
 
 namespace edumetra::reports {
 
@@ -32,7 +32,8 @@ protected:
 
     std::int64_t publicacoes() {
         auto tr = impressao->tdm.Conexao().begin();
-        db::Statement st(tr, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE SUBSTRING(PDF FROM 1 FOR 5) = '%PDF-'");
+        db::Statement st(
+            tr, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE SUBSTRING(PDF FROM 1 FOR 5) = '%PDF-'");
         st.execute();
         st.next();
         return st[0].asInt();
@@ -47,8 +48,8 @@ protected:
 
 TEST_F(PublicacaoAposVisualizacao, TrimestreExatoPerguntaEGuardaOPdf) {
     fixtures::InteracaoGravada interacao(true);
-    ASSERT_TRUE(impressao->modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true,
-                                         "1 - Janeiro - Fevereiro - Março"));
+    ASSERT_TRUE(impressao->modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31},
+                                          true, "1 - Janeiro - Fevereiro - Março"));
     ASSERT_EQ(interacao.perguntas.size(), 1u);
     EXPECT_EQ(interacao.perguntas[0].titulo, "PUBLICAR WEB ?");
     EXPECT_EQ(publicacoes(), 1);
@@ -57,8 +58,8 @@ TEST_F(PublicacaoAposVisualizacao, TrimestreExatoPerguntaEGuardaOPdf) {
 
 TEST_F(PublicacaoAposVisualizacao, DatasForaDoTrimestreOuSemTrimestreNadaPublicam) {
     fixtures::InteracaoGravada interacao(true);
-    ASSERT_TRUE(impressao->modulo.imprime("01/01/2024", "20/03/2024", {2024, 1, 1}, {2024, 3, 20}, true,
-                                         "1 - Janeiro - Fevereiro - Março"));
+    ASSERT_TRUE(impressao->modulo.imprime("01/01/2024", "20/03/2024", {2024, 1, 1}, {2024, 3, 20},
+                                          true, "1 - Janeiro - Fevereiro - Março"));
     ASSERT_TRUE(impressao->imprime());  // no quarter chosen
     EXPECT_TRUE(interacao.perguntas.empty());
     EXPECT_EQ(publicacoes(), 0);

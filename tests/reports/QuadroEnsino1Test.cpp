@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-
-#include "support/InstalacaoRelatorio.h"
 #include "statements/UClasseEnsinoQuadro1.h"
+#include "support/InstalacaoRelatorio.h"
 
 namespace edumetra::reports {
 namespace {
@@ -16,7 +15,8 @@ using report::RecordingCanvas;
 constexpr double kMargem = 6.35;
 
 // Every item on `pagina` whose text is `texto`.
-std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const QString& texto) {
+std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina,
+                                       const QString& texto) {
     std::vector<const RecordedItem*> encontrados;
     for (const RecordedItem& item : canvas.items(pagina))
         if (item.kind == report::ItemKind::Text && item.text == texto) encontrados.push_back(&item);
@@ -41,14 +41,16 @@ TEST_F(RelatorioQuadro1, DuasSecoesEmPaginasProprias) {
 
     ASSERT_EQ(c.pageCount(), 2);
     for (int p = 0; p < 2; ++p) {
-        for (const char* texto : {"PREFEITURA MUNICIPAL DE TESTE", "RUA DAS FLORES, 10", "12.345.678/0001-90",
-                                  "Ensino Exercício:", "2024", "Anexo I", "Receitas de Impostos",
-                                  "Base de Cálculo para Aplicação no Ensino", "R$ 1", "Discriminação",
-                                  "Previsão Inicial", "Previsão Atualizada", "Arrecadação", "até o Período",
-                                  "Período: 01/01/2024  até  31/03/2024",
-                                  "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  (Layout de "
-                                  "acordo com Quadro 1 - AUDESP) - Planilha - Versão 2024"})
-            EXPECT_NE(c.findText(p, QString::fromUtf8(texto)), nullptr) << texto << " na página " << p + 1;
+        for (const char* texto :
+             {"PREFEITURA MUNICIPAL DE TESTE", "RUA DAS FLORES, 10", "12.345.678/0001-90",
+              "Ensino Exercício:", "2024", "Anexo I", "Receitas de Impostos",
+              "Base de Cálculo para Aplicação no Ensino", "R$ 1", "Discriminação",
+              "Previsão Inicial", "Previsão Atualizada", "Arrecadação", "até o Período",
+              "Período: 01/01/2024  até  31/03/2024",
+              "Receitas de Impostos - Base de Cálculo para Aplicação no Ensino -  (Layout de "
+              "acordo com Quadro 1 - AUDESP) - Planilha - Versão 2024"})
+            EXPECT_NE(c.findText(p, QString::fromUtf8(texto)), nullptr)
+                << texto << " na página " << p + 1;
         EXPECT_EQ(itens(c, p, "do Exercício").size(), 2u);
         EXPECT_NE(c.findText(p, QStringLiteral("Página %1 de 2").arg(p + 1)), nullptr);
     }
@@ -69,8 +71,9 @@ TEST_F(RelatorioQuadro1, DuasSecoesEmPaginasProprias) {
     EXPECT_EQ(c.findText(0, "PREFEITURA MUNICIPAL DE TESTE")->family, "Draft 10cpi");
 
     // The emblem keeps its 2:1 aspect ratio inside its 18.0 x 17.5 box.
-    const auto imagem = std::find_if(c.items(0).begin(), c.items(0).end(),
-                                     [](const RecordedItem& i) { return i.kind == report::ItemKind::Image; });
+    const auto imagem =
+        std::find_if(c.items(0).begin(), c.items(0).end(),
+                     [](const RecordedItem& i) { return i.kind == report::ItemKind::Image; });
     ASSERT_NE(imagem, c.items(0).end());
     EXPECT_NEAR(imagem->box.width(), 18.0, 1e-6);
     EXPECT_NEAR(imagem->box.height(), 9.0, 1e-6);

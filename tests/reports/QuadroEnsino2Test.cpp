@@ -8,9 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino2.h"
 #include "statements/UClasseEnsinoQuadro2.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -22,10 +22,17 @@ using report::RecordingCanvas;
 
 constexpr double kMargem = 6.35;
 
-Lancamento rec(const char* balco, const char* codre, const char* fon, const char* ving, const char* vinc,
-               const char* debit, const char* credi, db::Date datae = {2024, 2, 10}) {
-    return {.balco = balco, .codre = codre, .debit = debit, .credi = credi, .datae = datae,
-            .fongrupo = fon, .vingrupo = ving, .vincodigo = vinc};
+Lancamento rec(const char* balco, const char* codre, const char* fon, const char* ving,
+               const char* vinc, const char* debit, const char* credi,
+               db::Date datae = {2024, 2, 10}) {
+    return {.balco = balco,
+            .codre = codre,
+            .debit = debit,
+            .credi = credi,
+            .datae = datae,
+            .fongrupo = fon,
+            .vingrupo = ving,
+            .vincodigo = vinc};
 }
 
 // Section 1: transfers of sources 02 and 05 with the same initial forecast (120,000.00), and a
@@ -41,14 +48,17 @@ void quadroDois(test::Instalacao& inst, bool comSecao1 = true) {
         fixtures::insertVinculo(tr, "261", "000", "FUNDEB - IMPOSTOS E TRANSFERÊNCIAS");
         fixtures::insertVinculo(tr, "263", "003", "FUNDEB - COMPLEMENTAÇÃO VAAR");
         fixtures::insertReceita(tr, "1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO");
-        fixtures::insertReceita(tr, "1.3.2.1.00.1.1", "132100110000", "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS");
+        fixtures::insertReceita(tr, "1.3.2.1.00.1.1", "132100110000",
+                                "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS");
         fixtures::insertReceita(tr, "1.7.5.1.50.0.1", "175150010000", "TRANSFERÊNCIAS DO FUNDEB");
         tr.commit();
     }
     if (comSecao1) {
-        inst.lanca(rec("521110101", "17145001", "02", "212", "000", "120000.00", "0", {2024, 1, 2}));
+        inst.lanca(
+            rec("521110101", "17145001", "02", "212", "000", "120000.00", "0", {2024, 1, 2}));
         inst.lanca(rec("621210101", "17145001", "02", "212", "000", "0", "30000.00"));
-        inst.lanca(rec("521110101", "17145001", "05", "212", "000", "120000.00", "0", {2024, 1, 2}));
+        inst.lanca(
+            rec("521110101", "17145001", "05", "212", "000", "120000.00", "0", {2024, 1, 2}));
         inst.lanca(rec("521290101", "17145001", "05", "212", "000", "30000.00", "0"));
         inst.lanca(rec("621210101", "17145001", "05", "212", "000", "0", "40000.00"));
         inst.lanca(rec("621210101", "13210011", "05", "212", "000", "0", "500.00"));
@@ -65,7 +75,8 @@ std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, const QStr
     std::vector<const RecordedItem*> encontrados;
     for (int p = 0; p < canvas.pageCount(); ++p)
         for (const RecordedItem& item : canvas.items(p))
-            if (item.kind == report::ItemKind::Text && item.text == texto) encontrados.push_back(&item);
+            if (item.kind == report::ItemKind::Text && item.text == texto)
+                encontrados.push_back(&item);
     return encontrados;
 }
 
@@ -95,13 +106,15 @@ TEST_F(RelatorioQuadro2, SecoesGruposETotais) {
     const RecordingCanvas& c = impressao.canvas();
     ASSERT_GE(c.pageCount(), 1);
 
-    for (const char* texto : {"Relatório das Receitas Vinculadas de Educação", "Anexo II", "R$ 1", "Fonte",
-                              "Recurso", "Cód.", "Aplic.", "Classificação Econômica da Receita", "Previsão Inicial",
-                              "Previsão Atualizada", "Arrecadação", "até o Período",
-                              "Período: 01/01/2024  até  31/03/2024",
-                              "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)"})
+    for (const char* texto :
+         {"Relatório das Receitas Vinculadas de Educação", "Anexo II", "R$ 1", "Fonte", "Recurso",
+          "Cód.", "Aplic.", "Classificação Econômica da Receita", "Previsão Inicial",
+          "Previsão Atualizada", "Arrecadação", "até o Período",
+          "Período: 01/01/2024  até  31/03/2024",
+          "Receitas Vinculadas de Educação  -  (Layout de acordo com Quadro 2 - AUDESP)"})
         EXPECT_NE(c.findText(0, QString::fromUtf8(texto)), nullptr) << texto;
-    const RecordedItem* titulo = c.findText(0, QString::fromUtf8("Relatório das Receitas Vinculadas de Educação"));
+    const RecordedItem* titulo =
+        c.findText(0, QString::fromUtf8("Relatório das Receitas Vinculadas de Educação"));
     EXPECT_TRUE(titulo->bold);
     EXPECT_EQ(titulo->align, report::Align::Center);
     EXPECT_NEAR(titulo->box.left(), kMargem + 18.8, 1e-6);
@@ -119,7 +132,8 @@ TEST_F(RelatorioQuadro2, SecoesGruposETotais) {
     // Source groups start over for each line: source 05 heads the transfers and, again, the
     // financial income of section 1.
     EXPECT_EQ(itens(c, QString::fromUtf8("TRANSFERÊNCIAS DA UNIÃO")).size(), 2u);
-    EXPECT_EQ(itens(c, QString::fromUtf8("TRANSFERÊNCIAS DO ESTADO")).size(), 3u);  // lines 1, 3 and 4
+    EXPECT_EQ(itens(c, QString::fromUtf8("TRANSFERÊNCIAS DO ESTADO")).size(),
+              3u);  // lines 1, 3 and 4
     EXPECT_NE(primeiro(c, "REMUNERAÇÃO DE DEPÓSITOS BANCÁRIOS"), nullptr);
     EXPECT_NE(primeiro(c, "SALÁRIO-EDUCAÇÃO"), nullptr);
 
@@ -133,7 +147,8 @@ TEST_F(RelatorioQuadro2, SecoesGruposETotais) {
     EXPECT_EQ(negritosEm(c, "40.000,00", 242.9), 2u);
 
     // Section subtotals and the grand total.
-    for (const char* total : {"240.000,00", "70.500,00", "800.000,00", "200.250,00", "1.040.000,00", "270.750,00"})
+    for (const char* total :
+         {"240.000,00", "70.500,00", "800.000,00", "200.250,00", "1.040.000,00", "270.750,00"})
         EXPECT_NE(primeiro(c, total), nullptr) << total;
     const RecordedItem* total = primeiro(c, "TOTAL:");
     ASSERT_NE(total, nullptr);
@@ -152,7 +167,8 @@ TEST_F(RelatorioQuadro2, ComplementacaoDoFundebComNota) {
     EXPECT_TRUE(titulo->bold);
     EXPECT_EQ(titulo->pointSize, 12);
     EXPECT_GT(titulo->box.top(), primeiro(c, "TOTAL:")->box.top());
-    for (const char* texto : {"Transferências", "Recebidas", "Receitas de Aplicações", "Financeiras"})
+    for (const char* texto :
+         {"Transferências", "Recebidas", "Receitas de Aplicações", "Financeiras"})
         EXPECT_NE(primeiro(c, texto), nullptr) << texto;
 
     // Always three lines; only VAAR has financial income.
@@ -176,7 +192,8 @@ TEST_F(RelatorioQuadro2, ComplementacaoDoFundebComNota) {
               1);
     EXPECT_GE(itens(c, "0,00").size(), 5u);
 
-    const RecordedItem* nota = primeiro(c, "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.");
+    const RecordedItem* nota =
+        primeiro(c, "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.");
     ASSERT_NE(nota, nullptr);
     EXPECT_EQ(nota->pointSize, 10);
     EXPECT_GT(nota->box.top(), topoAnterior);
@@ -212,19 +229,36 @@ TEST_F(RelatorioQuadro2, PdfPelaLinhaDeComando) {
     instalacao.fechaBanco();
     const std::filesystem::path pdf = instalacao.pasta() / "q2.pdf";
 
-    const auto r = fixtures::runCli({"quadro", "2", "--ini", instalacao.pasta().string(), "--trimestre", "1",
-                                     "--formato", "pdf", "--saida", pdf.string()},
-                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    const auto r =
+        fixtures::runCli({"quadro", "2", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                          "--formato", "pdf", "--saida", pdf.string()},
+                         {.unset = fixtures::displayVariables, .mergeError = true});
     ASSERT_EQ(r.status, 0) << r.out;
 
     const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
-         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo II", "Relatório das Receitas Vinculadas de Educação", "R$ 1",
-          "Período: 01/01/2024", "31/03/2024", "RECEITAS VINCULADAS (EXCETO FUNDEB)", "FUNDEB",
-          "TRANSFERÊNCIAS DA UNIÃO", "17145001", "- SALÁRIO-EDUCAÇÃO", "SUBTOTAL DAS RECEITAS", "TOTAL:",
-          "1.040.000,00", "270.750,00", "Receitas da Complementação do Fundeb (*)", "Complementação da União VAAR",
-          "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.", "NOME ESQUERDA", "NOME DIREITA",
-          "Layout de acordo com Quadro 2 - AUDESP) - Planilha - Versão 2024", "Página 1 de"})
+         {"PREFEITURA MUNICIPAL DE TESTE",
+          "Anexo II",
+          "Relatório das Receitas Vinculadas de Educação",
+          "R$ 1",
+          "Período: 01/01/2024",
+          "31/03/2024",
+          "RECEITAS VINCULADAS (EXCETO FUNDEB)",
+          "FUNDEB",
+          "TRANSFERÊNCIAS DA UNIÃO",
+          "17145001",
+          "- SALÁRIO-EDUCAÇÃO",
+          "SUBTOTAL DAS RECEITAS",
+          "TOTAL:",
+          "1.040.000,00",
+          "270.750,00",
+          "Receitas da Complementação do Fundeb (*)",
+          "Complementação da União VAAR",
+          "(*) Trata-se de detalhamento do quadro de receitas do Fundeb acima.",
+          "NOME ESQUERDA",
+          "NOME DIREITA",
+          "Layout de acordo com Quadro 2 - AUDESP) - Planilha - Versão 2024",
+          "Página 1 de"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado;
     EXPECT_EQ(texto.find("NOME CENTRO"), std::string::npos);
 }

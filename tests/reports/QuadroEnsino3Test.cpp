@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <regex>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino3.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -22,8 +22,9 @@ const QString kTipicas = QStringLiteral("FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕE
 const QString kAtipicas = QStringLiteral("FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO");
 
 // An expense entry of function 12 classified in the ledger itself, on 20/03/2024.
-fixtures::Lancamento despesa(const char* balco, const char* valor, const char* subfuncao, const char* fonte,
-                             const char* vingrupo, const char* catec, int ficha = 1) {
+fixtures::Lancamento despesa(const char* balco, const char* valor, const char* subfuncao,
+                             const char* fonte, const char* vingrupo, const char* catec,
+                             int ficha = 1) {
     fixtures::Lancamento l;
     l.balco = balco;
     (l.balco.starts_with("622") ? l.credi : l.debit) = valor;
@@ -81,9 +82,11 @@ QStringList linha(const RecordingCanvas& c, int pagina, const QString& texto) {
     if (!ancora) return {};
     std::vector<const RecordedItem*> itens;
     for (const RecordedItem& item : c.items(pagina))
-        if (item.kind == report::ItemKind::Text && std::abs(item.box.top() - ancora->box.top()) < 1e-6)
+        if (item.kind == report::ItemKind::Text &&
+            std::abs(item.box.top() - ancora->box.top()) < 1e-6)
             itens.push_back(&item);
-    std::sort(itens.begin(), itens.end(), [](auto* a, auto* b) { return a->box.left() < b->box.left(); });
+    std::sort(itens.begin(), itens.end(),
+              [](auto* a, auto* b) { return a->box.left() < b->box.left(); });
     QStringList textos;
     for (const RecordedItem* item : itens) textos << item->text;
     return textos;
@@ -113,12 +116,16 @@ TEST_F(RelatorioQuadro3, SecoesEmPaginasPropriasComTotaisDosGrupos) {
     for (int p = 0; p < 2; ++p) {
         for (const char* texto :
              {"PREFEITURA MUNICIPAL DE TESTE", "Anexo III", "Despesas com Educação", "R$ 1",
-              "Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do Exercício e de "
+              "Despesas Orçamentárias com Recursos Próprios, Vinculados, FUNDEF e FUNDEB do "
+              "Exercício e de "
               "Exercícios Anteriores",
-              "Sub", "Fonte", "Recurso", "Aplic.", "Cód.", "Classificação Econômica", "Inicial", "Atualizada",
-              "Empenhada", "Liquidada", "Paga", "Período: 01/01/2024  até  31/03/2024",
-              "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP) - Planilha - Versão 2024"})
-            EXPECT_NE(c.findText(p, QString::fromUtf8(texto)), nullptr) << texto << " na página " << p + 1;
+              "Sub", "Fonte", "Recurso", "Aplic.", "Cód.", "Classificação Econômica", "Inicial",
+              "Atualizada", "Empenhada", "Liquidada", "Paga",
+              "Período: 01/01/2024  até  31/03/2024",
+              "Despesas com Educação  -  (Layout de acordo com Quadro 3 - AUDESP) - Planilha - "
+              "Versão 2024"})
+            EXPECT_NE(c.findText(p, QString::fromUtf8(texto)), nullptr)
+                << texto << " na página " << p + 1;
         EXPECT_NE(c.findText(p, QStringLiteral("Página %1 de 2").arg(p + 1)), nullptr);
     }
     const RecordedItem* titulo = c.findText(0, "Despesas com Educação");
@@ -129,22 +136,27 @@ TEST_F(RelatorioQuadro3, SecoesEmPaginasPropriasComTotaisDosGrupos) {
     EXPECT_NEAR(c.findText(0, "Paga")->box.right(), kMargem + 257.2 + 20.3, 1e-6);
 
     using L = QStringList;
-    EXPECT_EQ(linha(c, 0, kTipicas), (L{kTipicas, "3.000,00", "3.000,00", "370,00", "100,00", "100,00"}));
-    EXPECT_EQ(linha(c, 0, "ENSINO FUNDAMENTAL"),
-              (L{"361", "ENSINO FUNDAMENTAL", "3.000,00", "3.000,00", "300,00", "100,00", "100,00"}));
+    EXPECT_EQ(linha(c, 0, kTipicas),
+              (L{kTipicas, "3.000,00", "3.000,00", "370,00", "100,00", "100,00"}));
+    EXPECT_EQ(linha(c, 0, "ENSINO FUNDAMENTAL"), (L{"361", "ENSINO FUNDAMENTAL", "3.000,00",
+                                                    "3.000,00", "300,00", "100,00", "100,00"}));
     EXPECT_EQ(linha(c, 0, "TRANSFERÊNCIAS E CONVÊNIOS ESTADUAIS"),
-              (L{"02", "TRANSFERÊNCIAS E CONVÊNIOS ESTADUAIS", "2.000,00", "2.000,00", "100,00", "100,00", "100,00"}));
-    EXPECT_EQ(linha(c, 0, "FUNDEB"), (L{"261", "000", "FUNDEB", "0,00", "0,00", "70,00", "0,00", "0,00"}));
-    EXPECT_EQ(linha(c, 0, "OUTROS SERVIÇOS DE TERCEIROS"),
-              (L{"12", "361", "01", "220", "000", "3.3.90.39.00", "-", "OUTROS SERVIÇOS DE TERCEIROS", "1.000,00",
-                 "1.000,00", "200,00", "0,00", "0,00"}));
+              (L{"02", "TRANSFERÊNCIAS E CONVÊNIOS ESTADUAIS", "2.000,00", "2.000,00", "100,00",
+                 "100,00", "100,00"}));
+    EXPECT_EQ(linha(c, 0, "FUNDEB"),
+              (L{"261", "000", "FUNDEB", "0,00", "0,00", "70,00", "0,00", "0,00"}));
+    EXPECT_EQ(
+        linha(c, 0, "OUTROS SERVIÇOS DE TERCEIROS"),
+        (L{"12", "361", "01", "220", "000", "3.3.90.39.00", "-", "OUTROS SERVIÇOS DE TERCEIROS",
+           "1.000,00", "1.000,00", "200,00", "0,00", "0,00"}));
     EXPECT_EQ(c.findText(0, kAtipicas), nullptr);
     EXPECT_EQ(c.findText(0, "TOTAL:"), nullptr);
     EXPECT_EQ(c.findText(0, "3.3.90.47.12"), nullptr);
 
     EXPECT_EQ(linha(c, 1, kAtipicas), (L{kAtipicas, "500,00", "500,00", "0,00", "0,00", "0,00"}));
     EXPECT_EQ(c.findText(1, kTipicas), nullptr);
-    EXPECT_EQ(linha(c, 1, "TOTAL:"), (L{"TOTAL:", "3.500,00", "3.500,00", "370,00", "100,00", "100,00"}));
+    EXPECT_EQ(linha(c, 1, "TOTAL:"),
+              (L{"TOTAL:", "3.500,00", "3.500,00", "370,00", "100,00", "100,00"}));
 
     // Captions and totals of the group headers bold, detail lines regular.
     EXPECT_TRUE(c.findText(0, kTipicas)->bold);
@@ -176,8 +188,9 @@ TEST_F(RelatorioQuadro3, LinhasAlternadasSombreadasAtravesDasSecoes) {
         EXPECT_NEAR(p1[0].right(), kMargem + 278.6, 1e-6);
         EXPECT_NEAR(p1[0].height(), 4.0, 1e-6);
     }
-    const auto cor = std::find_if(impressao.canvas().items(0).begin(), impressao.canvas().items(0).end(),
-                                  [](const RecordedItem& i) { return i.kind == report::ItemKind::Rect; });
+    const auto cor =
+        std::find_if(impressao.canvas().items(0).begin(), impressao.canvas().items(0).end(),
+                     [](const RecordedItem& i) { return i.kind == report::ItemKind::Rect; });
     EXPECT_EQ(cor->color, QColor(233, 233, 233));
 }
 
@@ -190,8 +203,10 @@ TEST_F(RelatorioQuadro3, SecaoSemLinhasNaoImprimeNemOTituloELinhaUnicaSemSombra)
 
     ASSERT_EQ(c.pageCount(), 1);
     EXPECT_EQ(c.findText(0, kTipicas), nullptr);
-    EXPECT_EQ(linha(c, 0, kAtipicas), (QStringList{kAtipicas, "0,50", "0,50", "0,00", "0,00", "0,00"}));
-    EXPECT_EQ(linha(c, 0, "TOTAL:"), (QStringList{"TOTAL:", "0,50", "0,50", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(linha(c, 0, kAtipicas),
+              (QStringList{kAtipicas, "0,50", "0,50", "0,00", "0,00", "0,00"}));
+    EXPECT_EQ(linha(c, 0, "TOTAL:"),
+              (QStringList{"TOTAL:", "0,50", "0,50", "0,00", "0,00", "0,00"}));
     EXPECT_NE(c.findText(0, "R$ 1000"), nullptr);
 
     // One detail line: plain on every print, not shaded by what the previous print left.
@@ -205,8 +220,8 @@ TEST_F(RelatorioQuadro3, PdfPelaLinhaDeComando) {
     quadro3Pequeno(instalacao);
     instalacao.fechaBanco();
     const std::string pdf = (instalacao.pasta() / "q3.pdf").string();
-    const auto r = fixtures::runCli({"quadro", "3", "--ini", instalacao.pasta().string(), "--trimestre", "1",
-                                     "--formato", "pdf", "--saida", pdf},
+    const auto r = fixtures::runCli({"quadro", "3", "--ini", instalacao.pasta().string(),
+                                     "--trimestre", "1", "--formato", "pdf", "--saida", pdf},
                                     {.unset = fixtures::displayVariables, .mergeError = true});
     EXPECT_EQ(r.status, 0) << r.out;
 
@@ -219,17 +234,22 @@ TEST_F(RelatorioQuadro3, PdfPelaLinhaDeComando) {
     ASSERT_NE(quebra, std::string::npos);
     const std::string p1 = texto.substr(0, quebra), p2 = texto.substr(quebra);
     for (const std::string& p : {p1, p2})
-        for (const char* esperado : {"Anexo III", "Despesas com Educação", "Classificação Econômica", "Empenhada",
-                                     "Liquidada", "Período: 01/01/2024", "Quadro 3 - AUDESP"})
+        for (const char* esperado :
+             {"Anexo III", "Despesas com Educação", "Classificação Econômica", "Empenhada",
+              "Liquidada", "Período: 01/01/2024", "Quadro 3 - AUDESP"})
             EXPECT_NE(p.find(esperado), std::string::npos) << esperado;
-    EXPECT_TRUE(std::regex_search(p1, std::regex("SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO +3\\.000,00 +3\\.000,00 +370,00 "
-                                                 "+100,00 +100,00")))
+    EXPECT_TRUE(std::regex_search(
+        p1, std::regex("SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO +3\\.000,00 +3\\.000,00 +370,00 "
+                       "+100,00 +100,00")))
         << p1;
-    EXPECT_TRUE(std::regex_search(p1, std::regex("12 +361 +01 +220 +000 +3\\.3\\.90\\.39\\.00 +- +OUTROS SERVIÇOS")))
+    EXPECT_TRUE(std::regex_search(
+        p1, std::regex("12 +361 +01 +220 +000 +3\\.3\\.90\\.39\\.00 +- +OUTROS SERVIÇOS")))
         << p1;
     EXPECT_NE(p1.find("Página 1 de 2"), std::string::npos);
     EXPECT_NE(p2.find("SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(p2, std::regex("TOTAL: +3\\.500,00 +3\\.500,00 +370,00 +100,00 +100,00"))) << p2;
+    EXPECT_TRUE(
+        std::regex_search(p2, std::regex("TOTAL: +3\\.500,00 +3\\.500,00 +370,00 +100,00 +100,00")))
+        << p2;
     EXPECT_NE(p2.find("Página 2 de 2"), std::string::npos);
 }
 

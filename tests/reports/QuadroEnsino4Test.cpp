@@ -7,8 +7,8 @@
 #include <cmath>
 #include <regex>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/uDm_QuadroEnsino4.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -26,8 +26,15 @@ Lancamento mov(const char* balco, int ie, const char* debit, const char* credi, 
                std::optional<std::string> vingrupo = {}) {
     std::optional<std::string> vincodigo;
     if (vingrupo) vincodigo = "000";
-    return {.balco = balco, .debit = debit, .credi = credi, .datae = {2024, 3, 10}, .ie = ie, .ug = ug,
-            .fongrupo = std::move(fongrupo), .vingrupo = std::move(vingrupo), .vincodigo = std::move(vincodigo),
+    return {.balco = balco,
+            .debit = debit,
+            .credi = credi,
+            .datae = {2024, 3, 10},
+            .ie = ie,
+            .ug = ug,
+            .fongrupo = std::move(fongrupo),
+            .vingrupo = std::move(vingrupo),
+            .vincodigo = std::move(vincodigo),
             .conta = std::move(conta)};
 }
 
@@ -44,11 +51,16 @@ void duasEntidades(test::Instalacao& instalacao, bool secaoBDaPrefeitura = true)
         fixtures::insertVinculo(tr, "261", "000", "FUNDEB");
         fixtures::insertFonte(tr, "01", "TESOURO");
         fixtures::insertFonte(tr, "92", "FUNDEB EXERC. ANTERIORES");
-        fixtures::insertContaBancaria(tr, {.conta = "10", .banco = "001", .agencia = "1234", .recur = "MOVIMENTO",
-                                           .vingrupo = "220", .vincodigo = "000"});
-        fixtures::insertContaBancaria(tr, {.conta = "30", .recur = "POUPANCA", .vingrupo = "220", .vincodigo = "000"});
-        fixtures::insertContaBancaria(tr, {.conta = "40", .ug = 2, .recur = "FUNDEB", .vingrupo = "261",
+        fixtures::insertContaBancaria(tr, {.conta = "10",
+                                           .banco = "001",
+                                           .agencia = "1234",
+                                           .recur = "MOVIMENTO",
+                                           .vingrupo = "220",
                                            .vincodigo = "000"});
+        fixtures::insertContaBancaria(
+            tr, {.conta = "30", .recur = "POUPANCA", .vingrupo = "220", .vincodigo = "000"});
+        fixtures::insertContaBancaria(
+            tr, {.conta = "40", .ug = 2, .recur = "FUNDEB", .vingrupo = "261", .vincodigo = "000"});
         tr.commit();
     }
     std::vector<Lancamento> lancamentos = {
@@ -61,13 +73,15 @@ void duasEntidades(test::Instalacao& instalacao, bool secaoBDaPrefeitura = true)
         mov("111110200", 10, "0", "100", 2, "40"),
         mov("821110200", 1, "0", "350", 2, {}, "92", "261"),
     };
-    if (secaoBDaPrefeitura) lancamentos.push_back(mov("821110100", 1, "0", "1750", 1, {}, "01", "220"));
+    if (secaoBDaPrefeitura)
+        lancamentos.push_back(mov("821110100", 1, "0", "1750", 1, {}, "01", "220"));
     for (const Lancamento& l : lancamentos) instalacao.lanca(l);
 }
 
 using ImpressaoQuadro4 = test::Impressao<TdmQuadroEnsino4>;
 
-std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const char* texto) {
+std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina,
+                                       const char* texto) {
     std::vector<const RecordedItem*> encontrados;
     for (const RecordedItem& item : canvas.items(pagina))
         if (item.kind == report::ItemKind::Text && item.text == QString::fromUtf8(texto))
@@ -75,7 +89,9 @@ std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina
     return encontrados;
 }
 
-bool tem(const RecordingCanvas& c, int pagina, const char* texto) { return !itens(c, pagina, texto).empty(); }
+bool tem(const RecordingCanvas& c, int pagina, const char* texto) {
+    return !itens(c, pagina, texto).empty();
+}
 
 class RelatorioQuadro4 : public ::testing::Test {
 protected:
@@ -95,12 +111,13 @@ TEST_F(RelatorioQuadro4, DuasEntidadesQuatroBlocosCadaUmNaSuaPagina) {
     const char* entidades[] = {"SECRETARIA DA EDUCAÇÃO", "AUTARQUIA DE ENSINO"};
     for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE("página " + std::to_string(p + 1));
-        for (const char* texto : {"Anexo IV", "Movimentação Financeira da Educação", "R$ 1", "Classificação Contábil",
-                                  "Domicílio Bancário", "Saldo Ex. Anterior", "Movimento até o Trimestre",
-                                  "Saldo Atual", "Código", "Banco", "Agência", "Conta", "Saldo D/", "Entradas",
-                                  "Saídas", "Valor D/", "Período: 01/01/2024  até  31/03/2024",
-                                  "Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - AUDESP) - "
-                                  "Planilha - Versão 2024"})
+        for (const char* texto :
+             {"Anexo IV", "Movimentação Financeira da Educação", "R$ 1", "Classificação Contábil",
+              "Domicílio Bancário", "Saldo Ex. Anterior", "Movimento até o Trimestre",
+              "Saldo Atual", "Código", "Banco", "Agência", "Conta", "Saldo D/", "Entradas",
+              "Saídas", "Valor D/", "Período: 01/01/2024  até  31/03/2024",
+              "Movimentação Financeira da Educação -  (Layout de acordo com Quadro 4 - AUDESP) - "
+              "Planilha - Versão 2024"})
             EXPECT_TRUE(tem(c, p, texto)) << texto;
         EXPECT_TRUE(tem(c, p, QStringLiteral("Página %1 de 4").arg(p + 1).toUtf8().constData()));
         EXPECT_TRUE(tem(c, p, secoes[p % 2]));
@@ -125,9 +142,9 @@ TEST_F(RelatorioQuadro4, DuasEntidadesQuatroBlocosCadaUmNaSuaPagina) {
     EXPECT_NEAR(total->box.left(), kMargem + 8.2, 1e-6);
     for (const char* valor : {"1.750,00", "300,00", "200,00", "1.850,00"}) {
         const auto achados = itens(c, 0, valor);
-        EXPECT_TRUE(std::any_of(achados.begin(), achados.end(),
-                                [&](const RecordedItem* i) { return std::abs(i->box.top() - total->box.top()) < 1e-6; }))
-            << valor;
+        EXPECT_TRUE(std::any_of(achados.begin(), achados.end(), [&](const RecordedItem* i) {
+            return std::abs(i->box.top() - total->box.top()) < 1e-6;
+        })) << valor;
     }
     EXPECT_TRUE(tem(c, 3, "350,00"));
 }
@@ -165,7 +182,8 @@ TEST_F(RelatorioQuadro4, CabecalhosPorSecao) {
         {3, "ÓRGÃOS DA ADMINISTRAÇÃO INDIRETA", false},
     };
     for (const Caso& caso : casos)
-        EXPECT_EQ(tem(c, caso.pagina, caso.texto), caso.aparece) << caso.texto << " na página " << caso.pagina + 1;
+        EXPECT_EQ(tem(c, caso.pagina, caso.texto), caso.aparece)
+            << caso.texto << " na página " << caso.pagina + 1;
 
     // The line group prints once in section B: as the caption at the left, not as a group header.
     const auto grupo = itens(c, 1, "DO EXERCÍCIO");
@@ -189,8 +207,12 @@ TEST_F(RelatorioQuadro4, TotaisComSinalESaldoZeroSemMarca) {
     duasEntidades(instalacao);
     {
         auto tr = instalacao.banco.connection().begin();
-        fixtures::insertContaBancaria(tr, {.conta = "50", .banco = "104", .agencia = "0001", .recur = "MOVIMENTO",
-                                           .vingrupo = "220", .vincodigo = "000"});
+        fixtures::insertContaBancaria(tr, {.conta = "50",
+                                           .banco = "104",
+                                           .agencia = "0001",
+                                           .recur = "MOVIMENTO",
+                                           .vingrupo = "220",
+                                           .vincodigo = "000"});
         tr.commit();
     }
     instalacao.lanca(mov("111110200", 1, "40", "0", 1, "50"));
@@ -198,23 +220,30 @@ TEST_F(RelatorioQuadro4, TotaisComSinalESaldoZeroSemMarca) {
     ImpressaoQuadro4 impressao(instalacao);
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
-    const auto naLinha = [](const RecordingCanvas& canvas, int pagina, const RecordedItem& item, double direita) {
-        return std::find_if(canvas.items(pagina).begin(), canvas.items(pagina).end(), [&](const RecordedItem& i) {
-            return i.kind == report::ItemKind::Text && std::abs(i.box.top() - item.box.top()) < 1e-6 &&
-                   std::abs(i.box.right() - direita) < 1e-6;
-        });
+    const auto naLinha = [](const RecordingCanvas& canvas, int pagina, const RecordedItem& item,
+                            double direita) {
+        return std::find_if(canvas.items(pagina).begin(), canvas.items(pagina).end(),
+                            [&](const RecordedItem& i) {
+                                return i.kind == report::ItemKind::Text &&
+                                       std::abs(i.box.top() - item.box.top()) < 1e-6 &&
+                                       std::abs(i.box.right() - direita) < 1e-6;
+                            });
     };
 
     // The authority's bank account: 80 opening, 100 out.
     auto negativo = itens(c, 2, "-20,00");
-    ASSERT_EQ(negativo.size(), 6u);  // the line; the totals of administration kind, entity, group, title, section
-    const auto linha = std::find_if(negativo.begin(), negativo.end(), [](const RecordedItem* i) { return !i->bold; });
+    ASSERT_EQ(negativo.size(),
+              6u);  // the line; the totals of administration kind, entity, group, title, section
+    const auto linha = std::find_if(negativo.begin(), negativo.end(),
+                                    [](const RecordedItem* i) { return !i->bold; });
     ASSERT_NE(linha, negativo.end());
     EXPECT_NEAR((*linha)->box.right(), kMargem + 243.7 + 24.1, 1e-6);
     const auto tipo = naLinha(c, 2, **linha, kMargem + 272.3);
     ASSERT_NE(tipo, c.items(2).end());
     EXPECT_EQ(tipo->text, "C");
-    EXPECT_EQ(std::count_if(negativo.begin(), negativo.end(), [](const RecordedItem* i) { return i->bold; }), 5);
+    EXPECT_EQ(std::count_if(negativo.begin(), negativo.end(),
+                            [](const RecordedItem* i) { return i->bold; }),
+              5);
     EXPECT_TRUE(itens(c, 2, "20,00").empty());
 
     // Account 50: 40 opening (debit), 40 out, 0,00 at the end with no mark beside it.
@@ -252,7 +281,7 @@ TEST_F(RelatorioQuadro4, ReimpressaoRecalculaEmMilReais) {
     const RecordingCanvas& c = impressao.canvas();
     EXPECT_EQ(impressao.modulo.cdsQ4.recordCount(), linhas);
     EXPECT_TRUE(tem(c, 0, "R$ 1000"));
-    EXPECT_TRUE(tem(c, 0, "1,75"));   // 1750 opening of the department's section A
+    EXPECT_TRUE(tem(c, 0, "1,75"));  // 1750 opening of the department's section A
     EXPECT_FALSE(tem(c, 0, "1.750,00"));
 }
 
@@ -271,9 +300,10 @@ TEST(QuadroPdf4, QuatroPaginasPelaLinhaDeComando) {
     duasEntidades(instalacao);
     instalacao.fechaBanco();
     const auto pdf = instalacao.pasta() / "q4.pdf";
-    const auto r = fixtures::runCli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1",
-                                     "--formato", "pdf", "--saida", pdf.string()},
-                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    const auto r =
+        fixtures::runCli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                          "--formato", "pdf", "--saida", pdf.string()},
+                         {.unset = fixtures::displayVariables, .mergeError = true});
     ASSERT_EQ(r.status, 0) << r.out;
 
     const auto info = fixtures::pdfInfo(pdf);
@@ -283,17 +313,20 @@ TEST(QuadroPdf4, QuatroPaginasPelaLinhaDeComando) {
     const auto p = paginas(fixtures::pdfToText(pdf));
     ASSERT_EQ(p.size(), 4u);
     const std::vector<std::vector<std::string>> esperados = {
-        {"A) MOVIMENTAÇÃO BANCÁRIA", "ÓRGÃOS DA ADMINISTRAÇÃO DIRETA", "CAIXA", "001", "1234", "MOVIMENTO",
-         "1.000,00", "1.100,00", "1.850,00"},
+        {"A) MOVIMENTAÇÃO BANCÁRIA", "ÓRGÃOS DA ADMINISTRAÇÃO DIRETA", "CAIXA", "001", "1234",
+         "MOVIMENTO", "1.000,00", "1.100,00", "1.850,00"},
         {"B) MOVIMENTAÇÃO POR FONTE DE RECURSOS", "DO EXERCÍCIO", "TESOURO", "1.750,00"},
-        {"A) MOVIMENTAÇÃO BANCÁRIA", "ÓRGÃOS DA ADMINISTRAÇÃO INDIRETA", "AUTARQUIA DE ENSINO", "-20,00"},
-        {"B) MOVIMENTAÇÃO POR FONTE DE RECURSOS", "DE EXERCÍCIOS ANTERIORES", "FUNDEB EXERC. ANTERIORES", "350,00"},
+        {"A) MOVIMENTAÇÃO BANCÁRIA", "ÓRGÃOS DA ADMINISTRAÇÃO INDIRETA", "AUTARQUIA DE ENSINO",
+         "-20,00"},
+        {"B) MOVIMENTAÇÃO POR FONTE DE RECURSOS", "DE EXERCÍCIOS ANTERIORES",
+         "FUNDEB EXERC. ANTERIORES", "350,00"},
     };
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE("página " + std::to_string(i + 1));
-        for (const std::string& texto : esperados[i]) EXPECT_NE(p[i].find(texto), std::string::npos) << texto;
-        for (const char* texto : {"Anexo IV", "Movimentação Financeira da Educação", "TOTAL:", "Período: 01/01/2024",
-                                  "Planilha - Versão 2024"})
+        for (const std::string& texto : esperados[i])
+            EXPECT_NE(p[i].find(texto), std::string::npos) << texto;
+        for (const char* texto : {"Anexo IV", "Movimentação Financeira da Educação",
+                                  "TOTAL:", "Período: 01/01/2024", "Planilha - Versão 2024"})
             EXPECT_NE(p[i].find(texto), std::string::npos) << texto;
         EXPECT_NE(p[i].find("Página " + std::to_string(i + 1) + " de 4"), std::string::npos);
     }

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/InstalacaoRelatorio.h"
 #include "core/ErroUsuario.h"
 #include "reports/uDm_QuadroEnsino51.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -23,13 +23,21 @@ constexpr double kMargem = 6.35;
 
 // Remaining FUNDEF balance of function 12 (debit on 89211...), by 31 January.
 Lancamento saldo(const char* debit) {
-    return {.balco = "892110100", .debit = debit, .datae = {2024, 1, 31}, .ie = 3, .vingrupo = "251",
+    return {.balco = "892110100",
+            .debit = debit,
+            .datae = {2024, 1, 31},
+            .ie = 3,
+            .vingrupo = "251",
             .cdfuncao = "12"};
 }
 
 // Financial income collected on a revenue of earmark group 253.
 Lancamento rendimento(const char* credi) {
-    return {.balco = "621200000", .codre = "13210011", .credi = credi, .fongrupo = "02", .vingrupo = "253",
+    return {.balco = "621200000",
+            .codre = "13210011",
+            .credi = credi,
+            .fongrupo = "02",
+            .vingrupo = "253",
             .vincodigo = "000"};
 }
 
@@ -37,8 +45,14 @@ Lancamento rendimento(const char* credi) {
 // and paid) of function 12, sub-function 361.
 Lancamento despesa(const char* balco, const char* valor, const char* fongrupo, const char* vingrupo,
                    const char* catec) {
-    Lancamento l{.balco = balco, .datae = {2024, 3, 20}, .fongrupo = fongrupo, .vingrupo = vingrupo,
-                 .vincodigo = "000", .cdfuncao = "12", .cdsubfuncao = "361", .cdcatec = catec};
+    Lancamento l{.balco = balco,
+                 .datae = {2024, 3, 20},
+                 .fongrupo = fongrupo,
+                 .vingrupo = vingrupo,
+                 .vincodigo = "000",
+                 .cdfuncao = "12",
+                 .cdsubfuncao = "361",
+                 .cdcatec = catec};
     (l.balco.starts_with("622") ? l.credi : l.debit) = valor;
     return l;
 }
@@ -79,7 +93,8 @@ std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, const QStr
     std::vector<const RecordedItem*> encontrados;
     for (int p = 0; p < canvas.pageCount(); ++p)
         for (const RecordedItem& item : canvas.items(p))
-            if (item.kind == report::ItemKind::Text && item.text == texto) encontrados.push_back(&item);
+            if (item.kind == report::ItemKind::Text && item.text == texto)
+                encontrados.push_back(&item);
     return encontrados;
 }
 
@@ -113,10 +128,12 @@ TEST_F(RelatorioQuadro51, RecursosAplicacaoESaldo) {
     ASSERT_EQ(c.pageCount(), 1);
 
     for (const char* texto :
-         {"Aplicações com Recursos do FUNDEF", "Saldo de Exercícios Anteriores", "Anexo V.1", "R$ 1",
-          "Período: 01/01/2024  até  31/03/2024", "DESPESAS COM RECURSOS DO FUNDEF", "Dotação Atualizada",
-          "(para o Exercício)", "Despesa Empenhada", "Despesa Liquidada", "Despesa Paga",
-          "Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores  -  (Layout de acordo com Quadro 5.1 - "
+         {"Aplicações com Recursos do FUNDEF", "Saldo de Exercícios Anteriores", "Anexo V.1",
+          "R$ 1", "Período: 01/01/2024  até  31/03/2024", "DESPESAS COM RECURSOS DO FUNDEF",
+          "Dotação Atualizada", "(para o Exercício)", "Despesa Empenhada", "Despesa Liquidada",
+          "Despesa Paga",
+          "Aplicação com Recursos do FUNDEF - Saldo de Exercícios Anteriores  -  (Layout de acordo "
+          "com Quadro 5.1 - "
           "AUDESP)"})
         EXPECT_NE(primeiro(c, texto), nullptr) << texto;
     EXPECT_EQ(itens(c, "(até o Período)").size(), 3u);
@@ -129,9 +146,10 @@ TEST_F(RelatorioQuadro51, RecursosAplicacaoESaldo) {
     const RecordedItem* recursos = primeiro(c, "RECEITAS DE EXERCÍCIOS ANTERIORES NÃO APLICADAS");
     ASSERT_NE(recursos, nullptr);
     double topo = recursos->box.top();
-    for (const auto& [titulo, valor] : {std::pair{"SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", "1.500,00"},
-                                        std::pair{"RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", "500,00"},
-                                        std::pair{"TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", "2.000,00"}}) {
+    for (const auto& [titulo, valor] :
+         {std::pair{"SALDO REMANESCENTE DE EXERCÍCIOS ANTERIORES", "1.500,00"},
+          std::pair{"RECEITA DE APLICAÇÕES FINANCEIRAS NO EXERCÍCIO", "500,00"},
+          std::pair{"TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", "2.000,00"}}) {
         const RecordedItem* linha = primeiro(c, titulo);
         ASSERT_NE(linha, nullptr) << titulo;
         EXPECT_TRUE(linha->bold);
@@ -238,7 +256,9 @@ TEST_F(RelatorioQuadro51, DiarioAtrasadoAvisaENaoImprime) {
         impressao.imprime({2024, 4, 30});
         ADD_FAILURE() << "sem erro";
     } catch (const core::ErroUsuario& e) {
-        EXPECT_STREQ(e.what(), "O diário só foi lançado até a data de 20/03/2024. Modifique a data final até 20/03/2024");
+        EXPECT_STREQ(e.what(),
+                     "O diário só foi lançado até a data de 20/03/2024. Modifique a data final até "
+                     "20/03/2024");
     }
     EXPECT_EQ(impressao.saida->impressoes(), 0);
     EXPECT_FALSE(impressao.modulo.cdsQ51A.active());
@@ -254,19 +274,22 @@ TEST_F(RelatorioQuadro51, PdfPelaLinhaDeComando) {
     instalacao.fechaBanco();
     const std::filesystem::path pdf = instalacao.pasta() / "q51.pdf";
 
-    const auto r = fixtures::runCli({"quadro", "5.1", "--ini", instalacao.pasta().string(), "--trimestre", "1",
-                                     "--formato", "pdf", "--saida", pdf.string()},
-                                    {.unset = fixtures::displayVariables, .mergeError = true});
+    const auto r =
+        fixtures::runCli({"quadro", "5.1", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                          "--formato", "pdf", "--saida", pdf.string()},
+                         {.unset = fixtures::displayVariables, .mergeError = true});
     ASSERT_EQ(r.status, 0) << r.out;
 
     const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
          {"PREFEITURA MUNICIPAL DE TESTE", "Anexo V.1", "Aplicações com Recursos do FUNDEF",
           "Saldo de Exercícios Anteriores", "Período: 01/01/2024", "31/03/2024",
-          "RECEITAS DE EXERCÍCIOS ANTERIORES NÃO APLICADAS", "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO",
-          "DESPESAS COM RECURSOS DO FUNDEF", "APLICAÇÃO NO EXERCÍCIO", "DEDUÇÕES", "DESPESAS LÍQUIDAS",
-          "(-) Outras Despesas com Inativos", "62,50 %", "SALDO PENDENTE DE APLICAÇÃO", "NOME CENTRO",
-          "Layout de acordo com Quadro 5.1 - AUDESP) - Planilha - Versão 2024", "Página 1 de 1"})
+          "RECEITAS DE EXERCÍCIOS ANTERIORES NÃO APLICADAS",
+          "TOTAL DAS RECEITAS A APLICAR NO EXERCÍCIO", "DESPESAS COM RECURSOS DO FUNDEF",
+          "APLICAÇÃO NO EXERCÍCIO", "DEDUÇÕES", "DESPESAS LÍQUIDAS",
+          "(-) Outras Despesas com Inativos", "62,50 %", "SALDO PENDENTE DE APLICAÇÃO",
+          "NOME CENTRO", "Layout de acordo com Quadro 5.1 - AUDESP) - Planilha - Versão 2024",
+          "Página 1 de 1"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado;
     EXPECT_EQ(texto.find("NOME ESQUERDA"), std::string::npos);
     // The line 1 TOTAL reads across: appropriation, then each amount with its percentage.

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino5.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -25,17 +25,30 @@ constexpr double kMargem = 6.35;
 constexpr double kEsqB = 151.9;  // left edge of the retention sub-report
 
 Lancamento receita(const char* balco, const char* codre, const char* debit, const char* credi,
-                   const char* ving = "261", const char* vinc = "000", db::Date datae = {2024, 2, 10}) {
-    return {.balco = balco, .codre = codre, .debit = debit, .credi = credi, .datae = datae,
-            .fongrupo = "02", .vingrupo = ving, .vincodigo = vinc};
+                   const char* ving = "261", const char* vinc = "000",
+                   db::Date datae = {2024, 2, 10}) {
+    return {.balco = balco,
+            .codre = codre,
+            .debit = debit,
+            .credi = credi,
+            .datae = datae,
+            .fongrupo = "02",
+            .vingrupo = ving,
+            .vincodigo = vinc};
 }
 
 // Expense of function 12 on budget line 1: appropriation (5221...) debited, payment
 // (622130400, also committed and liquidated) credited.
 Lancamento despesa(const char* balco, const char* valor, const char* catec, const char* ving,
                    const char* vinc = "000", const char* subfuncao = "361") {
-    Lancamento l{.balco = balco, .fongrupo = "02", .vingrupo = ving, .vincodigo = vinc, .cdfuncao = "12",
-                 .cdsubfuncao = subfuncao, .cdcatec = catec, .fichaDes = 1};
+    Lancamento l{.balco = balco,
+                 .fongrupo = "02",
+                 .vingrupo = ving,
+                 .vincodigo = vinc,
+                 .cdfuncao = "12",
+                 .cdsubfuncao = subfuncao,
+                 .cdcatec = catec,
+                 .fichaDes = 1};
     (l.balco.starts_with("622") ? l.credi : l.debit) = valor;
     return l;
 }
@@ -71,7 +84,8 @@ struct Item {
     int pagina;
     const RecordedItem* item;
     bool abaixoDe(const Item& outro) const {
-        return pagina > outro.pagina || (pagina == outro.pagina && item->box.top() > outro.item->box.top());
+        return pagina > outro.pagina ||
+               (pagina == outro.pagina && item->box.top() > outro.item->box.top());
     }
 };
 
@@ -93,11 +107,15 @@ Item unico(const RecordingCanvas& canvas, const char* texto) {
 // The text `texto` drawn on the same line as `linha`.
 const RecordedItem* naLinha(const RecordingCanvas& canvas, const Item& linha, const char* texto) {
     for (const RecordedItem& i : canvas.items(linha.pagina))
-        if (i.text == QString::fromUtf8(texto) && std::abs(i.box.top() - linha.item->box.top()) < 0.5) return &i;
+        if (i.text == QString::fromUtf8(texto) &&
+            std::abs(i.box.top() - linha.item->box.top()) < 0.5)
+            return &i;
     return nullptr;
 }
 
-bool naEsquerda(const Item& i, double esquerda) { return std::abs(i.item->box.left() - (kMargem + esquerda)) < 1e-6; }
+bool naEsquerda(const Item& i, double esquerda) {
+    return std::abs(i.item->box.left() - (kMargem + esquerda)) < 1e-6;
+}
 
 class RelatorioQuadro5 : public ::testing::Test {
 protected:
@@ -111,9 +129,10 @@ TEST_F(RelatorioQuadro5, ReceitasEResultadoLadoALadoSobreADespesa) {
     ASSERT_TRUE(impressao.imprime());
     const RecordingCanvas& c = impressao.canvas();
     ASSERT_GE(c.pageCount(), 1);
-    for (const char* texto : {"Aplicações com Recursos do FUNDEB", "Anexo V", "R$ 1",
-                              "Período: 01/01/2024  até  31/03/2024",
-                              "Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - AUDESP)"})
+    for (const char* texto :
+         {"Aplicações com Recursos do FUNDEB", "Anexo V", "R$ 1",
+          "Período: 01/01/2024  até  31/03/2024",
+          "Aplicação com Recursos do FUNDEB  -  (Layout de acordo com Quadro 5 - AUDESP)"})
         EXPECT_NE(c.findText(0, QString::fromUtf8(texto)), nullptr) << texto;
 
     // Part A: both groups with their captions; the receipt total only under the receipts.
@@ -143,7 +162,8 @@ TEST_F(RelatorioQuadro5, ReceitasEResultadoLadoALadoSobreADespesa) {
     const double topo = diferencas.item->box.top();
     for (const RecordedItem& i : c.items(diferencas.pagina)) {
         const bool linhaDaDiferenca = i.box.top() > topo + 1.0 && i.box.top() < topo + 14.0;
-        if (i.kind == report::ItemKind::Text && linhaDaDiferenca && i.box.left() > kMargem + kEsqB) {
+        if (i.kind == report::ItemKind::Text && linhaDaDiferenca &&
+            i.box.left() > kMargem + kEsqB) {
             EXPECT_TRUE(naEsquerda({0, &i}, kEsqB + 61.1)) << i.text.toStdString();
         }
     }
@@ -191,7 +211,8 @@ TEST_F(RelatorioQuadro5, GruposSubgruposDotacaoENotas) {
     const std::pair<Item, const char*> semSubgrupo[] = {{totais, "TOTAL(mín. 90%)**"},
                                                         {liquidas, "TOTAL (mín. 90%)**"}};
     for (const auto& [grupo, primeiraLinha] : semSubgrupo)
-        EXPECT_NEAR(unico(c, primeiraLinha).item->box.top() - grupo.item->box.top(), 5.8 - 0.5 + 0.35, 1e-6)
+        EXPECT_NEAR(unico(c, primeiraLinha).item->box.top() - grupo.item->box.top(),
+                    5.8 - 0.5 + 0.35, 1e-6)
             << primeiraLinha;
     EXPECT_EQ(itens(c, "(-) Desp.c/ Aposent. (3.1.90.01.00)").size(), 3u);
 
@@ -200,7 +221,8 @@ TEST_F(RelatorioQuadro5, GruposSubgruposDotacaoENotas) {
     int naColunaDotacao = 0;
     for (int p = 0; p < c.pageCount(); ++p)
         for (const RecordedItem& i : c.items(p))
-            if (i.kind == report::ItemKind::Text && !i.bold && std::abs(i.box.left() - (kMargem + 93.4)) < 1e-6)
+            if (i.kind == report::ItemKind::Text && !i.bold &&
+                std::abs(i.box.left() - (kMargem + 93.4)) < 1e-6)
                 ++naColunaDotacao;
     EXPECT_EQ(naColunaDotacao, 4);
     const auto dotacao = itens(c, "1.000,00");
@@ -214,12 +236,14 @@ TEST_F(RelatorioQuadro5, GruposSubgruposDotacaoENotas) {
     EXPECT_NE(naLinha(c, aposentadoria, "1,55 %"), nullptr);  // of 3,234.50 without VAAR
 
     // The two footnotes once, after the net lines, citing Law 14.113/2020.
-    const Item nota1 = unico(c,
-                             "*No percentual de aplicação dos profissionais da educação não são considerados os "
-                             "valores relativos ao VAAR, conforme Art. 26 da Lei 14.113/2020");
-    const Item nota2 = unico(c,
-                             "**No percentual de aplicação dos recursos do FUNDEB são considerados os valores "
-                             "relativos à Complementação da União, conforme § 3º do Art. 25 da Lei 14.113/2020");
+    const Item nota1 =
+        unico(c,
+              "*No percentual de aplicação dos profissionais da educação não são considerados os "
+              "valores relativos ao VAAR, conforme Art. 26 da Lei 14.113/2020");
+    const Item nota2 =
+        unico(c,
+              "**No percentual de aplicação dos recursos do FUNDEB são considerados os valores "
+              "relativos à Complementação da União, conforme § 3º do Art. 25 da Lei 14.113/2020");
     EXPECT_TRUE(nota1.abaixoDe(outras.back()) && nota2.abaixoDe(nota1));
     EXPECT_TRUE(naEsquerda(nota1, 10.8));
     EXPECT_EQ(nota1.item->family, "Arial");
@@ -241,13 +265,15 @@ TEST_F(RelatorioQuadro5, ComplementacaoVAATNoResumo) {
         const RecordingCanvas& c = impressao.canvas();
         EXPECT_EQ(impressao.modulo.VaatArrecadado(), caso.arrecadado);
 
-        const Item capital = unico(c,
-                                   "Recursos recebidos a título de Complementação da União VAAT - Aplicação "
-                                   "em Despesas de Capital - art. 27 Lei 14.113/2020");
-        const Item infantil = unico(c,
-                                    "Recursos recebidos a título de Complementação da União VAAT - Aplicação "
-                                    "em Educação Infantil - art. 28 caput e art. 28, parágrafo único, da Lei "
-                                    "14.113/2020");
+        const Item capital =
+            unico(c,
+                  "Recursos recebidos a título de Complementação da União VAAT - Aplicação "
+                  "em Despesas de Capital - art. 27 Lei 14.113/2020");
+        const Item infantil =
+            unico(c,
+                  "Recursos recebidos a título de Complementação da União VAAT - Aplicação "
+                  "em Educação Infantil - art. 28 caput e art. 28, parágrafo único, da Lei "
+                  "14.113/2020");
         EXPECT_TRUE(infantil.abaixoDe(capital));
         const Item rotulo = unico(c, "Total da Complementação da União VAAT arrecadado");
         const RecordedItem* valor = naLinha(c, rotulo, caso.arrecadado);
@@ -263,7 +289,9 @@ TEST_F(RelatorioQuadro5, ComplementacaoVAATNoResumo) {
         EXPECT_TRUE(naEsquerda(linhaD, 37.6));
         EXPECT_EQ(itens(c, "32,40 %").size(), caso.percentuais ? 6u : 0u);
         const auto pagos = itens(c, "400,00");
-        EXPECT_EQ(std::count_if(pagos.begin(), pagos.end(), [&](const Item& i) { return i.abaixoDe(capital); }), 6);
+        EXPECT_EQ(std::count_if(pagos.begin(), pagos.end(),
+                                [&](const Item& i) { return i.abaixoDe(capital); }),
+                  6);
 
         // Signatures below part E.
         const Item nome = unico(c, "NOME ESQUERDA");
@@ -289,13 +317,31 @@ TEST_F(RelatorioQuadro5, PdfDoModuloDaLista) {
     core::definirDm(nullptr);
 
     const std::string texto = fixtures::pdfToText(pdf);
-    for (const char* esperado :
-         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo V", "Aplicações com Recursos do FUNDEB", "Período: 01/01/2024",
-          "RECEITAS DO FUNDEB", "Total da Receita", "3.234,50", "RETENÇÕES AO FUNDEB", "Retido até Período",
-          "Recebido - Retido: (GANHO)", "2.934,50", "DESPESAS COM RECURSOS DO FUNDEB", "Dotação Atualizada",
-          "DESPESAS TOTAIS", "TOTAL(mín. 90%)**", "DEDUÇÕES", "DESPESAS LÍQUIDAS", "Art. 26 da Lei 14.113/2020",
-          "Art. 25 da Lei 14.113/2020", "Total da Complementação da União VAAT arrecadado", "1.234,50", "32,40 %",
-          "NOME CENTRO", "Layout de acordo com Quadro 5 - AUDESP) - Planilha - Versão 2024", "Página 1 de"})
+    for (const char* esperado : {"PREFEITURA MUNICIPAL DE TESTE",
+                                 "Anexo V",
+                                 "Aplicações com Recursos do FUNDEB",
+                                 "Período: 01/01/2024",
+                                 "RECEITAS DO FUNDEB",
+                                 "Total da Receita",
+                                 "3.234,50",
+                                 "RETENÇÕES AO FUNDEB",
+                                 "Retido até Período",
+                                 "Recebido - Retido: (GANHO)",
+                                 "2.934,50",
+                                 "DESPESAS COM RECURSOS DO FUNDEB",
+                                 "Dotação Atualizada",
+                                 "DESPESAS TOTAIS",
+                                 "TOTAL(mín. 90%)**",
+                                 "DEDUÇÕES",
+                                 "DESPESAS LÍQUIDAS",
+                                 "Art. 26 da Lei 14.113/2020",
+                                 "Art. 25 da Lei 14.113/2020",
+                                 "Total da Complementação da União VAAT arrecadado",
+                                 "1.234,50",
+                                 "32,40 %",
+                                 "NOME CENTRO",
+                                 "Layout de acordo com Quadro 5 - AUDESP) - Planilha - Versão 2024",
+                                 "Página 1 de"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     EXPECT_EQ(texto.find("14.133"), std::string::npos);
     EXPECT_EQ(texto.find("NOME ESQUERDA"), std::string::npos);

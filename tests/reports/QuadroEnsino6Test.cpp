@@ -8,9 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino6.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -20,8 +20,8 @@ using report::RecordedItem;
 using report::RecordingCanvas;
 
 // An expense entry of function 12, classified in the ledger itself, on 20/03/2024.
-fixtures::Lancamento despesa(const char* balco, const char* valor, const char* subfuncao, const char* vingrupo,
-                             const char* catec) {
+fixtures::Lancamento despesa(const char* balco, const char* valor, const char* subfuncao,
+                             const char* vingrupo, const char* catec) {
     fixtures::Lancamento l;
     l.balco = balco;
     (l.balco.starts_with("622") ? l.credi : l.debit) = valor;
@@ -69,7 +69,8 @@ constexpr double kMargem = 6.35;
 std::vector<const RecordedItem*> itens(const RecordingCanvas& c, int pagina, const char* texto) {
     std::vector<const RecordedItem*> encontrados;
     for (const RecordedItem& item : c.items(pagina))
-        if (item.kind == report::ItemKind::Text && item.text == QString::fromUtf8(texto)) encontrados.push_back(&item);
+        if (item.kind == report::ItemKind::Text && item.text == QString::fromUtf8(texto))
+            encontrados.push_back(&item);
     return encontrados;
 }
 
@@ -77,16 +78,19 @@ std::vector<const RecordedItem*> itens(const RecordingCanvas& c, int pagina, con
 QStringList linha(const RecordingCanvas& c, int pagina, const RecordedItem* ancora) {
     std::vector<const RecordedItem*> naLinha;
     for (const RecordedItem& item : c.items(pagina))
-        if (item.kind == report::ItemKind::Text && std::abs(item.box.top() - ancora->box.top()) < 1e-6)
+        if (item.kind == report::ItemKind::Text &&
+            std::abs(item.box.top() - ancora->box.top()) < 1e-6)
             naLinha.push_back(&item);
-    std::sort(naLinha.begin(), naLinha.end(), [](auto* a, auto* b) { return a->box.left() < b->box.left(); });
+    std::sort(naLinha.begin(), naLinha.end(),
+              [](auto* a, auto* b) { return a->box.left() < b->box.left(); });
     QStringList textos;
     for (const RecordedItem* item : naLinha) textos << item->text;
     return textos;
 }
 
 // The first item reading `texto` below `abaixoDe` (a top on the page).
-const RecordedItem* abaixo(const RecordingCanvas& c, int pagina, const char* texto, double abaixoDe) {
+const RecordedItem* abaixo(const RecordingCanvas& c, int pagina, const char* texto,
+                           double abaixoDe) {
     for (const RecordedItem* item : itens(c, pagina, texto))
         if (item->box.top() > abaixoDe + 1e-6) return item;
     return nullptr;
@@ -108,12 +112,13 @@ TEST_F(RelatorioQuadro6, CabecalhoEPartesAEBLadoALado) {
 
     ASSERT_EQ(c.pageCount(), 1);
     for (const char* texto :
-         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VI", "Aplicação dos Recursos Próprios em Ensino", "R$ 1",
-          "Período: 01/01/2024  até  31/03/2024", "Página 1 de 1", "RECEITAS DE IMPOSTOS", "Previsão Atualizada",
-          "Arrecadação", "até o Período", "APLICAÇÃO MÍNIMA CONSTITUCIONAL", "TOTAL (25%)",
-          "DESPESAS PRÓPRIAS EM EDUCAÇÃO", "Dotação Atualizada", "(para o Exercício)", "Despesa Empenhada",
-          "Despesa Liquidada", "Despesa Paga",
-          "Aplicação dos Recursos Próprios em Ensino  -  (Layout de acordo com Quadro 6 - AUDESP) - Planilha - "
+         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VI", "Aplicação dos Recursos Próprios em Ensino",
+          "R$ 1", "Período: 01/01/2024  até  31/03/2024", "Página 1 de 1", "RECEITAS DE IMPOSTOS",
+          "Previsão Atualizada", "Arrecadação", "até o Período", "APLICAÇÃO MÍNIMA CONSTITUCIONAL",
+          "TOTAL (25%)", "DESPESAS PRÓPRIAS EM EDUCAÇÃO", "Dotação Atualizada",
+          "(para o Exercício)", "Despesa Empenhada", "Despesa Liquidada", "Despesa Paga",
+          "Aplicação dos Recursos Próprios em Ensino  -  (Layout de acordo com Quadro 6 - AUDESP) "
+          "- Planilha - "
           "Versão 2024"})
         EXPECT_NE(c.findText(0, QString::fromUtf8(texto)), nullptr) << texto;
     EXPECT_EQ(itens(c, 0, "(até o Período)").size(), 3u);
@@ -141,7 +146,8 @@ TEST_F(RelatorioQuadro6, CabecalhoEPartesAEBLadoALado) {
     EXPECT_GT(subtotal->box.top(), c.findText(0, "Transferências do Estado")->box.top());
     EXPECT_LT(subtotal->box.top(), retencao->box.top());
     EXPECT_EQ(linha(c, 0, subtotal), (QStringList{"Subtotal", "1.234.567,89", "1.000.000,00"}));
-    EXPECT_EQ(linha(c, 0, retencao), (QStringList{"Retenções ao FUNDEB", "200.000,00", "50.000,00"}));
+    EXPECT_EQ(linha(c, 0, retencao),
+              (QStringList{"Retenções ao FUNDEB", "200.000,00", "50.000,00"}));
     EXPECT_EQ(linha(c, 0, c.findText(0, "Receitas Líquidas")),
               (QStringList{"Receitas Líquidas", "1.034.567,89", "950.000,00"}));
     EXPECT_EQ(c.findText(0, "-200.000,00"), nullptr);
@@ -172,25 +178,38 @@ TEST_F(RelatorioQuadro6, GruposDaTabelaComTotaisESemDotacaoNasDeducoes) {
         QStringList textos;
     };
     const Caso casos[] = {
-        {"TOTAL", totais->box.top(),
-         {"TOTAL", "202.800,00", "16,42 %", "51.000,00", "5,10 %", "50.100,00", "5,01 %", "50.100,00", "5,01 %"}},
-        {"EDUCAÇÃO INFANTIL", totais->box.top(),
-         {"EDUCAÇÃO INFANTIL", "800,00", "0,06 %", "400,00", "0,04 %", "100,00", "0,01 %", "100,00", "0,01 %"}},
-        {"RETENÇÃO AO FUNDEB", totais->box.top(),
-         {"RETENÇÃO AO FUNDEB", "200.000,00", "16,20 %", "50.000,00", "5,00 %", "50.000,00", "5,00 %", "50.000,00",
-          "5,00 %"}},
+        {"TOTAL",
+         totais->box.top(),
+         {"TOTAL", "202.800,00", "16,42 %", "51.000,00", "5,10 %", "50.100,00", "5,01 %",
+          "50.100,00", "5,01 %"}},
+        {"EDUCAÇÃO INFANTIL",
+         totais->box.top(),
+         {"EDUCAÇÃO INFANTIL", "800,00", "0,06 %", "400,00", "0,04 %", "100,00", "0,01 %", "100,00",
+          "0,01 %"}},
+        {"RETENÇÃO AO FUNDEB",
+         totais->box.top(),
+         {"RETENÇÃO AO FUNDEB", "200.000,00", "16,20 %", "50.000,00", "5,00 %", "50.000,00",
+          "5,00 %", "50.000,00", "5,00 %"}},
         // Deductions and net lines: no appropriation, in the lines or in the totals.
-        {"TOTAL", deducoes->box.top(), {"TOTAL", "0,00", "0,00 %", "0,00", "0,00 %", "0,00", "0,00 %"}},
-        {"ENSINO INFANTIL", deducoes->box.top(), {"ENSINO INFANTIL", "0,00", "0,00 %", "0,00", "0,00 %", "0,00", "0,00 %"}},
-        {"TOTAL", liquidas->box.top(),
+        {"TOTAL",
+         deducoes->box.top(),
+         {"TOTAL", "0,00", "0,00 %", "0,00", "0,00 %", "0,00", "0,00 %"}},
+        {"ENSINO INFANTIL",
+         deducoes->box.top(),
+         {"ENSINO INFANTIL", "0,00", "0,00 %", "0,00", "0,00 %", "0,00", "0,00 %"}},
+        {"TOTAL",
+         liquidas->box.top(),
          {"TOTAL", "51.000,00", "5,10 %", "50.100,00", "5,01 %", "50.100,00", "5,01 %"}},
-        {"ENSINO FUNDAMENTAL", liquidas->box.top(), {"ENSINO FUNDAMENTAL", "600,00", "0,06 %", "0,00", "0,00 %", "0,00",
-                                                     "0,00 %"}},
+        {"ENSINO FUNDAMENTAL",
+         liquidas->box.top(),
+         {"ENSINO FUNDAMENTAL", "600,00", "0,06 %", "0,00", "0,00 %", "0,00", "0,00 %"}},
     };
     for (const Caso& caso : casos) {
         const RecordedItem* ancora = abaixo(c, 0, caso.ancora, caso.abaixoDe);
         ASSERT_NE(ancora, nullptr) << caso.ancora;
-        EXPECT_EQ(linha(c, 0, ancora).join(" | ").toStdString(), caso.textos.join(" | ").toStdString()) << caso.ancora << " abaixo de " << caso.abaixoDe;
+        EXPECT_EQ(linha(c, 0, ancora).join(" | ").toStdString(),
+                  caso.textos.join(" | ").toStdString())
+            << caso.ancora << " abaixo de " << caso.abaixoDe;
     }
 
     // The deduction sub-groups print their headings (bold); the financial-income lines also
@@ -201,7 +220,8 @@ TEST_F(RelatorioQuadro6, GruposDaTabelaComTotaisESemDotacaoNasDeducoes) {
         EXPECT_TRUE(achados.front()->bold);
     }
     const auto fundamental = itens(c, 0, "ENSINO FUNDAMENTAL");
-    EXPECT_EQ(std::count_if(fundamental.begin(), fundamental.end(), [](auto* i) { return i->bold; }), 1);
+    EXPECT_EQ(
+        std::count_if(fundamental.begin(), fundamental.end(), [](auto* i) { return i->bold; }), 1);
     EXPECT_EQ(fundamental.size(), 3u);
     EXPECT_EQ(itens(c, 0, "(-) Ganhos de Aplicações Financeiras").size(), 2u);
     EXPECT_EQ(itens(c, 0, "EDUCAÇÃO INFANTIL").size(), 2u);
@@ -218,7 +238,9 @@ TEST_F(RelatorioQuadro6, FaixaDeAssinaturasSoComAssinaturaVisivel) {
         {"sem arquivo de assinaturas", {}, false, {}},
         {"linha sem lado marcado", {{.empresa = "1"}}, false, {}},
         {"só o centro", {{.empresa = "1", .centro = true}}, true, {"NOME CENTRO"}},
-        {"esquerda e direita", {{.empresa = "1", .esquerda = true, .direita = true}}, true,
+        {"esquerda e direita",
+         {{.empresa = "1", .esquerda = true, .direita = true}},
+         true,
          {"NOME ESQUERDA", "NOME DIREITA"}},
     };
     for (const Caso& caso : casos) {
@@ -237,7 +259,8 @@ TEST_F(RelatorioQuadro6, FaixaDeAssinaturasSoComAssinaturaVisivel) {
             for (const char* nome : {"NOME ESQUERDA", "NOME CENTRO", "NOME DIREITA"})
                 assinaturas += static_cast<int>(itens(c, p, nome).size());
         EXPECT_EQ(assinaturas, static_cast<int>(caso.nomes.size()));
-        for (const char* nome : caso.nomes) EXPECT_NE(c.findText(c.pageCount() - 1, nome), nullptr) << nome;
+        for (const char* nome : caso.nomes)
+            EXPECT_NE(c.findText(c.pageCount() - 1, nome), nullptr) << nome;
     }
 }
 
@@ -282,11 +305,11 @@ TEST_F(RelatorioQuadro6, PdfDoModuloDaLista) {
 
     const std::string texto = fixtures::pdfToText(pdf);
     for (const char* esperado :
-         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VI", "Aplicação dos Recursos Próprios em Ensino", "R$ 1",
-          "Período: 01/01/2024", "RECEITAS DE IMPOSTOS", "APLICAÇÃO MÍNIMA CONSTITUCIONAL",
-          "TOTAL (25%)", "DESPESAS PRÓPRIAS EM EDUCAÇÃO", "DESPESAS TOTAIS", "DEDUÇÕES", "DESPESAS LÍQUIDAS",
-          "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "Planilha - Versão 2024", "Página 1 de 1",
-          "NOME CENTRO", "CARGO CENTRO"})
+         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VI", "Aplicação dos Recursos Próprios em Ensino",
+          "R$ 1", "Período: 01/01/2024", "RECEITAS DE IMPOSTOS", "APLICAÇÃO MÍNIMA CONSTITUCIONAL",
+          "TOTAL (25%)", "DESPESAS PRÓPRIAS EM EDUCAÇÃO", "DESPESAS TOTAIS", "DEDUÇÕES",
+          "DESPESAS LÍQUIDAS", "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "Planilha - Versão 2024",
+          "Página 1 de 1", "NOME CENTRO", "CARGO CENTRO"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
     // Parts A and B share their lines; each table line keeps its figures on one line.
     const std::string cabecas = linhaCom(texto, "RECEITAS DE IMPOSTOS");

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino8.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro8.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -28,8 +28,11 @@ protected:
     RelatorioQuadro8() {
         // Revenue 1.000.000,00 (Quadro 1's line 50) and transfers of 260.000,00: 26 %.
         instalacao.quadroPequeno();
-        instalacao.lanca({.balco = "899110201", .credi = "260000.00", .datae = {2024, 3, 10},
-                          .fongrupo = "01", .vingrupo = "220"});
+        instalacao.lanca({.balco = "899110201",
+                          .credi = "260000.00",
+                          .datae = {2024, 3, 10},
+                          .fongrupo = "01",
+                          .vingrupo = "220"});
         instalacao.assinaturas({{"1", false, true, false}});
     }
 
@@ -46,8 +49,9 @@ TEST_F(RelatorioQuadro8, QuatroLinhasNumaPaginaRetrato) {
     ASSERT_EQ(c.pageCount(), 1);
     EXPECT_FALSE(c.page().landscape());
     EXPECT_DOUBLE_EQ(c.page().paperWidth, 210.0);
-    for (const char* texto : {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VIII", "R$ 1", "Ensino Exercício:",
-                              "Período: 01/01/2024  até  31/03/2024", "Cálculo Estimado do Repasse Decendial no Trimestre ",
+    for (const char* texto : {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VIII", "R$ 1",
+                              "Ensino Exercício:", "Período: 01/01/2024  até  31/03/2024",
+                              "Cálculo Estimado do Repasse Decendial no Trimestre ",
                               " - Planilha - Versão 2024", "Página 1 de 1", "NOME CENTRO"})
         EXPECT_NE(c.findText(0, QString::fromUtf8(texto)), nullptr) << texto;
     EXPECT_EQ(c.findText(0, "NOME ESQUERDA"), nullptr);
@@ -121,11 +125,11 @@ TEST_F(RelatorioQuadro8, PdfDoModuloDaLista) {
 
     const std::string texto = fixtures::pdfToText(pdf);
     EXPECT_EQ(texto.find('\f'), texto.rfind('\f')) << "uma página só";
-    for (const char* esperado : {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VIII", kTitulo, "R$ 1",
-                                 "Período: 01/01/2024", "Valor da Receita Arrecadada", "1.000.000,00",
-                                 "VALOR DOS REPASSES", "260.000,00", "PERCENTUAL DE REPASSE", "26,00 %",
-                                 "REPASSE ATENDEU O INDICE DE 25%", "Planilha - Versão 2024", "Página 1 de 1",
-                                 "NOME CENTRO"})
+    for (const char* esperado :
+         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo VIII", kTitulo, "R$ 1", "Período: 01/01/2024",
+          "Valor da Receita Arrecadada", "1.000.000,00", "VALOR DOS REPASSES", "260.000,00",
+          "PERCENTUAL DE REPASSE", "26,00 %", "REPASSE ATENDEU O INDICE DE 25%",
+          "Planilha - Versão 2024", "Página 1 de 1", "NOME CENTRO"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
 }
 

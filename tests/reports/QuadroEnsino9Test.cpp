@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/InstalacaoRelatorio.h"
 #include "reports/Modulos.h"
 #include "reports/uDm_QuadroEnsino9.h"
 #include "statements/UClasseEnsinoQuadro9.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -47,9 +47,10 @@ const LinhaA kLinhasA[] = {
     {16, "FUNDEB", "Complementação União - VAAR - Principal (VII)", "6.000,00"},
     {17, "FUNDEB", "Compl. União - VAAR - Rend. Aplic. Financ. (VIII)", "7.000,00"},
     {18, "FUNDEB", "Total do FUNDEB", "128.000,00"},
-    {20, "LEI Nº 14.113, DE 25/12/2020", "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI)", "80.500,00"},
-    {21, "LEI Nº 14.113, DE 25/12/2020", "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI)",
-     "103.500,00"},
+    {20, "LEI Nº 14.113, DE 25/12/2020", "Magistério - art.26 - mínimo 70% (I+II+III+IV+V+VI)",
+     "80.500,00"},
+    {21, "LEI Nº 14.113, DE 25/12/2020",
+     "Aplicação total - art.25, §3º - mínima de 90% (I+II+III+IV+V+VI)", "103.500,00"},
     {30, "FUNDEF", "Saldo de Exer.Anteriores", "900,00"},
     {31, "FUNDEF", "Aplicações Financeiras", "100,00"},
     {32, "FUNDEF", "Total do FUNDEF", "1.000,00"},
@@ -66,12 +67,19 @@ struct LinhaB {
     int ordem;
     const char* grupo;
     const char* titulo;
-    double valores[6];  // EMPENHADO, EMPENHADO_PER, LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER; -1: empty
+    double valores
+        [6];  // EMPENHADO, EMPENHADO_PER, LIQUIDADO, LIQUIDADO_PER, PAGO, PAGO_PER; -1: empty
 };
 
 const LinhaB kLinhasB[] = {
-    {1, "Recursos Próprios - Ed. Básica", "Recursos Próprios - Ed. Básica", {270000, 27, 260000, 26, 250000, 25}},
-    {2, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)", {90000, 75, 88000, 73.33, 87000, 72.5}},
+    {1,
+     "Recursos Próprios - Ed. Básica",
+     "Recursos Próprios - Ed. Básica",
+     {270000, 27, 260000, 26, 250000, 25}},
+    {2,
+     "FUNDEB",
+     "PROFISSIONAIS EDUCAÇÃO BÁSICA* - exceto VAAR (mín. 70%)",
+     {90000, 75, 88000, 73.33, 87000, 72.5}},
     {3, "FUNDEB", "PROFISSIONAIS EDUCAÇÃO BÁSICA* - VAAR", {6000, 5, 6000, 5, 6000, 5}},
     {3, "FUNDEB", "OUTRAS", {17000, -1, 16500, -1, 16400, -1}},
     {4, "FUNDEB", "TOTAL (mín. 90%)**", {113000, 94.17, 110500, 92.08, 109400, 91.17}},
@@ -88,8 +96,11 @@ public:
 
 protected:
     void VinculaResultado(const statements::ResultadoQuadro&) override {
-        preenche(cdsQ9A1, {{"QUADRO", FieldType::Integer}, {"SEQ", FieldType::Integer},
-                           {"GRUPO", FieldType::Text}, {"TITULO", FieldType::Text}, {"VALOR", FieldType::Text}});
+        preenche(cdsQ9A1, {{"QUADRO", FieldType::Integer},
+                           {"SEQ", FieldType::Integer},
+                           {"GRUPO", FieldType::Text},
+                           {"TITULO", FieldType::Text},
+                           {"VALOR", FieldType::Text}});
         for (auto l = std::rbegin(kLinhasA); l != std::rend(kLinhasA); ++l) {
             cdsQ9A1.append();
             cdsQ9A1.setValue("QUADRO", Cell(std::int32_t{0}));
@@ -99,7 +110,8 @@ protected:
             if (l->valor) cdsQ9A1.setValue("VALOR", std::string(l->valor));
             cdsQ9A1.post();
         }
-        const char* colunas[] = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO", "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
+        const char* colunas[] = {"EMPENHADO",     "EMPENHADO_PER", "LIQUIDADO",
+                                 "LIQUIDADO_PER", "PAGO",          "PAGO_PER"};
         std::vector<std::pair<std::string, FieldType>> campos = {{"QUADRO", FieldType::Integer},
                                                                  {"ORDEM", FieldType::Integer},
                                                                  {"GRUPO", FieldType::Text},
@@ -118,7 +130,8 @@ protected:
         }
         // Part A's lines split between the two columns, as the computation returns them.
         cdsQ9A2.copyFrom(cdsQ9A1);
-        for (auto [cds, filtro] : {std::pair{&cdsQ9A1, " (SEQ  <= 21) "}, std::pair{&cdsQ9A2, " (SEQ  > 21) "}}) {
+        for (auto [cds, filtro] :
+             {std::pair{&cdsQ9A1, " (SEQ  <= 21) "}, std::pair{&cdsQ9A2, " (SEQ  > 21) "}}) {
             cds->setFilter(filtro);
             cds->setIndexFieldNames("SEQ");
             cds->setFiltered(true);
@@ -126,10 +139,12 @@ protected:
     }
 
 private:
-    static void preenche(rowset::RowSet& cds, const std::vector<std::pair<std::string, FieldType>>& campos) {
+    static void preenche(rowset::RowSet& cds,
+                         const std::vector<std::pair<std::string, FieldType>>& campos) {
         cds.close();
         if (!cds.hasFieldDefs())
-            for (const auto& [nome, tipo] : campos) cds.addField(nome, tipo, tipo == FieldType::Text ? 255 : 0);
+            for (const auto& [nome, tipo] : campos)
+                cds.addField(nome, tipo, tipo == FieldType::Text ? 255 : 0);
         cds.createDataSet();
     }
 };
@@ -137,7 +152,8 @@ private:
 template <class Modulo>
 using ImpressaoQuadro9 = test::Impressao<Modulo>;
 
-std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina, const QString& texto) {
+std::vector<const RecordedItem*> itens(const RecordingCanvas& canvas, int pagina,
+                                       const QString& texto) {
     std::vector<const RecordedItem*> encontrados;
     for (const RecordedItem& item : canvas.items(pagina))
         if (item.kind == report::ItemKind::Text && item.text == texto) encontrados.push_back(&item);
@@ -156,10 +172,12 @@ std::vector<const RecordedItem*> naMesmaLinha(const RecordingCanvas& canvas, int
 }
 
 // What the part A column of `legenda` prints on its line to its right.
-std::vector<const RecordedItem*> restoDaLinhaA(const RecordingCanvas& canvas, int pagina, const RecordedItem& legenda) {
+std::vector<const RecordedItem*> restoDaLinhaA(const RecordingCanvas& canvas, int pagina,
+                                               const RecordedItem& legenda) {
     std::vector<const RecordedItem*> linha;
     for (const RecordedItem* i : naMesmaLinha(canvas, pagina, legenda))
-        if (i->box.left() > legenda.box.left() && i->box.right() < legenda.box.left() + 125.0) linha.push_back(i);
+        if (i->box.left() > legenda.box.left() && i->box.right() < legenda.box.left() + 125.0)
+            linha.push_back(i);
     return linha;
 }
 
@@ -180,10 +198,11 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
 
     ASSERT_EQ(c.pageCount(), 2);  // the signatures do not fit under part B
     EXPECT_TRUE(c.page().landscape());
-    for (const char* texto : {"PREFEITURA MUNICIPAL DE TESTE", "Anexo IX", "R$ 1", "Página 1 de 2",
-                              "Período: 01/01/2024  até  31/03/2024",
-                              "Quadro Resumo da Aplicação Em Educação Receitas e Aplicações Mínimas  -  (Layout de "
-                              "acordo com Quadro 9 - AUDESP)  - Planilha - Versão 2024"})
+    for (const char* texto :
+         {"PREFEITURA MUNICIPAL DE TESTE", "Anexo IX", "R$ 1", "Página 1 de 2",
+          "Período: 01/01/2024  até  31/03/2024",
+          "Quadro Resumo da Aplicação Em Educação Receitas e Aplicações Mínimas  -  (Layout de "
+          "acordo com Quadro 9 - AUDESP)  - Planilha - Versão 2024"})
         EXPECT_NE(c.findText(0, QString::fromUtf8(texto)), nullptr) << texto;
     const RecordedItem* titulo = c.findText(0, QString::fromUtf8(kTitulo));
     ASSERT_NE(titulo, nullptr);
@@ -191,17 +210,22 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
     EXPECT_NEAR((titulo->box.left() + titulo->box.right()) / 2, kMargem + (18.8 + 274.4) / 2, 1e-6);
     EXPECT_NEAR(c.findText(0, "Anexo IX")->box.right(), kMargem + 274.3, 1e-6);
 
-    const RecordedItem* legendaA = c.findText(0, QString::fromUtf8("Receitas e Aplicações Mínimas"));
+    const RecordedItem* legendaA =
+        c.findText(0, QString::fromUtf8("Receitas e Aplicações Mínimas"));
     ASSERT_NE(legendaA, nullptr);
     EXPECT_EQ(legendaA->pointSize, 11);
-    EXPECT_NEAR((legendaA->box.left() + legendaA->box.right()) / 2, kMargem + 18.8 + 255.6 / 2, 1e-6);
+    EXPECT_NEAR((legendaA->box.left() + legendaA->box.right()) / 2, kMargem + 18.8 + 255.6 / 2,
+                1e-6);
 
     // Each column's groups, in SEQ order, each with its own "Valor" caption level with it.
     struct Coluna {
         double esquerda;
         double tamanho;
         std::vector<const char*> grupos;
-    } colunas[] = {{18.8, 9, {"RECEITAS DE IMPOSTOS", "CONSTITUIÇÃO FEDERAL", "FUNDEB", "LEI Nº 14.113, DE 25/12/2020"}},
+    } colunas[] = {{18.8,
+                    9,
+                    {"RECEITAS DE IMPOSTOS", "CONSTITUIÇÃO FEDERAL", "FUNDEB",
+                     "LEI Nº 14.113, DE 25/12/2020"}},
                    {152.1, 8, {"FUNDEF", "LEI Nº 9424, de 24/12/96", "RECURSOS VINCULADOS"}}};
     std::vector<double> primeiros;
     for (const Coluna& col : colunas) {
@@ -216,7 +240,8 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
             topoAnterior = g->box.top();
             const auto linha = naMesmaLinha(c, 0, *g);
             EXPECT_TRUE(std::any_of(linha.begin(), linha.end(), [&](const RecordedItem* i) {
-                return i->text == "Valor" && std::abs(i->box.right() - (kMargem + col.esquerda + 121.7)) < 1e-6;
+                return i->text == "Valor" &&
+                       std::abs(i->box.right() - (kMargem + col.esquerda + 121.7)) < 1e-6;
             })) << grupo;
         }
         primeiros.push_back(c.findText(0, QString::fromUtf8(col.grupos.front()))->box.top());
@@ -234,7 +259,8 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
         // Exer.Anteriores").
         const RecordedItem* legenda = nullptr;
         for (const RecordedItem* i : itens(c, 0, QString::fromUtf8(l.titulo)))
-            if (std::abs(i->box.left() - (kMargem + esquerda)) < 1e-6 && (!anterior || i->box.top() > anterior->box.top()) &&
+            if (std::abs(i->box.left() - (kMargem + esquerda)) < 1e-6 &&
+                (!anterior || i->box.top() > anterior->box.top()) &&
                 (!legenda || i->box.top() < legenda->box.top()))
                 legenda = i;
         ASSERT_NE(legenda, nullptr) << l.titulo;
@@ -277,8 +303,9 @@ TEST_F(RelatorioQuadro9, ParteAEmDuasColunasEParteBAbaixo) {
         ASSERT_NE(legenda, nullptr) << e.titulo;
         EXPECT_NEAR(legenda->box.left(), kMargem + 18.8, 1e-6);
         auto linha = naMesmaLinha(c, pagina, *legenda);
-        std::sort(linha.begin(), linha.end(),
-                  [](const RecordedItem* a, const RecordedItem* b) { return a->box.left() < b->box.left(); });
+        std::sort(linha.begin(), linha.end(), [](const RecordedItem* a, const RecordedItem* b) {
+            return a->box.left() < b->box.left();
+        });
         QStringList textos;
         for (const RecordedItem* i : linha) textos << i->text;
         EXPECT_EQ(textos, QStringList(e.textos.begin(), e.textos.end())) << e.titulo;
@@ -323,7 +350,8 @@ TEST_F(RelatorioQuadro9, BandaDeResumoSegueAsAssinaturas) {
         // The band's 41.8 mm do not fit under part A and B: the signatures go to a page of their own.
         ASSERT_EQ(c.pageCount(), caso.banda ? 2 : 1);
         for (const char* nome : {"NOME ESQUERDA", "NOME CENTRO", "NOME DIREITA"}) {
-            const bool esperado = std::find(caso.nomes.begin(), caso.nomes.end(), nome) != caso.nomes.end();
+            const bool esperado =
+                std::find(caso.nomes.begin(), caso.nomes.end(), nome) != caso.nomes.end();
             EXPECT_EQ(c.findText(c.pageCount() - 1, nome) != nullptr, esperado) << nome;
         }
         // Hidden band: nothing is drawn under part B's last line but the footer.
@@ -349,7 +377,8 @@ TEST_F(RelatorioQuadro9, CalculadoNaBaseEmMilEReimpresso) {
         EXPECT_EQ(impressao.modulo.Resultado().unidade, 1000);
         EXPECT_NE(c.findText(0, "R$ 1000"), nullptr);
         const std::pair<const char*, const char*> linhas[] = {
-            {"Total da Receita de Impostos", "1.000,00"}, {"Aplicação mímima de 25% das Receitas de", "250,00"}};
+            {"Total da Receita de Impostos", "1.000,00"},
+            {"Aplicação mímima de 25% das Receitas de", "250,00"}};
         for (const auto& [titulo, valor] : linhas) {
             const RecordedItem* legenda = c.findText(0, QString::fromUtf8(titulo));
             ASSERT_NE(legenda, nullptr) << titulo;
@@ -357,14 +386,16 @@ TEST_F(RelatorioQuadro9, CalculadoNaBaseEmMilEReimpresso) {
             ASSERT_EQ(linha.size(), 1u) << titulo;
             EXPECT_EQ(linha[0]->text, QString::fromUtf8(valor)) << titulo;
         }
-        for (const char* grupo : {"RECEITAS DE IMPOSTOS", "LEI Nº 14.113, DE 25/12/2020", "FUNDEF",
-                                  "RECURSOS VINCULADOS", "Recursos Próprios - Ed. Básica", "FUNDEF EXERC.ANTERIORES"})
+        for (const char* grupo :
+             {"RECEITAS DE IMPOSTOS", "LEI Nº 14.113, DE 25/12/2020", "FUNDEF",
+              "RECURSOS VINCULADOS", "Recursos Próprios - Ed. Básica", "FUNDEF EXERC.ANTERIORES"})
             EXPECT_NE(c.findText(0, QString::fromUtf8(grupo)), nullptr) << grupo;
         const RecordedItem* outras = c.findText(0, "OUTRAS");
         ASSERT_NE(outras, nullptr);
         const auto linha = naMesmaLinha(c, 0, *outras);
         EXPECT_EQ(linha.size(), 3u);
-        for (const RecordedItem* i : linha) EXPECT_FALSE(i->text.contains('%')) << i->text.toStdString();
+        for (const RecordedItem* i : linha)
+            EXPECT_FALSE(i->text.contains('%')) << i->text.toStdString();
         EXPECT_FALSE(impressao.modulo.ppSummaryBand1().visible());
     }
 
@@ -395,7 +426,8 @@ TEST_F(RelatorioQuadro9, PdfComAsDuasColunasLadoALado) {
         ModuloManual modulo(tdm.DataBase(), instalacao.ambiente);
         modulo.AcrescentaLegendaVersao(" - Planilha - Versão 2024");
         modulo.DefineSaida(std::make_unique<SaidaPdf>(QString::fromStdString(pdf.string())));
-        ASSERT_TRUE(modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
+        ASSERT_TRUE(
+            modulo.imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
         core::definirDm(nullptr);
     }
     const std::string texto = fixtures::pdfToText(pdf);
@@ -410,7 +442,8 @@ TEST_F(RelatorioQuadro9, PdfComAsDuasColunasLadoALado) {
         {"Impostos Próprios", {"600.000,00", "Saldo de Exer.Anteriores", "900,00"}},
         {"Total da Receita de Impostos", {"1.000.000,00", "Total do FUNDEF", "1.000,00"}},
         {"OUTRAS", {"17.000,00", "16.500,00", "16.400,00"}},
-        {"TOTAL (mín. 90%)**", {"113.000,00", "94,17 %", "110.500,00", "92,08 %", "109.400,00", "91,17 %"}},
+        {"TOTAL (mín. 90%)**",
+         {"113.000,00", "94,17 %", "110.500,00", "92,08 %", "109.400,00", "91,17 %"}},
     };
     for (const auto& [inicio, seguintes] : linhas) {
         const std::string linha = linhaCom(texto, inicio);
@@ -422,9 +455,10 @@ TEST_F(RelatorioQuadro9, PdfComAsDuasColunasLadoALado) {
         }
     }
     EXPECT_EQ(linhaCom(texto, "OUTRAS").find('%'), std::string::npos);
-    for (const char* esperado : {"Anexo IX", kTitulo, "Receitas e Aplicações Mínimas", "Empenhado", "Liquidado",
-                                 "Pago", "Impostos, conforme atigo 212", "deverá ser aplicado no exercício seguinte",
-                                 "Planilha - Versão 2024", "Página 1 de 2", "Página 2 de 2"})
+    for (const char* esperado :
+         {"Anexo IX", kTitulo, "Receitas e Aplicações Mínimas", "Empenhado", "Liquidado", "Pago",
+          "Impostos, conforme atigo 212", "deverá ser aplicado no exercício seguinte",
+          "Planilha - Versão 2024", "Página 1 de 2", "Página 2 de 2"})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
 }
 

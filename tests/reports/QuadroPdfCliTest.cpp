@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "support/InstalacaoRelatorio.h"
 #include "core/AcertaContasBancarias.h"
+#include "support/InstalacaoRelatorio.h"
 #include "support/Process.h"
 
 namespace edumetra::reports {
@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(QuadroPdf, RelatorioEmDuasPaginasComAssinaturas) {
-    const auto r = cli(argumentos({"--trimestre", "1", "--unidade", "1000", "--formato", "pdf", "--saida", pdf.string()}));
+    const auto r = cli(argumentos(
+        {"--trimestre", "1", "--unidade", "1000", "--formato", "pdf", "--saida", pdf.string()}));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "");  // the stored signatures, no question
 
@@ -51,10 +52,11 @@ TEST_F(QuadroPdf, RelatorioEmDuasPaginasComAssinaturas) {
     ASSERT_NE(pagina2, std::string::npos);
     const std::string p1 = texto.substr(0, pagina2), p2 = texto.substr(pagina2);
     for (const std::string& p : {p1, p2})
-        for (const char* esperado : {"PREFEITURA MUNICIPAL DE TESTE", "Anexo I", "Receitas de Impostos",
-                                     "Base de Cálculo para Aplicação no Ensino", "R$ 1000", "Discriminação",
-                                     "Previsão Inicial", "Previsão Atualizada", "Arrecadação", "até o Período",
-                                     "Período: 01/01/2024", "31/03/2024", "Planilha - Versão 2024"})
+        for (const char* esperado :
+             {"PREFEITURA MUNICIPAL DE TESTE", "Anexo I", "Receitas de Impostos",
+              "Base de Cálculo para Aplicação no Ensino", "R$ 1000", "Discriminação",
+              "Previsão Inicial", "Previsão Atualizada", "Arrecadação", "até o Período",
+              "Período: 01/01/2024", "31/03/2024", "Planilha - Versão 2024"})
             EXPECT_NE(p.find(esperado), std::string::npos) << esperado;
     EXPECT_NE(p1.find("Página 1 de 2"), std::string::npos);
     EXPECT_NE(p2.find("Página 2 de 2"), std::string::npos);
@@ -74,8 +76,8 @@ TEST(QuadroPdfSemAssinaturas, AvisaSemPerguntar) {
     instalacao.quadroPequeno();
     instalacao.fechaBanco();
     const auto pdf = instalacao.pasta() / "q1.pdf";
-    const auto r = cli({"quadro", "1", "--ini", instalacao.pasta().string(), "--trimestre", "1", "--formato", "pdf",
-                        "--saida", pdf.string()});
+    const auto r = cli({"quadro", "1", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                        "--formato", "pdf", "--saida", pdf.string()});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out, "Entidade 1 sem assinaturas definidas: o relatório sai sem assinaturas.\n");
     EXPECT_TRUE(std::filesystem::exists(pdf));
@@ -88,29 +90,39 @@ TEST(AcertoDeContas, LinhaDeComandoCalculaOQueODesktopImprime) {
         instalacao.quadroPequeno();
         {
             auto tr = instalacao.banco.connection().begin();
-            fixtures::insertContaBancaria(tr, {.conta = "4000-1", .contaXml = "4000", .dvContaXml = "1"});
+            fixtures::insertContaBancaria(
+                tr, {.conta = "4000-1", .contaXml = "4000", .dvContaXml = "1"});
             tr.commit();
         }
         for (const char* valor : {"150.00", "75.25"})
-            instalacao.lanca({.balco = "111110200", .debit = valor, .datae = {2024, 2, 10}, .fongrupo = "01",
-                              .vingrupo = "220", .vincodigo = "000", .contaXml = "4000", .dvContaXml = "1"});
+            instalacao.lanca({.balco = "111110200",
+                              .debit = valor,
+                              .datae = {2024, 2, 10},
+                              .fongrupo = "01",
+                              .vingrupo = "220",
+                              .vincodigo = "000",
+                              .contaXml = "4000",
+                              .dvContaXml = "1"});
     };
     test::Instalacao desktop, linhaDeComando;
     prepara(desktop);
     prepara(linhaDeComando);
     // The desktop's step (its database preparation).
-    EXPECT_EQ(core::AcertaContasPendentes(desktop.banco.connection(), core::kEsperaAcertoSegundos), 2u);
+    EXPECT_EQ(core::AcertaContasPendentes(desktop.banco.connection(), core::kEsperaAcertoSegundos),
+              2u);
     desktop.fechaBanco();
     linhaDeComando.fechaBanco();
 
     auto quadro4 = [](test::Instalacao& instalacao) {
-        return cli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1", "--formato", "csv"});
+        return cli({"quadro", "4", "--ini", instalacao.pasta().string(), "--trimestre", "1",
+                    "--formato", "csv"});
     };
     const auto jaAcertado = quadro4(desktop);
     const auto acertando = quadro4(linhaDeComando);
     ASSERT_EQ(jaAcertado.status, 0) << jaAcertado.out;
     ASSERT_EQ(acertando.status, 0) << acertando.out;
-    const std::string aviso = "Conta bancária preenchida em 2 lançamentos do diário que não a tinham.\n";
+    const std::string aviso =
+        "Conta bancária preenchida em 2 lançamentos do diário que não a tinham.\n";
     ASSERT_EQ(acertando.out.rfind(aviso, 0), 0u) << acertando.out;
     EXPECT_EQ(acertando.out.substr(aviso.size()), jaAcertado.out);
     EXPECT_NE(jaAcertado.out.find("4000-1"), std::string::npos) << jaAcertado.out;
@@ -123,7 +135,8 @@ TEST_F(QuadroPdf, ErrosNaoGravamArquivo) {
         std::vector<std::string> args;
         const char* mensagem;
     } casos[] = {
-        {{"--trimestre", "1", "--formato", "pdf"}, "O formato pdf exige o arquivo de saída (--saida ARQUIVO)."},
+        {{"--trimestre", "1", "--formato", "pdf"},
+         "O formato pdf exige o arquivo de saída (--saida ARQUIVO)."},
         {{"--trimestre", "2", "--formato", "pdf", "--saida", pdf.string()},
          "O diário só foi lançado até a data de 20/03/2024. Modifique a data final até 20/03/2024"},
     };

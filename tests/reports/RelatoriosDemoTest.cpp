@@ -13,16 +13,16 @@
 #include <set>
 #include <sstream>
 
-#include "support/InstalacaoRelatorio.h"
 #include "VerificaPaginas.h"
+#include "db/demo/Demo.h"
 #include "export/ComparacaoTrimestre.h"
 #include "export/DocumentoCombinado.h"
 #include "export/RelatorioTabela.h"
-#include "db/demo/Demo.h"
 #include "platform/report/TextMetrics.h"
 #include "platform/rowset/DataPacket.h"
 #include "reports/Modulos.h"
 #include "statements/CatalogoQuadros.h"
+#include "support/InstalacaoRelatorio.h"
 
 namespace edumetra::reports {
 namespace {
@@ -44,10 +44,12 @@ void assinaturasLongas(const fs::path& pasta, const std::string& empresa) {
     cds.setValue("COD_EMPRESA", empresa);
     const std::string longo(200, 'X');
     const std::map<std::string, std::array<std::string, 3>> lados = {
-        {"ESQUERDA", {"MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE", "PREFEITA MUNICIPAL",
-                      "123.456.789-00"}},
-        {"CENTRO", {"JOSÉ CARLOS PEREIRA DA SILVA FILHO", "SECRETÁRIO DE EDUCAÇÃO, CULTURA E ESPORTES",
-                    "987.654.321-00"}},
+        {"ESQUERDA",
+         {"MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE", "PREFEITA MUNICIPAL",
+          "123.456.789-00"}},
+        {"CENTRO",
+         {"JOSÉ CARLOS PEREIRA DA SILVA FILHO", "SECRETÁRIO DE EDUCAÇÃO, CULTURA E ESPORTES",
+          "987.654.321-00"}},
         {"DIREITA", {"ANTÔNIO ROBERTO DE MORAES", "CONTADOR - CRC 1SP234567/O-8", longo}},
     };
     for (const auto& [lado, textos] : lados) {
@@ -57,7 +59,8 @@ void assinaturasLongas(const fs::path& pasta, const std::string& empresa) {
         cds.setValue("CPF_" + lado, textos[2]);
     }
     cds.post();
-    std::ofstream(pasta / "ARQ2024" / core::kArquivoAssinaturas, std::ios::binary) << rowset::toXml(cds);
+    std::ofstream(pasta / "ARQ2024" / core::kArquivoAssinaturas, std::ios::binary)
+        << rowset::toXml(cds);
 }
 
 // The demo installation, written once for the whole suite.
@@ -80,19 +83,22 @@ protected:
     // Prints the entry for the whole year; answers what was drawn.
     RecordingCanvas imprime(const std::string& entrada) {
         SaidaGravacao* saida = nullptr;
-        const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);  // owns the output
+        const std::unique_ptr<ModuloRelatorio> modulo =
+            imprimeModulo(entrada, saida);  // owns the output
         return saida->canvas();
     }
 
     // The module that printed the entry for the whole year, and where it printed.
-    std::unique_ptr<ModuloRelatorio> imprimeModulo(const std::string& entrada, SaidaGravacao*& saida) {
+    std::unique_ptr<ModuloRelatorio> imprimeModulo(const std::string& entrada,
+                                                   SaidaGravacao*& saida) {
         std::unique_ptr<ModuloRelatorio> modulo = criaModulo(entrada, tdm.DataBase(), ambiente);
         modulo->Exercicio = 2024;
         modulo->AcrescentaLegendaVersao(" - Planilha - Versão 2024");
         auto gravacao = std::make_unique<SaidaGravacao>();
         saida = gravacao.get();
         modulo->DefineSaida(std::move(gravacao));
-        EXPECT_TRUE(modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
+        EXPECT_TRUE(
+            modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
         return modulo;
     }
 
@@ -117,7 +123,8 @@ fs::path* RelatoriosDemo::pasta_ = nullptr;
 double larguraMaior(const report::TextMetrics& metricas, const RecordedItem& item) {
     const report::FontSpec fonte{item.family, item.pointSize, item.bold, item.italic};
     double largura = 0;
-    for (const QString& linha : item.text.split(u'\n')) largura = std::max(largura, metricas.widthMm(linha, fonte));
+    for (const QString& linha : item.text.split(u'\n'))
+        largura = std::max(largura, metricas.widthMm(linha, fonte));
     return largura;
 }
 
@@ -159,13 +166,15 @@ TEST_F(RelatoriosDemo, NenhumTextoSaiDaSuaCaixa) {
                 ++textos;
                 const double largura = larguraMaior(metricas, item);
                 EXPECT_LE(largura, item.box.width() + 0.01)
-                    << "QUADRO " << entrada << ", página " << pagina + 1 << ": \"" << item.text.toStdString()
-                    << "\" mede " << largura << " mm numa caixa de " << item.box.width() << " mm";
+                    << "QUADRO " << entrada << ", página " << pagina + 1 << ": \""
+                    << item.text.toStdString() << "\" mede " << largura << " mm numa caixa de "
+                    << item.box.width() << " mm";
             }
         }
         EXPECT_GT(textos, 20) << entrada;
         // The 52-character names print whole, only smaller.
-        if (canvas.findText(canvas.pageCount() - 1, "MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE") == nullptr)
+        if (canvas.findText(canvas.pageCount() - 1,
+                            "MARIA APARECIDA DOS SANTOS OLIVEIRA DE ALBUQUERQUE") == nullptr)
             ADD_FAILURE() << "QUADRO " << entrada << ": a assinatura da esquerda não saiu inteira";
     }
 }
@@ -179,7 +188,8 @@ TEST_F(RelatoriosDemo, AssinaturasFicamComOFimDaTabela) {
         const int semAssinaturas = imprime(entrada).pageCount();
         assinaturasLongas(*pasta_, empresa());
         const RecordingCanvas comAssinaturas = imprime(entrada);
-        EXPECT_EQ(comAssinaturas.pageCount(), std::string(entrada) == "6" ? semAssinaturas : semAssinaturas + 1)
+        EXPECT_EQ(comAssinaturas.pageCount(),
+                  std::string(entrada) == "6" ? semAssinaturas : semAssinaturas + 1)
             << entrada;
         const int ultima = comAssinaturas.pageCount() - 1;
         const RecordedItem* prefeita = comAssinaturas.findText(ultima, "PREFEITA MUNICIPAL");
@@ -187,8 +197,8 @@ TEST_F(RelatoriosDemo, AssinaturasFicamComOFimDaTabela) {
         // Lines of the table share the page with the signatures, under its header.
         std::set<double> linhas;
         for (const RecordedItem& item : comAssinaturas.items(ultima))
-            if (item.kind == report::ItemKind::Text && item.box.bottom() < prefeita->box.top() - 8 &&
-                item.box.top() > 35)
+            if (item.kind == report::ItemKind::Text &&
+                item.box.bottom() < prefeita->box.top() - 8 && item.box.top() > 35)
                 linhas.insert(item.box.top());
         EXPECT_GE(linhas.size(), 1u) << entrada;
     }
@@ -205,8 +215,10 @@ TEST_F(RelatoriosDemo, CabecalhoDeColunasEmCadaPaginaDaTabela) {
                 const RecordedItem* caption = canvas.findText(pagina, QString::fromUtf8(grupo));
                 if (!caption) continue;
                 ++paginasComTabela;
-                const RecordedItem* cabeca = canvas.findText(pagina, QStringLiteral("Despesa Liquidada"));
-                ASSERT_NE(cabeca, nullptr) << "QUADRO " << entrada << ", página " << pagina + 1 << ", " << grupo;
+                const RecordedItem* cabeca =
+                    canvas.findText(pagina, QStringLiteral("Despesa Liquidada"));
+                ASSERT_NE(cabeca, nullptr)
+                    << "QUADRO " << entrada << ", página " << pagina + 1 << ", " << grupo;
                 EXPECT_LT(cabeca->box.top(), caption->box.top()) << entrada;
             }
         }
@@ -241,7 +253,8 @@ bool mostraONumero(const std::string& impresso, double numero) {
 // Whether the printed text shows the cells: one cell's number or text (however wrapped), or
 // the sum of several.
 bool mostraAsCelulas(const std::string& impresso, const std::vector<rowset::Cell>& celulas) {
-    if (celulas.size() == 1 && !celulas[0].isNull() && !std::holds_alternative<double>(celulas[0].data()))
+    if (celulas.size() == 1 && !celulas[0].isNull() &&
+        !std::holds_alternative<double>(celulas[0].data()))
         return semEspacos(impresso) == semEspacos(celulas[0].asString());
     double soma = 0;
     for (const rowset::Cell& celula : celulas)
@@ -274,22 +287,27 @@ TEST_F(RelatoriosDemo, CadaValorImpressoApontaASuaCelulaDoResultado) {
                 const int coluna = conjunto->fieldIndex(valor->coluna);
                 ASSERT_GE(coluna, 0) << entrada << " " << valor->coluna;
                 std::vector<rowset::Cell> celulas;
-                for (std::size_t l = valor->linha; l <= ultima; ++l) celulas.push_back(linhas[l - 1][coluna]);
+                for (std::size_t l = valor->linha; l <= ultima; ++l)
+                    celulas.push_back(linhas[l - 1][coluna]);
                 EXPECT_TRUE(mostraAsCelulas(item.text().toStdString(), celulas))
-                    << "QUADRO " << entrada << " " << valor->conjunto << " linhas " << valor->linha << "-" << ultima
-                    << " " << valor->coluna << ": impresso \"" << item.text().toStdString() << "\"";
+                    << "QUADRO " << entrada << " " << valor->conjunto << " linhas " << valor->linha
+                    << "-" << ultima << " " << valor->coluna << ": impresso \""
+                    << item.text().toStdString() << "\"";
                 ++apontados;
                 if (valor->ultimaLinha) ++somas;
             }
         }
         EXPECT_GE(apontados, 5) << "QUADRO " << entrada;
         // The reports that add group totals: Quadros 2, 3, 4, 5 and 6.
-        if (std::set<std::string>{"2", "3", "4", "5", "6"}.count(entrada)) { EXPECT_GT(somas, 0) << "QUADRO " << entrada; }
+        if (std::set<std::string>{"2", "3", "4", "5", "6"}.count(entrada)) {
+            EXPECT_GT(somas, 0) << "QUADRO " << entrada;
+        }
     }
 }
 
 void semDefeitos(const report::Document& documento, const std::string& nome) {
-    for (const std::string& defeito : test::defeitosDasPaginas(documento, nome)) ADD_FAILURE() << defeito;
+    for (const std::string& defeito : test::defeitosDasPaginas(documento, nome))
+        ADD_FAILURE() << defeito;
 }
 
 // Every page as a signer reads it: no texts over each other, the footer on every page, and no
@@ -303,13 +321,15 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
             SaidaGravacao* saida = nullptr;
             const std::unique_ptr<ModuloRelatorio> modulo = imprimeModulo(entrada, saida);
             documentos.push_back(saida->documento());
-            semDefeitos(documentos.back(), std::string("QUADRO ") + entrada + (assinado ? " assinado" : ""));
+            semDefeitos(documentos.back(),
+                        std::string("QUADRO ") + entrada + (assinado ? " assinado" : ""));
         }
         std::vector<exports::ParteDocumento> partes;
         for (std::size_t i = 0; i < documentos.size(); ++i)
             partes.push_back({statements::quadroCatalogo(kEntradas[i])->quadro, &documentos[i]});
-        const report::Document todos = exports::combinaDocumentos(
-            partes, {"PREFEITURA", "Demonstrativos do Ensino", "Período: 01/01/2024  até  31/12/2024", "R$ 1"});
+        const report::Document todos =
+            exports::combinaDocumentos(partes, {"PREFEITURA", "Demonstrativos do Ensino",
+                                                "Período: 01/01/2024  até  31/12/2024", "R$ 1"});
         semDefeitos(todos, assinado ? "lote assinado" : "lote");
         // Quadro 7 is a portrait page: its pages of the whole are portrait sheets.
         const int q7 = todos.outline.at(7).first;
@@ -319,7 +339,8 @@ TEST_F(RelatoriosDemo, PaginasQueUmSignatarioAceita) {
     for (const std::string& entrada : kEntradas) {
         const auto comparacao =
             exports::comparaComTrimestreAnterior(tdm.Conexao(), nullptr, entrada, 2024, 3, 1, 20.0);
-        semDefeitos(exports::documentoTabela(comparacao, "PREFEITURA"), std::string("comparação do QUADRO ") + entrada);
+        semDefeitos(exports::documentoTabela(comparacao, "PREFEITURA"),
+                    std::string("comparação do QUADRO ") + entrada);
     }
 }
 

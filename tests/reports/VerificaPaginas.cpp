@@ -35,9 +35,12 @@ std::vector<QRectF> tinta(const RecordedItem& item, const report::TextMetrics& m
         const double largura = metricas.widthMm(limpa, fonte);
         const qsizetype antes = linha.indexOf(limpa);
         double esquerda = item.box.left();
-        if (item.align == report::Align::Left) esquerda += metricas.widthMm(linha.left(antes), fonte);
-        else if (item.align == report::Align::Right) esquerda = item.box.right() - largura;
-        else esquerda += (item.box.width() - largura) / 2;
+        if (item.align == report::Align::Left)
+            esquerda += metricas.widthMm(linha.left(antes), fonte);
+        else if (item.align == report::Align::Right)
+            esquerda = item.box.right() - largura;
+        else
+            esquerda += (item.box.width() - largura) / 2;
         const double topo = item.box.top() + altura * static_cast<double>(i);
         retangulos.emplace_back(esquerda, topo, largura, altura);
     }
@@ -49,10 +52,13 @@ bool sobrepoe(const QRectF& a, const QRectF& b) {
     return comum.width() > kFolga && comum.height() > kFolga * 2;
 }
 
-std::string onde(const std::string& nome, int pagina) { return nome + ", página " + std::to_string(pagina + 1) + ": "; }
+std::string onde(const std::string& nome, int pagina) {
+    return nome + ", página " + std::to_string(pagina + 1) + ": ";
+}
 
-void sobreposicoes(const report::RecordingCanvas& canvas, int pagina, const report::TextMetrics& metricas,
-                   const std::string& nome, std::vector<std::string>& defeitos) {
+void sobreposicoes(const report::RecordingCanvas& canvas, int pagina,
+                   const report::TextMetrics& metricas, const std::string& nome,
+                   std::vector<std::string>& defeitos) {
     std::vector<std::pair<const RecordedItem*, std::vector<QRectF>>> textos;
     for (const RecordedItem& item : canvas.items(pagina))
         if (item.kind == report::ItemKind::Text) textos.emplace_back(&item, tinta(item, metricas));
@@ -61,8 +67,9 @@ void sobreposicoes(const report::RecordingCanvas& canvas, int pagina, const repo
             for (const QRectF& a : textos[i].second)
                 for (const QRectF& b : textos[j].second)
                     if (sobrepoe(a, b)) {
-                        defeitos.push_back(onde(nome, pagina) + "\"" + textos[i].first->text.toStdString() +
-                                           "\" sobre \"" + textos[j].first->text.toStdString() + "\"");
+                        defeitos.push_back(onde(nome, pagina) + "\"" +
+                                           textos[i].first->text.toStdString() + "\" sobre \"" +
+                                           textos[j].first->text.toStdString() + "\"");
                         goto proximo;
                     }
 proximo:;
@@ -70,12 +77,15 @@ proximo:;
 
 void rodape(const report::RecordingCanvas& canvas, int pagina, const std::string& nome,
             std::vector<std::string>& defeitos) {
-    const QString esperado = QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(canvas.pageCount());
+    const QString esperado =
+        QStringLiteral("Página %1 de %2").arg(pagina + 1).arg(canvas.pageCount());
     const RecordedItem* numero = canvas.findText(pagina, esperado);
     const report::PageSetup& papel = canvas.page(pagina);
     const QRectF folha(0, 0, papel.paperWidth, papel.paperHeight);
-    if (!numero) defeitos.push_back(onde(nome, pagina) + "sem \"" + esperado.toStdString() + "\"");
-    else if (!folha.contains(numero->box)) defeitos.push_back(onde(nome, pagina) + "rodapé fora da folha");
+    if (!numero)
+        defeitos.push_back(onde(nome, pagina) + "sem \"" + esperado.toStdString() + "\"");
+    else if (!folha.contains(numero->box))
+        defeitos.push_back(onde(nome, pagina) + "rodapé fora da folha");
 }
 
 // Where the headings of the page may begin: under the title block, which ends with the second
@@ -90,12 +100,14 @@ double fimDoTitulo(const report::RecordingCanvas& canvas, int pagina, double top
     return reguas.size() >= 2 ? std::min(reguas[1], topoCorpo) : topoCorpo;
 }
 
-bool texto(const RecordedItem& item) { return item.kind == report::ItemKind::Text && !item.text.trimmed().isEmpty(); }
+bool texto(const RecordedItem& item) {
+    return item.kind == report::ItemKind::Text && !item.text.trimmed().isEmpty();
+}
 
 // The body's first line of figures: with several figures it needs a heading above it (column
 // captions, a group heading); a single figure may be named on its own line.
-void cabecaDosNumeros(const report::RecordingCanvas& canvas, int pagina, double topoCorpo, const std::string& nome,
-                      std::vector<std::string>& defeitos) {
+void cabecaDosNumeros(const report::RecordingCanvas& canvas, int pagina, double topoCorpo,
+                      const std::string& nome, std::vector<std::string>& defeitos) {
     const auto& itens = canvas.items(pagina);
     const RecordedItem* primeiro = nullptr;
     for (const RecordedItem& item : itens)
@@ -111,16 +123,19 @@ void cabecaDosNumeros(const report::RecordingCanvas& canvas, int pagina, double 
         const bool mesmaLinha = std::abs(item.box.top() - primeiro->box.top()) < 0.5;
         if (mesmaLinha && ehNumero(item.text)) ++numeros;
         if (mesmaLinha && !ehNumero(item.text)) rotulo = true;
-        if (!ehNumero(item.text) && item.box.top() >= titulo - 1e-6 && item.box.bottom() <= primeiro->box.top() + kFolga)
+        if (!ehNumero(item.text) && item.box.top() >= titulo - 1e-6 &&
+            item.box.bottom() <= primeiro->box.top() + kFolga)
             acima = true;
     }
     if (acima || (numeros == 1 && rotulo)) return;
-    defeitos.push_back(onde(nome, pagina) + "começa por \"" + primeiro->text.toStdString() + "\" sem cabeçalho");
+    defeitos.push_back(onde(nome, pagina) + "começa por \"" + primeiro->text.toStdString() +
+                       "\" sem cabeçalho");
 }
 
 }  // namespace
 
-std::vector<std::string> defeitosDasPaginas(const report::Document& documento, const std::string& nome) {
+std::vector<std::string> defeitosDasPaginas(const report::Document& documento,
+                                            const std::string& nome) {
     report::RecordingCanvas canvas;
     report::drawDocument(documento, canvas);
     const report::TextMetrics metricas;
@@ -129,7 +144,8 @@ std::vector<std::string> defeitosDasPaginas(const report::Document& documento, c
     for (int pagina = 0; pagina < canvas.pageCount(); ++pagina) {
         sobreposicoes(canvas, pagina, metricas, nome, defeitos);
         rodape(canvas, pagina, nome, defeitos);
-        cabecaDosNumeros(canvas, pagina, documento.pages[static_cast<std::size_t>(pagina)].bodyTop, nome, defeitos);
+        cabecaDosNumeros(canvas, pagina, documento.pages[static_cast<std::size_t>(pagina)].bodyTop,
+                         nome, defeitos);
     }
     return defeitos;
 }

@@ -11,6 +11,7 @@
 namespace edumetra::reports::test {
 
 // One line per fault found, naming `nome`, the page and the texts; empty when the pages pass.
-std::vector<std::string> defeitosDasPaginas(const report::Document& documento, const std::string& nome);
+std::vector<std::string> defeitosDasPaginas(const report::Document& documento,
+                                            const std::string& nome);
 
 }  // namespace edumetra::reports::test

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/db/Statement.h"
 #include "Contextos.h"
+#include "platform/db/Statement.h"
 
 #include "core/ErroUsuario.h"
 #include "statements/ExecucaoQuadro.h"
 #include "statements/PreparacaoQuadro1.h"
-#include "statements/UClasseEnsinoQuadro2.h"
 #include "statements/UClasseEnsinoQuadro1.h"
+#include "statements/UClasseEnsinoQuadro2.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
 
@@ -26,7 +26,8 @@ struct Receita {
 // preparation rewrites).
 void registraReceitas(fixtures::TempDatabase& base, const std::vector<Receita>& receitas) {
     db::Transaction tr = base.connection().begin();
-    for (const Receita& r : receitas) fixtures::insertReceitaComoGravada(tr, r.codre, r.codrenumero, r.nomre);
+    for (const Receita& r : receitas)
+        fixtures::insertReceitaComoGravada(tr, r.codre, r.codrenumero, r.nomre);
     tr.commit();
 }
 
@@ -36,49 +37,52 @@ struct Valores {
 
 // Amounts of a line's row (caption or total rows: one row per line).
 Valores linha(rowset::RowSet& cds, int seq, const std::string& receita = "") {
-    const bool achou =
-        receita.empty()
-            ? cds.locate("SEQ", {rowset::Cell(seq)})
-            : cds.locate("SEQ;RECEITA", {rowset::Cell(seq), rowset::Cell(receita)});
+    const bool achou = receita.empty()
+                           ? cds.locate("SEQ", {rowset::Cell(seq)})
+                           : cds.locate("SEQ;RECEITA", {rowset::Cell(seq), rowset::Cell(receita)});
     EXPECT_TRUE(achou) << "linha " << seq << " " << receita;
     return {cds.value("PREV_INICIAL").asDouble(), cds.value("PREV_ATUAL").asDouble(),
             cds.value("ACUMULADO").asDouble()};
 }
 
-void esperaValores(rowset::RowSet& cds, int seq, Valores esperado, const std::string& receita = "") {
+void esperaValores(rowset::RowSet& cds, int seq, Valores esperado,
+                   const std::string& receita = "") {
     const Valores v = linha(cds, seq, receita);
-    EXPECT_DOUBLE_EQ(v.prevInicial, esperado.prevInicial) << "PREV_INICIAL da linha " << seq << " " << receita;
-    EXPECT_DOUBLE_EQ(v.prevAtual, esperado.prevAtual) << "PREV_ATUAL da linha " << seq << " " << receita;
-    EXPECT_DOUBLE_EQ(v.acumulado, esperado.acumulado) << "ACUMULADO da linha " << seq << " " << receita;
+    EXPECT_DOUBLE_EQ(v.prevInicial, esperado.prevInicial)
+        << "PREV_INICIAL da linha " << seq << " " << receita;
+    EXPECT_DOUBLE_EQ(v.prevAtual, esperado.prevAtual)
+        << "PREV_ATUAL da linha " << seq << " " << receita;
+    EXPECT_DOUBLE_EQ(v.acumulado, esperado.acumulado)
+        << "ACUMULADO da linha " << seq << " " << receita;
 }
 
 class Quadro1 : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixtures::insertLancamentos(base.connection(), {
-            // Taxes (line 4): forecast, updated forecast, collection and a deduction of +150.
-            {"521110101", "11120111", "1000.00", "0"},
-            {"521210101", "11120111", "200.00", "0"},
-            {"621210101", "11120111", "0", "800.00"},
-            {"621320101", "11120111", "0", "150.00"},
-            // Not counted: IE 33, an entry after the period end, a FUNDEB retention account.
-            {"621210101", "11120111", "0", "999.00", {2024, 3, 1}, 33},
-            {"621210101", "11120111", "0", "5000.00", {2024, 4, 10}},
-            {"621310100", "11120111", "77.00", "0"},
-            // Taxes: a deduction of -150 on a collected code; a large collection.
-            {"621210101", "11130311", "0", "500.00"},
-            {"621320101", "11130311", "150.00", "0"},
-            {"621210101", "11130321", "0", "1234567.89"},
-            // Overdue tax debt (line 11): a deduction without any collection.
-            {"621320101", "11120113", "150.00", "0"},
-            // Interest and fines (line 21): a code found only in the collection.
-            {"621210101", "11120112", "0", "75.50"},
-            // Federal transfer (line 32) and its FUNDEB deduction (line 63).
-            {"521110101", "17115101", "3000.00", "0"},
-            {"621210101", "17115101", "0", "2500.00"},
-            {"521120101", "17115101", "600.00", "0"},
-            {"621310100", "17115101", "500.00", "0"}
-        });
+        fixtures::insertLancamentos(
+            base.connection(),
+            {// Taxes (line 4): forecast, updated forecast, collection and a deduction of +150.
+             {"521110101", "11120111", "1000.00", "0"},
+             {"521210101", "11120111", "200.00", "0"},
+             {"621210101", "11120111", "0", "800.00"},
+             {"621320101", "11120111", "0", "150.00"},
+             // Not counted: IE 33, an entry after the period end, a FUNDEB retention account.
+             {"621210101", "11120111", "0", "999.00", {2024, 3, 1}, 33},
+             {"621210101", "11120111", "0", "5000.00", {2024, 4, 10}},
+             {"621310100", "11120111", "77.00", "0"},
+             // Taxes: a deduction of -150 on a collected code; a large collection.
+             {"621210101", "11130311", "0", "500.00"},
+             {"621320101", "11130311", "150.00", "0"},
+             {"621210101", "11130321", "0", "1234567.89"},
+             // Overdue tax debt (line 11): a deduction without any collection.
+             {"621320101", "11120113", "150.00", "0"},
+             // Interest and fines (line 21): a code found only in the collection.
+             {"621210101", "11120112", "0", "75.50"},
+             // Federal transfer (line 32) and its FUNDEB deduction (line 63).
+             {"521110101", "17115101", "3000.00", "0"},
+             {"621210101", "17115101", "0", "2500.00"},
+             {"521120101", "17115101", "600.00", "0"},
+             {"621310100", "17115101", "500.00", "0"}});
         registraReceitas(base, {{"1112.01.11", "111201110000", "IPTU"}});
 
         ctx.periodo.DataFim = {2024, 3, 31};
@@ -96,8 +100,8 @@ TEST_F(Quadro1, LinhasDeReceitaEDeducoesComTotais) {
     esperaValores(cds, 4, {1000, 1200, 650}, "11120111");  // deduction +150 subtracted
     esperaValores(cds, 4, {0, 0, 350}, "11130311");        // deduction -150 subtracted too
     esperaValores(cds, 4, {0, 0, 1234567.89}, "11130321");
-    esperaValores(cds, 11, {0, 0, -150}, "11120113");      // deduction alone: negative
-    esperaValores(cds, 21, {0, 0, 75.5}, "11120112");      // collection alone
+    esperaValores(cds, 11, {0, 0, -150}, "11120113");  // deduction alone: negative
+    esperaValores(cds, 21, {0, 0, 75.5}, "11120112");  // collection alone
     esperaValores(cds, 32, {3000, 3000, 2500}, "17115101");
     esperaValores(cds, 63, {600, 600, -500}, "17115101");  // 521120101 only in line 63
 
@@ -181,24 +185,27 @@ TEST(VerificaDiario, ComparaSoOsMeses) {
         EXPECT_STREQ(e.what(),
                      "O diário só foi lançado até a data de . Modifique a data final até ");
     }
-    fixtures::insertLancamentos(base.connection(), {{"621210101", "11120111", "0", "1.00", {2024, 3, 2}}});
+    fixtures::insertLancamentos(base.connection(),
+                                {{"621210101", "11120111", "0", "1.00", {2024, 3, 2}}});
     EXPECT_NO_THROW(statements::VerificaDiario(base.connection(), {2024, 3, 15}));
     EXPECT_NO_THROW(statements::VerificaDiario(base.connection(), {2024, 2, 29}));
     try {
         statements::VerificaDiario(base.connection(), {2024, 4, 30});
         FAIL() << "abril com o diário em março deveria falhar";
     } catch (const core::ErroUsuario& e) {
-        EXPECT_STREQ(e.what(), "O diário só foi lançado até a data de 02/03/2024. "
-                               "Modifique a data final até 02/03/2024");
+        EXPECT_STREQ(e.what(),
+                     "O diário só foi lançado até a data de 02/03/2024. "
+                     "Modifique a data final até 02/03/2024");
     }
 }
 
 TEST(PreparaCodigosReceita, RefazOCodigoNumericoEJuntaOsNomes) {
     fixtures::TempDatabase base;
     test::Contextos ctx{base.connection()};
-    registraReceitas(base, {{"1112.50.01.00", "", "ISS"},           // the short form: 10 digits
-                            {"1112.01.11.00.00", "X", "IPTU"}});     // ledger code 11120111 + "0000"
-    fixtures::insertLancamentos(base.connection(), {{"621210101", "11120111", "0", "1.00", {2024, 3, 2}}});
+    registraReceitas(base, {{"1112.50.01.00", "", "ISS"},         // the short form: 10 digits
+                            {"1112.01.11.00.00", "X", "IPTU"}});  // ledger code 11120111 + "0000"
+    fixtures::insertLancamentos(base.connection(),
+                                {{"621210101", "11120111", "0", "1.00", {2024, 3, 2}}});
     statements::PedidoQuadro pedido{"1", 2024, {2024, 1, 1}, {2024, 3, 31}, 1};
     const auto r = statements::executaQuadro(base.connection(), pedido);
 
@@ -216,18 +223,18 @@ TEST(PreparaCodigosReceita, RefazOCodigoNumericoEJuntaOsNomes) {
     EXPECT_EQ(cds.value("TITULO").asString(), "           11120111 - IPTU");
 }
 
-
 // The digits of the separated code, whatever its separators, at most 13.
 TEST(PreparaCodigosReceita, SoOsDigitosDoCodigo) {
     const std::pair<const char*, const char*> casos[] = {
-        {"1112.50.01.00", "1112500100"},        // the layout of four groups keeps its ten digits
-        {"1112.01.11.00.00", "111201110000"},   // an eight-digit ledger code followed by 0000
-        {"1711-51-00-00", "1711510000"},        // dashes
-        {" 1722 01/01.00 ", "1722010100"},      // blanks, slashes, mixed
+        {"1112.50.01.00", "1112500100"},           // the layout of four groups keeps its ten digits
+        {"1112.01.11.00.00", "111201110000"},      // an eight-digit ledger code followed by 0000
+        {"1711-51-00-00", "1711510000"},           // dashes
+        {" 1722 01/01.00 ", "1722010100"},         // blanks, slashes, mixed
         {"1234.56.78.90.12.34", "1234567890123"},  // cut at 13
         {"--", ""},
     };
-    for (const auto& [codre, numero] : casos) EXPECT_EQ(statements::CodigoNumericoReceita(codre), numero) << codre;
+    for (const auto& [codre, numero] : casos)
+        EXPECT_EQ(statements::CodigoNumericoReceita(codre), numero) << codre;
 }
 
 // Only the rows whose stored digits differ are written; a code registered twice (the same
@@ -235,17 +242,19 @@ TEST(PreparaCodigosReceita, SoOsDigitosDoCodigo) {
 // order; an eight-digit ledger code finds the name of its dashed registration.
 TEST(PreparaCodigosReceita, GravaSoOQueMudaEJuntaUmNomePorCodigo) {
     fixtures::TempDatabase base;
-    registraReceitas(base, {{"1112.50.01.00", "1112500100", "ISS"},              // right already
-                            {"1711.51.01.00.00", "171151010000", "Zeta FPM"},   // right already
-                            {"1711-51-01-00-00", "1711-51-01-00", "Alfa FPM"},  // a dashed copy of it
-                            {"1721-50-01-00-00", "1721-50-01-00", "ICMS"},      // dashed: found by its digits
-                            {"1112.01.11.00.00", "", "IPTU"},
-                            {"1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO"}});  // padded: the same code
-    fixtures::insertLancamentos(base.connection(),
-                                {{"621210101", "17115101", "0", "2500.00"}, {"621210101", "17215001", "0", "700.00"}});
+    registraReceitas(
+        base, {{"1112.50.01.00", "1112500100", "ISS"},             // right already
+               {"1711.51.01.00.00", "171151010000", "Zeta FPM"},   // right already
+               {"1711-51-01-00-00", "1711-51-01-00", "Alfa FPM"},  // a dashed copy of it
+               {"1721-50-01-00-00", "1721-50-01-00", "ICMS"},      // dashed: found by its digits
+               {"1112.01.11.00.00", "", "IPTU"},
+               {"1.7.1.4.50.0.1", "171450010000", "SALÁRIO-EDUCAÇÃO"}});  // padded: the same code
+    fixtures::insertLancamentos(base.connection(), {{"621210101", "17115101", "0", "2500.00"},
+                                                    {"621210101", "17215001", "0", "700.00"}});
 
     EXPECT_EQ(statements::PreparaCodigosReceita(base.connection(), 1), 3u);
-    EXPECT_EQ(statements::PreparaCodigosReceita(base.connection(), 1), 0u);  // nothing left to write
+    EXPECT_EQ(statements::PreparaCodigosReceita(base.connection(), 1),
+              0u);  // nothing left to write
     {
         db::Transaction tr = base.connection().begin();
         db::Statement st(tr, "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY CODRE");
@@ -255,9 +264,8 @@ TEST(PreparaCodigosReceita, GravaSoOQueMudaEJuntaUmNomePorCodigo) {
         tr.commit();
         const std::vector<std::pair<std::string, std::string>> esperados = {
             {"1.7.1.4.50.0.1", "171450010000"},   {"1112.01.11.00.00", "111201110000"},
-            {"1112.50.01.00", "1112500100"},
-            {"1711-51-01-00-00", "171151010000"}, {"1711.51.01.00.00", "171151010000"},
-            {"1721-50-01-00-00", "172150010000"}};
+            {"1112.50.01.00", "1112500100"},      {"1711-51-01-00-00", "171151010000"},
+            {"1711.51.01.00.00", "171151010000"}, {"1721-50-01-00-00", "172150010000"}};
         EXPECT_EQ(gravados, esperados);
     }
 
@@ -278,7 +286,8 @@ TEST(PreparaCodigosReceita, GravaSoOQueMudaEJuntaUmNomePorCodigo) {
 
 // Quadro 2 joins the revenue names the same way.
 TEST(PreparaCodigosReceita, Quadro2JuntaOsNomesDaMesmaForma) {
-    EXPECT_NE(std::string(statements::kJuncoesDetalheQ2).find(statements::kJuncaoNomeReceita), std::string::npos);
+    EXPECT_NE(std::string(statements::kJuncoesDetalheQ2).find(statements::kJuncaoNomeReceita),
+              std::string::npos);
 }
 
 }  // namespace

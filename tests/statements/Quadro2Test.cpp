@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "support/TempDatabase.h"
+#include "Contextos.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro2.h"
 #include "support/Fixtures.h"
-#include "Contextos.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::statements {
 namespace {
@@ -29,9 +29,17 @@ const char* const kCategoria = "3.3.90.39.00";
 Lancamento rec(std::string balco, std::string codre, const char* debit, const char* credi,
                Opcional fon, Opcional ving, Opcional vinc, Opcional catec = {},
                db::Date datae = {2024, 2, 10}, int ie = 10, int ug = 1) {
-    return {.balco = std::move(balco), .codre = std::move(codre), .debit = debit, .credi = credi,
-            .datae = datae, .ie = ie, .ug = ug, .fongrupo = fon, .vingrupo = ving,
-            .vincodigo = vinc, .cdcatec = catec};
+    return {.balco = std::move(balco),
+            .codre = std::move(codre),
+            .debit = debit,
+            .credi = credi,
+            .datae = datae,
+            .ie = ie,
+            .ug = ug,
+            .fongrupo = fon,
+            .vingrupo = ving,
+            .vincodigo = vinc,
+            .cdcatec = catec};
 }
 
 struct Valores {
@@ -185,7 +193,8 @@ TEST_F(Quadro2, CodigosDeAplicacaoQueSoDiferemNoQuartoCaractereNaoSeMisturam) {
     });
     TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
     for (const auto& [vincodigo, esperado] :
-         {std::pair<std::string, Valores>{"001", {150000, 150000, 700}}, {"0011", {1100, 1100, 20}}}) {
+         {std::pair<std::string, Valores>{"001", {150000, 150000, 700}},
+          {"0011", {1100, 1100, 20}}}) {
         ASSERT_TRUE(cds.locate("SEQ;VINCODIGO", {Cell(1), Cell(vincodigo)})) << vincodigo;
         EXPECT_DOUBLE_EQ(cds.value("PREV_INICIAL").asDouble(), esperado.prevInicial) << vincodigo;
         EXPECT_DOUBLE_EQ(cds.value("PREV_ATUAL").asDouble(), esperado.prevAtual) << vincodigo;
@@ -196,10 +205,10 @@ TEST_F(Quadro2, CodigosDeAplicacaoQueSoDiferemNoQuartoCaractereNaoSeMisturam) {
 
 TEST_F(Quadro2, DeducaoSemArrecadacaoGuardaZeroMenosODeduzido) {
     lanca({
-        rec("621390100", "17145001", "0", "30.00", "05", "212", "000"),   // credit: -30
-        rec("621390100", "17145201", "20.00", "0", "05", "233", "000"),   // debit: +20
+        rec("621390100", "17145001", "0", "30.00", "05", "212", "000"),  // credit: -30
+        rec("621390100", "17145201", "20.00", "0", "05", "233", "000"),  // debit: +20
         rec("621200000", "17145301", "0", "100.00", "05", "232", "000"),
-        rec("621390100", "17145301", "15.00", "0", "05", "232", "000"),   // matched: 100 - (-15)
+        rec("621390100", "17145301", "15.00", "0", "05", "232", "000"),  // matched: 100 - (-15)
     });
     TEnsinoQ2::GeraQuadro(ctx.novo(), cds, "O");
     espera(1, "17145001", {0, 0, -30});
@@ -231,11 +240,10 @@ std::vector<Complementacao> complementacoes(rowset::RowSet& fundeb) {
     std::vector<Complementacao> linhas;
     for (fundeb.first(); !fundeb.eof(); fundeb.next()) {
         EXPECT_EQ(fundeb.value("QUADRO").asInteger(), 3);
-        linhas.emplace_back(fundeb.value("SEQ").asInteger(), fundeb.value("PREV_INICIAL").asDouble(),
-                            fundeb.value("PREV_ATUAL").asDouble(),
-                            fundeb.value("PREV_ATUALF").asDouble(),
-                            fundeb.value("ACUMULADO").asDouble(),
-                            fundeb.value("ACUMULADOF").asDouble());
+        linhas.emplace_back(
+            fundeb.value("SEQ").asInteger(), fundeb.value("PREV_INICIAL").asDouble(),
+            fundeb.value("PREV_ATUAL").asDouble(), fundeb.value("PREV_ATUALF").asDouble(),
+            fundeb.value("ACUMULADO").asDouble(), fundeb.value("ACUMULADOF").asDouble());
     }
     return linhas;
 }
@@ -244,11 +252,12 @@ TEST_F(Quadro2, ComplementacaoTemTresLinhasMesmoSemLancamentos) {
     rowset::RowSet fundeb("cdsFundeb");
     TEnsinoQ2::GeraQuadro2(ctx.novo(), fundeb);
     EXPECT_EQ(fundeb.indexFieldNames(), "QUADRO;SEQ");
-    EXPECT_EQ(complementacoes(fundeb), (std::vector<Complementacao>{{22, 0, 0, 0, 0, 0},
-                                                                    {23, 0, 0, 0, 0, 0},
-                                                                    {24, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(complementacoes(fundeb),
+              (std::vector<Complementacao>{
+                  {22, 0, 0, 0, 0, 0}, {23, 0, 0, 0, 0, 0}, {24, 0, 0, 0, 0, 0}}));
     std::vector<std::string> titulos;
-    for (fundeb.first(); !fundeb.eof(); fundeb.next()) titulos.push_back(fundeb.value("TITULO").asString());
+    for (fundeb.first(); !fundeb.eof(); fundeb.next())
+        titulos.push_back(fundeb.value("TITULO").asString());
     EXPECT_EQ(titulos, (std::vector<std::string>{"Complementação da União VAAF",
                                                  "Complementação da União VAAT",
                                                  "Complementação da União VAAR"}));
@@ -266,7 +275,7 @@ TEST_F(Quadro2, ComplementacaoSinaisPorLinha) {
         rec("521210100", "17155101", "10.00", "0", "05", "261", "001"),
         rec("521210100", "13210011", "5.00", "0", "05", "263", "001"),
         rec("621200000", "17155101", "0", "700.00", "05", "261", "001"),
-        rec("621200000", "17155101", "0", "3.00", "05", "263", "001"),   // income, not transfer
+        rec("621200000", "17155101", "0", "3.00", "05", "263", "001"),  // income, not transfer
         rec("621200000", "13210011", "0", "8.00", "05", "263", "001"),
         // VAAT: the other sign form; deductions other than 6213101 count.
         rec("521110100", "17155001", "200.00", "0", "05", "262", "002"),
@@ -281,10 +290,9 @@ TEST_F(Quadro2, ComplementacaoSinaisPorLinha) {
     });
     rowset::RowSet fundeb("cdsFundeb");
     TEnsinoQ2::GeraQuadro2(ctx.novo(), fundeb);
-    EXPECT_EQ(complementacoes(fundeb), (std::vector<Complementacao>{
-                                           {22, -100, -110, -5, -700, 11},
-                                           {23, -200, 200, 0, 860, 12},
-                                           {24, 0, 0, 0, 300, 0}}));
+    EXPECT_EQ(complementacoes(fundeb), (std::vector<Complementacao>{{22, -100, -110, -5, -700, 11},
+                                                                    {23, -200, 200, 0, 860, 12},
+                                                                    {24, 0, 0, 0, 300, 0}}));
 }
 
 TEST(CalculaQuadro2, DevolveOsDoisConjuntosNaUnidadePedida) {
@@ -292,8 +300,10 @@ TEST(CalculaQuadro2, DevolveOsDoisConjuntosNaUnidadePedida) {
     test::Contextos ctx{base.connection()};
     {
         db::Transaction tr = base.connection().begin();
-        fixtures::insertLancamento(tr, rec("621200000", "17145001", "0", "2500.00", "05", "212", "000"));
-        fixtures::insertLancamento(tr, rec("621200000", "17155001", "0", "1500.00", "05", "262", "002"));
+        fixtures::insertLancamento(
+            tr, rec("621200000", "17145001", "0", "2500.00", "05", "212", "000"));
+        fixtures::insertLancamento(
+            tr, rec("621200000", "17155001", "0", "1500.00", "05", "262", "002"));
         tr.commit();
     }
     const statements::PedidoQuadro pedido{"2", 2024, {2024, 1, 1}, {2024, 3, 31}, 1000};

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Contextos.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro3.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
-#include "Contextos.h"
 
 namespace edumetra::statements {
 namespace {
@@ -87,13 +87,13 @@ protected:
 };
 
 TEST_F(Quadro3, ColunasDeDotacaoEExecucaoSaoUnidasPelaChave) {
-    lanca({despesa("522110100", "1000.00", "361"),   // initial appropriation
-           despesa("522120101", "250.00", "361"),    // supplementary credit: updated only
-           despesa("522130100", "999.00", "361"),    // 52213...: not an updated appropriation
-           despesa("622130100", "300.00", "361"),    // committed
-           despesa("622130300", "200.00", "361"),    // liquidated (and committed)
-           despesa("622130400", "100.00", "361"),    // paid (and liquidated and committed)
-           despesa("853240000", "10.00", "361"),     // paid, of earlier years
+    lanca({despesa("522110100", "1000.00", "361"),  // initial appropriation
+           despesa("522120101", "250.00", "361"),   // supplementary credit: updated only
+           despesa("522130100", "999.00", "361"),   // 52213...: not an updated appropriation
+           despesa("622130100", "300.00", "361"),   // committed
+           despesa("622130300", "200.00", "361"),   // liquidated (and committed)
+           despesa("622130400", "100.00", "361"),   // paid (and liquidated and committed)
+           despesa("853240000", "10.00", "361"),    // paid, of earlier years
            // Execution without appropriation; appropriation without execution.
            despesa("622130100", "70.00", "365"),
            despesa("522110100", "500.00", "361", "3.3.90.39.00", "110")});
@@ -111,7 +111,8 @@ TEST_F(Quadro3, ColunasDeDotacaoEExecucaoSaoUnidasPelaChave) {
     EXPECT_EQ(cds.value("FONGRUPODESC").asString(), "TESOURO");
     EXPECT_EQ(cds.value("VINCODIGONOME").asString(), "ENSINO - PRÓPRIOS");
     EXPECT_EQ(cds.value("NOME").asString(), "OUTROS SERVIÇOS DE TERCEIROS");
-    EXPECT_EQ(cds.value("TITULO").asString(), "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO");
+    EXPECT_EQ(cds.value("TITULO").asString(),
+              "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES TÍPICAS DE EDUCAÇÃO");
     EXPECT_EQ(cds.recordCount(), 3u);
     EXPECT_EQ(cds.indexFieldNames(), "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC");
 }
@@ -142,7 +143,8 @@ TEST_F(Quadro3, SubfuncoesTipicasEAtipicas) {
     }
     ASSERT_TRUE(linha(2, "306"));
     EXPECT_EQ(cds.value("SEQ").asInteger(), 3);
-    EXPECT_EQ(cds.value("TITULO").asString(), "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO");
+    EXPECT_EQ(cds.value("TITULO").asString(),
+              "FUNÇÃO: 12 - EDUCAÇÃO / SUBFUNÇÕES ATÍPICAS DE EDUCAÇÃO");
 }
 
 TEST_F(Quadro3, IEDataAplicacaoEVinculoAusente) {
@@ -179,12 +181,15 @@ TEST_F(Quadro3, IEDataAplicacaoEVinculoAusente) {
 TEST_F(Quadro3, ClassificacaoDaDotacaoEDoEmpenho) {
     {
         db::Transaction tr = banco.connection().begin();
-        fixtures::insertDotacao(tr, {.ficha = 7, .funcao = "12", .subfuncao = "365",
-                                     .catec = "3.1.90.11.00", .modalidade = 90});
-        fixtures::insertEmpenho(tr, {.pkemp = 9, .catec = "3.3.90.30.00",
-                                     .cfproAnt = "12.122.0001.2001"});
-        fixtures::insertEmpenho(tr, {.pkemp = 10, .catecAnt = "4.4.90.52.00",
-                                     .cfproAnt = "12.306.0001.2002"});
+        fixtures::insertDotacao(tr, {.ficha = 7,
+                                     .funcao = "12",
+                                     .subfuncao = "365",
+                                     .catec = "3.1.90.11.00",
+                                     .modalidade = 90});
+        fixtures::insertEmpenho(
+            tr, {.pkemp = 9, .catec = "3.3.90.30.00", .cfproAnt = "12.122.0001.2001"});
+        fixtures::insertEmpenho(
+            tr, {.pkemp = 10, .catecAnt = "4.4.90.52.00", .cfproAnt = "12.306.0001.2002"});
         tr.commit();
     }
     auto semClassificacao = [](const char* balco, const char* valor) {
@@ -225,8 +230,12 @@ TEST_F(Quadro3, ExclusoesSoNoProprioQuadro) {
         bool excluido;
     };
     const std::vector<Caso> casos = {
-        {"3.3.90.47.12", 90, true},  {"3.3.90.47.13", 90, false}, {"3.3.90.39.71", 71, true},
-        {"3.3.90.39.73", 73, true},  {"3.3.90.39.74", 74, true},  {"3.3.90.39.90", 90, false},
+        {"3.3.90.47.12", 90, true},
+        {"3.3.90.47.13", 90, false},
+        {"3.3.90.39.71", 71, true},
+        {"3.3.90.39.73", 73, true},
+        {"3.3.90.39.74", 74, true},
+        {"3.3.90.39.90", 90, false},
         {"3.3.90.39.01", std::nullopt, true},  // no budget line: the modality is absent
         {"3.3.90.39.02", 2, true}};            // budget line without modality
     std::vector<Lancamento> lancamentos;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDatabase.h"
+#include "Contextos.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro4.h"
 #include "support/Fixtures.h"
-#include "Contextos.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::statements {
 namespace {
@@ -24,8 +24,15 @@ using Opcional = std::optional<std::string>;
 Lancamento mov(std::string balco, int ie, const char* debit, const char* credi, int ug = 1,
                Opcional conta = {}, Opcional vingrupo = {}, Opcional vincodigo = {},
                Opcional fongrupo = {}, db::Date datae = {2024, 2, 10}) {
-    return {.balco = std::move(balco), .debit = debit, .credi = credi, .datae = datae, .ie = ie,
-            .ug = ug, .fongrupo = fongrupo, .vingrupo = vingrupo, .vincodigo = vincodigo,
+    return {.balco = std::move(balco),
+            .debit = debit,
+            .credi = credi,
+            .datae = datae,
+            .ie = ie,
+            .ug = ug,
+            .fongrupo = fongrupo,
+            .vingrupo = vingrupo,
+            .vincodigo = vincodigo,
             .conta = conta};
 }
 
@@ -102,10 +109,12 @@ protected:
 
     bool localiza(const Esperado& e) {
         if (e.seq <= 5)
-            return cds.locate("SEQ;UG;CONTA;VINGRUPO;VINCODIGO",
-                              {Cell(e.seq), Cell(e.ug), Cell(e.conta), Cell(e.vingrupo), Cell(e.vincodigo)});
-        return cds.locate("SEQ;UG;FONGRUPO;VINGRUPO;VINCODIGO",
-                          {Cell(e.seq), Cell(e.ug), Cell(e.fongrupo), Cell(e.vingrupo), Cell(e.vincodigo)});
+            return cds.locate(
+                "SEQ;UG;CONTA;VINGRUPO;VINCODIGO",
+                {Cell(e.seq), Cell(e.ug), Cell(e.conta), Cell(e.vingrupo), Cell(e.vincodigo)});
+        return cds.locate(
+            "SEQ;UG;FONGRUPO;VINGRUPO;VINCODIGO",
+            {Cell(e.seq), Cell(e.ug), Cell(e.fongrupo), Cell(e.vingrupo), Cell(e.vincodigo)});
     }
 
     fixtures::TempDatabase base;
@@ -126,7 +135,8 @@ TEST_F(Quadro4, SaldosEntradasSaidasPorLinha) {
         {"saldo zero", 3, 1, "30", "210", "000", "", 250, 0, 250, 0, "D", "C"},
         {"200/003 em aplicação", 4, 1, "20", "200", "003", "", 0, 45, 0, 45, "C", "D"},
         {"código de quatro caracteres", 5, 1, "", "220", "0031", "", 10, 5, 0, 15, "D", "D"},
-        {"IE 2 e 3 movimentam a seção 2", 6, 1, "", "220", "000", "01", 1000, 45, 15, 1030, "D", "D"},
+        {"IE 2 e 3 movimentam a seção 2", 6, 1, "", "220", "000", "01", 1000, 45, 15, 1030, "D",
+         "D"},
         {"exercícios anteriores", 7, 2, "", "261", "000", "92", 350, 0, 300, 50, "D", "D"},
     };
     for (const auto& e : esperados) {

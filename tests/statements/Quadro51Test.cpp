@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Contextos.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro51.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
-#include "Contextos.h"
 
 namespace edumetra::statements {
 namespace {
@@ -93,19 +93,19 @@ protected:
 
     // Application and deductions of the earmark groups 251 (teaching staff) and 252.
     void lancaDespesas() {
-        lanca({despesa(kDotacao, "1000.00", "02", "220", "3.1.90.11.00"),   // lines 1 and 2
-               despesa(kDotacao, "500.00", "05", "220", "3.3.90.39.00"),    // lines 1 and 3
-               despesa(kDotacao, "999.00", "01", "220", "3.1.90.11.00"),    // other source
+        lanca({despesa(kDotacao, "1000.00", "02", "220", "3.1.90.11.00"),  // lines 1 and 2
+               despesa(kDotacao, "500.00", "05", "220", "3.3.90.39.00"),   // lines 1 and 3
+               despesa(kDotacao, "999.00", "01", "220", "3.1.90.11.00"),   // other source
                despesa(kEmpenho, "200.00", "02", "251", "3.1.90.11.00"),
                despesa(kPago, "400.00", "02", "251", "3.1.90.11.00"),
-               despesa(kPago, "100.00", "02", "251", "3.1.90.01.00"),       // retirement: 10
-               despesa(kPago, "30.00", "02", "251", "3.1.90.92.31"),        // 10 as well
-               despesa(kPago, "20.00", "02", "251", "3.1.90.03.00"),        // pension: 11
-               despesa(kPago, "10.00", "02", "251", "3.1.90.05.21"),        // other retired: 11
-               despesa(kPago, "40.00", "01", "252", "3.1.90.03.00", "365"), // pension: 21 anyway
-               despesa(kPago, "60.00", "01", "252", "3.1.90.01.00"),        // retirement: not 20
-               despesa(kPago, "5.00", "05", "252", "3.1.90.05.22"),         // other retired: 21
-               despesa(kPago, "7.00", "02", "220", "3.1.90.11.00")});       // not FUNDEF
+               despesa(kPago, "100.00", "02", "251", "3.1.90.01.00"),        // retirement: 10
+               despesa(kPago, "30.00", "02", "251", "3.1.90.92.31"),         // 10 as well
+               despesa(kPago, "20.00", "02", "251", "3.1.90.03.00"),         // pension: 11
+               despesa(kPago, "10.00", "02", "251", "3.1.90.05.21"),         // other retired: 11
+               despesa(kPago, "40.00", "01", "252", "3.1.90.03.00", "365"),  // pension: 21 anyway
+               despesa(kPago, "60.00", "01", "252", "3.1.90.01.00"),         // retirement: not 20
+               despesa(kPago, "5.00", "05", "252", "3.1.90.05.22"),          // other retired: 21
+               despesa(kPago, "7.00", "02", "220", "3.1.90.11.00")});        // not FUNDEF
     }
 
     fixtures::TempDatabase banco;
@@ -114,8 +114,7 @@ protected:
 };
 
 TEST_F(Quadro51, SaldoAte31DeJaneiroDoExercicioMaisRendimentos) {
-    lanca({saldo("1000.00", {2024, 1, 31}, 3),
-           saldo("100.00", {2024, 1, 2}, 0, "253"),
+    lanca({saldo("1000.00", {2024, 1, 31}, 3), saldo("100.00", {2024, 1, 2}, 0, "253"),
            saldo("200.00", {2024, 2, 1}, 3),        // after 31 January, inside the period
            saldo("40.00", {2024, 1, 10}, 4),        // IE above 3
            saldo("8.00", {2024, 1, 10}, 1, "220"),  // not a FUNDEF group
@@ -186,8 +185,9 @@ TEST_F(Quadro51, AplicacaoDeducoesELiquidas) {
         EXPECT_DOUBLE_EQ(l.pagoPer.asDouble(), e.pago / 20);
         EXPECT_EQ(l.dotacao.isNull(), e.ordem > 3);
         EXPECT_EQ(l.dotacaoPer.isNull(), e.ordem > 3);
-        const char* grupo = e.ordem <= 3 ? "APLICAÇÃO NO EXERCÍCIO"
-                            : e.ordem < 30 ? "DEDUÇÕES" : "DESPESAS LÍQUIDAS";
+        const char* grupo = e.ordem <= 3   ? "APLICAÇÃO NO EXERCÍCIO"
+                            : e.ordem < 30 ? "DEDUÇÕES"
+                                           : "DESPESAS LÍQUIDAS";
         EXPECT_EQ(l.grupo, grupo);
     }
     // Appropriations of sources 02 and 05 in sub-function 361, split by category.
@@ -228,4 +228,3 @@ TEST_F(Quadro51, SemRecursosAAplicarPercentuaisVazios) {
 
 }  // namespace
 }  // namespace edumetra::statements
-

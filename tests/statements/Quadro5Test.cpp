@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Contextos.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro5.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
-#include "Contextos.h"
 
 namespace edumetra::statements {
 namespace {
@@ -116,8 +116,8 @@ TEST_F(Quadro5, SemLancamentosDoFundebTodasAsLinhasComZero) {
     EXPECT_EQ(b.value("COLUNA2").asString(), "Recebido - Retido: (PERDA)");
     EXPECT_FALSE(campo(b, 3, "VALOR1").has_value());
 
-    EXPECT_EQ(ordens(c), (std::vector<int>{1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32, 40,
-                                           41, 42, 43}));
+    EXPECT_EQ(ordens(c),
+              (std::vector<int>{1, 2, 3, 4, 10, 11, 12, 20, 21, 22, 30, 31, 32, 40, 41, 42, 43}));
     for (int o : ordens(c)) {
         for (const char* f : {"EMPENHADO", "LIQUIDADO", "PAGO"}) {
             EXPECT_EQ(campo(c, o, f), 0.0) << o << f;
@@ -198,7 +198,8 @@ TEST_F(Quadro5, RetencaoResultadoESinais) {
         fixtures::insertLancamento(tr, receita("621310100", "17115101", caso.retido, "0"));
         fixtures::insertLancamento(tr, receita("621200000", "17515001", "0", caso.recebido));
         // The VAAR complementation outside 263/003 is not a transfer received here.
-        fixtures::insertLancamento(tr, receita("621200000", "17155201", "0", "500.00", "261", "003"));
+        fixtures::insertLancamento(tr,
+                                   receita("621200000", "17155201", "0", "500.00", "261", "003"));
         tr.commit();
         RowSet q5b("cdsQ5B");
         TEnsinoQ5::GeraQuadroB(ctx.novo(), q5b);
@@ -253,9 +254,9 @@ TEST_F(Quadro5Despesas, LinhasDaParteC) {
         std::optional<double> dotacao, empenhado, pago;
     };
     const std::vector<Esperado> esperados = {
-        {1, 1550, 1260, 860}, {2, 1030, 800, 800},  {3, 20, 50, 50},   {4, 500, 410, 10},
-        {10, {}, 0, 0},       {20, {}, 50, 50},     {31, {}, 10, 10},  {32, {}, 0, 0},
-        {40, {}, 1200, 800},  {41, {}, 800, 800},   {42, {}, 0, 0},    {43, {}, 400, 0},
+        {1, 1550, 1260, 860}, {2, 1030, 800, 800}, {3, 20, 50, 50},  {4, 500, 410, 10},
+        {10, {}, 0, 0},       {20, {}, 50, 50},    {31, {}, 10, 10}, {32, {}, 0, 0},
+        {40, {}, 1200, 800},  {41, {}, 800, 800},  {42, {}, 0, 0},   {43, {}, 400, 0},
     };
     for (const auto& x : esperados) {
         EXPECT_EQ(campo(c, x.ordem, "DOTACAO"), x.dotacao) << x.ordem;
@@ -339,8 +340,8 @@ TEST_F(Quadro5, ComplementacaoVAATAplicada) {
 
 TEST_F(Quadro5, RotinaDaLinhaDeComandoDevolveAsCincoPartes) {
     lanca({receita("621200000", "17155001", "0", "1234.50", "262", "002")});
-    statements::PedidoQuadro pedido{.entrada = "5", .exercicio = 2024, .de = {2024, 1, 1},
-                                    .ate = {2024, 3, 31}, .unidade = 1};
+    statements::PedidoQuadro pedido{
+        .entrada = "5", .exercicio = 2024, .de = {2024, 1, 1}, .ate = {2024, 3, 31}, .unidade = 1};
     const auto r = test::calculaPedido(banco.connection(), pedido);
     std::vector<std::string> nomes;
     for (const auto& conjunto : r.conjuntos) nomes.push_back(conjunto.nome);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Contextos.h"
 #include "core/funcoes.h"
 #include "db/demo/Demo.h"
 #include "platform/db/Statement.h"
@@ -14,7 +15,6 @@
 #include "statements/UClasseEnsinoQuadro6.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
-#include "Contextos.h"
 
 namespace edumetra::statements {
 namespace {
@@ -127,17 +127,17 @@ protected:
 
 TEST_F(Quadro6, BaseDaReceitaEMinimoConstitucional) {
     lanca(banco, {
-        // Own taxes: forecast 600.00, collected 500.00; federal 300.00 / 200.00; state
-        // 100.00 / 100.00. Together 1000.00 forecast and 800.00 collected.
-        receita("521110100", "11120111", "600.00", "0"),
-        receita("621200000", "11120111", "0", "500.00"),
-        receita("521110100", "17115101", "300.00", "0"),
-        receita("621200000", "17115101", "0", "200.00"),
-        receita("521110100", "17215001", "100.00", "0"),
-        receita("621200000", "17215001", "0", "100.00"),
-        retencaoPrevista("60.00"),
-        retencao("40.00"),
-    });
+                     // Own taxes: forecast 600.00, collected 500.00; federal 300.00 / 200.00; state
+                     // 100.00 / 100.00. Together 1000.00 forecast and 800.00 collected.
+                     receita("521110100", "11120111", "600.00", "0"),
+                     receita("621200000", "11120111", "0", "500.00"),
+                     receita("521110100", "17115101", "300.00", "0"),
+                     receita("621200000", "17115101", "0", "200.00"),
+                     receita("521110100", "17215001", "100.00", "0"),
+                     receita("621200000", "17215001", "0", "100.00"),
+                     retencaoPrevista("60.00"),
+                     retencao("40.00"),
+                 });
     const TEnsinoQ6::Receitas receitas = TEnsinoQ6::GeraQuadroA(ctx.novo(), a);
     TEnsinoQ6::GeraQuadroB(ctx.novo(), b, receitas);
 
@@ -170,35 +170,36 @@ TEST_F(Quadro6, BaseDaReceitaEMinimoConstitucional) {
 }
 
 TEST_F(Quadro6, DespesasDeducoesELiquidasDaParteC) {
-    lanca(banco, {
-        // Tax revenue base: 2000.00 forecast, 1000.00 collected.
-        receita("521110100", "11120111", "2000.00", "0"),
-        receita("621200000", "11120111", "0", "1000.00"),
-        // Early-childhood education: appropriation 800.00, paid 400.00.
-        despesa("522110100", "800.00", "3.3.90.30.00", "212", "365"),
-        despesa("622130400", "400.00", "3.3.90.30.00", "212", "365"),
-        // Retirement pay of earmark 200 in sub-function 365: neither appropriation nor
-        // execution of early-childhood education.
-        despesa("522110100", "90.00", "3.1.90.01.00", "200", "365"),
-        despesa("622130400", "80.00", "3.1.90.01.00", "200", "365"),
-        // 3.3.91.39.44 counts in elementary education, not in early-childhood education.
-        despesa("622130400", "70.00", "3.3.91.39.44", "220", "361"),
-        despesa("622130400", "30.00", "3.3.91.39.44", "212", "365"),
-        // Elementary education: appropriation 1500.00, committed 600.00 of which 500.00 paid.
-        despesa("522110100", "1500.00", "3.1.90.11.00", "220", "361"),
-        despesa("622130400", "500.00", "3.1.90.11.00", "220", "361"),
-        despesa("622130100", "100.00", "3.1.90.11.00", "220", "361"),
-        // FUNDEB sources count nowhere here.
-        despesa("622130400", "999.00", "3.1.90.11.00", "220", "361", "02"),
-        // Financial income of the own-resource earmarks: 40.00 early childhood (211),
-        // 15.00 elementary (221); a FUNDEB source and another earmark count nowhere.
-        receita("621200000", "13210011", "0", "40.00", "01", "211"),
-        receita("621200000", "13210011", "0", "15.00", "01", "221"),
-        receita("621200000", "13210011", "0", "7.00", "02", "221"),
-        receita("621200000", "13210011", "0", "9.00", "01", "212"),
-        retencaoPrevista("250.00"),
-        retencao("200.00"),
-    });
+    lanca(banco,
+          {
+              // Tax revenue base: 2000.00 forecast, 1000.00 collected.
+              receita("521110100", "11120111", "2000.00", "0"),
+              receita("621200000", "11120111", "0", "1000.00"),
+              // Early-childhood education: appropriation 800.00, paid 400.00.
+              despesa("522110100", "800.00", "3.3.90.30.00", "212", "365"),
+              despesa("622130400", "400.00", "3.3.90.30.00", "212", "365"),
+              // Retirement pay of earmark 200 in sub-function 365: neither appropriation nor
+              // execution of early-childhood education.
+              despesa("522110100", "90.00", "3.1.90.01.00", "200", "365"),
+              despesa("622130400", "80.00", "3.1.90.01.00", "200", "365"),
+              // 3.3.91.39.44 counts in elementary education, not in early-childhood education.
+              despesa("622130400", "70.00", "3.3.91.39.44", "220", "361"),
+              despesa("622130400", "30.00", "3.3.91.39.44", "212", "365"),
+              // Elementary education: appropriation 1500.00, committed 600.00 of which 500.00 paid.
+              despesa("522110100", "1500.00", "3.1.90.11.00", "220", "361"),
+              despesa("622130400", "500.00", "3.1.90.11.00", "220", "361"),
+              despesa("622130100", "100.00", "3.1.90.11.00", "220", "361"),
+              // FUNDEB sources count nowhere here.
+              despesa("622130400", "999.00", "3.1.90.11.00", "220", "361", "02"),
+              // Financial income of the own-resource earmarks: 40.00 early childhood (211),
+              // 15.00 elementary (221); a FUNDEB source and another earmark count nowhere.
+              receita("621200000", "13210011", "0", "40.00", "01", "211"),
+              receita("621200000", "13210011", "0", "15.00", "01", "221"),
+              receita("621200000", "13210011", "0", "7.00", "02", "221"),
+              receita("621200000", "13210011", "0", "9.00", "01", "212"),
+              retencaoPrevista("250.00"),
+              retencao("200.00"),
+          });
     gera();
 
     EXPECT_EQ(ordens(c), (std::vector<int>{2, 1, 3, 20, 10, 25, 31, 30, 32}));
@@ -209,9 +210,9 @@ TEST_F(Quadro6, DespesasDeducoesELiquidasDaParteC) {
     // No FUNDEB received nor spent: a loss of 200.00 (nothing received), and no FUNDEB
     // expenditure against transfers received of 0 leaves 0 not applied.
     const std::vector<Esperado> esperados = {
-        {2, 800, 400, 400, 400},   {1, 1500, 670, 570, 570}, {3, 250, 200, 200, 200},
-        {20, {}, 40, 40, 40},      {10, {}, 15, 15, 15},     {25, {}, 0, 0, 0},
-        {31, {}, 360, 360, 360},   {30, {}, 655, 555, 555},  {32, {}, 200, 200, 200},
+        {2, 800, 400, 400, 400}, {1, 1500, 670, 570, 570}, {3, 250, 200, 200, 200},
+        {20, {}, 40, 40, 40},    {10, {}, 15, 15, 15},     {25, {}, 0, 0, 0},
+        {31, {}, 360, 360, 360}, {30, {}, 655, 555, 555},  {32, {}, 200, 200, 200},
     };
     for (const auto& x : esperados) {
         EXPECT_EQ(campo(c, x.ordem, "DOTACAO"), x.dotacao) << x.ordem;
@@ -234,18 +235,15 @@ TEST_F(Quadro6, DespesasDeducoesELiquidasDaParteC) {
                                         "DEDUÇÕES", "DEDUÇÕES", "DEDUÇÕES", "DESPESAS LÍQUIDAS",
                                         "DESPESAS LÍQUIDAS", "DESPESAS LÍQUIDAS"}));
     EXPECT_EQ(textos(c, "SUBGRUPO"),
-              (std::vector<std::string>{"TOTAL", "TOTAL", "TOTAL", "ENSINO INFANTIL",
-                                        "ENSINO FUNDAMENTAL",
-                                        "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "TOTAL",
-                                        "TOTAL", "TOTAL"}));
+              (std::vector<std::string>{
+                  "TOTAL", "TOTAL", "TOTAL", "ENSINO INFANTIL", "ENSINO FUNDAMENTAL",
+                  "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "TOTAL", "TOTAL", "TOTAL"}));
     EXPECT_EQ(textos(c, "TITULO"),
-              (std::vector<std::string>{"EDUCAÇÃO INFANTIL", "ENSINO FUNDAMENTAL",
-                                        "RETENÇÃO AO FUNDEB",
-                                        "(-) Ganhos de Aplicações Financeiras",
-                                        "(-) Ganhos de Aplicações Financeiras",
-                                        "FUNDEB RETIDO E NÃO APLICADO NO RETORNO",
-                                        "EDUCAÇÃO INFANTIL", "ENSINO FUNDAMENTAL",
-                                        "RETENÇÃO AO FUNDEB"}));
+              (std::vector<std::string>{
+                  "EDUCAÇÃO INFANTIL", "ENSINO FUNDAMENTAL", "RETENÇÃO AO FUNDEB",
+                  "(-) Ganhos de Aplicações Financeiras", "(-) Ganhos de Aplicações Financeiras",
+                  "FUNDEB RETIDO E NÃO APLICADO NO RETORNO", "EDUCAÇÃO INFANTIL",
+                  "ENSINO FUNDAMENTAL", "RETENÇÃO AO FUNDEB"}));
 }
 
 // The request's fiscal year and unit become the period every embedded statement reads.
@@ -286,10 +284,10 @@ TEST(Quadro6FundebRetido, GanhoEPerda) {
         SCOPED_TRACE(std::string("recebido ") + caso.recebido + " retido " + caso.retido +
                      " pago " + caso.pago + " empenhado " + caso.empenhado);
         periodo(ctx, {2024, 3, 31});
-        lanca(banco, {retencaoPrevista(caso.retido), retencao(caso.retido),
-                      fundebRecebido(caso.recebido),
-                      despesa("622130400", caso.pago, "3.1.90.11.00", "261", "361", "02"),
-                      despesa("622130100", caso.empenhado, "3.1.90.11.00", "261", "361", "02")});
+        lanca(banco,
+              {retencaoPrevista(caso.retido), retencao(caso.retido), fundebRecebido(caso.recebido),
+               despesa("622130400", caso.pago, "3.1.90.11.00", "261", "361", "02"),
+               despesa("622130100", caso.empenhado, "3.1.90.11.00", "261", "361", "02")});
         RowSet a("cdsQ6A"), c("cdsQ6C");
         statements::ContextoCalculo& contexto = ctx.novo();
         TEnsinoQ6::GeraQuadroC(contexto, c, TEnsinoQ6::GeraQuadroA(contexto, a));
@@ -325,8 +323,11 @@ TEST(Quadro6Demo, ConfereComQuadro1EPercentuais) {
         params.database = resumo.databasePath.string();
         db::Connection conexao = db::Connection::open(params);
 
-        statements::PedidoQuadro pedido{.entrada = "6", .exercicio = 2024, .de = {2024, 1, 1},
-                                        .ate = {2024, 12, 31}, .unidade = 1};
+        statements::PedidoQuadro pedido{.entrada = "6",
+                                        .exercicio = 2024,
+                                        .de = {2024, 1, 1},
+                                        .ate = {2024, 12, 31},
+                                        .unidade = 1};
         auto r = test::calculaPedido(conexao, pedido);
         ASSERT_EQ(r.conjuntos.size(), 3u);
         EXPECT_EQ(r.quadro, "QUADRO 6");

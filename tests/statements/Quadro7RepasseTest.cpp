@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDatabase.h"
+#include "Contextos.h"
 #include "statements/CalculosQuadros.h"
 #include "statements/UClasseEnsinoQuadro1.h"
 #include "statements/UClasseEnsinoQuadro8.h"
 #include "support/Fixtures.h"
-#include "Contextos.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::statements {
 namespace {
@@ -31,7 +31,8 @@ struct Linha {
 };
 
 std::ostream& operator<<(std::ostream& os, const Linha& l) {
-    return os << "{" << l.quadro << ", " << l.seq << ", \"" << l.titulo << "\", \"" << l.valor << "\"}";
+    return os << "{" << l.quadro << ", " << l.seq << ", \"" << l.titulo << "\", \"" << l.valor
+              << "\"}";
 }
 
 std::vector<Linha> linhas(rowset::RowSet& cds) {
@@ -52,15 +53,24 @@ std::vector<Linha> esperado(const std::string& receita, const std::string& repas
 
 // Tax collected in the period: counted in Quadro 1's line 4, hence in its line 50.
 Lancamento imposto(const char* valor) {
-    return {.balco = "621210101", .codre = "11120111", .credi = valor, .datae = {2024, 2, 5}, .ie = 1};
+    return {
+        .balco = "621210101", .codre = "11120111", .credi = valor, .datae = {2024, 2, 5}, .ie = 1};
 }
 
 // A transfer to education on a bank account, or on the entry's own application group.
-Lancamento repasse(const char* credi, const char* debit = "0", std::optional<std::string> conta = {},
-                   std::optional<std::string> vingrupo = "220", std::optional<std::string> fongrupo = "01",
-                   int ie = 10, db::Date datae = {2024, 3, 10}, std::string balco = "899110201") {
-    return {.balco = std::move(balco), .debit = debit, .credi = credi, .datae = datae, .ie = ie,
-            .fongrupo = std::move(fongrupo), .vingrupo = std::move(vingrupo), .conta = std::move(conta)};
+Lancamento repasse(const char* credi, const char* debit = "0",
+                   std::optional<std::string> conta = {},
+                   std::optional<std::string> vingrupo = "220",
+                   std::optional<std::string> fongrupo = "01", int ie = 10,
+                   db::Date datae = {2024, 3, 10}, std::string balco = "899110201") {
+    return {.balco = std::move(balco),
+            .debit = debit,
+            .credi = credi,
+            .datae = datae,
+            .ie = ie,
+            .fongrupo = std::move(fongrupo),
+            .vingrupo = std::move(vingrupo),
+            .conta = std::move(conta)};
 }
 
 class RepasseDecendial : public ::testing::Test {
@@ -92,20 +102,21 @@ TEST_F(RepasseDecendial, SoContamRepassesDaFonte01ComAplicacaoDoGrupo2) {
     lanca({imposto("9000.00"), imposto("1000.00"),
            // counted: 2000 + 500 - 100 + 200 + 10 = 2610
            repasse("2000.00"),
-           repasse("500.00", "0", "500", "100"),    // the account's group wins over the entry's
-           repasse("0", "100.00"),                  // a return lowers the transfers
-           repasse("200.00", "0", "700", "210"),    // account without a group: the entry's
+           repasse("500.00", "0", "500", "100"),  // the account's group wins over the entry's
+           repasse("0", "100.00"),                // a return lowers the transfers
+           repasse("200.00", "0", "700", "210"),  // account without a group: the entry's
            repasse("10.00", "0", {}, "261", "01", 4, {2024, 3, 31}),
            // not counted
-           repasse("300.00", "0", {}, "220", "02"),           // another source group
-           repasse("300.00", "0", {}, "220", std::nullopt),   // no source group
-           repasse("300.00", "0", "600", "220"),              // account's group begins with 1
-           repasse("300.00", "0", {}, "110"),                 // entry's group begins with 1
-           repasse("300.00", "0", {}, std::nullopt),          // no group at all
-           repasse("300.00", "0", {}, "220", "01", 3),        // IE 3
-           repasse("300.00", "0", {}, "220", "01", 33),       // IE 33
-           repasse("300.00", "0", {}, "220", "01", 10, {2024, 4, 1}),                // after the period
-           repasse("300.00", "0", {}, "220", "01", 10, {2024, 3, 10}, "899110101")});  // other account
+           repasse("300.00", "0", {}, "220", "02"),          // another source group
+           repasse("300.00", "0", {}, "220", std::nullopt),  // no source group
+           repasse("300.00", "0", "600", "220"),             // account's group begins with 1
+           repasse("300.00", "0", {}, "110"),                // entry's group begins with 1
+           repasse("300.00", "0", {}, std::nullopt),         // no group at all
+           repasse("300.00", "0", {}, "220", "01", 3),       // IE 3
+           repasse("300.00", "0", {}, "220", "01", 33),      // IE 33
+           repasse("300.00", "0", {}, "220", "01", 10, {2024, 4, 1}),  // after the period
+           repasse("300.00", "0", {}, "220", "01", 10, {2024, 3, 10},
+                   "899110101")});  // other account
 
     EXPECT_EQ(gera(), esperado("10.000,00", "2.610,00", "26,10 %", kAtendeu));
 }
@@ -117,18 +128,25 @@ TEST_F(RepasseDecendial, PercentualEConclusao) {
         std::vector<Linha> linhas;
     };
     const Caso casos[] = {
-        {"sem repasses", {imposto("10000.00")}, esperado("10.000,00", "0,00", "0,00 %", kNaoAtendeu)},
+        {"sem repasses",
+         {imposto("10000.00")},
+         esperado("10.000,00", "0,00", "0,00 %", kNaoAtendeu)},
         {"sem receita", {repasse("500.00")}, esperado("0,00", "500,00", "0,00 %", kNaoAtendeu)},
-        {"exatamente 25 %", {imposto("4000.00"), repasse("1000.00")},
+        {"exatamente 25 %",
+         {imposto("4000.00"), repasse("1000.00")},
          esperado("4.000,00", "1.000,00", "25,00 %", kAtendeu)},
         // 24.996 % rounds to 25.00 and meets the index; 24.994 % rounds to 24.99 and does not.
-        {"arredonda para 25 %", {imposto("10000.00"), repasse("2499.60")},
+        {"arredonda para 25 %",
+         {imposto("10000.00"), repasse("2499.60")},
          esperado("10.000,00", "2.499,60", "25,00 %", kAtendeu)},
-        {"abaixo de 25 %", {imposto("10000.00"), repasse("2499.40")},
+        {"abaixo de 25 %",
+         {imposto("10000.00"), repasse("2499.40")},
          esperado("10.000,00", "2.499,40", "24,99 %", kNaoAtendeu)},
-        {"receita negativa", {imposto("-1000.00"), repasse("500.00")},
+        {"receita negativa",
+         {imposto("-1000.00"), repasse("500.00")},
          esperado("-1.000,00", "500,00", "-50,00 %", kNaoAtendeu)},
-        {"receita e repasses negativos", {imposto("-1000.00"), repasse("0", "300.00")},
+        {"receita e repasses negativos",
+         {imposto("-1000.00"), repasse("0", "300.00")},
          esperado("-1.000,00", "-300,00", "30,00 %", kNaoAtendeu)},
     };
     for (const Caso& caso : casos) {
@@ -149,8 +167,8 @@ TEST_F(RepasseDecendial, UnidadeMilDaOMesmoPercentual) {
 
 TEST_F(RepasseDecendial, RotinaDaListaDevolveCdsQ8EmConjuntoReaproveitado) {
     lanca({imposto("8000.00"), repasse("1000.00")});
-    statements::PedidoQuadro pedido{.entrada = "7", .exercicio = 2024, .de = {2024, 1, 1},
-                                    .ate = {2024, 3, 31}, .unidade = 1};
+    statements::PedidoQuadro pedido{
+        .entrada = "7", .exercicio = 2024, .de = {2024, 1, 1}, .ate = {2024, 3, 31}, .unidade = 1};
     const statements::ResultadoQuadro r = test::calculaPedido(base.connection(), pedido);
     ASSERT_EQ(r.conjuntos.size(), 1u);
     EXPECT_EQ(r.conjuntos[0].nome, "cdsQ8");

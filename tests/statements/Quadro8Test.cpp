@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Contextos.h"
 #include "core/funcoes.h"
 #include "db/demo/Demo.h"
 #include "statements/CalculosQuadros.h"
@@ -19,7 +20,6 @@
 #include "statements/UClasseEnsinoQuadro9.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
-#include "Contextos.h"
 
 namespace edumetra::statements {
 namespace {
@@ -29,8 +29,8 @@ using rowset::Cell;
 using rowset::RowSet;
 using statements::TEnsinoQ9;
 
-const char* const kColunas[] = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO",
-                                "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
+const char* const kColunas[] = {"EMPENHADO",     "EMPENHADO_PER", "LIQUIDADO",
+                                "LIQUIDADO_PER", "PAGO",          "PAGO_PER"};
 
 // SEQ -> VALOR of part A.
 std::map<int, std::string> valores(RowSet& a) {
@@ -41,9 +41,15 @@ std::map<int, std::string> valores(RowSet& a) {
 
 Lancamento lancamento(std::string balco, std::string codre, const char* debit, const char* credi,
                       std::string fonte, std::string grupo, int ie = 10) {
-    return {.balco = std::move(balco), .codre = std::move(codre), .debit = debit, .credi = credi,
-            .datae = {2024, 1, 20}, .ie = ie, .fongrupo = std::move(fonte),
-            .vingrupo = std::move(grupo), .vincodigo = "000"};
+    return {.balco = std::move(balco),
+            .codre = std::move(codre),
+            .debit = debit,
+            .credi = credi,
+            .datae = {2024, 1, 20},
+            .ie = ie,
+            .fongrupo = std::move(fonte),
+            .vingrupo = std::move(grupo),
+            .vincodigo = "000"};
 }
 
 class Quadro9 : public ::testing::Test {
@@ -79,17 +85,18 @@ protected:
 TEST_F(Quadro9, ParteALinhasEValoresFormatados) {
     TEnsinoQ9::GeraQuadroA(ctx.novo(), a);
     const std::map<int, std::string> esperado = {
-        {1, "1.000,10"}, {2, "333,33"}, {3, "1.333,43"},
+        {1, "1.000,10"},  {2, "333,33"},    {3, "1.333,43"},
         {4, "333,36"},  // 25 % of 1333.43 = 333.3575, rounded once
-        {5, ""},
-        {10, "1.000,01"}, {11, "40,00"}, {12, "0,00"}, {13, "0,00"}, {14, "0,00"}, {15, "0,00"},
-        {16, "100,00"}, {17, "0,00"},
+        {5, ""},          {10, "1.000,01"}, {11, "40,00"},
+        {12, "0,00"},     {13, "0,00"},     {14, "0,00"},
+        {15, "0,00"},     {16, "100,00"},   {17, "0,00"},
         {18, "1.140,01"},  // with VAAR
         {20, "728,01"},    // 70 % of 1040.01 (I to VI) = 728.007
         {21, "936,01"},    // 90 % = 936.009
-        {30, "500,00"}, {31, "0,00"}, {32, "500,00"}, {40, "300,00"}, {41, "500,00"},
-        {50, "250,00"}, {51, "80,00"}, {52, "330,00"},  // negative totals printed positive
-        {53, ""}, {54, ""}};
+        {30, "500,00"},   {31, "0,00"},     {32, "500,00"},
+        {40, "300,00"},   {41, "500,00"},   {50, "250,00"},
+        {51, "80,00"},    {52, "330,00"},  // negative totals printed positive
+        {53, ""},         {54, ""}};
     EXPECT_EQ(valores(a), esperado);
     ASSERT_TRUE(a.locate("SEQ", {Cell(21)}));
     EXPECT_EQ(a.value("QUADRO").asInteger(), 0);
@@ -216,8 +223,8 @@ TEST_F(Quadro9Demo, ParteAIgualAosQuadrosDeOrigem) {
     RowSet q5("cdsQ5A");
     statements::TEnsinoQ5::GeraQuadroA(ctx.novo(), q5);
     for (int ordem = 1; ordem <= 8; ++ordem)
-        EXPECT_EQ(v.at(9 + ordem), statements::formataValorBR(valor(
-                                       q5, "ORDEM = " + std::to_string(ordem), "VALOR2")))
+        EXPECT_EQ(v.at(9 + ordem), statements::formataValorBR(
+                                       valor(q5, "ORDEM = " + std::to_string(ordem), "VALOR2")))
             << ordem;
     EXPECT_NE(v.at(10), "0,00");
     EXPECT_NE(v.at(30), "0,00");
@@ -247,7 +254,8 @@ TEST_F(Quadro9Demo, ParteBIgualAosQuadrosDeOrigem) {
     for (std::size_t i = 0; i < 6; ++i) {
         const char* campo = kColunas[i];
         double proprios = 0;
-        for (int ordem : {30, 31, 32}) proprios += valor(c6, "ORDEM = " + std::to_string(ordem), campo);
+        for (int ordem : {30, 31, 32})
+            proprios += valor(c6, "ORDEM = " + std::to_string(ordem), campo);
         EXPECT_DOUBLE_EQ(linhas[0][i], core::round2(proprios)) << campo;
         EXPECT_DOUBLE_EQ(linhas[5][i], valor(b51, "ORDEM = 31", campo)) << campo;
         EXPECT_DOUBLE_EQ(linhas[6][i], valor(b51, "ORDEM = 30", campo)) << campo;

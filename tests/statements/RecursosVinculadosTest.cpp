@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Contextos.h"
 #include "platform/rowset/RowSet.h"
 #include "statements/UClasseEnsinoQuadro7.h"
 #include "support/Fixtures.h"
 #include "support/TempDatabase.h"
-#include "Contextos.h"
 
 namespace edumetra::statements {
 namespace {
@@ -50,16 +50,27 @@ std::vector<Linha> linhas(RowSet& cds) {
 // Collection of an earmarked revenue (Quadro 2, line 1 or, for 1321, line 2).
 Lancamento receita(std::string codre, const char* valor, std::string fonte, std::string grupo,
                    std::string codigo) {
-    return {.balco = "621200000", .codre = std::move(codre), .credi = valor, .datae = {2024, 2, 10},
-            .ie = 10, .fongrupo = std::move(fonte), .vingrupo = std::move(grupo),
+    return {.balco = "621200000",
+            .codre = std::move(codre),
+            .credi = valor,
+            .datae = {2024, 2, 10},
+            .ie = 10,
+            .fongrupo = std::move(fonte),
+            .vingrupo = std::move(grupo),
             .vincodigo = std::move(codigo)};
 }
 
 // Paid expenditure of function 12, sub-function 361 (Quadro 3: committed, liquidated, paid).
 Lancamento despesa(const char* valor, std::string fonte, std::string grupo, std::string codigo) {
-    return {.balco = "622130400", .credi = valor, .datae = {2024, 2, 20}, .ie = 10,
-            .fongrupo = std::move(fonte), .vingrupo = std::move(grupo),
-            .vincodigo = std::move(codigo), .cdfuncao = "12", .cdsubfuncao = "361",
+    return {.balco = "622130400",
+            .credi = valor,
+            .datae = {2024, 2, 20},
+            .ie = 10,
+            .fongrupo = std::move(fonte),
+            .vingrupo = std::move(grupo),
+            .vincodigo = std::move(codigo),
+            .cdfuncao = "12",
+            .cdsubfuncao = "361",
             .cdcatec = "3.3.90.30.00"};
 }
 
@@ -67,15 +78,24 @@ Lancamento despesa(const char* valor, std::string fonte, std::string grupo, std:
 // years' sources (line 7) as opening balance; the balance is the credit.
 Lancamento controle(const char* valor, std::string fonte, std::string grupo, std::string codigo) {
     const bool anterior = fonte.starts_with("9");
-    return {.balco = anterior ? "821110200" : "821110100", .credi = valor, .datae = {2024, 1, 2},
-            .ie = anterior ? 1 : 10, .fongrupo = std::move(fonte), .vingrupo = std::move(grupo),
+    return {.balco = anterior ? "821110200" : "821110100",
+            .credi = valor,
+            .datae = {2024, 1, 2},
+            .ie = anterior ? 1 : 10,
+            .fongrupo = std::move(fonte),
+            .vingrupo = std::move(grupo),
             .vincodigo = std::move(codigo)};
 }
 
 // Opening cash of an entity (Quadro 4's section 1, line "CAIXA"; no source group).
 Lancamento caixa(const char* valor, int ug, std::string grupo, std::string codigo) {
-    return {.balco = "111110100", .debit = valor, .datae = {2024, 1, 2}, .ie = 1, .ug = ug,
-            .vingrupo = std::move(grupo), .vincodigo = std::move(codigo)};
+    return {.balco = "111110100",
+            .debit = valor,
+            .datae = {2024, 1, 2},
+            .ie = 1,
+            .ug = ug,
+            .vingrupo = std::move(grupo),
+            .vincodigo = std::move(codigo)};
 }
 
 class Quadro7Vinculados : public ::testing::Test {

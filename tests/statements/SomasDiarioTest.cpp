@@ -12,9 +12,9 @@
 #include "export/SaidaJson.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
-#include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
 #include "statements/InstantaneoDiario.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/RegistrosPorHash.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
@@ -41,35 +41,36 @@ protected:
         banco.database = resumo.databasePath.string();
         conexao_ = new db::Connection(db::Connection::open(banco));
         db::Transaction tr = conexao_->begin();
-        for (const char* sql : {"UPDATE CONDIA_TCE SET DEBIT = NULL WHERE MOD(PK_CONDIA_TCE, 7) = 0",
-                                "UPDATE CONDIA_TCE SET CREDI = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
-                                "UPDATE CONDIA_TCE SET IE = NULL WHERE MOD(PK_CONDIA_TCE, 13) = 0",
-                                "UPDATE CONDIA_TCE SET VINGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0",
-                                "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0",
-                                "UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
-                                " WHERE MOD(PK_CONDIA_TCE, 5) = 1",
-                                "UPDATE CONDIA_TCE SET CDFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 23) = 0",
-                                "UPDATE CONDIA_TCE SET CDSUBFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 29) = 0",
-                                "UPDATE CONDIA_TCE SET CDCATEC = NULL WHERE MOD(PK_CONDIA_TCE, 31) = 0",
-                                "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 10) = 1",
-                                "UPDATE CONDIA_TCE SET PKEMP = (SELECT MIN(PKEMP) FROM DESPES)"
-                                " WHERE MOD(PK_CONDIA_TCE, 4) = 1",
-                                "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 37) = 0",
-                                "UPDATE CONDIA_TCE SET UG = NULL WHERE MOD(PK_CONDIA_TCE, 41) = 0",
-                                "UPDATE CONDIA_TCE SET CODRE = NULL WHERE MOD(PK_CONDIA_TCE, 47) = 0",
-                                "UPDATE CONDIA_TCE SET CONTA = NULL WHERE MOD(PK_CONDIA_TCE, 53) = 0",
-                                "UPDATE CONDIA_TCE SET VINCODIGO = NULL WHERE MOD(PK_CONDIA_TCE, 59) = 0",
-                                // The registers the classification is resolved through.
-                                "UPDATE DESDIS SET MODALIDADE = 71 WHERE MOD(FICHA, 5) = 1",
-                                "UPDATE DESDIS SET MODALIDADE = NULL WHERE MOD(FICHA, 7) = 2",
-                                "UPDATE DESDIS SET FUNCAO = NULL WHERE MOD(FICHA, 6) = 3",
-                                "UPDATE DESDIS SET SUBFUNCAO = NULL WHERE MOD(FICHA, 8) = 4",
-                                "UPDATE DESDIS SET CATEC = NULL WHERE MOD(FICHA, 9) = 5",
-                                "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA) VALUES (-7, 1, 2, '2023-12-01')",
-                                "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA, CATEC, CFPRO_ANT) VALUES"
-                                " (-8, 1, 3, '2023-12-02', '3.3.90.47.12', '12.361.0001')",
-                                "UPDATE CONDIA_TCE SET PKEMP = -7 WHERE MOD(PK_CONDIA_TCE, 4) = 3",
-                                "UPDATE CONDIA_TCE SET PKEMP = -8 WHERE MOD(PK_CONDIA_TCE, 8) = 2"})
+        for (const char* sql :
+             {"UPDATE CONDIA_TCE SET DEBIT = NULL WHERE MOD(PK_CONDIA_TCE, 7) = 0",
+              "UPDATE CONDIA_TCE SET CREDI = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
+              "UPDATE CONDIA_TCE SET IE = NULL WHERE MOD(PK_CONDIA_TCE, 13) = 0",
+              "UPDATE CONDIA_TCE SET VINGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0",
+              "UPDATE CONDIA_TCE SET FONGRUPO = NULL WHERE MOD(PK_CONDIA_TCE, 19) = 0",
+              "UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
+              " WHERE MOD(PK_CONDIA_TCE, 5) = 1",
+              "UPDATE CONDIA_TCE SET CDFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 23) = 0",
+              "UPDATE CONDIA_TCE SET CDSUBFUNCAO = NULL WHERE MOD(PK_CONDIA_TCE, 29) = 0",
+              "UPDATE CONDIA_TCE SET CDCATEC = NULL WHERE MOD(PK_CONDIA_TCE, 31) = 0",
+              "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 10) = 1",
+              "UPDATE CONDIA_TCE SET PKEMP = (SELECT MIN(PKEMP) FROM DESPES)"
+              " WHERE MOD(PK_CONDIA_TCE, 4) = 1",
+              "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 37) = 0",
+              "UPDATE CONDIA_TCE SET UG = NULL WHERE MOD(PK_CONDIA_TCE, 41) = 0",
+              "UPDATE CONDIA_TCE SET CODRE = NULL WHERE MOD(PK_CONDIA_TCE, 47) = 0",
+              "UPDATE CONDIA_TCE SET CONTA = NULL WHERE MOD(PK_CONDIA_TCE, 53) = 0",
+              "UPDATE CONDIA_TCE SET VINCODIGO = NULL WHERE MOD(PK_CONDIA_TCE, 59) = 0",
+              // The registers the classification is resolved through.
+              "UPDATE DESDIS SET MODALIDADE = 71 WHERE MOD(FICHA, 5) = 1",
+              "UPDATE DESDIS SET MODALIDADE = NULL WHERE MOD(FICHA, 7) = 2",
+              "UPDATE DESDIS SET FUNCAO = NULL WHERE MOD(FICHA, 6) = 3",
+              "UPDATE DESDIS SET SUBFUNCAO = NULL WHERE MOD(FICHA, 8) = 4",
+              "UPDATE DESDIS SET CATEC = NULL WHERE MOD(FICHA, 9) = 5",
+              "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA) VALUES (-7, 1, 2, '2023-12-01')",
+              "INSERT INTO DESPES (PKEMP, UG, NUMERO, DATA, CATEC, CFPRO_ANT) VALUES"
+              " (-8, 1, 3, '2023-12-02', '3.3.90.47.12', '12.361.0001')",
+              "UPDATE CONDIA_TCE SET PKEMP = -7 WHERE MOD(PK_CONDIA_TCE, 4) = 3",
+              "UPDATE CONDIA_TCE SET PKEMP = -8 WHERE MOD(PK_CONDIA_TCE, 8) = 2"})
             db::execute(tr, sql);
         tr.commit();
         statements::PreparaCalculo(*conexao_);
@@ -81,8 +82,8 @@ protected:
 
     static std::string json(const std::string& entrada, ContextoCalculo& contexto) {
         std::ostringstream saida;
-        exports::escreveJson(saida,
-                                statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
+        exports::escreveJson(
+            saida, statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
 
@@ -117,7 +118,8 @@ TEST_F(SomasDiario, UmInstantaneoServeVariosCortes) {
     // One pass, grouped by the intervals between the cut dates too, serves each of them, in
     // the middle of a month as well; a cut it was not made for reads the ledger in the same
     // snapshot.
-    const std::vector<db::Date> cortes = {{2024, 6, 30}, {2024, 1, 31}, {2024, 2, 29}, {2024, 5, 15}};
+    const std::vector<db::Date> cortes = {
+        {2024, 6, 30}, {2024, 1, 31}, {2024, 2, 29}, {2024, 5, 15}};
     statements::InstantaneoDiario instantaneo(*conexao_, cortes);
     instantaneo.DefineColunas(statements::colunasEntradas(statements::entradasQuadros()));
     std::vector<db::Date> lidos = cortes;
@@ -128,7 +130,8 @@ TEST_F(SomasDiario, UmInstantaneoServeVariosCortes) {
             SCOPED_TRACE("quadro " + entrada + " até " + std::to_string(corte.month) + "/" +
                          std::to_string(corte.day));
             ContextoCalculo contexto(instantaneo, periodo);
-            EXPECT_EQ(contexto.Diario(), corte.month == 3 ? "CONDIA_TCE" : statements::somas::kTabela);
+            EXPECT_EQ(contexto.Diario(),
+                      corte.month == 3 ? "CONDIA_TCE" : statements::somas::kTabela);
             EXPECT_EQ(json(entrada, contexto), peloDiario(entrada, periodo));
         }
     }
@@ -152,9 +155,11 @@ TEST_F(SomasDiario, AcompanhaOFormatoDoDiarioOuLeODiario) {
     db::Connection conexao = db::Connection::open(banco);
     auto larguraBalco = [&] {
         db::Transaction tr = conexao.begin();
-        db::Statement st(tr, "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"
-                             " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                             " WHERE R.RDB$RELATION_NAME = 'CONDIA_TCE_SOMAS' AND R.RDB$FIELD_NAME = 'BALCO'");
+        db::Statement st(
+            tr,
+            "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R"
+            " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+            " WHERE R.RDB$RELATION_NAME = 'CONDIA_TCE_SOMAS' AND R.RDB$FIELD_NAME = 'BALCO'");
         st.execute();
         return st.next() ? st[0].asInt() : 0;
     };
@@ -219,19 +224,24 @@ TEST_F(SomasDiario, ChavesSemRegistroComESemLacunaNasFichas) {
             EXPECT_EQ(json(entrada, somas), json(entrada, direto));
         }
     };
-    executa({"UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
-             " WHERE MOD(PK_CONDIA_TCE, 3) = 0",
-             "UPDATE CONDIA_TCE SET PKEMP = -9 WHERE MOD(PK_CONDIA_TCE, 7) = 0",
-             "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
-             "UPDATE CONDIA_TCE SET FICHA_DES = (SELECT MAX(FICHA) + 1 FROM DESDIS) WHERE MOD(PK_CONDIA_TCE, 5) = 0",
-             "UPDATE CONDIA_TCE SET FICHA_DES = (SELECT MIN(FICHA) - 1 FROM DESDIS) WHERE MOD(PK_CONDIA_TCE, 13) = 0",
-             "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0"});
+    executa(
+        {"UPDATE CONDIA_TCE SET CDFUNCAO = NULL, CDSUBFUNCAO = NULL, CDCATEC = NULL"
+         " WHERE MOD(PK_CONDIA_TCE, 3) = 0",
+         "UPDATE CONDIA_TCE SET PKEMP = -9 WHERE MOD(PK_CONDIA_TCE, 7) = 0",
+         "UPDATE CONDIA_TCE SET PKEMP = NULL WHERE MOD(PK_CONDIA_TCE, 11) = 0",
+         "UPDATE CONDIA_TCE SET FICHA_DES = (SELECT MAX(FICHA) + 1 FROM DESDIS) WHERE "
+         "MOD(PK_CONDIA_TCE, 5) = 0",
+         "UPDATE CONDIA_TCE SET FICHA_DES = (SELECT MIN(FICHA) - 1 FROM DESDIS) WHERE "
+         "MOD(PK_CONDIA_TCE, 13) = 0",
+         "UPDATE CONDIA_TCE SET FICHA_DES = NULL WHERE MOD(PK_CONDIA_TCE, 17) = 0"});
     statements::PreparaCalculo(conexao);
     ASSERT_TRUE(contiguas());
     confere();
 
     // A budget line renumbered past the last, leaving a gap: its entries name none.
-    executa({"UPDATE DESDIS SET FICHA = FICHA + 1000 WHERE FICHA = (SELECT MAX(FICHA) - 1 FROM DESDIS)"});
+    executa(
+        {"UPDATE DESDIS SET FICHA = FICHA + 1000 WHERE FICHA = (SELECT MAX(FICHA) - 1 FROM "
+         "DESDIS)"});
     ASSERT_FALSE(contiguas());
     confere();
 }

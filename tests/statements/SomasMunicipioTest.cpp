@@ -12,8 +12,8 @@
 #include "export/SaidaJson.h"
 #include "platform/db/Statement.h"
 #include "statements/CatalogoQuadros.h"
-#include "statements/PreparacaoCalculo.h"
 #include "statements/ContextoCalculo.h"
+#include "statements/PreparacaoCalculo.h"
 #include "statements/SomasDiario.h"
 #include "support/TempFolder.h"
 
@@ -32,8 +32,9 @@ class SomasDiarioMunicipio : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         pasta_ = new fixtures::TempFolder();
-        const auto resumo = demo::generate(
-            {.dir = pasta_->path() / "municipio", .lancamentos = kLancamentos, .perfil = demo::Perfil::Municipio});
+        const auto resumo = demo::generate({.dir = pasta_->path() / "municipio",
+                                            .lancamentos = kLancamentos,
+                                            .perfil = demo::Perfil::Municipio});
         db::ConnectParams banco;
         banco.database = resumo.databasePath.string();
         conexao_ = new db::Connection(db::Connection::open(banco));
@@ -56,8 +57,8 @@ protected:
         contexto.UsaSomas(somas);
         EXPECT_EQ(contexto.Diario(), somas ? statements::somas::kTabela : "CONDIA_TCE");
         std::ostringstream saida;
-        exports::escreveJson(saida,
-                                statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
+        exports::escreveJson(
+            saida, statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
 
@@ -75,11 +76,15 @@ TEST_F(SomasDiarioMunicipio, TemOFormatoDeUmDiarioReal) {
     const long empenhos = conta("SELECT COUNT(DISTINCT PKEMP) FROM CONDIA_TCE");
     EXPECT_GT(empenhos, kLancamentos / 15);
     EXPECT_LT(empenhos, kLancamentos / 7);
-    EXPECT_EQ(conta("SELECT COUNT(DISTINCT P.PKEMP) FROM CONDIA_TCE P JOIN DESPES E ON E.PKEMP = P.PKEMP"),
-              empenhos);
+    EXPECT_EQ(
+        conta(
+            "SELECT COUNT(DISTINCT P.PKEMP) FROM CONDIA_TCE P JOIN DESPES E ON E.PKEMP = P.PKEMP"),
+        empenhos);
     // Classification the ledger leaves empty, found through the budget line or, for an earlier
     // year's commitment, through the commitment alone.
-    EXPECT_GT(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FICHA_DES IS NOT NULL AND CDFUNCAO IS NULL"), 0);
+    EXPECT_GT(
+        conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FICHA_DES IS NOT NULL AND CDFUNCAO IS NULL"),
+        0);
     EXPECT_GT(conta("SELECT COUNT(*) FROM CONDIA_TCE P JOIN DESPES E ON E.PKEMP = P.PKEMP"
                     " WHERE P.FICHA_DES IS NULL AND E.CFPRO_ANT IS NOT NULL"),
               0);
@@ -87,7 +92,8 @@ TEST_F(SomasDiarioMunicipio, TemOFormatoDeUmDiarioReal) {
     // A commitment's category is not always its budget line's: the order in which the
     // statements look them up counts.
     EXPECT_GT(conta("SELECT COUNT(*) FROM CONDIA_TCE P JOIN DESPES E ON E.PKEMP = P.PKEMP"
-                    " JOIN DESDIS D ON D.FICHA = P.FICHA_DES WHERE P.CDCATEC IS NULL AND E.CATEC <> D.CATEC"),
+                    " JOIN DESDIS D ON D.FICHA = P.FICHA_DES WHERE P.CDCATEC IS NULL AND E.CATEC "
+                    "<> D.CATEC"),
               0);
     // Grouping on the keys hardly reduces the rows: each commitment groups on its own.
     const long grupos = conta(
@@ -109,7 +115,8 @@ TEST(DemoMunicipio, OsEmpenhosCrescemComOsLancamentos) {
     long empenhos[2] = {};
     const long tamanhos[2] = {5000, 20000};
     for (int i = 0; i < 2; ++i) {
-        const auto resumo = demo::generate({.dir = pasta.path() / std::to_string(i), .lancamentos = tamanhos[i],
+        const auto resumo = demo::generate({.dir = pasta.path() / std::to_string(i),
+                                            .lancamentos = tamanhos[i],
                                             .perfil = demo::Perfil::Municipio});
         EXPECT_EQ(resumo.lancamentos, tamanhos[i]);
         db::ConnectParams banco;

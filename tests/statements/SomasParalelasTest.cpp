@@ -40,7 +40,8 @@ protected:
 
     std::string json(const std::string& entrada, ContextoCalculo& contexto) {
         std::ostringstream saida;
-        exports::escreveJson(saida, statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
+        exports::escreveJson(
+            saida, statements::calculaQuadro(*statements::quadroCatalogo(entrada), contexto));
         return saida.str();
     }
 
@@ -61,8 +62,10 @@ protected:
             st.closeCursor();
             return t;
         };
-        const std::string somas = "SELECT CAST(SUM(DEBIT) AS VARCHAR(30)), CAST(SUM(CREDI) AS VARCHAR(30)) FROM ";
-        return {le(somas + "CONDIA_TCE_SOMAS WHERE DATAE <= ?"), le(somas + "CONDIA_TCE WHERE DATAE <= ?")};
+        const std::string somas =
+            "SELECT CAST(SUM(DEBIT) AS VARCHAR(30)), CAST(SUM(CREDI) AS VARCHAR(30)) FROM ";
+        return {le(somas + "CONDIA_TCE_SOMAS WHERE DATAE <= ?"),
+                le(somas + "CONDIA_TCE WHERE DATAE <= ?")};
     }
 
     fixtures::TempFolder pasta_;
@@ -104,10 +107,13 @@ TEST_F(SomasParalelas, UmEscritorNaoDesequilibraOsTotais) {
         db::Connection conexao = db::Connection::open(banco_);
         for (long n = 1; !parar; ++n) {
             db::Transaction tr = conexao.begin();
-            const char* sql = "INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, UG, DATAE, IE, BALCO, DEBIT, CREDI)"
-                              " VALUES (?, 1, '2024-06-30', 5, '111110100', ?, ?)";
+            const char* sql =
+                "INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, UG, DATAE, IE, BALCO, DEBIT, CREDI)"
+                " VALUES (?, 1, '2024-06-30', 5, '111110100', ?, ?)";
             db::execute(tr, sql, {db::Value(-n), db::Decimal{1000 * n, -2}, db::Decimal{0, -2}});
-            db::execute(tr, sql, {db::Value(1'000'000'000 + n), db::Decimal{0, -2}, db::Decimal{1000 * n, -2}});
+            db::execute(
+                tr, sql,
+                {db::Value(1'000'000'000 + n), db::Decimal{0, -2}, db::Decimal{1000 * n, -2}});
             tr.commit();
             std::lock_guard trava(m);
             ++pares;
@@ -141,8 +147,9 @@ TEST_F(SomasParalelas, UmEscritorNaoDesequilibraOsTotais) {
         EXPECT_EQ(instantaneo.ConexoesUsadas(), 4);
         const auto [somas, diario] = totais(instantaneo.Transacao());
         EXPECT_EQ(somas, diario) << "passo " << vez;
-        db::Statement st(instantaneo.Transacao(),
-                         "SELECT CAST(SUM(DEBIT) - SUM(CREDI) AS VARCHAR(30)) FROM CONDIA_TCE_SOMAS");
+        db::Statement st(
+            instantaneo.Transacao(),
+            "SELECT CAST(SUM(DEBIT) - SUM(CREDI) AS VARCHAR(30)) FROM CONDIA_TCE_SOMAS");
         st.execute();
         ASSERT_TRUE(st.next());
         if (diferenca.empty()) diferenca = st[0].asText();
@@ -158,8 +165,9 @@ TEST_F(SomasParalelas, SemOPortaoUsaUmaConexaoSo) {
     // the pass runs on the computation's attachment alone, with the same figures.
     db::Connection outra = db::Connection::open(banco_);
     db::Transaction aberta = outra.begin();
-    db::execute(aberta, "INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, UG, DATAE, IE, BALCO, DEBIT, CREDI)"
-                        " VALUES (-1, 1, '2024-01-02', 5, '111110100', 10, 0)");
+    db::execute(aberta,
+                "INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, UG, DATAE, IE, BALCO, DEBIT, CREDI)"
+                " VALUES (-1, 1, '2024-01-02', 5, '111110100', 10, 0)");
     InstantaneoDiario instantaneo(*conexao_, {kAno.DataFim});
     instantaneo.DefineConexoes(4);
     ContextoCalculo contexto(instantaneo, kAno);

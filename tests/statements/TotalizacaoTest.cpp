@@ -34,11 +34,9 @@ TEST(TotalizaLinha, Formulas) {
         const char* formula;
         double esperado;
     } casos[] = {
-        {"2+30+", 150.35},
-        {"2+30-", 50.15},    // the operator stands behind its operand
-        {"30-2+", 50.15},
-        {"2+30*", 5022.53},  // 100.25 * 50.10 = 5022.525 -> 5022.53
-        {"2+30/", 2.0},      // 100.25 / 50.10 = 2.0009...
+        {"2+30+", 150.35},  {"2+30-", 50.15},    // the operator stands behind its operand
+        {"30-2+", 50.15},   {"2+30*", 5022.53},  // 100.25 * 50.10 = 5022.525 -> 5022.53
+        {"2+30/", 2.0},                          // 100.25 / 50.10 = 2.0009...
         {"2+7/", 0.0},       // dividing by a line whose first amount is 0 gives 0
         {"2+55+", 100.25},   // a line without rows adds 0
         {"2+30+2", 150.35},  // text after the last operator is ignored
@@ -57,7 +55,8 @@ TEST(TotalizaLinha, Formulas) {
 
 TEST(TotalizaLinha, SemLinhaDeTotalNadaMuda) {
     RowSet cds = linhas();
-    statements::totalizaLinha(cds, "SEQ", 123, "2+30+", {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"});
+    statements::totalizaLinha(cds, "SEQ", 123, "2+30+",
+                              {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"});
     ASSERT_TRUE(cds.locate("SEQ", {rowset::Cell(99)}));
     EXPECT_TRUE(cds.value("ACUMULADO").isNull());
     EXPECT_EQ(cds.recordCount(), 4u);

@@ -14,7 +14,8 @@ bool isText(const RecordedItem& item) { return item.kind == report::ItemKind::Te
 
 }  // namespace
 
-std::vector<const RecordedItem*> textItems(const RecordingCanvas& canvas, int page, const QString& text) {
+std::vector<const RecordedItem*> textItems(const RecordingCanvas& canvas, int page,
+                                           const QString& text) {
     std::vector<const RecordedItem*> found;
     for (const RecordedItem& item : canvas.items(page))
         if (isText(item) && item.text == text) found.push_back(&item);
@@ -33,7 +34,8 @@ std::vector<const RecordedItem*> textItems(const RecordingCanvas& canvas, const 
 std::vector<TextOnPage> textItemsWithPage(const RecordingCanvas& canvas, const QString& text) {
     std::vector<TextOnPage> found;
     for (int page = 0; page < canvas.pageCount(); ++page)
-        for (const RecordedItem* item : textItems(canvas, page, text)) found.push_back({page, item});
+        for (const RecordedItem* item : textItems(canvas, page, text))
+            found.push_back({page, item});
     return found;
 }
 

@@ -21,7 +21,8 @@ struct TextOnPage {
     const report::RecordedItem* item;
 };
 // Every text item of the document that reads exactly `text`, with its page.
-std::vector<TextOnPage> textItemsWithPage(const report::RecordingCanvas& canvas, const QString& text);
+std::vector<TextOnPage> textItemsWithPage(const report::RecordingCanvas& canvas,
+                                          const QString& text);
 // The texts printed on the line of the first item of `page` reading `text`, left to right;
 // empty when no item reads it.
 QStringList lineTexts(const report::RecordingCanvas& canvas, int page, const QString& text);

@@ -19,7 +19,8 @@ int escutaLocal(int& porta, const std::string& erro) {
     endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     endereco.sin_port = htons(static_cast<std::uint16_t>(porta));
     socklen_t tamanho = sizeof endereco;
-    if (::bind(escuta, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 || ::listen(escuta, 16) != 0 ||
+    if (::bind(escuta, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 ||
+        ::listen(escuta, 16) != 0 ||
         ::getsockname(escuta, reinterpret_cast<sockaddr*>(&endereco), &tamanho) != 0) {
         ::close(escuta);
         throw std::runtime_error(erro);

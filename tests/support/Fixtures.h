@@ -50,19 +50,19 @@ void insertLancamento(db::Transaction& transaction, const Lancamento& lancamento
 void insertLancamentos(db::Connection& connection, const std::vector<Lancamento>& lancamentos);
 
 // RECTAB row. codrenumero empty: the digits of codre.
-void insertReceita(db::Transaction& transaction, std::string_view codre, std::string_view codrenumero,
-                   std::string_view nomre);
+void insertReceita(db::Transaction& transaction, std::string_view codre,
+                   std::string_view codrenumero, std::string_view nomre);
 // RECTAB row with CODRENUMERO exactly as given, empty included: a register the preparation
 // before a computation has to rewrite.
-void insertReceitaComoGravada(db::Transaction& transaction, std::string_view codre, std::string_view codrenumero,
-                              std::string_view nomre);
+void insertReceitaComoGravada(db::Transaction& transaction, std::string_view codre,
+                              std::string_view codrenumero, std::string_view nomre);
 
 struct Empresa {
     int empresa = 1;
     std::string nome = "PREFEITURA MUNICIPAL DE TESTE";
     std::string adm = "D";
     std::string incorporado = "N";
-    Columns outras = {};        // e.g. {"NOME_CONT", "FULANO"}, {"TIPO", 1}
+    Columns outras = {};  // e.g. {"NOME_CONT", "FULANO"}, {"TIPO", 1}
 };
 void insertEmpresa(db::Transaction& transaction, const Empresa& empresa);
 
@@ -71,15 +71,17 @@ struct Cadcli {
     std::string mexer = "2024";
     int empresa = 1;
     std::optional<int> db = {};
-    Columns outras = {};        // e.g. {"TRANSP_WEB", "S"}, {"CID", "SÃO PAULO"}
+    Columns outras = {};  // e.g. {"TRANSP_WEB", "S"}, {"CID", "SÃO PAULO"}
 };
 void insertCadcli(db::Transaction& transaction, const Cadcli& cadcli);
 
-void insertFonte(db::Transaction& transaction, std::string_view fongrupo, std::string_view descricao);
-void insertVinculo(db::Transaction& transaction, std::string_view vingrupo, std::string_view vincodigo,
-                   std::string_view nome);
+void insertFonte(db::Transaction& transaction, std::string_view fongrupo,
+                 std::string_view descricao);
+void insertVinculo(db::Transaction& transaction, std::string_view vingrupo,
+                   std::string_view vincodigo, std::string_view nome);
 void insertCategoria(db::Transaction& transaction, std::string_view catec, std::string_view nome);
-void insertSubfuncao(db::Transaction& transaction, std::string_view subfuncao, std::string_view nome);
+void insertSubfuncao(db::Transaction& transaction, std::string_view subfuncao,
+                     std::string_view nome);
 
 struct ContaBancaria {
     std::string conta;

@@ -26,9 +26,12 @@ struct Instalacao {
     // The data folder of the year (place "D").
     std::filesystem::path pastaDados() const { return banco.folder() / "ARQ2024"; }
 
-    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) { banco.execute(sql, valores); }
+    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
+        banco.execute(sql, valores);
+    }
     // First column of every row.
-    std::vector<db::Value> coluna(const std::string& sql, const std::vector<db::Value>& valores = {}) {
+    std::vector<db::Value> coluna(const std::string& sql,
+                                  const std::vector<db::Value>& valores = {}) {
         auto tr = banco.connection().begin();
         db::Statement consulta(tr, sql);
         for (std::size_t i = 0; i < valores.size(); ++i) consulta.bind(i, valores[i]);

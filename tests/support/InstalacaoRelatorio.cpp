@@ -25,12 +25,15 @@ void Instalacao::executa(const std::string& sql) { banco.execute(sql); }
 
 void Instalacao::quadroPequeno() {
     auto tr = banco.connection().begin();
-    fixtures::insertCadcli(tr, {.outras = {{"ENDERE", "RUA DAS FLORES, 10"}, {"CGC", "12.345.678/0001-90"}}});
+    fixtures::insertCadcli(
+        tr, {.outras = {{"ENDERE", "RUA DAS FLORES, 10"}, {"CGC", "12.345.678/0001-90"}}});
     fixtures::insertReceita(tr, "1112.50.01.00.00", "", "IPTU - PRINCIPAL");
     fixtures::insertReceita(tr, "1711.51.01.00.00", "", "COTA-PARTE DO FPM");
     tr.commit();
-    lanca({.balco = "521110101", .codre = "11125001", .debit = "1234567.89", .datae = {2024, 1, 2}});
-    lanca({.balco = "621210101", .codre = "11125001", .credi = "1000000.00", .datae = {2024, 3, 20}});
+    lanca(
+        {.balco = "521110101", .codre = "11125001", .debit = "1234567.89", .datae = {2024, 1, 2}});
+    lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "1000000.00", .datae = {2024, 3, 20}});
     lanca({.balco = "521120101", .codre = "17115101", .credi = "200000.00", .datae = {2024, 1, 2}});
     lanca({.balco = "621310100", .codre = "17115101", .debit = "50000.00", .datae = {2024, 2, 10}});
 }
@@ -54,8 +57,8 @@ void Instalacao::assinaturas(const std::vector<Assinatura>& linhas) {
     for (const Assinatura& a : linhas) {
         cds.append();
         cds.setValue("COD_EMPRESA", a.empresa);
-        const std::pair<const char*, bool> lados[] = {{"ESQUERDA", a.esquerda}, {"CENTRO", a.centro},
-                                                     {"DIREITA", a.direita}};
+        const std::pair<const char*, bool> lados[] = {
+            {"ESQUERDA", a.esquerda}, {"CENTRO", a.centro}, {"DIREITA", a.direita}};
         for (const auto& [lado, marcado] : lados) {
             cds.setValue(std::string("FAZ_") + lado, marcado);
             cds.setValue(std::string("NOME_") + lado, std::string("NOME ") + lado);
@@ -64,7 +67,8 @@ void Instalacao::assinaturas(const std::vector<Assinatura>& linhas) {
         }
         cds.post();
     }
-    std::ofstream(banco.folder() / "ARQ2024" / core::kArquivoAssinaturas, std::ios::binary) << rowset::toXml(cds);
+    std::ofstream(banco.folder() / "ARQ2024" / core::kArquivoAssinaturas, std::ios::binary)
+        << rowset::toXml(cds);
 }
 
 std::string textoData(const db::Date& data) {

@@ -22,7 +22,9 @@ struct Pergunta {
 // OK; installed as the interaction while it lives.
 class InteracaoGravada : public core::Interacao {
 public:
-    explicit InteracaoGravada(bool resposta_ = false) : resposta(resposta_) { core::definirInteracao(this); }
+    explicit InteracaoGravada(bool resposta_ = false) : resposta(resposta_) {
+        core::definirInteracao(this);
+    }
     ~InteracaoGravada() override { core::definirInteracao(nullptr); }
     InteracaoGravada(const InteracaoGravada&) = delete;
     InteracaoGravada& operator=(const InteracaoGravada&) = delete;
@@ -82,7 +84,8 @@ private:
         }
         void texto(const std::string& linha) override {
             dono_.eventos.push_back("linha: " + linha);
-            if (cancela_ && !dono_.cancelaNaLinha.empty() && linha.find(dono_.cancelaNaLinha) != std::string::npos)
+            if (cancela_ && !dono_.cancelaNaLinha.empty() &&
+                linha.find(dono_.cancelaNaLinha) != std::string::npos)
                 std::exchange(cancela_, nullptr)();
         }
         void permiteCancelar(std::function<void()> cancela) override {

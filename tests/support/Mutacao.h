@@ -15,7 +15,8 @@ namespace edumetra::fixtures {
 
 class Mutador {
 public:
-    Mutador(std::vector<std::string> sementes, std::vector<std::string> fichas, std::uint32_t semente = 20)
+    Mutador(std::vector<std::string> sementes, std::vector<std::string> fichas,
+            std::uint32_t semente = 20)
         : sementes_(std::move(sementes)), fichas_(std::move(fichas)), gerador_(semente) {}
 
     // A new case: one of the seeds with one to eight edits.
@@ -28,27 +29,29 @@ public:
 
 private:
     std::size_t sorteio(std::size_t limite) {
-        return limite == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, limite - 1)(gerador_);
+        return limite == 0 ? 0
+                           : std::uniform_int_distribution<std::size_t>(0, limite - 1)(gerador_);
     }
 
     void edita(std::string& texto) {
         const std::size_t posicao = sorteio(texto.size() + 1);
         switch (sorteio(6)) {
-            case 0:  // flip a byte
-                if (!texto.empty()) texto[sorteio(texto.size())] ^= static_cast<char>(1u << sorteio(8));
-                break;
-            case 1:  // insert a random byte
-                texto.insert(posicao, 1, static_cast<char>(sorteio(256)));
-                break;
-            case 2:  // delete a run
-                if (posicao < texto.size()) texto.erase(posicao, 1 + sorteio(8));
-                break;
-            case 3:  // repeat a run
-                if (posicao < texto.size()) texto.insert(posicao, texto.substr(posicao, 1 + sorteio(16)));
-                break;
-            default:  // splice a token of the format
-                if (!fichas_.empty()) texto.insert(posicao, fichas_[sorteio(fichas_.size())]);
-                break;
+        case 0:  // flip a byte
+            if (!texto.empty()) texto[sorteio(texto.size())] ^= static_cast<char>(1u << sorteio(8));
+            break;
+        case 1:  // insert a random byte
+            texto.insert(posicao, 1, static_cast<char>(sorteio(256)));
+            break;
+        case 2:  // delete a run
+            if (posicao < texto.size()) texto.erase(posicao, 1 + sorteio(8));
+            break;
+        case 3:  // repeat a run
+            if (posicao < texto.size())
+                texto.insert(posicao, texto.substr(posicao, 1 + sorteio(16)));
+            break;
+        default:  // splice a token of the format
+            if (!fichas_.empty()) texto.insert(posicao, fichas_[sorteio(fichas_.size())]);
+            break;
         }
     }
 

@@ -20,7 +20,9 @@ namespace edumetra::fixtures {
 
 namespace {
 
-std::string nameOf(const std::string& assignment) { return assignment.substr(0, assignment.find('=')); }
+std::string nameOf(const std::string& assignment) {
+    return assignment.substr(0, assignment.find('='));
+}
 
 // The current environment without the variables named in `unset`, with those of `set`.
 std::vector<std::string> environmentFor(const ProcessOptions& options) {
@@ -30,7 +32,8 @@ std::vector<std::string> environmentFor(const ProcessOptions& options) {
         const std::string name = nameOf(text);
         const bool replaced = std::any_of(options.set.begin(), options.set.end(),
                                           [&](const std::string& s) { return nameOf(s) == name; });
-        if (!replaced && std::find(options.unset.begin(), options.unset.end(), name) == options.unset.end())
+        if (!replaced &&
+            std::find(options.unset.begin(), options.unset.end(), name) == options.unset.end())
             kept.push_back(text);
     }
     kept.insert(kept.end(), options.set.begin(), options.set.end());
@@ -45,17 +48,19 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 // Output goes to files, so a child writing much to both streams never blocks on a pipe.
-pid_t spawn(std::vector<std::string> argv, const ProcessOptions& options, const std::filesystem::path& out,
-            const std::filesystem::path& err) {
+pid_t spawn(std::vector<std::string> argv, const ProcessOptions& options,
+            const std::filesystem::path& out, const std::filesystem::path& err) {
     const std::filesystem::path& output = options.output.empty() ? out : options.output;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     if (options.mergeError)
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     else
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
     auto argvp = pointers(argv);
     auto env = environmentFor(options);
     auto envp = pointers(env);
@@ -85,7 +90,8 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     ProcessResult result;
-    const int status = waitFor(spawn(std::move(argv), options, folder.path() / "out", folder.path() / "err"));
+    const int status =
+        waitFor(spawn(std::move(argv), options, folder.path() / "out", folder.path() / "err"));
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     result.out = readFile(folder.path() / "out");
@@ -153,8 +159,8 @@ std::string pdfToText(const std::filesystem::path& pdf) {
 }
 
 std::string pdfToText(const std::filesystem::path& pdf, int firstPage, int lastPage) {
-    const auto result = runProcess(
-        "pdftotext", {"-layout", "-f", std::to_string(firstPage), "-l", std::to_string(lastPage), pdf.string(), "-"});
+    const auto result = runProcess("pdftotext", {"-layout", "-f", std::to_string(firstPage), "-l",
+                                                 std::to_string(lastPage), pdf.string(), "-"});
     return result.status == 0 ? result.out : std::string();
 }
 

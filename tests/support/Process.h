@@ -15,10 +15,10 @@
 namespace edumetra::fixtures {
 
 struct ProcessResult {
-    int status = -1;        // exit status; -1 when the program did not exit normally
-    int signal = 0;         // the signal that ended it, when one did
-    std::string out;        // standard output
-    std::string err;        // standard error
+    int status = -1;  // exit status; -1 when the program did not exit normally
+    int signal = 0;   // the signal that ended it, when one did
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
 struct ProcessOptions {
@@ -36,7 +36,8 @@ struct ProcessOptions {
 
 // The variables that give a child a display; unset them (ProcessOptions::unset) to run it as on
 // a server without one.
-inline const std::vector<std::string> displayVariables{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+inline const std::vector<std::string> displayVariables{"QT_QPA_PLATFORM", "DISPLAY",
+                                                       "WAYLAND_DISPLAY"};
 
 // Runs `program` (looked up in PATH) with `arguments`, each passed as one argument,
 // never through a shell; waits for it to end.
@@ -55,7 +56,8 @@ public:
 
     // Waits until `file` exists (true) or the program has ended without making it (false).
     // `limit` only bounds a program that hangs; it is no measure of speed.
-    bool waitForFile(const std::filesystem::path& file, std::chrono::seconds limit = std::chrono::seconds(300));
+    bool waitForFile(const std::filesystem::path& file,
+                     std::chrono::seconds limit = std::chrono::seconds(300));
     void sendSignal(int number);
     // Waits for the end (a program still running after `limit` is killed) and what it printed.
     ProcessResult wait(std::chrono::seconds limit = std::chrono::seconds(300));
@@ -71,7 +73,8 @@ private:
 
 #ifdef EDUMETRA_CLI
 // edumetra-cli with `arguments`; a test target that runs it defines EDUMETRA_CLI as its path.
-inline ProcessResult runCli(const std::vector<std::string>& arguments, const ProcessOptions& options = {}) {
+inline ProcessResult runCli(const std::vector<std::string>& arguments,
+                            const ProcessOptions& options = {}) {
     return runProcess(EDUMETRA_CLI, arguments, options);
 }
 #endif

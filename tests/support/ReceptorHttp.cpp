@@ -18,7 +18,8 @@ namespace {
 constexpr int kPassoMs = 20;
 
 std::string minusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -44,7 +45,8 @@ PedidoRecebido analisa(const std::string& cabeca) {
             p.alvo = linha.substr(a + 1, b - a - 1);
             primeira = false;
         } else if (const auto dois = linha.find(':'); dois != std::string::npos) {
-            p.cabecalhos.emplace_back(minusculas(linha.substr(0, dois)), apara(linha.substr(dois + 1)));
+            p.cabecalhos.emplace_back(minusculas(linha.substr(0, dois)),
+                                      apara(linha.substr(dois + 1)));
         }
     }
     return p;
@@ -68,7 +70,8 @@ std::vector<std::pair<std::string, std::string>> PedidoRecebido::parametros() co
         if (fim == std::string::npos) fim = q.size();
         const std::string par = q.substr(inicio, fim - inicio);
         const auto igual = par.find('=');
-        r.emplace_back(par.substr(0, igual), igual == std::string::npos ? "" : par.substr(igual + 1));
+        r.emplace_back(par.substr(0, igual),
+                       igual == std::string::npos ? "" : par.substr(igual + 1));
         inicio = fim + 1;
     }
     return r;

@@ -18,7 +18,7 @@ namespace edumetra::fixtures {
 
 struct PedidoRecebido {
     std::string metodo;
-    std::string alvo;  // path and query, as sent
+    std::string alvo;                                             // path and query, as sent
     std::vector<std::pair<std::string, std::string>> cabecalhos;  // names in lower case
 
     std::string caminho() const;

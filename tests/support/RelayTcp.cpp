@@ -114,7 +114,8 @@ void RelayTcp::executa() {
                 const int servidor = ::socket(AF_INET, SOCK_STREAM, 0);
                 const sockaddr_in destino = enderecoIpv4(hostDestino_, portaDestino_);
                 if (cliente >= 0 && servidor >= 0 &&
-                    ::connect(servidor, reinterpret_cast<const sockaddr*>(&destino), sizeof destino) == 0) {
+                    ::connect(servidor, reinterpret_cast<const sockaddr*>(&destino),
+                              sizeof destino) == 0) {
                     pares_.emplace_back(cliente, servidor);
                 } else {
                     if (cliente >= 0) ::close(cliente);

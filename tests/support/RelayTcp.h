@@ -39,9 +39,9 @@ private:
     std::vector<std::pair<int, int>> pares_;  // (client side, server side)
     std::atomic<bool> parar_{false};
     std::mutex mutex_;
-    int pedido_ = 0;      // 1 cut, 2 restore; applied by the relay's thread
-    int aplicados_ = 0;   // requests applied so far
-    int feitos_ = 0;      // requests made so far
+    int pedido_ = 0;     // 1 cut, 2 restore; applied by the relay's thread
+    int aplicados_ = 0;  // requests applied so far
+    int feitos_ = 0;     // requests made so far
     std::thread thread_;
 };
 

@@ -14,11 +14,12 @@
 namespace edumetra::fixtures {
 
 struct TempDatabaseOptions {
-    bool logTriggers = false;   // also define the logging triggers (TLOG_CADCLI, ...)
-    int ano = 0;                // > 0: lay out an installation, folder/NUVA.INI and
-                                // folder/ARQ<ano>/NUVA<ano>.FDB (local mode, '/' paths)
-    bool schema = true;         // false: an empty database, for the data-access layer's tests
-    schema::Variant variant = schema::Variant::Full;  // PartsOnly: only the columns the module names
+    bool logTriggers = false;  // also define the logging triggers (TLOG_CADCLI, ...)
+    int ano = 0;               // > 0: lay out an installation, folder/NUVA.INI and
+                               // folder/ARQ<ano>/NUVA<ano>.FDB (local mode, '/' paths)
+    bool schema = true;        // false: an empty database, for the data-access layer's tests
+    schema::Variant variant =
+        schema::Variant::Full;  // PartsOnly: only the columns the module names
 };
 
 class TempDatabase {

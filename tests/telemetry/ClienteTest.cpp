@@ -53,7 +53,8 @@ TEST(GoogleAnalytics, TwoPageViewsArriveWithTheirFormsAndCountersOneAndTwo) {
     fixtures::ReceptorHttp receptor;
     {
         ClienteDoTeste c(receptor.endereco() + "/", "maria");
-        c.cliente->PageView("TFrmPrincipalEnsino", "TFrmPrincipalEnsino")->PageView("TFrmImprime", "TFrmImprime");
+        c.cliente->PageView("TFrmPrincipalEnsino", "TFrmPrincipalEnsino")
+            ->PageView("TFrmImprime", "TFrmImprime");
         ASSERT_EQ(receptor.aguarda(2), 2u);
     }
     const auto pedidos = receptor.pedidos();
@@ -76,11 +77,13 @@ TEST(GoogleAnalytics, TwoPageViewsArriveWithTheirFormsAndCountersOneAndTwo) {
         std::vector<std::string> nomes;
         for (const auto& [nome, valor] : p.cabecalhos)
             if (nome != "host") nomes.push_back(nome);
-        const std::vector<std::string> esperados{"authority",      "accept",          "accept-language",
-                                                 "content-length", "sec-ch-ua",       "sec-ch-ua-mobile",
-                                                 "sec-ch-ua-platform", "sec-fetch-mode", "sec-fetch-site"};
+        const std::vector<std::string> esperados{
+            "authority",          "accept",         "accept-language",
+            "content-length",     "sec-ch-ua",      "sec-ch-ua-mobile",
+            "sec-ch-ua-platform", "sec-fetch-mode", "sec-fetch-site"};
         EXPECT_EQ(nomes, esperados);
-        EXPECT_EQ(p.cabecalhos.front().second, "127.0.0.1:" + std::to_string(receptor.porta()));  // host
+        EXPECT_EQ(p.cabecalhos.front().second,
+                  "127.0.0.1:" + std::to_string(receptor.porta()));  // host
     }
     EXPECT_EQ(paginas, (std::set<std::string>{"TFrmPrincipalEnsino", "TFrmImprime"}));
     EXPECT_EQ(contadores, (std::set<std::string>{"1", "2"}));
@@ -151,7 +154,9 @@ protected:
 
 TEST_F(ArquivoIni, FirstRunWritesThePlacesAndALaterRunReadsThemUnchanged) {
     std::ofstream(ini, std::ios::binary) << "[NUVA]\r\nAno=2024\r\n";
-    const auto primeira = LerGeografia(ini, [] { return std::pair<std::string, std::string>{"Estrela", "RS"}; });
+    const auto primeira = LerGeografia(ini, [] {
+        return std::pair<std::string, std::string>{"Estrela", "RS"};
+    });
     EXPECT_TRUE(primeira.primeiraAbertura);
     EXPECT_EQ(primeira.cidade, "Estrela");
     const auto arquivo = core::IniFile::load(ini);
@@ -180,7 +185,8 @@ TEST_F(ArquivoIni, FirstRunWritesThePlacesAndALaterRunReadsThemUnchanged) {
 
 TEST_F(ArquivoIni, WithoutAMeasurementIdNothingIsCreatedSentOrWritten) {
     fixtures::ReceptorHttp receptor;
-    std::ofstream(ini, std::ios::binary) << "[analytics]\r\nendereco=" << receptor.endereco() << "\r\n";
+    std::ofstream(ini, std::ios::binary)
+        << "[analytics]\r\nendereco=" << receptor.endereco() << "\r\n";
     const auto antes = core::IniFile::load(ini).bytes();
     ::unsetenv("EDUMETRA_ANALYTICS_ID");
     const auto contexto = [&] {

@@ -65,34 +65,40 @@ std::vector<std::string> nomes(const Parametros& p) {
 
 TEST(ParametrosDoRelato, CommonParametersInOrderThenTheReportsOwnThenExtras) {
     ContadorHits hits{0};
-    const auto p = ParametrosDoRelato(estadoExemplo(), hits, 0, 1734000005,
-                                      FabricaRelatos::Event("clique", {"botao=Imprimir", "vazio="}));
-    const std::vector<std::string> esperado{"v",  "tid", "cid", "uid", "ul",   "sr",  "uap", "uapv",
-                                            "an", "ds",  "geoid", "de", "sd",  "gtm", "uaw", "_s",
-                                            "sid", "sct", "seg", "_ee", "_ss", "en",  "ep.botao"};
+    const auto p =
+        ParametrosDoRelato(estadoExemplo(), hits, 0, 1734000005,
+                           FabricaRelatos::Event("clique", {"botao=Imprimir", "vazio="}));
+    const std::vector<std::string> esperado{
+        "v",  "tid", "cid", "uid", "ul",  "sr",  "uap", "uapv", "an",  "ds", "geoid",   "de",
+        "sd", "gtm", "uaw", "_s",  "sid", "sct", "seg", "_ee",  "_ss", "en", "ep.botao"};
     EXPECT_EQ(nomes(p), esperado);  // the empty extra is left out
-    EXPECT_EQ(p.texto().rfind("v=2&tid=G-TESTE&cid=1234567890.1734000000&uid=maria&ul=pt-br&sr=1920x1080"
-                              "&uap=Debian GNU/Linux 12&uapv=6.1.0&an=Edumetra 1.0.0.1&ds=app"
-                              "&geoid=Estrela,SP,Brasil",
-                              0),
-              0u)
+    EXPECT_EQ(
+        p.texto().rfind("v=2&tid=G-TESTE&cid=1234567890.1734000000&uid=maria&ul=pt-br&sr=1920x1080"
+                        "&uap=Debian GNU/Linux 12&uapv=6.1.0&an=Edumetra 1.0.0.1&ds=app"
+                        "&geoid=Estrela,SP,Brasil",
+                        0),
+        0u)
         << p.texto();
-    EXPECT_NE(p.texto().find("&de=UTF-8&sd=24-bits&gtm=3gna06&uaw=0&_s=1&sid=1734000000&sct=1&seg=1&_ee=1&_ss=1&en=clique"),
+    EXPECT_NE(p.texto().find("&de=UTF-8&sd=24-bits&gtm=3gna06&uaw=0&_s=1&sid=1734000000&sct=1&seg="
+                             "1&_ee=1&_ss=1&en=clique"),
               std::string::npos);
 
     // Without a user id "uid" is left out; the counter goes on; a report in the same second
     // as the last one carries _ss=0.
     auto semUsuario = estadoExemplo();
     semUsuario.uid.clear();
-    const auto q = ParametrosDoRelato(semUsuario, hits, 1734000005, 1734000005, FabricaRelatos::Exception("x", true));
+    const auto q = ParametrosDoRelato(semUsuario, hits, 1734000005, 1734000005,
+                                      FabricaRelatos::Exception("x", true));
     EXPECT_FALSE(q.texto().find("uid=") != std::string::npos);
-    EXPECT_NE(q.texto().find("&seg=2&_ee=1&_ss=0&en=error&ep.description=x&ep.fatal=-1"), std::string::npos);
+    EXPECT_NE(q.texto().find("&seg=2&_ee=1&_ss=0&en=error&ep.description=x&ep.fatal=-1"),
+              std::string::npos);
 }
 
 TEST(PreparaEnvio, NineHeadersInOrderAndNothingForMasterEmptyUserOrAForeignPlainAddress) {
     ContadorHits hits{0};
     auto estado = estadoExemplo();
-    const auto parametros = ParametrosDoRelato(estado, hits, 0, 1, FabricaRelatos::PageView("TFrmX", "TFrmX"));
+    const auto parametros =
+        ParametrosDoRelato(estado, hits, 0, 1, FabricaRelatos::PageView("TFrmX", "TFrmX"));
     const auto pedido = PreparaEnvio(estado, parametros);
     ASSERT_TRUE(pedido);
     EXPECT_EQ(pedido->url.rfind("https://coleta.exemplo/g/collect?v=2&", 0), 0u);

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTest>
 #include <QScreen>
+#include <QTest>
 
 namespace edumetra::ui {
 namespace {
@@ -33,8 +33,14 @@ TEST(AguardeVista, GeometriaCorEImagens) {
 }
 
 TEST(AguardeVista, BarraDeProgressoSoComTag99EMaximoAcimaDeUm) {
-    const struct { int tag, maximo; bool visivel; } casos[] = {
-        {99, 5, true}, {99, 1, false}, {0, 5, false}, {98, 100, false},
+    const struct {
+        int tag, maximo;
+        bool visivel;
+    } casos[] = {
+        {99, 5, true},
+        {99, 1, false},
+        {0, 5, false},
+        {98, 100, false},
     };
     for (const auto& c : casos) {
         TfrmAguardeVista janela;
@@ -74,8 +80,10 @@ TEST(AguardeVista, CancelarSoQuandoOferecidoEUmaVez) {
         janela.defineCancelar([&] { ++pedidos; });
         EXPECT_TRUE(janela.btnCancelar->isVisible());
         for (int vez = 0; vez < 2; ++vez) {
-            if (porTecla) QTest::keyClick(&janela, Qt::Key_Escape);
-            else janela.btnCancelar->click();
+            if (porTecla)
+                QTest::keyClick(&janela, Qt::Key_Escape);
+            else
+                janela.btnCancelar->click();
         }
         EXPECT_EQ(pedidos, 1);
         EXPECT_FALSE(janela.btnCancelar->isEnabled());
@@ -88,8 +96,9 @@ TEST(AguardeVista, TextoDoPassoNaoPassaSobOCancelar) {
     TfrmAguardeVista janela;
     janela.show();
     janela.defineCancelar([] {});
-    janela.Lmens1->setText(QStringLiteral("QUADRO 5 - Aplicações com recursos do FUNDEB - despesas por função e "
-                                          "subfunção do exercício"));
+    janela.Lmens1->setText(
+        QStringLiteral("QUADRO 5 - Aplicações com recursos do FUNDEB - despesas por função e "
+                       "subfunção do exercício"));
     EXPECT_FALSE(janela.Lmens1->geometry().intersects(janela.btnCancelar->geometry()));
     EXPECT_TRUE(janela.rect().contains(janela.Lmens1->geometry()));
     EXPECT_TRUE(janela.Lmens1->wordWrap());

@@ -24,7 +24,9 @@ using test::ProgramaUi;
 class Anexoimprime : public ::testing::Test {
 protected:
     Anexoimprime() {
-        lista.fabrica = [](const statements::QuadroCatalogo&, const std::string&) { return nullptr; };
+        lista.fabrica = [](const statements::QuadroCatalogo&, const std::string&) {
+            return nullptr;
+        };
         lista.exibeDialogo = [this](TFrmQuadroGeral& dialogo) {
             dialogo.show();  // prepares it
             abertos.push_back(dialogo.windowTitle());
@@ -36,7 +38,8 @@ protected:
 
     void clica(int linha) {
         const QRect r = lista.ListView1->visualItemRect(lista.ListView1->topLevelItem(linha));
-        QTest::mouseClick(lista.ListView1->viewport(), Qt::LeftButton, {}, r.center() + QPoint(100, 0));
+        QTest::mouseClick(lista.ListView1->viewport(), Qt::LeftButton, {},
+                          r.center() + QPoint(100, 0));
     }
 
     ProgramaUi programa;
@@ -59,7 +62,8 @@ TEST_F(Anexoimprime, LinhasEColunas) {
         EXPECT_EQ(lista.ListView1->topLevelItem(i)->checkState(0), Qt::Unchecked);
     }
     EXPECT_EQ(lista.ListView1->topLevelItem(5)->text(1), QStringLiteral("QUADRO 5.1"));
-    EXPECT_EQ(lista.ListView1->topLevelItem(7)->text(2), QStringLiteral("CÁLCULO ESTIMADO DO REPASSE DECENDIAL"));
+    EXPECT_EQ(lista.ListView1->topLevelItem(7)->text(2),
+              QStringLiteral("CÁLCULO ESTIMADO DO REPASSE DECENDIAL"));
     EXPECT_EQ(lista.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(lista.lnkPlanilha->text().contains(
         "Clique aqui para abrir página de download da Planilha disponibilizada no site da AUDESP "
@@ -73,7 +77,7 @@ TEST_F(Anexoimprime, CliqueAbreODialogoDoQuadroEscolhido) {
     ASSERT_NE(lista.dialogo(), nullptr);
     EXPECT_EQ(lista.dialogo()->Tag, 4);
     EXPECT_FALSE(lista.dialogo()->isVisible());  // closed afterwards
-    EXPECT_EQ(lista.primeiraMarcada(), -1);       // and every row unticked
+    EXPECT_EQ(lista.primeiraMarcada(), -1);      // and every row unticked
 }
 
 TEST_F(Anexoimprime, DuasMarcadasVenceOMenorIndice) {
@@ -121,8 +125,8 @@ TEST_F(Anexoimprime, LinkDaPlanilhaAbreOuDizOEndereco) {
 
     navegador = false;
     emit lista.lnkPlanilha->linkActivated(QStringLiteral("https://exemplo.gov.br/planilha"));
-    EXPECT_EQ(programa.usuario.mensagens,
-              std::vector<std::string>{mensagemSemNavegador(QStringLiteral("https://exemplo.gov.br/planilha"))});
+    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{mensagemSemNavegador(
+                                              QStringLiteral("https://exemplo.gov.br/planilha"))});
 }
 
 TEST(EnderecoPlanilha, AmbienteConfiguracaoOuPadrao) {
@@ -130,7 +134,8 @@ TEST(EnderecoPlanilha, AmbienteConfiguracaoOuPadrao) {
     qunsetenv("EDUMETRA_URL_PLANILHA");
     EXPECT_EQ(enderecoPlanilha(instalacao.ambiente), QString::fromLatin1(kEnderecoPlanilhaPadrao));
     instalacao.reescreveIni("[EDUMETRA]\r\nURL_PLANILHA=https://exemplo.gov.br/planilha\r\n");
-    EXPECT_EQ(enderecoPlanilha(instalacao.ambiente), QStringLiteral("https://exemplo.gov.br/planilha"));
+    EXPECT_EQ(enderecoPlanilha(instalacao.ambiente),
+              QStringLiteral("https://exemplo.gov.br/planilha"));
     qputenv("EDUMETRA_URL_PLANILHA", "https://outro.gov.br/ensino");
     EXPECT_EQ(enderecoPlanilha(instalacao.ambiente), QStringLiteral("https://outro.gov.br/ensino"));
     qunsetenv("EDUMETRA_URL_PLANILHA");

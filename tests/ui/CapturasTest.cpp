@@ -17,11 +17,11 @@
 #include "InstalacaoUi.h"
 #include "db/demo/Demo.h"
 #include "platform/report/Layout.h"
+#include "reports/uDm_QuadroEnsino3.h"
 #include "ui/InteracaoQt.h"
 #include "ui/JanelaVisualizacao.h"
-#include "ui/PublicaTodos.h"
-#include "reports/uDm_QuadroEnsino3.h"
 #include "ui/PrincipalEnsino.h"
+#include "ui/PublicaTodos.h"
 #include "ui/UAguardeVista.h"
 #include "ui/UAnexoimprime.h"
 #include "ui/UQuadroGeral.h"
@@ -103,7 +103,8 @@ TEST(Capturas, ResumoDaPublicacaoDoLote) {
     const QString pasta = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
     if (pasta.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
     ResumoPublicacao resumo;
-    resumo.publicados = {"QUADRO 1", "QUADRO 2", "QUADRO 3", "QUADRO 4", "QUADRO 5", "QUADRO 6", "QUADRO 7"};
+    resumo.publicados = {"QUADRO 1", "QUADRO 2", "QUADRO 3", "QUADRO 4",
+                         "QUADRO 5", "QUADRO 6", "QUADRO 7"};
     resumo.substituidos = {"QUADRO 8"};
     resumo.naoPublicados = {{"QUADRO 5.1", "não impresso: o diário só foi lançado até 28/02/2024"}};
     auto caixa = caixaMensagem(textoResumo(resumo, "1 - Janeiro - Fevereiro - Março", "2024"),

@@ -26,17 +26,34 @@ insight::Conferencia conferencia() {
     insight::Conferencia c;
     c.de = {2024, 10, 1};
     c.ate = {2024, 12, 31};
-    insight::Achado banco{"CONTA_BANCARIA_SEM_CODIGO", insight::Gravidade::AlteraValores,
-                          "Lançamentos de caixa e bancos sem o código da conta bancária: o QUADRO 4 os mostra numa "
-                          "linha sem banco, agência e conta.",
-                          {"4"}, {}, 2, 1000.5, {}};
+    insight::Achado banco{
+        "CONTA_BANCARIA_SEM_CODIGO",
+        insight::Gravidade::AlteraValores,
+        "Lançamentos de caixa e bancos sem o código da conta bancária: o QUADRO 4 os mostra numa "
+        "linha sem banco, agência e conta.",
+        {"4"},
+        {},
+        2,
+        1000.5,
+        {}};
     banco.lancamentos = {{{2024, 10, 25}, 153, "111110200", "", "", 700, 0, 700},
                          {{2024, 11, 3}, 170, "111110200", "", "", 300.5, 0, 300.5}};
-    insight::Achado identidade{"IDENTIDADE_FUNDEB_Q5_Q2", insight::Gravidade::AlteraValores,
-                               "As receitas do FUNDEB do QUADRO 5 devem ser as do QUADRO 2.", {"5", "2"}, {}, 0, -1000,
+    insight::Achado identidade{"IDENTIDADE_FUNDEB_Q5_Q2",
+                               insight::Gravidade::AlteraValores,
+                               "As receitas do FUNDEB do QUADRO 5 devem ser as do QUADRO 2.",
+                               {"5", "2"},
+                               {},
+                               0,
+                               -1000,
                                {{"5", "QUADRO 5", 0}, {"2", "QUADRO 2", 1000}}};
-    insight::Achado nome{"RECEITA_SEM_NOME", insight::Gravidade::Aviso, "Códigos de receita sem nome.", {"1"},
-                         {{{2024, 10, 5}, std::nullopt, "621200000", "17115101", "", 0, 500, 500}}, 1, 500, {}};
+    insight::Achado nome{"RECEITA_SEM_NOME",
+                         insight::Gravidade::Aviso,
+                         "Códigos de receita sem nome.",
+                         {"1"},
+                         {{{2024, 10, 5}, std::nullopt, "621200000", "17115101", "", 0, 500, 500}},
+                         1,
+                         500,
+                         {}};
     c.achados = {banco, identidade, nome};
     return c;
 }
@@ -92,8 +109,14 @@ TEST(ConferenciaJanela, ListaAchadosELancamentos) {
 // the finding of an education expense without source group, with its entry.
 TEST(ConferenciaJanela, BotaoDaListaConfereOTrimestre) {
     test::ProgramaUi programa;
-    programa.lanca({.balco = "622130400", .credi = "250.00", .datae = {2024, 3, 10}, .vingrupo = "220",
-                    .vincodigo = "000", .cdfuncao = "12", .cdsubfuncao = "361", .cdcatec = "3.3.90.39.00"});
+    programa.lanca({.balco = "622130400",
+                    .credi = "250.00",
+                    .datae = {2024, 3, 10},
+                    .vingrupo = "220",
+                    .vincodigo = "000",
+                    .cdfuncao = "12",
+                    .cdsubfuncao = "361",
+                    .cdcatec = "3.3.90.39.00"});
     TFrmImprime lista{programa.dm, QStringLiteral(" - Planilha - Versão 2024")};
     lista.show();
     auto* botao = lista.findChild<QPushButton*>(QStringLiteral("btnConferencia"));
@@ -108,7 +131,8 @@ TEST(ConferenciaJanela, BotaoDaListaConfereOTrimestre) {
         if (auto* trimestre = qobject_cast<QInputDialog*>(modal)) {
             trimestre->accept();  // the first quarter
         } else if (auto* janela = dynamic_cast<JanelaConferencia*>(modal)) {
-            for (int r = 0; r < janela->tabela()->rowCount(); ++r) codigos << janela->tabela()->item(r, 1)->text();
+            for (int r = 0; r < janela->tabela()->rowCount(); ++r)
+                codigos << janela->tabela()->item(r, 1)->text();
             if (!codigos.isEmpty()) lancamentos = janela->tabela()->item(0, 3)->text().toInt();
             janela->reject();
         }

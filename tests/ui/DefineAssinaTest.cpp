@@ -18,9 +18,9 @@
 #include <QTimer>
 
 #include "core/BaseDados.h"
-#include "support/Instalacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
+#include "support/Instalacao.h"
 #include "support/InteracaoGravada.h"
 #include "ui/PrincipalEnsino.h"
 
@@ -37,15 +37,27 @@ protected:
     // Entities 1 and 12 with their officials, 123 with its accountant only.
     void cadastraEntidades() {
         auto tr = inst.banco.connection().begin();
-        fixtures::insertEmpresa(tr, {.empresa = 1, .nome = "PREFEITURA MUNICIPAL", .outras = {
-            {"NOME_AUTORID", "JOSE PREFEITO"}, {"CARGO_AUTORID", "PREFEITO"}, {"CPF_AUTORID", "529.982.247-25"},
-            {"NOME_CONT", "maria contadora"}, {"CARGO_CONTADOR", "Contadora CRC 1SP"},
-            {"CPF_CONT", "111.444.777-35"}, {"NOME_TESOU", "ANA TESOUREIRA"},
-            {"CARGO_TESOU", "TESOUREIRA"}, {"CPF_TESOU", "390.533.447-05"}}});
-        fixtures::insertEmpresa(tr, {.empresa = 12, .nome = "CAMARA MUNICIPAL", .outras = {
-            {"NOME_CONT", "PEDRO CONTADOR"}, {"CARGO_CONTADOR", "CONTADOR"}, {"CPF_CONT", "123.456.789-09"}}});
-        fixtures::insertEmpresa(tr, {.empresa = 123, .nome = "INSTITUTO DE PREVIDENCIA", .outras = {
-            {"NOME_CONT", "RITA CONTADORA"}, {"CARGO_CONTADOR", "CONTADORA"}, {"CPF_CONT", "987.654.321-00"}}});
+        fixtures::insertEmpresa(tr, {.empresa = 1,
+                                     .nome = "PREFEITURA MUNICIPAL",
+                                     .outras = {{"NOME_AUTORID", "JOSE PREFEITO"},
+                                                {"CARGO_AUTORID", "PREFEITO"},
+                                                {"CPF_AUTORID", "529.982.247-25"},
+                                                {"NOME_CONT", "maria contadora"},
+                                                {"CARGO_CONTADOR", "Contadora CRC 1SP"},
+                                                {"CPF_CONT", "111.444.777-35"},
+                                                {"NOME_TESOU", "ANA TESOUREIRA"},
+                                                {"CARGO_TESOU", "TESOUREIRA"},
+                                                {"CPF_TESOU", "390.533.447-05"}}});
+        fixtures::insertEmpresa(tr, {.empresa = 12,
+                                     .nome = "CAMARA MUNICIPAL",
+                                     .outras = {{"NOME_CONT", "PEDRO CONTADOR"},
+                                                {"CARGO_CONTADOR", "CONTADOR"},
+                                                {"CPF_CONT", "123.456.789-09"}}});
+        fixtures::insertEmpresa(tr, {.empresa = 123,
+                                     .nome = "INSTITUTO DE PREVIDENCIA",
+                                     .outras = {{"NOME_CONT", "RITA CONTADORA"},
+                                                {"CARGO_CONTADOR", "CONTADORA"},
+                                                {"CPF_CONT", "987.654.321-00"}}});
         tr.commit();
     }
 
@@ -55,7 +67,8 @@ protected:
         return dialogo;
     }
     static void escolheEntidade(TFDefineAssina& d, const std::string& codigo) {
-        const auto indice = d.cboEmp->findText(QString::fromStdString(codigo + " - "), Qt::MatchStartsWith);
+        const auto indice =
+            d.cboEmp->findText(QString::fromStdString(codigo + " - "), Qt::MatchStartsWith);
         ASSERT_GE(indice, 0) << codigo;
         d.cboEmp->setCurrentIndex(indice);
         emit d.cboEmp->activated(indice);
@@ -157,7 +170,8 @@ TEST_F(DefineAssina, CpfInvalidoAvisaENadaGrava) {
     d->btnconfirma->click();
     ASSERT_EQ(usuario.mensagens.size(), 1u);
     EXPECT_EQ(usuario.mensagens[0],
-              "CPF inválido na Assinatura do Centro: \"12345\". Confira os 11 dígitos, ou deixe o CPF em branco.");
+              "CPF inválido na Assinatura do Centro: \"12345\". Confira os 11 dígitos, ou deixe o "
+              "CPF em branco.");
     EXPECT_EQ(salvos(), 0u);
     EXPECT_EQ(d->focusWidget(), d->EdtCpfCEN);
 
@@ -284,9 +298,22 @@ TEST_F(DefineAssina, PacoteGuardadoVoltaComOsDezesseisCamposEValores) {
         EXPECT_EQ(lido.fieldDefs()[i].type, modelo.fieldDefs()[i].type);
         EXPECT_EQ(lido.fieldDefs()[i].size, modelo.fieldDefs()[i].size);
     }
-    const std::vector<rowset::Cell> esperado = {
-        "12", true, "PEDRO CONTADOR", "CONTADOR", "123.456.789-09", false, "", "", "",
-        "JOSÉ DA CONCEIÇÃO & FILHOS <\"1\">", "", "529.982.247-25", 2, 0, -1, true};
+    const std::vector<rowset::Cell> esperado = {"12",
+                                                true,
+                                                "PEDRO CONTADOR",
+                                                "CONTADOR",
+                                                "123.456.789-09",
+                                                false,
+                                                "",
+                                                "",
+                                                "",
+                                                "JOSÉ DA CONCEIÇÃO & FILHOS <\"1\">",
+                                                "",
+                                                "529.982.247-25",
+                                                2,
+                                                0,
+                                                -1,
+                                                true};
     EXPECT_EQ(lido.allRows().at(0), esperado);
 }
 
@@ -297,7 +324,8 @@ TEST_F(DefineAssina, PacoteDanificadoAvisadoEMantidoAteUmaConfirmacao) {
     auto d = abre();
     ASSERT_EQ(usuario.mensagens.size(), 1u);
     EXPECT_NE(usuario.mensagens[0].find("danificado"), std::string::npos) << usuario.mensagens[0];
-    EXPECT_NE(usuario.mensagens[0].find("até que uma nova definição seja confirmada"), std::string::npos);
+    EXPECT_NE(usuario.mensagens[0].find("até que uma nova definição seja confirmada"),
+              std::string::npos);
     EXPECT_EQ(textos(*d), std::vector<std::string>(9));
     EXPECT_TRUE(d->CheckESQ->isChecked() && d->CheckCEN->isChecked() && d->CheckDIR->isChecked());
 
@@ -318,7 +346,8 @@ TEST_F(DefineAssina, JanelaTextosMaiusculasECentrada) {
     d.show();
     ASSERT_EQ(d.cboEmp->count(), 4);  // prepared when shown
     EXPECT_EQ(d.windowTitle().toStdString(), dm.CaptionForm());
-    EXPECT_EQ(d.tituloBarra->text(), QStringLiteral("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS"));
+    EXPECT_EQ(d.tituloBarra->text(),
+              QStringLiteral("   DEFINIÇÕES DE ASSINATURAS PARA RELATÓRIOS"));
     EXPECT_EQ(d.GrupoESQ->title(), QStringLiteral("Assinatura da Esquerda"));
     EXPECT_EQ(d.GrupoCEN->title(), QStringLiteral("Assinatura do Centro"));
     EXPECT_EQ(d.GrupoDIR->title(), QStringLiteral("Assinatura da Direita"));
@@ -340,7 +369,8 @@ TEST_F(DefineAssina, JanelaTextosMaiusculasECentrada) {
     d.EdtCpfDIR->setText(QStringLiteral("abc"));
     EXPECT_EQ(d.EdtCpfDIR->text(), QStringLiteral("ABC"));
 
-    if (const auto destino = qEnvironmentVariable("EDUMETRA_CAPTURA_ASSINATURAS"); !destino.isEmpty()) {
+    if (const auto destino = qEnvironmentVariable("EDUMETRA_CAPTURA_ASSINATURAS");
+        !destino.isEmpty()) {
         escolheEntidade(d, "1");
         escolhePapel(d.ComboTipoCEN, 2);
         d.grab().save(destino);
@@ -372,7 +402,8 @@ TEST_F(DefineAssina, AcaoDoModuloAbreODialogoEOProximoRelatorioTemAssinaturas) {
     QTimer guarda;
     guarda.setSingleShot(true);
     QObject::connect(&guarda, &QTimer::timeout, [] {
-        if (auto* aberto = qobject_cast<QDialog*>(QApplication::activeModalWidget())) aberto->reject();
+        if (auto* aberto = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            aberto->reject();
     });
     guarda.start(5000);
 

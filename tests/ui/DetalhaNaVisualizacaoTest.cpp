@@ -23,7 +23,8 @@ namespace {
 
 TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     QTemporaryDir pasta;
-    demo::generate({.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1});
+    demo::generate(
+        {.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1});
     core::Ambiente ambiente;
     ambiente.pastaPrograma = pasta.path().toStdString() + "/";
     fixtures::InteracaoGravada usuario;
@@ -35,13 +36,15 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     reports::SaidaGravacao* saida = gravacao.get();
     modulo->DefineSaida(std::move(gravacao));
     modulo->DefineDetalhamento(detalhamentoNaVisualizacao());
-    ASSERT_TRUE(modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
+    ASSERT_TRUE(
+        modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
 
     // The first total of several rows the preview traces.
     const report::DrawItem* total = nullptr;
     for (const report::Page& pagina : saida->documento().pages)
         for (const report::DrawItem& item : pagina.items)
-            if (!total && item.origin.lastRow > item.origin.row && saida->acaoValor().detalhavel(item.origin))
+            if (!total && item.origin.lastRow > item.origin.row &&
+                saida->acaoValor().detalhavel(item.origin))
                 total = &item;
     ASSERT_NE(total, nullptr);
     const rowset::RowSet* linhas = modulo->Resultado().conjunto("cdsQ3");
@@ -74,22 +77,32 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     EXPECT_EQ(cabecalho, QStringLiteral("Quadro"));
     EXPECT_EQ(mostradas, comValor);
     EXPECT_TRUE(rotulo.contains(QStringLiteral("Total: ") + total->text())) << rotulo.toStdString();
-    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 3 - total - "))) << titulo.toStdString();
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 3 - total - ")))
+        << titulo.toStdString();
     EXPECT_FALSE(titulo.contains(QStringLiteral("cds"))) << titulo.toStdString();
-    EXPECT_FALSE(titulo.contains(QString::fromStdString(total->origin.field))) << titulo.toStdString();
+    EXPECT_FALSE(titulo.contains(QString::fromStdString(total->origin.field)))
+        << titulo.toStdString();
     // Each line it adds shows its own caption, as the page prints it (element and name).
     ASSERT_GE(legendas.size(), 2);
-    EXPECT_EQ(legendas.size(), QSet<QString>(legendas.begin(), legendas.end()).size()) << legendas.join(" | ").toStdString();
+    EXPECT_EQ(legendas.size(), QSet<QString>(legendas.begin(), legendas.end()).size())
+        << legendas.join(" | ").toStdString();
     for (int i = 0; i < legendas.size(); ++i) {
         const auto& linha = todas[static_cast<std::size_t>(posicoes[i] - 1)];
-        const QString nome = QString::fromStdString(linha[static_cast<std::size_t>(linhas->fieldIndex("NOME"))].asString()).trimmed();
-        EXPECT_TRUE(legendas[i].contains(nome)) << legendas[i].toStdString() << " / " << nome.toStdString();
+        const QString nome =
+            QString::fromStdString(
+                linha[static_cast<std::size_t>(linhas->fieldIndex("NOME"))].asString())
+                .trimmed();
+        EXPECT_TRUE(legendas[i].contains(nome))
+            << legendas[i].toStdString() << " / " << nome.toStdString();
     }
 }
 
 TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
     QTemporaryDir pasta;
-    demo::generate({.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1,
+    demo::generate({.dir = pasta.path().toStdString(),
+                    .ano = 2024,
+                    .lancamentos = 3000,
+                    .semente = 1,
                     .esquema = schema::Variant::PartsOnly});
     core::Ambiente ambiente;
     ambiente.pastaPrograma = pasta.path().toStdString() + "/";
@@ -113,7 +126,8 @@ TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
     const report::DrawItem* valor = nullptr;
     for (const report::Page& pagina : saida->documento().pages)
         for (const report::DrawItem& item : pagina.items)
-            if (!valor && item.origin.rowSet == "cdsQ1" && item.origin.lastRow == 0 && item.origin.row > 0 &&
+            if (!valor && item.origin.rowSet == "cdsQ1" && item.origin.lastRow == 0 &&
+                item.origin.row > 0 &&
                 !todas[item.origin.row - 1][static_cast<std::size_t>(receita)].asString().empty() &&
                 !item.text().isEmpty() && item.text() != QStringLiteral("0,00") &&
                 saida->acaoValor().detalhavel(item.origin))

@@ -19,48 +19,57 @@ std::string repete(const std::string& texto, int vezes) {
 }
 
 TEST(DialogoHtml, ArredondaMetadesParaOPar) {
-    const struct { double valor; int esperado; } casos[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {0.49, 0}, {0.51, 1}, {3.2, 3}, {6.4, 6},
-        {6.6, 7}, {0.0, 0},
+    const struct {
+        double valor;
+        int esperado;
+    } casos[] = {
+        {0.5, 0},  {1.5, 2}, {2.5, 2}, {3.5, 4}, {0.49, 0},
+        {0.51, 1}, {3.2, 3}, {6.4, 6}, {6.6, 7}, {0.0, 0},
     };
     for (const auto& c : casos) EXPECT_EQ(arredondaPar(c.valor), c.esperado) << c.valor;
 }
 
 TEST(DialogoHtml, EstimaLinhasPelosMarcadores) {
-    const struct { std::string texto; int linhas; } casos[] = {
+    const struct {
+        std::string texto;
+        int linhas;
+    } casos[] = {
         {"texto sem marcador", 0},
         {"a<br>b<br/>c", 2},
         {"<hr><hr/>", 4},
-        {"<ul><li>a</li></ul>", 2},            // R(0.5) = 0
-        {repete("<li>x</li>", 3), 2},          // R(1.5) = 2
-        {repete("<li>x</li>", 5), 2},          // R(2.5) = 2
+        {"<ul><li>a</li></ul>", 2},    // R(0.5) = 0
+        {repete("<li>x</li>", 3), 2},  // R(1.5) = 2
+        {repete("<li>x</li>", 5), 2},  // R(2.5) = 2
         {"<ol></ol><p>x</p>", 4},
         {"<table><tr></tr><tr></tr></table>", 4},
-        {"<h2>x</h2>", 3},                     // R(3.2)
-        {repete("<h2>x</h2>", 2), 6},          // R(6.4)
+        {"<h2>x</h2>", 3},             // R(3.2)
+        {repete("<h2>x</h2>", 2), 6},  // R(6.4)
         {"<h3>x</h3>", 3},
-        {"<h4>x</h4>", 2},                     // R(2.2)
-        {repete("<h4>x</h4>", 5), 11},         // R(11.0)
+        {"<h4>x</h4>", 2},              // R(2.2)
+        {repete("<h4>x</h4>", 5), 11},  // R(11.0)
         {"<h5>x</h5>", 2},
         {repete("<h1>x</h1>", 2), 10},
         {"<div style=\"padding: 10px\"></div>", 1},
         {"<div style=\"padding: 5px\"></div>", 0},
         {"<div style=\"padding-top: 4px; padding-bottom: 4px\"></div>", 0},
-        {"<BR><H1>x</H1>", 0},                 // markers are case-sensitive
+        {"<BR><H1>x</H1>", 0},  // markers are case-sensitive
     };
     for (const auto& c : casos) EXPECT_EQ(estimativaLinhas(c.texto), c.linhas) << c.texto;
 }
 
 TEST(DialogoHtml, TamanhoPelaEstimativaDeLinhas) {
     const int area = 1000;
-    const struct { std::string texto; int largura, altura; } casos[] = {
+    const struct {
+        std::string texto;
+        int largura, altura;
+    } casos[] = {
         {"<b>Olá</b>", 470, 150},
-        {"a<br>b<br>c<br>d", 470, 150},        // 25*3 + 50 = 125, raised to 150
-        {repete("<p>x</p>", 2), 520, 150},     // n = 4
+        {"a<br>b<br>c<br>d", 470, 150},     // 25*3 + 50 = 125, raised to 150
+        {repete("<p>x</p>", 2), 520, 150},  // n = 4
         {repete("<br>", 5), 520, 175},
         {repete("<br>", 6), 570, 200},
         {repete("<br>", 9), 570, 275},
-        {repete("<h1>x</h1>", 2), 700, 300},   // n = 10
+        {repete("<h1>x</h1>", 2), 700, 300},  // n = 10
         {repete("<br>", 30), 700, 800},
     };
     for (const auto& c : casos)

@@ -64,9 +64,11 @@ int conta(test::InstalacaoUi& inst, const std::string& sql) {
 class ImprimeTodos : public ::testing::Test {
 protected:
     ImprimeTodos() {
-        programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+        programa.lanca(
+            {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
         programa.executa("UPDATE CADCLI SET TRANSP_WEB = 'S'");
-        programa.reescreveIni(std::string("[EDUMETRA]\r\nQUADRO2=O\r\nChaveCifra=") + kChave + "\r\n");
+        programa.reescreveIni(std::string("[EDUMETRA]\r\nQUADRO2=O\r\nChaveCifra=") + kChave +
+                              "\r\n");
         publish::GravaUsuario(programa.banco.connection(), publish::CifraSenha(kChave),
                               {"1", "MARIA", "", std::string(19, 'N') + "S"});
         programa.dm.Publicador = &publicador;
@@ -90,16 +92,24 @@ TEST_F(ImprimeTodos, UmaPerguntaDeAssinaturaUmaDePublicacaoEUmResumo) {
     imprime();
     EXPECT_EQ(operador.previas, 1);
     // The check of the quarter is offered first (answered "no" here).
-    ASSERT_EQ(usuario.titulosDasPerguntas(), (std::vector<std::string>{"Conferência", "Definir Assinaturas?", "PUBLICAR WEB ?"}));
-    EXPECT_NE(usuario.perguntas[2].texto.find("trimestre \"1 - Janeiro - Fevereiro - Março\""), std::string::npos);
-    const int publicados = conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE PERIODO = '1 - Janeiro - "
-                                           "Fevereiro - Março' AND GRUPO = 'PRESTACAO' AND PDF IS NOT NULL");
+    ASSERT_EQ(usuario.titulosDasPerguntas(),
+              (std::vector<std::string>{"Conferência", "Definir Assinaturas?", "PUBLICAR WEB ?"}));
+    EXPECT_NE(usuario.perguntas[2].texto.find("trimestre \"1 - Janeiro - Fevereiro - Março\""),
+              std::string::npos);
+    const int publicados =
+        conta(programa,
+              "SELECT COUNT(*) FROM TAB_TRANSP_WEB WHERE PERIODO = '1 - Janeiro - "
+              "Fevereiro - Março' AND GRUPO = 'PRESTACAO' AND PDF IS NOT NULL");
     EXPECT_EQ(publicados, 9);
     ASSERT_FALSE(usuario.mensagens.empty());
     const std::string& resumo = usuario.mensagens.back();
-    EXPECT_EQ(resumo.rfind("Portal da Transparência - trimestre \"1 - Janeiro - Fevereiro - Março\" de 2024:", 0), 0u)
+    EXPECT_EQ(
+        resumo.rfind(
+            "Portal da Transparência - trimestre \"1 - Janeiro - Fevereiro - Março\" de 2024:", 0),
+        0u)
         << resumo;
-    EXPECT_NE(resumo.find("Publicados (9): QUADRO 1, QUADRO 2, QUADRO 3"), std::string::npos) << resumo;
+    EXPECT_NE(resumo.find("Publicados (9): QUADRO 1, QUADRO 2, QUADRO 3"), std::string::npos)
+        << resumo;
     EXPECT_EQ(resumo.find("Não publicados"), std::string::npos) << resumo;
 
     // The same quarter again replaces each statement's row.
@@ -107,7 +117,8 @@ TEST_F(ImprimeTodos, UmaPerguntaDeAssinaturaUmaDePublicacaoEUmResumo) {
     imprime();
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 9);
     ASSERT_FALSE(usuario.mensagens.empty());
-    EXPECT_NE(usuario.mensagens.back().find("Publicados no lugar da publicação anterior (9)"), std::string::npos)
+    EXPECT_NE(usuario.mensagens.back().find("Publicados no lugar da publicação anterior (9)"),
+              std::string::npos)
         << usuario.mensagens.back();
 }
 
@@ -117,8 +128,10 @@ TEST_F(ImprimeTodos, SemDireitoNadaEPerguntadoNemGravado) {
     usuario.responde = publicaSo;
     Operador operador;
     imprime();
-    EXPECT_EQ(operador.previas, 1) << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
-    EXPECT_EQ(usuario.titulosDasPerguntas(), (std::vector<std::string>{"Conferência", "Definir Assinaturas?"}));
+    EXPECT_EQ(operador.previas, 1)
+        << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
+    EXPECT_EQ(usuario.titulosDasPerguntas(),
+              (std::vector<std::string>{"Conferência", "Definir Assinaturas?"}));
     EXPECT_EQ(conta(programa, "SELECT COUNT(*) FROM TAB_TRANSP_WEB"), 0);
 }
 
@@ -130,7 +143,8 @@ TEST_F(ImprimeTodos, SemExercicioNoCadastroValeOAnoDaConfiguracao) {
     usuario.responde = publicaSo;
     Operador operador;
     imprime();
-    EXPECT_EQ(operador.titulos, std::vector<std::string>{"Demonstrativos do Ensino - Exercício 2024"})
+    EXPECT_EQ(operador.titulos,
+              std::vector<std::string>{"Demonstrativos do Ensino - Exercício 2024"})
         << (usuario.mensagens.empty() ? std::string() : usuario.mensagens.front());
 }
 

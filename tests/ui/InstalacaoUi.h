@@ -42,7 +42,9 @@ public:
         ambiente.appData = (banco.folder() / "appdata").string();
     }
 
-    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) { banco.execute(sql, valores); }
+    void executa(const std::string& sql, const std::vector<db::Value>& valores = {}) {
+        banco.execute(sql, valores);
+    }
     void lanca(const fixtures::Lancamento& lancamento) {
         auto tr = banco.connection().begin();
         fixtures::insertLancamento(tr, lancamento);
@@ -53,7 +55,8 @@ public:
     void reescreveIni(const std::string& resto) {
         std::string texto = fixtures::readFile(arquivoIni());
         const std::string secao = "[EDUMETRA]\r\nQUADRO2=O\r\n";
-        if (const auto pos = texto.find(secao); pos != std::string::npos) texto.erase(pos, secao.size());
+        if (const auto pos = texto.find(secao); pos != std::string::npos)
+            texto.erase(pos, secao.size());
         fixtures::writeFile(arquivoIni(), texto + resto);
     }
 

@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -47,7 +47,11 @@ protected:
 };
 
 TEST(InteracaoQt, EscolheDialogoHtmlOuCaixaPadrao) {
-    const struct { std::string texto; core::Botoes botoes; std::string rota; } casos[] = {
+    const struct {
+        std::string texto;
+        core::Botoes botoes;
+        std::string rota;
+    } casos[] = {
         {"Atenção!\r\nLinha um\r\nLinha dois\r\n", Botao::OK, "caixa"},
         {"<b>Gravar?</b>", Botao::Sim | Botao::Nao, "caixa"},
         {"<b>Pronto</b>", Botao::OK, "html"},
@@ -71,7 +75,8 @@ QStringList legendas(const QMessageBox& caixa) {
 }
 
 TEST(InteracaoQt, CaixaTemIconeTituloDoTipoEBotoesEmPortugues) {
-    auto caixa = caixaMensagem("Falhou", TipoMensagem::Erro, Botao::Sim | Botao::Nao | Botao::Cancelar);
+    auto caixa =
+        caixaMensagem("Falhou", TipoMensagem::Erro, Botao::Sim | Botao::Nao | Botao::Cancelar);
     EXPECT_EQ(caixa->icon(), QMessageBox::Critical);
     EXPECT_EQ(caixa->windowTitle(), QStringLiteral("Erro"));
     EXPECT_EQ(caixa->text(), QStringLiteral("Falhou"));
@@ -146,7 +151,8 @@ TEST(InteracaoQt, TarefaEmOutraThreadComAJanelaDeEsperaModal) {
         ++pinturas;
         if (frmAguardeVista) {
             modal = frmAguardeVista->isModal();
-            if (!frmAguardeVista->Lmens1->text().isEmpty()) linhaVista = frmAguardeVista->Lmens1->text();
+            if (!frmAguardeVista->Lmens1->text().isEmpty())
+                linhaVista = frmAguardeVista->Lmens1->text();
         }
     });
     relogio.start(5);
@@ -156,7 +162,8 @@ TEST(InteracaoQt, TarefaEmOutraThreadComAJanelaDeEsperaModal) {
         // Until the window's event loop has run a few times with the text shown (bounded, for a
         // loop that never runs).
         const int vistas = pinturas;
-        for (int i = 0; i < 6000 && pinturas < vistas + 4; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 6000 && pinturas < vistas + 4; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     EXPECT_NE(daTarefa, principal);
     EXPECT_TRUE(modal);
@@ -165,8 +172,9 @@ TEST(InteracaoQt, TarefaEmOutraThreadComAJanelaDeEsperaModal) {
     EXPECT_EQ(frmAguardeVista, nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    EXPECT_THROW(interacao.executaEmEspera([](core::JanelaEspera&) { throw std::runtime_error("falhou"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        interacao.executaEmEspera([](core::JanelaEspera&) { throw std::runtime_error("falhou"); }),
+        std::runtime_error);
     EXPECT_EQ(frmAguardeVista, nullptr);
 }
 

@@ -77,7 +77,8 @@ TEST(InterceptForm, EachChildWindowOpeningSendsOnePageView) {
     {
         test::ProgramaUi programa;
         programa.dm.assumeSessao({.login = "maria"});
-        programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+        programa.lanca(
+            {.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
         InterceptaFormularios filtro;
         qApp->installEventFilter(&filtro);
         {
@@ -100,8 +101,9 @@ TEST(InterceptForm, EachChildWindowOpeningSendsOnePageView) {
     ::unsetenv("EDUMETRA_ANALYTICS_URL");
     std::map<std::string, int> vistas;
     for (const auto& p : receptor.pedidos()) ++vistas[p.parametro("dl")];
-    EXPECT_EQ(vistas, (std::map<std::string, int>{
-                          {"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"JanelaPainelMinimos", 1}}));
+    EXPECT_EQ(vistas,
+              (std::map<std::string, int>{
+                  {"TFrmPrincipalEnsino", 1}, {"TFrmImprime", 2}, {"JanelaPainelMinimos", 1}}));
 }
 
 }  // namespace

@@ -7,21 +7,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QImage>
 #include <QMouseEvent>
-#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include <set>
-
 
 namespace edumetra::ui {
 namespace {
@@ -79,11 +78,13 @@ TEST(JanelaVisualizacao, AbreNaPrimeiraPaginaENavega) {
         {"próxima na última fica", [&] { janela.acaoProxima->trigger(); }, 3},
         {"anterior", [&] { janela.acaoAnterior->trigger(); }, 2},
         {"primeira", [&] { janela.acaoPrimeira->trigger(); }, 1},
-        {"caixa: 3", [&] {
+        {"caixa: 3",
+         [&] {
              janela.caixaPagina->setFocus();
              janela.caixaPagina->setText("3");
              QTest::keyClick(janela.caixaPagina, Qt::Key_Return);
-         }, 3},
+         },
+         3},
         {"Home", [&] { QTest::keyClick(&janela, Qt::Key_Home); }, 1},
         {"PgDn", [&] { QTest::keyClick(&janela, Qt::Key_PageDown); }, 2},
         {"End", [&] { QTest::keyClick(&janela, Qt::Key_End); }, 3},
@@ -137,7 +138,8 @@ TEST(JanelaVisualizacao, PdfNaPastaDeDocumentos) {
 TEST(JanelaVisualizacao, CadaAcaoTemTeclaETabAlcancaCadaBotao) {
     const report::Document doc = documento(3);
     JanelaVisualizacao janela(doc, QStringLiteral("QUADRO 3"));
-    janela.acrescentaAcao(QStringLiteral("Exportar planilha"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
+    janela.acrescentaAcao(QStringLiteral("Exportar planilha"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                          [] {});
     const std::pair<QAction*, QKeySequence> teclas[] = {
         {janela.acaoImprimir, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {janela.acaoSalvarPdf, QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -160,13 +162,16 @@ TEST(JanelaVisualizacao, CadaAcaoTemTeclaETabAlcancaCadaBotao) {
     std::set<QWidget*> botoes;
     for (auto* barra : janela.findChildren<QToolBar*>())
         for (QAction* acao : barra->actions())
-            if (QWidget* b = barra->widgetForAction(acao); b && qobject_cast<QToolButton*>(b) && acao->isEnabled())
+            if (QWidget* b = barra->widgetForAction(acao);
+                b && qobject_cast<QToolButton*>(b) && acao->isEnabled())
                 botoes.insert(b);
     ASSERT_GE(botoes.size(), 10u);
     std::set<QWidget*> alcancados;
     for (int i = 0; i < 60 && alcancados.size() < botoes.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &janela, Qt::Key_Tab);
-        if (botoes.count(QApplication::focusWidget())) alcancados.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &janela,
+                        Qt::Key_Tab);
+        if (botoes.count(QApplication::focusWidget()))
+            alcancados.insert(QApplication::focusWidget());
     }
     EXPECT_EQ(alcancados.size(), botoes.size());
 }
@@ -228,8 +233,10 @@ TEST(JanelaVisualizacao, LocalizaTextoNasPaginas) {
     const struct {
         Qt::KeyboardModifiers modificador;
         int pagina;
-    } passos[] = {{Qt::NoModifier, 2}, {Qt::NoModifier, 3}, {Qt::NoModifier, 1}, {Qt::ShiftModifier, 3}};
-    QTest::keyClick(janela.caixaBusca, Qt::Key_Home);  // the search starts at the page shown (page 3)
+    } passos[] = {
+        {Qt::NoModifier, 2}, {Qt::NoModifier, 3}, {Qt::NoModifier, 1}, {Qt::ShiftModifier, 3}};
+    QTest::keyClick(janela.caixaBusca,
+                    Qt::Key_Home);  // the search starts at the page shown (page 3)
     janela.irParaPagina(1);
     janela.localiza(janela.caixaBusca->text());
     EXPECT_EQ(janela.ocorrenciaAtual(), 1);
@@ -245,7 +252,8 @@ TEST(JanelaVisualizacao, LocalizaTextoNasPaginas) {
     QTest::keyClick(janela.caixaBusca, Qt::Key_Escape);
     EXPECT_FALSE(janela.barraBusca()->isVisible());
     EXPECT_TRUE(janela.isVisible());
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &janela, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &janela,
+                    Qt::Key_Escape);
     EXPECT_FALSE(janela.isVisible());
 }
 
@@ -267,8 +275,8 @@ bool desenhadoPerto(const QImage& tela, QPoint ponto, int raio) {
 
 // The mouse passes over the point with no button held.
 void passaOMouse(QWidget* area, QPoint ponto) {
-    QMouseEvent movimento(QEvent::MouseMove, ponto, area->mapToGlobal(ponto), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
+    QMouseEvent movimento(QEvent::MouseMove, ponto, area->mapToGlobal(ponto), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(area, &movimento);
 }
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QScrollArea>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,7 +40,8 @@ bool telaPequena() {
 QString nome(const QWidget* w) {
     QString texto;
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texto = b->text();
-    return QStringLiteral("%1 \"%2\" (%3)").arg(w->metaObject()->className(), texto, w->objectName());
+    return QStringLiteral("%1 \"%2\" (%3)")
+        .arg(w->metaObject()->className(), texto, w->objectName());
 }
 
 // A control inside a scroll area is reached by scrolling: the area itself must be shown. (The
@@ -60,14 +61,20 @@ std::string foraDoAlcance(QWidget& janela) {
     const QRect tela = janela.screen()->availableGeometry();
     const QRect area = global(&janela);
     for (const QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
-        if (!b->isVisibleTo(&janela) || b->objectName() == QLatin1String("qt_toolbar_ext_button")) continue;
+        if (!b->isVisibleTo(&janela) || b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            continue;
         const QRect r = global(alcancavel(b, &janela));
         if (!tela.contains(r) || !area.contains(r))
-            fora << nome(b) + QStringLiteral(" em %1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            fora << nome(b) + QStringLiteral(" em %1,%2 %3×%4")
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(r.width())
+                                  .arg(r.height());
     }
     for (const QToolBar* barra : janela.findChildren<QToolBar*>()) {
         const auto* extensao = barra->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
-        if (extensao && extensao->isVisible()) fora << QStringLiteral("ações atrás de » em ") + barra->objectName();
+        if (extensao && extensao->isVisible())
+            fora << QStringLiteral("ações atrás de » em ") + barra->objectName();
     }
     return fora.join(QLatin1Char('\n')).toStdString();
 }
@@ -95,9 +102,11 @@ TEST_F(JanelasNaTela, JanelaPrincipalComARelacaoEOPainel) {
     QApplication::processEvents();
     EXPECT_EQ(foraDoAlcance(janela), "");
 
-    programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+    programa.lanca(
+        {.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
     janela.btnPainel->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::descendente<JanelaPainelMinimos>(janela) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return test::descendente<JanelaPainelMinimos>(janela) != nullptr; }));
     QApplication::processEvents();
     EXPECT_EQ(foraDoAlcance(janela), "");
 }
@@ -138,8 +147,8 @@ TEST_F(JanelasNaTela, VisualizacaoEsperaVerificacaoEDetalhamento) {
     mostra(verificacao);
     EXPECT_EQ(foraDoAlcance(verificacao), "");
 
-    JanelaDetalhamento detalhe(insight::Detalhamento{}, QStringLiteral("QUADRO 1 - linha 4"), {2024, 1, 1},
-                               {2024, 3, 31}, "Prefeitura");
+    JanelaDetalhamento detalhe(insight::Detalhamento{}, QStringLiteral("QUADRO 1 - linha 4"),
+                               {2024, 1, 1}, {2024, 3, 31}, "Prefeitura");
     mostra(detalhe);
     EXPECT_EQ(foraDoAlcance(detalhe), "");
 }

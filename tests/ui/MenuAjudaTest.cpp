@@ -29,11 +29,13 @@ TEST(MenuAjuda, VerificarInstalacaoMostraORelatorioDaInstalacaoEmUso) {
     auto* verificacao = test::descendente<JanelaVerificaInstalacao>(janela);
     ASSERT_NE(verificacao, nullptr);
     const auto texto = verificacao->relatorio->toPlainText();
-    EXPECT_TRUE(texto.contains(QStringLiteral("ok       Base de dados: ") + QString::fromStdString(programa.dm.DataBase())))
+    EXPECT_TRUE(texto.contains(QStringLiteral("ok       Base de dados: ") +
+                               QString::fromStdString(programa.dm.DataBase())))
         << texto.toStdString();
     // The test installation has no cipher key and the host gave no user code: warnings only.
     EXPECT_TRUE(texto.contains(QStringLiteral("AVISO    Chave de cifra:"))) << texto.toStdString();
-    EXPECT_EQ(verificacao->resultado->text(), QStringLiteral("Nada impede a impressão dos Quadros."));
+    EXPECT_EQ(verificacao->resultado->text(),
+              QStringLiteral("Nada impede a impressão dos Quadros."));
     verificacao->close();
 }
 

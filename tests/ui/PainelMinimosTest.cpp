@@ -8,15 +8,15 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChartView>
-#include <QScrollArea>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QToolButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "InstalacaoUi.h"
 #include "db/demo/Demo.h"
@@ -86,8 +86,8 @@ TEST(PainelMinimos, MostraFiguraProjecaoSituacaoEExplicacao) {
     ASSERT_EQ(eixos.size(), 1);
     auto* meses = qobject_cast<QCategoryAxis*>(eixos.front());
     ASSERT_NE(meses, nullptr);
-    EXPECT_EQ(meses->categoriesLabels(), (QStringList{"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set",
-                                                      "out", "nov", "dez"}));
+    EXPECT_EQ(meses->categoriesLabels(), (QStringList{"jan", "fev", "mar", "abr", "mai", "jun",
+                                                      "jul", "ago", "set", "out", "nov", "dez"}));
     auto* rolagem = janela.findChild<QScrollArea*>(QStringLiteral("rolagemGrafico"));
     ASSERT_NE(rolagem, nullptr);
     EXPECT_EQ(rolagem->widget(), grafico);
@@ -103,25 +103,30 @@ TEST(PainelMinimos, BotaoDaJanelaPrincipal) {
     EXPECT_EQ(janela.btnPainel->text(), QStringLiteral("&Mínimos"));
     janela.btnPainel->click();
     ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
-    EXPECT_NE(programa.usuario.mensagens[0].find("O diário não tem lançamentos do exercício de 2024."),
-              std::string::npos)
+    EXPECT_NE(
+        programa.usuario.mensagens[0].find("O diário não tem lançamentos do exercício de 2024."),
+        std::string::npos)
         << programa.usuario.mensagens[0];
     EXPECT_TRUE(janela.areaFilhas()->subWindowList().isEmpty());
 
-    programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+    programa.lanca(
+        {.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
     const int esperas = programa.usuario.esperasAbertas;
     janela.btnPainel->click();
     EXPECT_GT(programa.usuario.esperasAbertas, esperas);  // computed in the wait window
     ASSERT_EQ(janela.areaFilhas()->subWindowList().size(), 1);
-    auto* painel = dynamic_cast<JanelaPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
+    auto* painel =
+        dynamic_cast<JanelaPainelMinimos*>(janela.areaFilhas()->subWindowList().at(0)->widget());
     ASSERT_NE(painel, nullptr);
     EXPECT_EQ(painel->tabela()->horizontalHeaderItem(2)->text(), QStringLiteral("Até 03/2024"));
-    EXPECT_EQ(painel->tabela()->item(0, 4)->text(), QStringLiteral("em risco"));  // no expenditure yet
+    EXPECT_EQ(painel->tabela()->item(0, 4)->text(),
+              QStringLiteral("em risco"));  // no expenditure yet
 }
 
 TEST(PainelMinimos, CancelarNaJanelaDeEsperaNaoAbreNadaNemAvisa) {
     test::ProgramaUi programa;
-    programa.lanca({.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
+    programa.lanca(
+        {.balco = "621200000", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 15}});
     TFrmPrincipalEnsino janela(programa.dm);
     janela.resize(1000, 700);
     janela.show();
@@ -144,11 +149,13 @@ insight::Detalhamento tresLancamentos() {
 }
 
 TEST(Detalhamento, OrdenaPeloValorEExportaPlanilha) {
-    JanelaDetalhamento janela(tresLancamentos(), QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"),
+    JanelaDetalhamento janela(tresLancamentos(),
+                              QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"),
                               {2024, 1, 1}, {2024, 3, 31}, "Prefeitura");
     QTableWidget* t = janela.tabela();
     ASSERT_EQ(t->rowCount(), 3);
-    EXPECT_NE(janela.rotuloTotal()->text().indexOf(QStringLiteral("-1.793,43")), -1) << janela.rotuloTotal()->text().toStdString();
+    EXPECT_NE(janela.rotuloTotal()->text().indexOf(QStringLiteral("-1.793,43")), -1)
+        << janela.rotuloTotal()->text().toStdString();
     t->sortByColumn(7, Qt::AscendingOrder);  // by value, not by text ("1.000,00" < "100,00")
     EXPECT_EQ(t->item(0, 7)->text(), QStringLiteral("-2.893,43"));
     EXPECT_EQ(t->item(1, 7)->text(), QStringLiteral("100,00"));
@@ -168,8 +175,10 @@ TEST(Capturas, PainelEDetalhamento) {
     const QString destino = qEnvironmentVariable("EDUMETRA_DIR_CAPTURAS");
     if (destino.isEmpty()) GTEST_SKIP() << "EDUMETRA_DIR_CAPTURAS not set";
     QTemporaryDir atual, anterior;
-    const auto a = demo::generate({.dir = atual.path().toStdString(), .ano = 2024, .lancamentos = 20000});
-    const auto b = demo::generate({.dir = anterior.path().toStdString(), .ano = 2023, .lancamentos = 20000, .semente = 2});
+    const auto a =
+        demo::generate({.dir = atual.path().toStdString(), .ano = 2024, .lancamentos = 20000});
+    const auto b = demo::generate(
+        {.dir = anterior.path().toStdString(), .ano = 2023, .lancamentos = 20000, .semente = 2});
     db::ConnectParams pa, pb;
     pa.database = a.databasePath.string();
     pb.database = b.databasePath.string();
@@ -192,8 +201,9 @@ TEST(Capturas, PainelEDetalhamento) {
     pedido.de = {2024, 4, 1};
     pedido.ate = {2024, 6, 30};
     const auto detalhe = insight::detalhaValor(ca, pedido, {"1", "", 4, "ACUMULADO"});
-    JanelaDetalhamento dialogo(detalhe, QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"), pedido.de,
-                               pedido.ate, "Prefeitura Municipal de Demonstração");
+    JanelaDetalhamento dialogo(detalhe,
+                               QStringLiteral("QUADRO 1 - cdsQ1, linha 4, coluna ACUMULADO"),
+                               pedido.de, pedido.ate, "Prefeitura Municipal de Demonstração");
     dialogo.resize(1000, 560);
     dialogo.show();
     QApplication::processEvents();

@@ -27,7 +27,9 @@ void grava(const std::filesystem::path& arquivo, const std::string& bytes) {
 TEST(Parametros, IdaEVoltaPreservandoORestoDoArquivo) {
     test::InstalacaoUi instalacao;
     // Comments, CRLF endings, WIN1252 accents and another section around the key.
-    instalacao.reescreveIni("; configura\xe7\xe3o do m\xf3" "dulo\r\n[EDUMETRA]\r\nOUTRA = valor \r\nQUADRO2=");
+    instalacao.reescreveIni(
+        "; configura\xe7\xe3o do m\xf3"
+        "dulo\r\n[EDUMETRA]\r\nOUTRA = valor \r\nQUADRO2=");
     const std::string inicio = le(instalacao.arquivoIni());
     const std::string fim = "\r\n\r\n[analytics]\r\ncidade=S\xe3o Paulo\r\n";
     grava(instalacao.arquivoIni(), inicio + "O" + fim);
@@ -81,7 +83,9 @@ TEST(Parametros, ValorAusenteOuDesconhecido) {
     struct Caso {
         const char* linha;  // appended to NUVA.INI
         bool cronograma;
-    } casos[] = {{"", false}, {"[EDUMETRA]\nQUADRO2=\n", false}, {"[EDUMETRA]\nQUADRO2=C\n", true},
+    } casos[] = {{"", false},
+                 {"[EDUMETRA]\nQUADRO2=\n", false},
+                 {"[EDUMETRA]\nQUADRO2=C\n", true},
                  {"[EDUMETRA]\nQUADRO2=X\n", true}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.linha);

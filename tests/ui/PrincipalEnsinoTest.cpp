@@ -50,13 +50,15 @@ TEST(BarraDeStatus, NomeDoUsuarioEEntidadeLonga) {
     for (const Caso& caso : casos) EXPECT_EQ(nomeDoUsuario(caso.sessao), caso.esperado);
 
     ProgramaUi programa;
-    const std::string longo = "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
+    const std::string longo =
+        "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
     programa.executa("UPDATE CADCLI SET CLNT1 = ?", {longo});
     TFrmPrincipalEnsino janela(programa.dm);
     janela.resize(900, 480);
     janela.show();
     const QLabel* entidade = janela.painelStatus(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entidade->text().startsWith(QStringLiteral("PREFEITURA")); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return entidade->text().startsWith(QStringLiteral("PREFEITURA")); }));
     EXPECT_TRUE(entidade->text().contains(QChar(0x2026))) << entidade->text().toStdString();
     EXPECT_TRUE(entidade->text().startsWith(QStringLiteral("PREFEITURA")));
     EXPECT_TRUE(entidade->text().endsWith(QStringLiteral("DIRETA")));
@@ -78,12 +80,14 @@ TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
     EXPECT_EQ(janela.painelStatus(0)->text(), QString());
     EXPECT_EQ(janela.painelStatus(1)->text(), QStringLiteral("PREFEITURA MUNICIPAL DE ESTRELA"));
     EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: Maria Silva"));
-    EXPECT_EQ(janela.painelStatus(3)->text(), QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
+    EXPECT_EQ(janela.painelStatus(3)->text(),
+              QStringLiteral("Versão: ") + QString::fromStdString(core::VersaoExe()));
     EXPECT_EQ(janela.painelStatus(4)->text(), QStringLiteral("Zelorin Sistemas"));
     EXPECT_EQ(janela.painelStatus(0)->width(), 127);
     EXPECT_EQ(janela.painelStatus(3)->width(), 120);
     EXPECT_EQ(janela.painelStatus(kPainelBase)->text(),
-              QStringLiteral("Exercício 2024 - Arquivo ") + QString::fromStdString(programa.dm.DataBase()));
+              QStringLiteral("Exercício 2024 - Arquivo ") +
+                  QString::fromStdString(programa.dm.DataBase()));
     EXPECT_EQ(janela.sufixoVersao(), QStringLiteral(" - Planilha - Versão 2024"));
     EXPECT_EQ(janela.btnAnexos->text(), QStringLiteral("&Demonstrativos"));
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("rgb(192, 220, 192)")));
@@ -96,12 +100,14 @@ TEST_F(PrincipalEnsino, CaptionBarraDeStatusESufixo) {
 TEST_F(PrincipalEnsino, ExercicioBaseENomesInteirosNaTelaLarga) {
     EXPECT_EQ(textoExercicioEBase("2024", "srv01", "srv01:/dados/ARQ2024/NUVA2024.FDB"),
               QStringLiteral("Exercício 2024 - Servidor srv01, /dados/ARQ2024/NUVA2024.FDB"));
-    EXPECT_EQ(textoExercicioEBase("2024", "srv01", "srv01/3051:D:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
-              QStringLiteral("Exercício 2024 - Servidor srv01/3051, D:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
+    EXPECT_EQ(
+        textoExercicioEBase("2024", "srv01", "srv01/3051:D:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
+        QStringLiteral("Exercício 2024 - Servidor srv01/3051, D:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
     EXPECT_EQ(textoExercicioEBase("2024", "", "C:\\NUVA\\ARQ2024\\NUVA2024.FDB"),
               QStringLiteral("Exercício 2024 - Arquivo C:\\NUVA\\ARQ2024\\NUVA2024.FDB"));
 
-    const std::string longo = "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
+    const std::string longo =
+        "PREFEITURA MUNICIPAL DA ESTÂNCIA TURÍSTICA DE SÃO JOSÉ DOS CAMPOS - ADM. DIRETA";
     programa.executa("UPDATE CADCLI SET CLNT1 = ?", {longo});
     programa.dm.assumeSessao({.usuario = "MARIA APARECIDA DOS SANTOS OLIVEIRA"});
     TFrmPrincipalEnsino janela(programa.dm);
@@ -109,28 +115,35 @@ TEST_F(PrincipalEnsino, ExercicioBaseENomesInteirosNaTelaLarga) {
     janela.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return paineisInteiros(janela); }));
     EXPECT_EQ(janela.painelStatus(1)->text(), QString::fromStdString(longo));
-    EXPECT_EQ(janela.painelStatus(2)->text(), QStringLiteral("Usuário: MARIA APARECIDA DOS SANTOS OLIVEIRA"));
-    for (const int i : {1, 2, kPainelBase}) EXPECT_EQ(janela.painelStatus(i)->toolTip(), janela.painelStatus(i)->text());
+    EXPECT_EQ(janela.painelStatus(2)->text(),
+              QStringLiteral("Usuário: MARIA APARECIDA DOS SANTOS OLIVEIRA"));
+    for (const int i : {1, 2, kPainelBase})
+        EXPECT_EQ(janela.painelStatus(i)->toolTip(), janela.painelStatus(i)->text());
 
     // Narrowed, the names are elided and stay whole in the tooltip.
     janela.resize(700, 500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return janela.painelStatus(1)->text().contains(QChar(0x2026)); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return janela.painelStatus(1)->text().contains(QChar(0x2026)); }));
     EXPECT_EQ(janela.painelStatus(1)->toolTip(), QString::fromStdString(longo));
 }
 
 TEST_F(PrincipalEnsino, CaptionComOArquivoDoPrograma) {
-    const QString semArquivo = QString::fromStdString((programa.banco.folder() / "Edumetra2024.exe").string());
+    const QString semArquivo =
+        QString::fromStdString((programa.banco.folder() / "Edumetra2024.exe").string());
     EXPECT_EQ(captionPrincipal(semArquivo), QStringLiteral("Módulo de Ensino - {PCASP}"));
     // The running program's own file, whatever its name.
     const QString caption = captionPrincipal(QCoreApplication::applicationFilePath());
-    EXPECT_TRUE(caption.startsWith(QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia "))) << caption.toStdString();
-    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão : ") + QString::fromStdString(core::VersaoExe())));
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Módulo de Ensino - {PCASP} - Atualizado dia ")))
+        << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão : ") +
+                                 QString::fromStdString(core::VersaoExe())));
 }
 
 TEST_F(PrincipalEnsino, DemonstrativosAcertaContasEAbreARelacao) {
     {
         auto tr = programa.banco.connection().begin();
-        fixtures::insertContaBancaria(tr, {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
+        fixtures::insertContaBancaria(tr,
+                                      {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
         tr.commit();
     }
     programa.lanca({.balco = "111110100", .debit = "5.00", .contaXml = "12345", .dvContaXml = "6"});
@@ -167,7 +180,8 @@ TEST_F(PrincipalEnsino, DemonstrativosAcertaContasEAbreARelacao) {
 TEST_F(PrincipalEnsino, FalhaNoAcertoAvisaENaoAbreARelacao) {
     {
         auto tr = programa.banco.connection().begin();
-        fixtures::insertContaBancaria(tr, {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
+        fixtures::insertContaBancaria(tr,
+                                      {.conta = "1000", .contaXml = "12345", .dvContaXml = "6"});
         tr.commit();
     }
     programa.lanca({.balco = "111110100", .debit = "5.00", .contaXml = "12345", .dvContaXml = "6"});

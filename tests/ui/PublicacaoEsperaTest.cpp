@@ -28,22 +28,26 @@ public:
     std::vector<std::string> mensagens;
 
 protected:
-    core::Botao mostraCaixa(const std::string& texto, core::TipoMensagem, core::Botoes, const QString&) override {
+    core::Botao mostraCaixa(const std::string& texto, core::TipoMensagem, core::Botoes,
+                            const QString&) override {
         mensagens.push_back(texto);
         return core::OK;
     }
 };
 
 struct RelatorioEmArquivo : core::RelatorioExportavel {
-    void ExportaPDF(const std::filesystem::path& arquivo) override { std::ofstream(arquivo) << "%PDF-1"; }
+    void ExportaPDF(const std::filesystem::path& arquivo) override {
+        std::ofstream(arquivo) << "%PDF-1";
+    }
 };
 
 // Whether another attachment runs a statement that locks rows (it waits for ours).
 bool outraEsperaATrava(db::Connection& conexao) {
     auto tr = conexao.begin();
-    db::Statement st(tr,
-                     "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
-                     "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'WITH LOCK'");
+    db::Statement st(
+        tr,
+        "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND "
+        "MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'WITH LOCK'");
     st.execute();
     st.next();
     const bool espera = st[0].asInt() > 0;
@@ -55,7 +59,8 @@ bool outraEsperaATrava(db::Connection& conexao) {
 TEST(PublicacaoNaJanela, EsperaPorOutraEstacaoNaJanelaDeEsperaSemTravarATela) {
     test::ProgramaUi programa;
     programa.executa("UPDATE CADCLI SET TRANSP_WEB = 'S'");
-    programa.reescreveIni(std::string("[EDUMETRA]\r\nChaveCifra=") + kChave + "\r\nTempoEsperaPublicacao=60\r\n");
+    programa.reescreveIni(std::string("[EDUMETRA]\r\nChaveCifra=") + kChave +
+                          "\r\nTempoEsperaPublicacao=60\r\n");
     publish::GravaUsuario(programa.banco.connection(), publish::CifraSenha(kChave),
                           {"1", "MARIA", "", std::string(19, 'N') + "S"});
     publish::Publicador publicador(programa.dm, "1");
@@ -78,12 +83,14 @@ TEST(PublicacaoNaJanela, EsperaPorOutraEstacaoNaJanelaDeEsperaSemTravarATela) {
     relogio.start(20);
 
     RelatorioEmArquivo relatorio;
-    EXPECT_TRUE(publicador.GravaPublicacao({"2024", "1", "PRESTACAO", "RELPRESTACAO", "QUADRO 1_ENSINO",
-                                            "QUADRO 1 - RECEITAS DE IMPOSTOS", "1 - Janeiro - Fevereiro - Março",
-                                            "Anexos do Ensino - Audesp"},
-                                           relatorio));
+    EXPECT_TRUE(
+        publicador.GravaPublicacao({"2024", "1", "PRESTACAO", "RELPRESTACAO", "QUADRO 1_ENSINO",
+                                    "QUADRO 1 - RECEITAS DE IMPOSTOS",
+                                    "1 - Janeiro - Fevereiro - Março", "Anexos do Ensino - Audesp"},
+                                   relatorio));
     ASSERT_EQ(interacao.mensagens.size(), 1u);
-    EXPECT_EQ(interacao.mensagens[0].rfind("Publicado no Portal da Transparência: ", 0), 0u) << interacao.mensagens[0];
+    EXPECT_EQ(interacao.mensagens[0].rfind("Publicado no Portal da Transparência: ", 0), 0u)
+        << interacao.mensagens[0];
     EXPECT_FALSE(outra.isActive());  // released by the window's timer while the publication waited
     EXPECT_TRUE(janelaVista);
     auto tr = programa.banco.connection().begin();

@@ -21,9 +21,9 @@
 #include "InstalacaoUi.h"
 #include "core/ConfereTrimestre.h"
 #include "db/Schema.h"
-#include "support/RelayTcp.h"
 #include "reports/uDm_QuadroEnsino1.h"
 #include "statements/UClasseEnsinoQuadro1.h"
+#include "support/RelayTcp.h"
 #include "ui/EditData.h"
 #include "ui/JanelaDetalhamento.h"
 #include "ui/MemoriaPeriodo.h"
@@ -73,7 +73,8 @@ TEST_F(QuadroGeral, EstadoInicialEItensDoTrimestre) {
     const auto d = abre(0);
     EXPECT_EQ(d->size(), QSize(499, 314));
     const QStringList esperados{"1 - Janeiro - Fevereiro - Março", "2 - Abril - Maio - Junho",
-                                "3 - Julho -  Agosto - Setembro", "4 - Outubro - Novembro - Dezembro"};
+                                "3 - Julho -  Agosto - Setembro",
+                                "4 - Outubro - Novembro - Dezembro"};
     QStringList itens;
     for (int i = 0; i < d->cbMesRef->count(); ++i) itens << d->cbMesRef->itemText(i);
     EXPECT_EQ(itens, esperados);
@@ -174,16 +175,21 @@ TEST_F(QuadroGeral, DatasInvalidasAvisamQualEstaErradaENadaExecutam) {
     } casos[] = {
         {"", "31/03/2024", kMensagemIntervaloInvalido, false},
         {"01/01/2024", "", kMensagemIntervaloInvalido, false},
-        {"01/01/20", "31/03/2024", "Data inicial inválida: 01/01/20. Informe uma data no formato dd/mm/aaaa.", false},
-        {"01/01/2024", "31/02/2024", "Data final inválida: 31/02/2024. Informe uma data no formato dd/mm/aaaa.", true},
-        {"01/04/2024", "31/03/2024", "A data inicial 01/04/2024 é posterior à data final 31/03/2024.", false},
+        {"01/01/20", "31/03/2024",
+         "Data inicial inválida: 01/01/20. Informe uma data no formato dd/mm/aaaa.", false},
+        {"01/01/2024", "31/02/2024",
+         "Data final inválida: 31/02/2024. Informe uma data no formato dd/mm/aaaa.", true},
+        {"01/04/2024", "31/03/2024",
+         "A data inicial 01/04/2024 é posterior à data final 31/03/2024.", false},
         // Another fiscal year than the database's (2024).
         {"01/01/2025", "31/03/2025",
-         "O período de 01/01/2025 até 31/03/2025 está fora do exercício 2024 da Base de Dados. Informe datas "
+         "O período de 01/01/2025 até 31/03/2025 está fora do exercício 2024 da Base de Dados. "
+         "Informe datas "
          "entre 01/01/2024 e 31/12/2024.",
          false},
         {"01/12/2023", "31/01/2024",
-         "O período de 01/12/2023 até 31/01/2024 está fora do exercício 2024 da Base de Dados. Informe datas "
+         "O período de 01/12/2023 até 31/01/2024 está fora do exercício 2024 da Base de Dados. "
+         "Informe datas "
          "entre 01/01/2024 e 31/12/2024.",
          false},
     };
@@ -206,7 +212,8 @@ TEST_F(QuadroGeral, DatasInvalidasAvisamQualEstaErradaENadaExecutam) {
 // The last period and unit come back in the next dialog, in this session and in the next run
 // (the user's file), for any statement.
 TEST_F(QuadroGeral, LembraOUltimoPeriodoEAUnidade) {
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
     {
         const auto d = abre(0);
         d->cbMesRef->setCurrentIndex(1);
@@ -238,7 +245,8 @@ TEST_F(QuadroGeral, LembraOUltimoPeriodoEAUnidade) {
 // Dates edited away from the chosen quarter leave no quarter chosen, and the print says first,
 // before the preview, that it will not be published; nothing is said after it.
 TEST_F(QuadroGeral, DatasForaDoTrimestreDesfazemOTrimestreEAvisamAntes) {
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
     const auto d = abre(0);
     d->cbMesRef->setCurrentIndex(1);
     EXPECT_EQ(d->cbMesRef->currentIndex(), 1);  // filling the dates keeps it
@@ -249,7 +257,8 @@ TEST_F(QuadroGeral, DatasForaDoTrimestreDesfazemOTrimestreEAvisamAntes) {
     d->BtnImprimir->click();
     ASSERT_NE(gravada.saida, nullptr);
     EXPECT_EQ(gravada.saida->impressoes(), 1);
-    EXPECT_EQ(programa.usuario.mensagens, std::vector<std::string>{core::kMensagemTrimestreDivergente});
+    EXPECT_EQ(programa.usuario.mensagens,
+              std::vector<std::string>{core::kMensagemTrimestreDivergente});
     EXPECT_EQ(d->pedidoImpressao()->MesRef, "");
 
     // Choosing the quarter again puts its dates back, and the notice goes.
@@ -299,7 +308,8 @@ TEST_F(QuadroGeral, ExercicioInvalidoNoCadastroDizPorqueAsDatasFicamVazias) {
     const auto d = abre(0);
     EXPECT_EQ(d->ClienteExercicio(), 0);
     ASSERT_EQ(programa.usuario.mensagens.size(), 1u);
-    EXPECT_NE(programa.usuario.mensagens[0].find("Exercício inválido em CADCLI.MEXER: \"XX\""), std::string::npos)
+    EXPECT_NE(programa.usuario.mensagens[0].find("Exercício inválido em CADCLI.MEXER: \"XX\""),
+              std::string::npos)
         << programa.usuario.mensagens[0];
     programa.usuario.mensagens.clear();
     d->cbMesRef->setCurrentIndex(0);
@@ -311,7 +321,8 @@ TEST_F(QuadroGeral, ExercicioInvalidoNoCadastroDizPorqueAsDatasFicamVazias) {
 }
 
 TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 12, 31}});
     const auto d = abre(0);
     d->evDataIni->setText("01/02/2024");
     d->evDataFim->setText("15/11/2024");
@@ -338,8 +349,8 @@ TEST_F(QuadroGeral, ImprimeQuadro1ComAsDatasEAUnidade) {
 }
 
 // The items the report printed with this text whose value the preview traces (or not).
-std::vector<const report::DrawItem*> valoresImpressos(const reports::SaidaGravacao& saida, const QString& texto,
-                                                      bool detalhavel) {
+std::vector<const report::DrawItem*> valoresImpressos(const reports::SaidaGravacao& saida,
+                                                      const QString& texto, bool detalhavel) {
     std::vector<const report::DrawItem*> itens;
     for (const report::Page& pagina : saida.documento().pages)
         for (const report::DrawItem& item : pagina.items)
@@ -354,7 +365,8 @@ struct JanelaVista {
     bool aberta = false;
     QString titulo, total, primeiraColuna;
     int linhas = 0;
-    std::shared_ptr<JanelaVista> primeiraLinha;  // the window its first line opened, when it lists lines
+    std::shared_ptr<JanelaVista>
+        primeiraLinha;  // the window its first line opened, when it lists lines
 };
 
 // Reads the drill-down window `abre` opens; in a window of lines, double-clicks the first.
@@ -364,24 +376,31 @@ JanelaVista vistaDoDetalhamento(const std::function<void()>& abre) {
         auto* detalhe = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!detalhe) return;
         QTableWidget* t = detalhe->tabela();
-        vista = {true, detalhe->windowTitle(), detalhe->rotuloTotal()->text(), t->horizontalHeaderItem(0)->text(),
-                 t->rowCount(), nullptr};
+        vista = {true,
+                 detalhe->windowTitle(),
+                 detalhe->rotuloTotal()->text(),
+                 t->horizontalHeaderItem(0)->text(),
+                 t->rowCount(),
+                 nullptr};
         if (vista.primeiraColuna == QStringLiteral("Quadro") && t->rowCount() > 0)
-            vista.primeiraLinha =
-                std::make_shared<JanelaVista>(vistaDoDetalhamento([t] { emit t->cellDoubleClicked(0, 4); }));
+            vista.primeiraLinha = std::make_shared<JanelaVista>(
+                vistaDoDetalhamento([t] { emit t->cellDoubleClicked(0, 4); }));
         detalhe->accept();
     });
     abre();
     return vista;
 }
 
-JanelaVista detalhaNaVisualizacao(const reports::SaidaGravacao& saida, const report::ValueOrigin& origem) {
+JanelaVista detalhaNaVisualizacao(const reports::SaidaGravacao& saida,
+                                  const report::ValueOrigin& origem) {
     return vistaDoDetalhamento([&] { saida.acaoValor().detalha(origem); });
 }
 
 TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 2, 10}});
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "20.00", .datae = {2024, 6, 30}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 2, 10}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "20.00", .datae = {2024, 6, 30}});
     const auto d = abre(0);
     d->evDataIni->setText("01/01/2024");
     d->evDataFim->setText("30/06/2024");
@@ -397,8 +416,10 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
     for (const report::DrawItem* valor : valores) {
         const JanelaVista vista = detalhaNaVisualizacao(*gravada.saida, valor->origin);
         ASSERT_TRUE(vista.aberta);
-        EXPECT_TRUE(vista.total.contains(QStringLiteral("Total: 30,00"))) << vista.total.toStdString();
-        EXPECT_TRUE(vista.titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - "))) << vista.titulo.toStdString();
+        EXPECT_TRUE(vista.total.contains(QStringLiteral("Total: 30,00")))
+            << vista.total.toStdString();
+        EXPECT_TRUE(vista.titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - ")))
+            << vista.titulo.toStdString();
         EXPECT_FALSE(vista.titulo.contains(QStringLiteral("cds"))) << vista.titulo.toStdString();
         if (vista.primeiraColuna == QStringLiteral("Data")) {
             viuLancamentos = true;
@@ -408,20 +429,23 @@ TEST_F(QuadroGeral, DuploCliqueNumValorDaVisualizacaoAbreOsSeusLancamentos) {
             viuLinhas = true;
             ASSERT_TRUE(vista.primeiraLinha && vista.primeiraLinha->aberta);
             EXPECT_TRUE(vista.primeiraLinha->total.contains(QStringLiteral("Total: 30,00")));
-            EXPECT_TRUE(vista.primeiraLinha->titulo.startsWith(QStringLiteral("Detalhamento - QUADRO 1 - ")))
+            EXPECT_TRUE(vista.primeiraLinha->titulo.startsWith(
+                QStringLiteral("Detalhamento - QUADRO 1 - ")))
                 << vista.primeiraLinha->titulo.toStdString();
         }
     }
     EXPECT_TRUE(viuLancamentos);
     EXPECT_TRUE(viuLinhas);
-    EXPECT_GE(programa.usuario.esperasAbertas, esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
+    EXPECT_GE(programa.usuario.esperasAbertas,
+              esperas + static_cast<int>(valores.size()) + 1);  // each traced in the wait window
     EXPECT_TRUE(programa.usuario.mensagens.empty()) << programa.usuario.mensagens.front();
     // Captions are not traced.
     int legendas = 0;
     for (const report::DrawItem& item : gravada.saida->documento().pages.at(0).items) {
         if (item.origin.field != "TITULO") continue;
         ++legendas;
-        EXPECT_FALSE(gravada.saida->acaoValor().detalhavel(item.origin)) << item.text().toStdString();
+        EXPECT_FALSE(gravada.saida->acaoValor().detalhavel(item.origin))
+            << item.text().toStdString();
     }
     EXPECT_GT(legendas, 3);
 }
@@ -436,7 +460,8 @@ TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(gravada.saida->impressoes(), 0);
 
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
     d->BtnImprimir->click();
     EXPECT_EQ(programa.usuario.mensagens.size(), 1u);
     EXPECT_EQ(gravada.saida->impressoes(), 1);
@@ -445,7 +470,8 @@ TEST_F(QuadroGeral, ErroDoImprimeViraMensagemEODialogoContinua) {
 // "Comparar com o trimestre anterior" needs a quarter; the first quarter without the previous
 // fiscal year's database has nothing to compare, and nothing is printed.
 TEST_F(QuadroGeral, CompararPrimeiroTrimestreSemExercicioAnteriorAvisa) {
-    programa.lanca({.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
+    programa.lanca(
+        {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
     const auto d = abre(0);
     EXPECT_FALSE(d->ckComparar->isEnabled());
     d->cbMesRef->setCurrentIndex(0);
@@ -498,17 +524,21 @@ TEST_F(QuadroGeral, ConexaoPerdidaDoModuloEReabertaOuFechaODialogo) {
     const char* servidor = std::getenv("EDUMETRA_TEST_SERVER");
     const char* usuario = std::getenv("EDUMETRA_TEST_SERVER_USER");
     const char* senha = std::getenv("EDUMETRA_TEST_SERVER_PASSWORD");
-    if (!servidor || !*servidor || !usuario || !senha) GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
+    if (!servidor || !*servidor || !usuario || !senha)
+        GTEST_SKIP() << "EDUMETRA_TEST_SERVER not set";
     fixtures::TempFolder pasta;
-    std::filesystem::permissions(pasta.path(), std::filesystem::perms::all);  // the server writes here
+    std::filesystem::permissions(pasta.path(),
+                                 std::filesystem::perms::all);  // the server writes here
     const std::string arquivo = (pasta.path() / "remoto.fdb").string();
     {
-        db::Connection remoto = schema::createDatabase({std::string(servidor) + ":" + arquivo, usuario, senha});
+        db::Connection remoto =
+            schema::createDatabase({std::string(servidor) + ":" + arquivo, usuario, senha});
         auto tr = remoto.begin();
         fixtures::insertCadcli(tr, {.clnt1 = "PREFEITURA MUNICIPAL DE ESTRELA"});
         fixtures::insertEmpresa(tr, {.outras = {{"TRAVADIARIO", db::Date{2024, 6, 30}}}});
-        fixtures::insertLancamento(tr, {.balco = "621210101", .codre = "11125001", .credi = "10.00",
-                                        .datae = {2024, 3, 20}});
+        fixtures::insertLancamento(
+            tr,
+            {.balco = "621210101", .codre = "11125001", .credi = "10.00", .datae = {2024, 3, 20}});
         tr.commit();
     }
     const auto [host, porta] = fixtures::hostPorta(servidor);
@@ -516,8 +546,8 @@ TEST_F(QuadroGeral, ConexaoPerdidaDoModuloEReabertaOuFechaODialogo) {
     gravada.ambiente.iscUser = usuario;
     gravada.ambiente.iscPassword = senha;
     const std::string viaRelay = "127.0.0.1/" + std::to_string(relay.porta()) + ":" + arquivo;
-    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](const statements::QuadroCatalogo& quadro,
-                                                             const std::string&) {
+    FabricaModulo fabrica = [&, modulos = gravada.fabrica()](
+                                const statements::QuadroCatalogo& quadro, const std::string&) {
         return modulos(quadro, viaRelay);
     };
     auto d = std::make_unique<TFrmQuadroGeral>(programa.dm, kSufixo, fabrica);

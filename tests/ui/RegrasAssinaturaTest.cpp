@@ -22,7 +22,8 @@ TEST(RegrasAssinatura, CodigoDaEntradaENormalizacao) {
         {"1.234", "1234"},
         {"12345", "12345"},  // kept whole: never the code of another entity
     };
-    for (const auto& caso : casos) EXPECT_EQ(codigoDaEntrada(caso.entrada), caso.codigo) << caso.entrada;
+    for (const auto& caso : casos)
+        EXPECT_EQ(codigoDaEntrada(caso.entrada), caso.codigo) << caso.entrada;
 }
 
 TEST(RegrasAssinatura, ColunasDeCadaPapel) {
@@ -55,10 +56,20 @@ TEST(RegrasAssinatura, CpfPelosDigitosVerificadores) {
         const char* cpf;
         bool aceito;
     } casos[] = {
-        {"", true},                 {"   ", true},             {"111.444.777-35", true}, {"11144477735", true},
-        {"123.456.789-09", true},   {"12345", false},          {"111.444.777-36", false}, {"111.444.777-53", false},
-        {"111.111.111-11", false},  {"000.000.000-00", false}, {"1114447773", false},     {"111444777350", false},
-        {"111.444.777/35", false},  {"ABC.444.777-35", false},
+        {"", true},
+        {"   ", true},
+        {"111.444.777-35", true},
+        {"11144477735", true},
+        {"123.456.789-09", true},
+        {"12345", false},
+        {"111.444.777-36", false},
+        {"111.444.777-53", false},
+        {"111.111.111-11", false},
+        {"000.000.000-00", false},
+        {"1114447773", false},
+        {"111444777350", false},
+        {"111.444.777/35", false},
+        {"ABC.444.777-35", false},
     };
     for (const auto& caso : casos) EXPECT_EQ(cpfAceito(caso.cpf), caso.aceito) << caso.cpf;
 }

@@ -1,7 +1,7 @@
 // Test runner: a QApplication on the offscreen platform (no display needed).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

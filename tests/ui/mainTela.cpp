@@ -1,9 +1,9 @@
 // Test runner for the windows on a small screen: the offscreen platform with one 1366×768
 // screen (tela-1366x768.json) and the interface enlarged 1.5×, as a user with a larger font
 // setting sees it.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + EDUMETRA_TELA_PEQUENA);

@@ -7,7 +7,9 @@
 
 namespace edumetra::db {
 
-inline char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char asciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 inline std::string asciiUpper(std::string_view text) {
     std::string out(text);

@@ -48,7 +48,8 @@ void readColumn(const MessageField& f, const unsigned char* buffer, const BlobCo
     const unsigned char* p = buffer + f.offset;
     switch (f.type) {
     case SQL_TEXT:
-        value = fb::fromClient(std::string_view(reinterpret_cast<const char*>(p), f.length), f.charset);
+        value =
+            fb::fromClient(std::string_view(reinterpret_cast<const char*>(p), f.length), f.charset);
         break;
     case SQL_VARYING: {
         const auto length = load<unsigned short>(p);
@@ -79,8 +80,10 @@ void readColumn(const MessageField& f, const unsigned char* buffer, const BlobCo
     case SQL_BOOLEAN: value = load<FB_BOOLEAN>(p) != 0; break;
     case SQL_BLOB: {
         std::string data = readBlob(context, load<ISC_QUAD>(p));
-        if (f.subType == 1) value = fb::fromClient(data, f.charset);
-        else value = Bytes(data.begin(), data.end());
+        if (f.subType == 1)
+            value = fb::fromClient(data, f.charset);
+        else
+            value = Bytes(data.begin(), data.end());
         break;
     }
     default:

@@ -50,8 +50,10 @@ void fillDpb(fb::Xpb& dpb, const ConnectParams& params) {
     dpb.addString(isc_dpb_lc_ctype, params.charset.empty() ? "WIN1252" : params.charset);
     dpb.addInt(isc_dpb_sql_dialect, 3);
     // A plain path must reach the embedded engine, never a server on localhost.
-    if (!isServerPath(params.database)) dpb.addString(isc_dpb_config, "Providers=Engine12");
-    else if (params.connectTimeout > 0) dpb.addInt(isc_dpb_connect_timeout, params.connectTimeout);
+    if (!isServerPath(params.database))
+        dpb.addString(isc_dpb_config, "Providers=Engine12");
+    else if (params.connectTimeout > 0)
+        dpb.addInt(isc_dpb_connect_timeout, params.connectTimeout);
 }
 
 class Dispatcher {
@@ -101,7 +103,8 @@ std::unique_ptr<Connection::Impl> attach(const ConnectParams& params,
 bool isServerPath(std::string_view database) {
     const auto colon = database.find(':');
     if (colon == std::string_view::npos) return false;
-    if (colon == 1 && std::isalpha(static_cast<unsigned char>(database[0]))) return false;  // "C:\x"
+    if (colon == 1 && std::isalpha(static_cast<unsigned char>(database[0])))
+        return false;  // "C:\x"
     if (colon == 0) return false;
     // "host:path" or "host/port:path"; a path before the colon ("/a/b:c") is not a host.
     const std::string_view host = database.substr(0, colon);
@@ -134,7 +137,10 @@ Connection::Connection(Connection&& other) noexcept : impl_(std::move(other.impl
 
 Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {
-        try { close(); } catch (...) {}
+        try {
+            close();
+        } catch (...) {
+        }
         impl_ = std::move(other.impl_);
         if (impl_) impl_->owner = this;
     }
@@ -142,7 +148,10 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 
 Connection::~Connection() {
-    try { close(); } catch (...) {}
+    try {
+        close();
+    } catch (...) {
+    }
 }
 
 Connection Connection::open(const ConnectParams& params) {
@@ -215,14 +224,20 @@ Transaction::Transaction(Transaction&&) noexcept = default;
 
 Transaction& Transaction::operator=(Transaction&& other) noexcept {
     if (this != &other) {
-        try { if (isActive()) rollback(); } catch (...) {}
+        try {
+            if (isActive()) rollback();
+        } catch (...) {
+        }
         impl_ = std::move(other.impl_);
     }
     return *this;
 }
 
 Transaction::~Transaction() {
-    try { if (isActive()) rollback(); } catch (...) {}
+    try {
+        if (isActive()) rollback();
+    } catch (...) {
+    }
 }
 
 bool Transaction::isActive() const { return impl_ && impl_->transaction; }
@@ -230,7 +245,7 @@ bool Transaction::isActive() const { return impl_ && impl_->transaction; }
 void Transaction::commit() {
     fb::Status status;
     impl_->requireActive()->commit(status.get());
-    status.check();               // still active after a failed commit: the caller may roll back
+    status.check();                // still active after a failed commit: the caller may roll back
     impl_->transaction = nullptr;  // a successful commit freed it
 }
 

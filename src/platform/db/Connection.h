@@ -13,7 +13,7 @@ struct ConnectParams {
     // A plain file path attaches embedded (Engine12 provider, no server);
     // "host:path" or "host/port:path" attaches to a server.
     std::string database;
-    std::string user;      // may stay empty for embedded access
+    std::string user;  // may stay empty for embedded access
     std::string password;
     std::string role{};
     std::string charset = "WIN1252";  // connection character set; our side is always UTF-8
@@ -45,7 +45,7 @@ public:
     // Whether the attachment still reaches its database (a round trip to the server); false
     // when closed or lost.
     bool isAlive();
-    void close();   // detaches; throws Error on failure
+    void close();  // detaches; throws Error on failure
 
     // Stops the statement this connection is running, from another thread: that call fails
     // with an Error of kind Cancelled and its transaction stays usable (or is rolled back by

@@ -10,13 +10,13 @@ namespace edumetra::db {
 // message text, which depends on the server's language and version).
 enum class ErrorKind {
     Other,
-    ConnectionLost,        // network failure, lost or shut-down attachment, server gone
-    LockConflict,          // the row is being changed by another transaction
-    UniqueViolation,       // primary or unique key already holds the value
-    ForeignKeyViolation,   // the row is referenced by (or references a missing) row
-    TableUnknown,          // the statement names a table the database lacks
-    ColumnUnknown,         // the statement names a column the table lacks
-    Cancelled,             // the statement was stopped by Connection::cancelOperation
+    ConnectionLost,       // network failure, lost or shut-down attachment, server gone
+    LockConflict,         // the row is being changed by another transaction
+    UniqueViolation,      // primary or unique key already holds the value
+    ForeignKeyViolation,  // the row is referenced by (or references a missing) row
+    TableUnknown,         // the statement names a table the database lacks
+    ColumnUnknown,        // the statement names a column the table lacks
+    Cancelled,            // the statement was stopped by Connection::cancelOperation
 };
 
 // A failure reported by the Firebird client or server. what() is the server's

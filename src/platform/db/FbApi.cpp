@@ -19,10 +19,14 @@ bool isValidUtf8(std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t extra = 0;
         if (c >= 0x80) {
-            if ((c >> 5) == 0x6) extra = 1;
-            else if ((c >> 4) == 0xE) extra = 2;
-            else if ((c >> 3) == 0x1E) extra = 3;
-            else return false;
+            if ((c >> 5) == 0x6)
+                extra = 1;
+            else if ((c >> 4) == 0xE)
+                extra = 2;
+            else if ((c >> 3) == 0x1E)
+                extra = 3;
+            else
+                return false;
         }
         if (i + extra >= text.size()) return false;
         for (std::size_t k = 1; k <= extra; ++k)
@@ -58,7 +62,8 @@ Error toError(Firebird::IStatus* status) {
     std::vector<char> text(8192, '\0');
     util()->formatStatus(text.data(), static_cast<unsigned>(text.size() - 1), status);
     std::string message(text.data());
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
     if (!isValidUtf8(message)) message = win1252ToUtf8(message);
     const std::intptr_t* vector = status->getErrors();
     const int sqlCode = static_cast<int>(isc_sqlcode(vector));

@@ -40,7 +40,8 @@ Transaction beginWithLockTimeout(Connection& connection, int seconds) {
 }
 
 Transaction beginProtectedRead(Connection& connection, std::string_view table, int seconds) {
-    std::vector<unsigned char> tpb = {isc_tpb_version3, isc_tpb_read, isc_tpb_wait, isc_tpb_concurrency};
+    std::vector<unsigned char> tpb = {isc_tpb_version3, isc_tpb_read, isc_tpb_wait,
+                                      isc_tpb_concurrency};
     appendTimeout(tpb, seconds);
     tpb.push_back(isc_tpb_lock_read);
     tpb.push_back(static_cast<unsigned char>(table.size()));

@@ -71,7 +71,8 @@ ColumnInfo describeColumn(Firebird::IMessageMetadata* metadata, unsigned index,
     info.relation = fb::fromClient(relation ? relation : "", 53);
     info.type = columnType(field);
     info.scale = field.scale < 0 ? field.scale : 0;
-    if (field.isText()) info.charLength = static_cast<int>(field.length) / bytesPerChar(field.charset);
+    if (field.isText())
+        info.charLength = static_cast<int>(field.length) / bytesPerChar(field.charset);
     return info;
 }
 

@@ -47,7 +47,7 @@ std::int64_t unitsFor(const MessageField& f, std::size_t position, const Value& 
         reject(position, value, "número inteiro");
     auto units = rescale(d, f.scale);
     if (!units) reject(position, value, "número fora do intervalo");
-    const std::int64_t limit = f.type == SQL_SHORT ? std::numeric_limits<short>::max()
+    const std::int64_t limit = f.type == SQL_SHORT  ? std::numeric_limits<short>::max()
                                : f.type == SQL_LONG ? std::numeric_limits<std::int32_t>::max()
                                                     : std::numeric_limits<std::int64_t>::max();
     if (*units > limit || *units < -limit - 1) reject(position, value, "número fora do intervalo");
@@ -89,7 +89,8 @@ ISC_DATE encodeDate(std::size_t position, const Value& value, const Date& d) {
 
 ISC_TIME encodeTime(const Timestamp& t) {
     return fb::util()->encodeTime(static_cast<unsigned>(t.hour), static_cast<unsigned>(t.minute),
-                                  static_cast<unsigned>(t.second), static_cast<unsigned>(t.fraction));
+                                  static_cast<unsigned>(t.second),
+                                  static_cast<unsigned>(t.fraction));
 }
 
 bool boolFor(std::size_t position, const Value& value) {
@@ -98,15 +99,17 @@ bool boolFor(std::size_t position, const Value& value) {
     reject(position, value, "lógico");
 }
 
-void writeBlobParameter(const MessageField& f, const Value& value,
-                        unsigned char* p, const BlobContext& context) {
+void writeBlobParameter(const MessageField& f, const Value& value, unsigned char* p,
+                        const BlobContext& context) {
     ISC_QUAD id{};
     if (value.kind() == Value::Kind::Blob) {
         const Bytes& bytes = value.asBytes();
-        id = writeBlob(context, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        id = writeBlob(context,
+                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } else if (value.kind() == Value::Kind::Text) {
         const std::string& text = value.asText();
-        id = f.subType == 1 ? writeBlob(context, fb::toClient(text, f.charset)) : writeBlob(context, text);
+        id = f.subType == 1 ? writeBlob(context, fb::toClient(text, f.charset))
+                            : writeBlob(context, text);
     } else {
         std::string text;
         textForParameter(value, f, text);
@@ -119,9 +122,7 @@ void writeBlobParameter(const MessageField& f, const Value& value,
 
 void textForParameter(const Value& value, const MessageField& field, std::string& out) {
     switch (value.kind()) {
-    case Value::Kind::Text:
-        out = fb::toClient(value.asText(), field.charset);
-        break;
+    case Value::Kind::Text: out = fb::toClient(value.asText(), field.charset); break;
     case Value::Kind::Blob: {
         const Bytes& bytes = value.asBytes();
         out.assign(bytes.begin(), bytes.end());
@@ -142,12 +143,15 @@ void writeParameter(const MessageField& f, std::size_t position, const Value& va
         if (text.size() > f.length) reject(position, value, "texto longo demais");
         store(p, static_cast<unsigned short>(text.size()));
         // The message buffer holds a length and the bytes, never a terminating zero.
-        std::memcpy(p + 2, text.data(), text.size());  // NOLINT(bugprone-not-null-terminated-result)
+        std::memcpy(p + 2, text.data(),
+                    text.size());  // NOLINT(bugprone-not-null-terminated-result)
         break;
     case SQL_TEXT:  // only when the parameter could not be described as VARCHAR
         std::memset(p, ' ', f.length);
         // A fixed-length field padded with blanks: no terminating zero belongs in it.
-        std::memcpy(p, text.data(), std::min<std::size_t>(text.size(), f.length));  // NOLINT(bugprone-not-null-terminated-result)
+        std::memcpy(p, text.data(),
+                    std::min<std::size_t>(
+                        text.size(), f.length));  // NOLINT(bugprone-not-null-terminated-result)
         break;
     case SQL_SHORT: store(p, static_cast<short>(unitsFor(f, position, value))); break;
     case SQL_LONG: store(p, static_cast<std::int32_t>(unitsFor(f, position, value))); break;

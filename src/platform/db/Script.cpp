@@ -29,8 +29,8 @@ std::string normalized(std::string_view statement) {
 bool isIgnored(std::string_view statement) {
     const std::string s = normalized(statement);
     if (s == "COMMIT" || s == "COMMIT WORK") return true;
-    for (const char* prefix : {"SET SQL DIALECT", "SET NAMES", "SET AUTODDL", "SET ECHO", "SET BAIL",
-                               "SET WARNINGS", "SET LIST"})
+    for (const char* prefix : {"SET SQL DIALECT", "SET NAMES", "SET AUTODDL", "SET ECHO",
+                               "SET BAIL", "SET WARNINGS", "SET LIST"})
         if (s.rfind(prefix, 0) == 0) return true;
     return false;
 }
@@ -48,12 +48,13 @@ void Connection::executeScript(std::string_view script) {
         Transaction tx = begin();
         const std::string sql = impl_->sqlText(statement);
         fb::Status status;
-        attachment->execute(status.get(), tx.impl().transaction, 0, sql.c_str(), 3, nullptr, nullptr,
-                            nullptr, nullptr);
+        attachment->execute(status.get(), tx.impl().transaction, 0, sql.c_str(), 3, nullptr,
+                            nullptr, nullptr, nullptr);
         if (status.failed()) {
             const Error error = fb::toError(status.get());
-            throw Error("Falha no comando do script \"" + firstLine(statement) + "\":\n" + error.what(),
-                        error.gdsCodes(), error.sqlCode());
+            throw Error(
+                "Falha no comando do script \"" + firstLine(statement) + "\":\n" + error.what(),
+                error.gdsCodes(), error.sqlCode());
         }
         tx.commit();
     }

@@ -19,7 +19,8 @@ bool startsWithWordsCi(std::string_view text, std::string_view words) {
     std::size_t i = 0;
     for (std::size_t w = 0; w < words.size(); ++w) {
         if (words[w] == ' ') {
-            if (i >= text.size() || !std::isspace(static_cast<unsigned char>(text[i]))) return false;
+            if (i >= text.size() || !std::isspace(static_cast<unsigned char>(text[i])))
+                return false;
             while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
             continue;
         }
@@ -77,8 +78,10 @@ std::vector<std::string> splitScript(std::string_view script) {
             current.clear();
             i += terminator.size();
             if (statement.empty()) continue;
-            if (std::string term = newTerminator(statement); !term.empty()) terminator = term;
-            else statements.push_back(std::move(statement));
+            if (std::string term = newTerminator(statement); !term.empty())
+                terminator = term;
+            else
+                statements.push_back(std::move(statement));
             continue;
         }
         current += script[i++];

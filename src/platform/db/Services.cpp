@@ -43,8 +43,8 @@ std::string serverVersion(const std::string& host, const std::string& user,
     if (!password.empty()) spb.addString(isc_spb_password, password);
     Firebird::IProvider* provider = fb::master()->getDispatcher();
     fb::Status status;
-    Firebird::IService* service =
-        provider->attachServiceManager(status.get(), serviceName(host).c_str(), spb.length(), spb.buffer());
+    Firebird::IService* service = provider->attachServiceManager(
+        status.get(), serviceName(host).c_str(), spb.length(), spb.buffer());
     provider->release();
     status.check();
     const unsigned char items[] = {isc_info_svc_server_version};

@@ -84,7 +84,8 @@ ParsedSql parseParameters(std::string_view sql) {
         } else if (c == ':' && isNameStart(next)) {
             std::size_t end = i + 1;
             while (end < sql.size() && isNameChar(sql[end])) ++end;
-            parsed.names[asciiUpper(sql.substr(i + 1, end - i - 1))].push_back(parsed.parameterCount++);
+            parsed.names[asciiUpper(sql.substr(i + 1, end - i - 1))].push_back(
+                parsed.parameterCount++);
             out += '?';
             i = end;
         } else if (isNameStart(c)) {

@@ -57,7 +57,10 @@ struct Statement::Impl {
 };
 
 Statement::Impl::~Impl() {
-    try { closeCursor(); } catch (...) {}
+    try {
+        closeCursor();
+    } catch (...) {
+    }
     if (statement) {
         fb::Status status;
         statement->free(status.get());
@@ -140,7 +143,8 @@ void Statement::Impl::encodeParameters() {
     if (grow) {  // a longer text than described (e.g. a LIKE pattern): widen those parameters
         std::vector<unsigned> lengths;
         for (std::size_t i = 0; i < inFields.size(); ++i) {
-            const auto wanted = static_cast<unsigned>(std::min<std::size_t>(texts[i].size(), kMaxVarchar));
+            const auto wanted =
+                static_cast<unsigned>(std::min<std::size_t>(texts[i].size(), kMaxVarchar));
             lengths.push_back(std::max(inFields[i].length, inFields[i].isText() ? wanted : 0u));
         }
         buildInput(lengths);
@@ -168,7 +172,8 @@ void Statement::Impl::closeCursor() {
 
 // ---- Statement -----------------------------------------------------------------------
 
-Statement::Statement(Transaction& transaction, std::string_view sql) : impl_(std::make_unique<Impl>()) {
+Statement::Statement(Transaction& transaction, std::string_view sql)
+    : impl_(std::make_unique<Impl>()) {
     impl_->transaction = &transaction.impl();
     impl_->connection = transaction.impl().connection;
     impl_->prepare(sql);
@@ -182,7 +187,8 @@ std::size_t Statement::parameterCount() const { return impl_->inFields.size(); }
 
 Statement& Statement::bind(std::size_t index, const Value& value) {
     if (index >= impl_->bound.size())
-        throw std::out_of_range("db::Statement: parameter " + std::to_string(index) + " does not exist");
+        throw std::out_of_range("db::Statement: parameter " + std::to_string(index) +
+                                " does not exist");
     impl_->bound[index] = value;
     return *this;
 }
@@ -203,12 +209,14 @@ void Statement::execute() {
     d.encodeParameters();
     fb::Status status;
     if (d.hasCursor) {
-        d.cursor = d.statement->openCursor(status.get(), tx, d.input, d.inBuffer.data(), d.output, 0);
+        d.cursor =
+            d.statement->openCursor(status.get(), tx, d.input, d.inBuffer.data(), d.output, 0);
         status.check();
         return;
     }
     const bool returnsRow = !d.outFields.empty();
-    d.statement->execute(status.get(), tx, d.input, d.inBuffer.data(), returnsRow ? d.output : nullptr,
+    d.statement->execute(status.get(), tx, d.input, d.inBuffer.data(),
+                         returnsRow ? d.output : nullptr,
                          returnsRow ? d.outBuffer.data() : nullptr);
     status.check();
     d.affected = d.statement->getAffectedRecords(status.get());
@@ -249,11 +257,14 @@ std::size_t Statement::columnIndex(std::string_view name) const {
 }
 
 const Value& Statement::operator[](std::size_t index) const { return impl_->row.at(index); }
-const Value& Statement::operator[](std::string_view name) const { return impl_->row[columnIndex(name)]; }
+const Value& Statement::operator[](std::string_view name) const {
+    return impl_->row[columnIndex(name)];
+}
 const std::vector<Value>& Statement::row() const { return impl_->row; }
 std::uint64_t Statement::affectedRows() const { return impl_->affected; }
 
-std::uint64_t execute(Transaction& transaction, std::string_view sql, const std::vector<Value>& params) {
+std::uint64_t execute(Transaction& transaction, std::string_view sql,
+                      const std::vector<Value>& params) {
     Statement statement(transaction, sql);
     for (std::size_t i = 0; i < params.size(); ++i) statement.bind(i, params[i]);
     statement.execute();

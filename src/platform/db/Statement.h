@@ -14,9 +14,21 @@
 namespace edumetra::db {
 
 struct ColumnInfo {
-    std::string name;    // alias as the select list gives it (upper case unless quoted)
+    std::string name;  // alias as the select list gives it (upper case unless quoted)
     std::string relation;
-    enum class Type { Integer, Decimal, Double, Text, Date, Time, Timestamp, Blob, TextBlob, Boolean, Other };
+    enum class Type {
+        Integer,
+        Decimal,
+        Double,
+        Text,
+        Date,
+        Time,
+        Timestamp,
+        Blob,
+        TextBlob,
+        Boolean,
+        Other
+    };
     Type type = Type::Other;
     int scale = 0;       // for Decimal (<= 0)
     int charLength = 0;  // for Text: characters

@@ -20,8 +20,14 @@ void commitTogether(Transaction& first, Transaction& second) {
         prepare(first);
         prepare(second);
     } catch (...) {
-        try { if (second.isActive()) second.rollback(); } catch (...) {}
-        try { if (first.isActive()) first.rollback(); } catch (...) {}
+        try {
+            if (second.isActive()) second.rollback();
+        } catch (...) {
+        }
+        try {
+            if (first.isActive()) first.rollback();
+        } catch (...) {
+        }
         throw;
     }
     first.commit();

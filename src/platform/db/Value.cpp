@@ -31,7 +31,8 @@ const char* kindName(Value::Kind kind) {
 }
 
 [[noreturn]] void wrongKind(Value::Kind kind, const char* wanted) {
-    throw std::logic_error(std::string("db::Value: ") + kindName(kind) + " value read as " + wanted);
+    throw std::logic_error(std::string("db::Value: ") + kindName(kind) + " value read as " +
+                           wanted);
 }
 
 std::string twoDigits(int v) {
@@ -47,8 +48,8 @@ std::string dateText(const Date& d) {
 }
 
 std::string timestampText(const Timestamp& t) {
-    std::string text = dateText(t.date) + " " + twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" +
-                       twoDigits(t.second);
+    std::string text = dateText(t.date) + " " + twoDigits(t.hour) + ":" + twoDigits(t.minute) +
+                       ":" + twoDigits(t.second);
     if (t.fraction != 0) {
         char buf[16];
         std::snprintf(buf, sizeof buf, ".%04d", t.fraction);
@@ -92,7 +93,8 @@ std::int64_t Value::asInt() const {
     case Kind::Decimal: {
         const Decimal& d = std::get<Decimal>(data_);
         const std::int64_t p = pow10(-d.scale);
-        if (d.units % p != 0) throw std::logic_error("db::Value: decimal " + d.toString() + " is not whole");
+        if (d.units % p != 0)
+            throw std::logic_error("db::Value: decimal " + d.toString() + " is not whole");
         return d.units / p;
     }
     default: wrongKind(kind(), "integer");
@@ -144,13 +146,27 @@ bool Value::asBool() const {
     wrongKind(kind(), "boolean");
 }
 
-std::optional<std::int64_t> Value::optInt() const { return isNull() ? std::nullopt : std::optional(asInt()); }
-std::optional<double> Value::optDouble() const { return isNull() ? std::nullopt : std::optional(asDouble()); }
-std::optional<Decimal> Value::optDecimal() const { return isNull() ? std::nullopt : std::optional(asDecimal()); }
-std::optional<std::string> Value::optText() const { return isNull() ? std::nullopt : std::optional(asText()); }
-std::optional<Date> Value::optDate() const { return isNull() ? std::nullopt : std::optional(asDate()); }
-std::optional<Timestamp> Value::optTimestamp() const { return isNull() ? std::nullopt : std::optional(asTimestamp()); }
-std::optional<bool> Value::optBool() const { return isNull() ? std::nullopt : std::optional(asBool()); }
+std::optional<std::int64_t> Value::optInt() const {
+    return isNull() ? std::nullopt : std::optional(asInt());
+}
+std::optional<double> Value::optDouble() const {
+    return isNull() ? std::nullopt : std::optional(asDouble());
+}
+std::optional<Decimal> Value::optDecimal() const {
+    return isNull() ? std::nullopt : std::optional(asDecimal());
+}
+std::optional<std::string> Value::optText() const {
+    return isNull() ? std::nullopt : std::optional(asText());
+}
+std::optional<Date> Value::optDate() const {
+    return isNull() ? std::nullopt : std::optional(asDate());
+}
+std::optional<Timestamp> Value::optTimestamp() const {
+    return isNull() ? std::nullopt : std::optional(asTimestamp());
+}
+std::optional<bool> Value::optBool() const {
+    return isNull() ? std::nullopt : std::optional(asBool());
+}
 
 std::string Value::toString() const {
     switch (kind()) {

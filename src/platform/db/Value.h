@@ -60,14 +60,14 @@ public:
     bool isNull() const { return kind() == Kind::Null; }
 
     // Conversions; each throws std::logic_error on a value of another kind or on null.
-    std::int64_t asInt() const;        // Integer, Boolean, Decimal with scale 0 or whole value
-    double asDouble() const;           // Integer, Decimal, Double
-    Decimal asDecimal() const;         // Integer, Decimal
-    const std::string& asText() const; // Text
-    Date asDate() const;               // Date, Timestamp
-    Timestamp asTimestamp() const;     // Timestamp, Date
-    const Bytes& asBytes() const;      // Blob
-    bool asBool() const;               // Boolean, Integer
+    std::int64_t asInt() const;         // Integer, Boolean, Decimal with scale 0 or whole value
+    double asDouble() const;            // Integer, Decimal, Double
+    Decimal asDecimal() const;          // Integer, Decimal
+    const std::string& asText() const;  // Text
+    Date asDate() const;                // Date, Timestamp
+    Timestamp asTimestamp() const;      // Timestamp, Date
+    const Bytes& asBytes() const;       // Blob
+    bool asBool() const;                // Boolean, Integer
 
     // The same conversions, null-safe: nothing for null, else the value as above (a value of
     // another kind still throws). A default is the caller's: v.optDouble().value_or(0.0).
@@ -85,8 +85,8 @@ public:
     bool operator==(const Value&) const = default;
 
 private:
-    std::variant<std::monostate, std::int64_t, Decimal, double, std::string, Date, Timestamp,
-                 Bytes, bool>
+    std::variant<std::monostate, std::int64_t, Decimal, double, std::string, Date, Timestamp, Bytes,
+                 bool>
         data_;
 };
 

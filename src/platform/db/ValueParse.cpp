@@ -31,7 +31,10 @@ std::optional<int> readNumber(std::string_view text, std::size_t& pos, int minWi
 }
 
 bool readChar(std::string_view text, std::size_t& pos, char c) {
-    if (pos < text.size() && text[pos] == c) { ++pos; return true; }
+    if (pos < text.size() && text[pos] == c) {
+        ++pos;
+        return true;
+    }
     return false;
 }
 
@@ -101,7 +104,10 @@ std::optional<Decimal> parseDecimal(std::string_view text) {
     bool separator = false;
     bool digits = false;
     for (char c : text) {
-        if ((c == '.' || c == ',') && !separator) { separator = true; continue; }
+        if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+            continue;
+        }
         if (!isDigit(c)) return std::nullopt;
         if (units > (std::numeric_limits<std::uint64_t>::max() - 9) / 10) return std::nullopt;
         units = units * 10 + static_cast<unsigned>(c - '0');
@@ -138,7 +144,8 @@ std::optional<std::int64_t> rescale(const Decimal& value, int targetScale) {
     if (!p) return std::int64_t{0};
     std::int64_t quotient = value.units / *p;
     const std::int64_t remainder = value.units % *p;
-    const std::uint64_t twice = static_cast<std::uint64_t>(remainder < 0 ? -remainder : remainder) * 2;
+    const std::uint64_t twice =
+        static_cast<std::uint64_t>(remainder < 0 ? -remainder : remainder) * 2;
     if (twice >= static_cast<std::uint64_t>(*p)) quotient += value.units < 0 ? -1 : 1;
     return quotient;
 }

@@ -45,10 +45,17 @@ char byteOf(char32_t cp) {
 std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t len = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) { len = 2; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { len = 3; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { len = 4; cp = lead & 0x07; }
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        len = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        len = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        len = 4;
+        cp = lead & 0x07;
+    } else
+        return 0;
     if (i + len > text.size()) return 0;
     for (std::size_t k = 1; k < len; ++k) {
         const auto c = static_cast<unsigned char>(text[i + k]);
@@ -67,8 +74,10 @@ std::string win1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 8);
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) out += c;
-        else appendUtf8(out, codePointOf(b));
+        if (b < 0x80)
+            out += c;
+        else
+            appendUtf8(out, codePointOf(b));
     }
     return out;
 }
@@ -78,10 +87,18 @@ std::string utf8ToWin1252(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) { out += text[i]; ++i; continue; }
+        if (b < 0x80) {
+            out += text[i];
+            ++i;
+            continue;
+        }
         char32_t cp = 0;
         const std::size_t len = decodeUtf8(text, i, cp);
-        if (len == 0) { out += text[i]; ++i; continue; }  // not UTF-8: keep the byte as Windows-1252
+        if (len == 0) {
+            out += text[i];
+            ++i;
+            continue;
+        }  // not UTF-8: keep the byte as Windows-1252
         out += byteOf(cp);
         i += len;
     }

@@ -24,7 +24,8 @@ void drawPages(const Document& document, Canvas& canvas, int first, int last) {
     canvas.beginDocument(document.page, count);
     for (int i = first; i <= last; ++i) {
         canvas.beginPage(i, pageSetupOf(document, i));
-        for (const DrawItem& item : document.pages[static_cast<std::size_t>(i)].items) drawItem(item, canvas);
+        for (const DrawItem& item : document.pages[static_cast<std::size_t>(i)].items)
+            drawItem(item, canvas);
         canvas.endPage();
     }
     canvas.endDocument();

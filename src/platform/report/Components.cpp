@@ -22,7 +22,8 @@ double TextComponent::layoutText(LayoutContext& ctx, const QString& text, double
     if (wordWrap_) {
         item.lines = metrics.wrap(text, font_, b.width);
     } else {
-        FittedText fitted = fitText(metrics, text.split(u'\n'), font_, b.width, fit_, minPointSize_);
+        FittedText fitted =
+            fitText(metrics, text.split(u'\n'), font_, b.width, fit_, minPointSize_);
         item.lines = std::move(fitted.lines);
         item.font = std::move(fitted.font);
         drop = fitted.drop;
@@ -54,14 +55,16 @@ double ValueText::layoutValue(LayoutContext& ctx, const QString& text, double le
 
 double DataField::layout(LayoutContext& ctx, double left, double top, Atoms& out) const {
     const std::size_t before = out.size();
-    const double height = layoutValue(ctx, formatCell(ctx.fieldValue(pipeline_, field_), format_), left, top, out);
+    const double height =
+        layoutValue(ctx, formatCell(ctx.fieldValue(pipeline_, field_), format_), left, top, out);
     if (out.size() > before) out.back().items.back().origin = ctx.fieldOrigin(pipeline_, field_);
     return height;
 }
 
 double SumField::layout(LayoutContext& ctx, double left, double top, Atoms& out) const {
     const std::size_t before = out.size();
-    const double height = layoutValue(ctx, formatNumber(ctx.sum(group_, field_), format_), left, top, out);
+    const double height =
+        layoutValue(ctx, formatNumber(ctx.sum(group_, field_), format_), left, top, out);
     if (out.size() > before) out.back().items.back().origin = ctx.sumOrigin(group_, field_);
     return height;
 }

@@ -21,7 +21,8 @@ class Report;
 // clips it or shrinks it to fit (`setFit`).
 class TextComponent : public Component {
 public:
-    TextComponent(Box box, FontSpec font, Align align) : Component(box), font_(std::move(font)), align_(align) {}
+    TextComponent(Box box, FontSpec font, Align align)
+        : Component(box), font_(std::move(font)), align_(align) {}
 
     const FontSpec& font() const { return font_; }
     FontSpec& font() { return font_; }
@@ -40,7 +41,8 @@ public:
     }
 
 protected:
-    double layoutText(LayoutContext& ctx, const QString& text, double left, double top, Atoms& out) const;
+    double layoutText(LayoutContext& ctx, const QString& text, double left, double top,
+                      Atoms& out) const;
 
 private:
     FontSpec font_;
@@ -73,7 +75,8 @@ public:
     void setSuppressRepeated(bool on) { suppressRepeated_ = on; }
 
 protected:
-    double layoutValue(LayoutContext& ctx, const QString& text, double left, double top, Atoms& out) const;
+    double layoutValue(LayoutContext& ctx, const QString& text, double left, double top,
+                       Atoms& out) const;
 
 private:
     bool suppressRepeated_ = false;
@@ -82,8 +85,11 @@ private:
 // A field of the current row of a pipeline (nullptr: the report's own), through a display format.
 class DataField : public ValueText {
 public:
-    DataField(Box box, std::string field, FontSpec font, Align align = Align::Left, QString format = {})
-        : ValueText(box, std::move(font), align), field_(std::move(field)), format_(std::move(format)) {}
+    DataField(Box box, std::string field, FontSpec font, Align align = Align::Left,
+              QString format = {})
+        : ValueText(box, std::move(font), align),
+          field_(std::move(field)),
+          format_(std::move(format)) {}
 
     const std::string& field() const { return field_; }
     const QString& format() const { return format_; }
@@ -102,8 +108,12 @@ private:
 // computed ahead, so a group header can show it.
 class SumField : public ValueText {
 public:
-    SumField(Box box, std::string field, const Group* group, FontSpec font, QString format, Align align = Align::Right)
-        : ValueText(box, std::move(font), align), field_(std::move(field)), group_(group), format_(std::move(format)) {}
+    SumField(Box box, std::string field, const Group* group, FontSpec font, QString format,
+             Align align = Align::Right)
+        : ValueText(box, std::move(font), align),
+          field_(std::move(field)),
+          group_(group),
+          format_(std::move(format)) {}
 
     const std::string& field() const { return field_; }
     const Group* group() const { return group_; }
@@ -134,7 +144,8 @@ private:
 // vertical down its height.
 class Rule : public Component {
 public:
-    Rule(Box box, double penWidth, bool vertical = false) : Component(box), penWidth_(penWidth), vertical_(vertical) {}
+    Rule(Box box, double penWidth, bool vertical = false)
+        : Component(box), penWidth_(penWidth), vertical_(vertical) {}
 
     double penWidth() const { return penWidth_; }
 

@@ -11,12 +11,13 @@ Label& Container::addLabel(Box box, const QString& text, FontSpec font, Align al
     return add<Label>(box, text, std::move(font), align);
 }
 
-DataField& Container::addField(Box box, std::string field, FontSpec font, Align align, QString format) {
+DataField& Container::addField(Box box, std::string field, FontSpec font, Align align,
+                               QString format) {
     return add<DataField>(box, std::move(field), std::move(font), align, std::move(format));
 }
 
-SumField& Container::addSum(Box box, std::string field, const Group* group, FontSpec font, QString format,
-                            Align align) {
+SumField& Container::addSum(Box box, std::string field, const Group* group, FontSpec font,
+                            QString format, Align align) {
     return add<SumField>(box, std::move(field), group, std::move(font), std::move(format), align);
 }
 
@@ -50,7 +51,8 @@ double Container::layoutComponents(LayoutContext& ctx, double left, double top, 
             if (it != growth.end()) shift = it->second;
         }
         double height = 0;
-        if (component->visible()) height = component->layout(ctx, left + box.left, top + box.top + shift, out);
+        if (component->visible())
+            height = component->layout(ctx, left + box.left, top + box.top + shift, out);
         growth[component.get()] = shift + height - box.height;
         if (component->visible()) lowest = std::max(lowest, box.top + shift + height);
     }

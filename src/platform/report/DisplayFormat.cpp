@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace edumetra::report {
@@ -41,10 +41,14 @@ Section parseSection(const QString& text) {
     bool afterPoint = false;
     for (int i = first; i <= last; ++i) {
         const QChar c = text[i];
-        if (c == u'.') afterPoint = true;
-        else if (c == u',') s.thousands = s.thousands || !afterPoint;
-        else if (c == u'0') afterPoint ? (++s.minDecimals, ++s.maxDecimals) : ++s.minIntegerDigits;
-        else if (c == u'#' && afterPoint) ++s.maxDecimals;
+        if (c == u'.')
+            afterPoint = true;
+        else if (c == u',')
+            s.thousands = s.thousands || !afterPoint;
+        else if (c == u'0')
+            afterPoint ? (++s.minDecimals, ++s.maxDecimals) : ++s.minIntegerDigits;
+        else if (c == u'#' && afterPoint)
+            ++s.maxDecimals;
     }
     return s;
 }
@@ -71,9 +75,14 @@ std::string roundedDigits(double value, int decimals, int& integerDigits) {
     digits.resize(static_cast<std::size_t>(keep));
     if (roundUp) {
         int i = keep - 1;
-        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
-        if (i >= 0) ++digits[static_cast<std::size_t>(i)];
-        else { digits.insert(0, 1, '1'); ++integerDigits; }
+        for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+            digits[static_cast<std::size_t>(i)] = '0';
+        if (i >= 0)
+            ++digits[static_cast<std::size_t>(i)];
+        else {
+            digits.insert(0, 1, '1');
+            ++integerDigits;
+        }
     }
     return digits;
 }
@@ -91,8 +100,10 @@ QString groupThousands(const QString& integer) {
 QString applySection(double absValue, const Section& s) {
     int integerDigits = 0;
     const std::string digits = roundedDigits(absValue, s.maxDecimals, integerDigits);
-    QString integer = QString::fromStdString(digits.substr(0, static_cast<std::size_t>(integerDigits)));
-    QString fraction = QString::fromStdString(digits.substr(static_cast<std::size_t>(integerDigits)));
+    QString integer =
+        QString::fromStdString(digits.substr(0, static_cast<std::size_t>(integerDigits)));
+    QString fraction =
+        QString::fromStdString(digits.substr(static_cast<std::size_t>(integerDigits)));
     while (integer.startsWith(u'0')) integer.remove(0, 1);
     while (integer.size() < s.minIntegerDigits) integer.prepend(u'0');
     while (fraction.size() > s.minDecimals && fraction.endsWith(u'0')) fraction.chop(1);
@@ -123,11 +134,13 @@ QString formatNumber(double value, const QString& format) {
     const Section positive = parseSection(parts[0]);
     const double absValue = std::fabs(value);
     if (absValue == 0.0 || roundsToZero(absValue, positive)) {
-        if (parts.size() >= 3 && !parts[2].isEmpty()) return applySection(0.0, parseSection(parts[2]));
+        if (parts.size() >= 3 && !parts[2].isEmpty())
+            return applySection(0.0, parseSection(parts[2]));
         return applySection(0.0, positive);
     }
     if (value > 0) return applySection(absValue, positive);
-    if (parts.size() >= 2 && !parts[1].isEmpty()) return applySection(absValue, parseSection(parts[1]));
+    if (parts.size() >= 2 && !parts[1].isEmpty())
+        return applySection(absValue, parseSection(parts[1]));
     return u'-' + applySection(absValue, positive);
 }
 

@@ -7,7 +7,8 @@ const DrawItem* valueAt(const Document& document, int page, QPointF point) {
     const std::vector<DrawItem>& items = document.pages[static_cast<std::size_t>(page)].items;
     // The last one drawn is the one on top.
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (it->kind == ItemKind::Text && !it->origin.empty() && it->box.contains(point)) return &*it;
+        if (it->kind == ItemKind::Text && !it->origin.empty() && it->box.contains(point))
+            return &*it;
     return nullptr;
 }
 

@@ -24,12 +24,13 @@ struct Block {
 struct FlowEntry {
     enum class Kind { Band, GroupStart, GroupEnd };
     Kind kind = Kind::Band;
-    Block block;                  // Band
-    int level = -1;               // GroupStart/GroupEnd; Band: the group whose header this is, or -1
-    bool newPage = false;         // GroupStart
-    bool keepTogether = false;    // GroupStart
-    std::optional<Block> header;  // GroupStart: the group's header, printed again above lines moved away from it
-    bool reprintHeader = false;   // GroupStart: the header prints again atop every following page
+    Block block;                // Band
+    int level = -1;             // GroupStart/GroupEnd; Band: the group whose header this is, or -1
+    bool newPage = false;       // GroupStart
+    bool keepTogether = false;  // GroupStart
+    std::optional<Block>
+        header;  // GroupStart: the group's header, printed again above lines moved away from it
+    bool reprintHeader = false;  // GroupStart: the header prints again atop every following page
 };
 
 using Flow = std::vector<FlowEntry>;

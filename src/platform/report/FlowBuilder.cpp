@@ -8,7 +8,8 @@
 
 namespace edumetra::report {
 
-FlowBuilder::FlowBuilder(Report& report, LayoutSession& session) : report_(report), session_(session) {}
+FlowBuilder::FlowBuilder(Report& report, LayoutSession& session)
+    : report_(report), session_(session) {}
 
 Flow FlowBuilder::build() {
     if (report_.beforePrint()) report_.beforePrint()();
@@ -89,8 +90,8 @@ rowset::Cell FlowBuilder::fieldValue(rowset::RowSet* pipeline, const std::string
     rowset::RowSet* source = pipeline ? pipeline : report_.pipeline();
     if (!source || !source->active() || source->isEmpty() || source->eof()) return {};
     if (source->fieldIndex(field) < 0)
-        throw std::invalid_argument("Campo \"" + field + "\" não existe nos dados \"" + source->name() +
-                                    "\" do relatório.");
+        throw std::invalid_argument("Campo \"" + field + "\" não existe nos dados \"" +
+                                    source->name() + "\" do relatório.");
     return source->value(field);
 }
 
@@ -108,10 +109,13 @@ ValueOrigin FlowBuilder::sumOrigin(const Group* group, const std::string& field)
     const rowset::RowSet* source = report_.pipeline();
     if (!source || rows_.count() == 0) return {};
     const auto [first, last] = rows_.instance(rows_.levelOf(group), std::max(current_, 0));
-    return ValueOrigin{source->name(), static_cast<std::size_t>(first) + 1, field, static_cast<std::size_t>(last) + 1};
+    return ValueOrigin{source->name(), static_cast<std::size_t>(first) + 1, field,
+                       static_cast<std::size_t>(last) + 1};
 }
 
-QString& FlowBuilder::lastPrinted(const Component& component) { return session_.lastPrinted[&component]; }
+QString& FlowBuilder::lastPrinted(const Component& component) {
+    return session_.lastPrinted[&component];
+}
 
 double FlowBuilder::layoutSubReport(Report& child, double left, double top, Atoms& out) {
     FlowBuilder builder(child, session_);

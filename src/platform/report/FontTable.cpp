@@ -23,7 +23,8 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kFontTable{{
 }};
 
 bool isInstalledFamily(const QString& name) {
-    return name.startsWith(QLatin1String("Liberation ")) || name.startsWith(QLatin1String("DejaVu "));
+    return name.startsWith(QLatin1String("Liberation ")) ||
+           name.startsWith(QLatin1String("DejaVu "));
 }
 
 }  // namespace
@@ -33,8 +34,7 @@ QString mappedFamily(const QString& requested) {
         if (requested.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(family);
     }
-    if (isInstalledFamily(requested))
-        return requested;
+    if (isInstalledFamily(requested)) return requested;
     return QStringLiteral("DejaVu Sans");
 }
 

@@ -18,8 +18,8 @@ Document noDataDocument(const Report& report, const TextMetrics& metrics) {
     message.align = Align::Center;
     message.lineHeight = metrics.lineHeightMm(message.font);
     message.lines = QStringList{report.noDataText()};
-    message.box = QRectF(page.marginLeft, (page.paperHeight - message.lineHeight) / 2, page.printableWidth(),
-                         message.lineHeight);
+    message.box = QRectF(page.marginLeft, (page.paperHeight - message.lineHeight) / 2,
+                         page.printableWidth(), message.lineHeight);
     Page pagina;
     pagina.items.push_back(message);
     document.pages.push_back(std::move(pagina));

@@ -2,19 +2,19 @@
 
 #include <stdexcept>
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "platform/report/Layout.h"
+#include "platform/report/PainterCanvas.h"
 #include "platform/report/PdfBytes.h"
 #include "platform/report/PdfOutline.h"
-#include "platform/report/PainterCanvas.h"
 #include "platform/report/Report.h"
 
 namespace edumetra::report {
@@ -24,23 +24,26 @@ namespace {
 QString xmlEscaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QByteArray xmpMetadata(const PdfOptions& options) {
-    const QString xmp = QStringLiteral(
-        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
-        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
-        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
-        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
-        "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
-        "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
-        "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
-        "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
-        "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
-                              .arg(xmlEscaped(options.title), xmlEscaped(options.author), xmlEscaped(options.creator));
+    const QString xmp =
+        QStringLiteral(
+            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+            "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+            "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+            "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+            "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+            "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+            "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+            "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end='w'?>")
+            .arg(xmlEscaped(options.title), xmlEscaped(options.author),
+                 xmlEscaped(options.creator));
     return xmp.toUtf8();
 }
 
 std::runtime_error pdfError(const QString& path, const QString& reason) {
-    return std::runtime_error(
-        QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2").arg(path, reason).toStdString());
+    return std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": %2")
+                                  .arg(path, reason)
+                                  .toStdString());
 }
 
 // Writes the bytes to the file: a regular file (or a new one) through a temporary file renamed

@@ -23,5 +23,4 @@ struct PdfOptions {
 void writePdf(const Document& document, const QString& path, const PdfOptions& options = {});
 void writePdf(Report& report, const QString& path, const PdfOptions& options = {});
 
-
 }  // namespace edumetra::report

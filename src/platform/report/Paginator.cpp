@@ -51,7 +51,8 @@ Block splitAt(Block& block, double cut) {
 
 }  // namespace
 
-Paginator::Paginator(const PageSetup& page, double footerReserve, BandSource header, BandSource footer)
+Paginator::Paginator(const PageSetup& page, double footerReserve, BandSource header,
+                     BandSource footer)
     : footerReserve_(footerReserve), header_(std::move(header)), footer_(std::move(footer)) {
     document_.page = page;
 }
@@ -62,7 +63,8 @@ void Paginator::run(const Flow& flow) {
         switch (entry.kind) {
         case FlowEntry::Kind::GroupStart:
             if (!pageOpen_) startPage(nextRow(flow, i));
-            if (hasBody_ && (entry.newPage || (entry.keepTogether && heightUntilEnd(flow, i) > available() + kEpsilon)))
+            if (hasBody_ && (entry.newPage || (entry.keepTogether &&
+                                               heightUntilEnd(flow, i) > available() + kEpsilon)))
                 breakPage(nextRow(flow, i));
             open_.push_back({entry.level, &entry, false, -1, false});
             break;
@@ -71,7 +73,8 @@ void Paginator::run(const Flow& flow) {
             break;
         case FlowEntry::Kind::Band:
             place(entry.block, entry.level >= 0);
-            if (entry.level >= 0 && !open_.empty() && open_.back().level == entry.level) open_.back().headerPlaced = true;
+            if (entry.level >= 0 && !open_.empty() && open_.back().level == entry.level)
+                open_.back().headerPlaced = true;
             break;
         }
     }
@@ -85,7 +88,8 @@ void Paginator::place(Block block, bool header) {
     // A block that goes to the next page whole takes the headings that end this page along.
     if (block.height > available() + kEpsilon && bestCut(block.atoms, available()) <= kEpsilon) {
         const std::size_t start = withHeadersAbove(placed_.size());
-        if (start > 0 && start < placed_.size() && fitsOnEmptyPage(start, block.height)) carry(start, block.row);
+        if (start > 0 && start < placed_.size() && fitsOnEmptyPage(start, block.height))
+            carry(start, block.row);
     }
     while (block.height > available() + kEpsilon) {
         const double cut = bestCut(block.atoms, available());
@@ -99,13 +103,15 @@ void Paginator::place(Block block, bool header) {
             break;  // taller than an empty page and indivisible: it prints cut off at the bottom
         }
     }
-    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return !a.items.empty(); });
+    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(),
+                                    [](const Atom& a) { return !a.items.empty(); });
     for (OpenGroup& group : open_) {
         if (group.started) continue;
         group.started = true;
         group.first = static_cast<int>(placed_.size());
     }
-    placed_.push_back({document_.pages.back().items.size(), y_, block.height, prints, header, open_});
+    placed_.push_back(
+        {document_.pages.back().items.size(), y_, block.height, prints, header, open_});
     put(block, y_);
     y_ += block.height;
     hasBody_ = true;
@@ -133,8 +139,10 @@ void Paginator::keepWithPrevious(const Block& block) {
     int count = std::max(block.keepWith, 0);
     if (count == 0) return;
     // A band that splits by itself, or prints nothing, takes no lines along.
-    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return !a.items.empty(); });
-    const bool splits = std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return a.piece; });
+    const bool prints = std::any_of(block.atoms.begin(), block.atoms.end(),
+                                    [](const Atom& a) { return !a.items.empty(); });
+    const bool splits =
+        std::any_of(block.atoms.begin(), block.atoms.end(), [](const Atom& a) { return a.piece; });
     if (!prints || splits) return;
     std::size_t start = placed_.size();
     while (start > 0 && count > 0)
@@ -167,16 +175,19 @@ std::size_t Paginator::withWholeGroups(std::size_t start, double extra) const {
 // fit an empty page.
 bool Paginator::fitsOnEmptyPage(std::size_t start, double extra) const {
     double height = y_ - placed_[start].top + extra;
-    for (const Block* reprint : reprintsOf(placed_[start].groups, start, true)) height += reprint->height;
+    for (const Block* reprint : reprintsOf(placed_[start].groups, start, true))
+        height += reprint->height;
     return height <= bodyBottom_ - bodyTop_ + kEpsilon;
 }
 
 // The headers to print again atop a page: those of the groups that reprint them; above blocks
 // moved from `movedFrom` (`carried`), also the headers of the groups inside the innermost of
 // those (the innermost group with a header when none reprints), when they stay behind.
-Paginator::Reprints Paginator::reprintsOf(const std::vector<OpenGroup>& groups, std::size_t movedFrom, bool carried) {
+Paginator::Reprints Paginator::reprintsOf(const std::vector<OpenGroup>& groups,
+                                          std::size_t movedFrom, bool carried) {
     auto hasHeader = [](const OpenGroup& g) { return g.headerPlaced && g.start->header; };
-    int inner = -1;  // the innermost group that reprints its header, else the innermost with a header
+    int inner =
+        -1;  // the innermost group that reprints its header, else the innermost with a header
     for (std::size_t i = 0; i < groups.size(); ++i)
         if (hasHeader(groups[i]) && groups[i].start->reprintHeader) inner = static_cast<int>(i);
     const bool noneReprints = inner < 0;
@@ -187,10 +198,11 @@ Paginator::Reprints Paginator::reprintsOf(const std::vector<OpenGroup>& groups, 
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const OpenGroup& group = groups[i];
         if (!hasHeader(group)) continue;
-        if (carried && group.first >= 0 && static_cast<std::size_t>(group.first) >= movedFrom) continue;
+        if (carried && group.first >= 0 && static_cast<std::size_t>(group.first) >= movedFrom)
+            continue;
         const int at = static_cast<int>(i);
-        const bool take = group.start->reprintHeader ||
-                          (carried && (noneReprints ? at == inner : at > inner));
+        const bool take =
+            group.start->reprintHeader || (carried && (noneReprints ? at == inner : at > inner));
         if (take) reprints.push_back(&*group.start->header);
     }
     return reprints;
@@ -203,18 +215,21 @@ void Paginator::carry(std::size_t start, int row) {
     const double top = placed_[start].top;
     const double moved = y_ - top;
     const Reprints reprints = reprintsOf(placed_[start].groups, start, true);
-    std::vector<DrawItem> carried(std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(firstItem)),
-                                  std::make_move_iterator(items.end()));
+    std::vector<DrawItem> carried(
+        std::make_move_iterator(items.begin() + static_cast<std::ptrdiff_t>(firstItem)),
+        std::make_move_iterator(items.end()));
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(firstItem), items.end());
-    std::vector<Placed> blocks(std::make_move_iterator(placed_.begin() + static_cast<std::ptrdiff_t>(start)),
-                               std::make_move_iterator(placed_.end()));
+    std::vector<Placed> blocks(
+        std::make_move_iterator(placed_.begin() + static_cast<std::ptrdiff_t>(start)),
+        std::make_move_iterator(placed_.end()));
     finishPage();
     startPage(row, reprints);
     const std::size_t base = document_.pages.back().items.size();
     const double offset = y_ - top;
     auto renumber = [start](std::vector<OpenGroup>& groups) {
         for (OpenGroup& group : groups)
-            group.first = group.first >= static_cast<int>(start) ? group.first - static_cast<int>(start) : -1;
+            group.first =
+                group.first >= static_cast<int>(start) ? group.first - static_cast<int>(start) : -1;
     };
     for (Placed& block : blocks) {
         block.firstItem = block.firstItem - firstItem + base;
@@ -234,8 +249,10 @@ void Paginator::carry(std::size_t start, int row) {
 // A new page before the next block; headings that end this page go with it.
 void Paginator::breakPage(int row) {
     const std::size_t start = withHeadersAbove(placed_.size());
-    if (start > 0 && start < placed_.size() && fitsOnEmptyPage(start, 0)) carry(start, row);
-    else newPage(row);
+    if (start > 0 && start < placed_.size() && fitsOnEmptyPage(start, 0))
+        carry(start, row);
+    else
+        newPage(row);
 }
 
 void Paginator::put(const Block& block, double y) {
@@ -275,7 +292,8 @@ void Paginator::startPage(int row, const Reprints& reprints) {
 
 void Paginator::finishPage() {
     if (!pageOpen_) return;
-    if (std::optional<Block> footer = footer_(lastRow_)) put(*footer, document_.page.printableBottom() - footer->height);
+    if (std::optional<Block> footer = footer_(lastRow_))
+        put(*footer, document_.page.printableBottom() - footer->height);
     pageOpen_ = false;
 }
 

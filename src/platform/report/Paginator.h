@@ -39,8 +39,8 @@ private:
         std::size_t firstItem;
         double top;
         double height;
-        bool prints;  // it drew something
-        bool header;  // a group header, which goes where the lines after it go
+        bool prints;                    // it drew something
+        bool header;                    // a group header, which goes where the lines after it go
         std::vector<OpenGroup> groups;  // the groups it printed in
     };
 
@@ -57,7 +57,8 @@ private:
     void put(const Block& block, double y);
     void startPage(int row);
     void startPage(int row, const Reprints& reprints);
-    static Reprints reprintsOf(const std::vector<OpenGroup>& groups, std::size_t movedFrom, bool carried);
+    static Reprints reprintsOf(const std::vector<OpenGroup>& groups, std::size_t movedFrom,
+                               bool carried);
     void finishPage();
     void newPage(int row);
     double available() const { return bodyBottom_ - y_; }

@@ -23,13 +23,15 @@ Qt::Alignment qtAlign(Align align) {
 }  // namespace
 
 QPageLayout pageLayoutOf(const PageSetup& page) {
-    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight), std::max(page.paperWidth, page.paperHeight));
+    const QSizeF portrait(std::min(page.paperWidth, page.paperHeight),
+                          std::max(page.paperWidth, page.paperHeight));
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+                       page.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice* device) : painter_(painter), device_(device) {}
+PainterCanvas::PainterCanvas(QPainter& painter, QPagedPaintDevice* device)
+    : painter_(painter), device_(device) {}
 
 void PainterCanvas::beginDocument(const PageSetup&, int) {
     dpiX_ = painter_.device()->logicalDpiX();
@@ -41,12 +43,14 @@ void PainterCanvas::beginPage(int, const PageSetup& page) {
     if (device_) {
         const QPageLayout wanted = pageLayoutOf(page);
         // Only a PDF engine (a PDF file, a print queue on Linux) takes a new paper mid-document.
-        const bool pdf = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
+        const bool pdf =
+            painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Pdf;
         if (pdf && !device_->pageLayout().isEquivalentTo(wanted)) device_->setPageLayout(wanted);
         if (!firstPage_) device_->newPage();
     }
     firstPage_ = false;
-    const QRectF sheet = device_ ? device_->pageLayout().fullRect(QPageLayout::Millimeter) : QRectF();
+    const QRectF sheet =
+        device_ ? device_->pageLayout().fullRect(QPageLayout::Millimeter) : QRectF();
     turned_ = device_ && (sheet.width() > sheet.height()) != page.landscape();
     if (!turned_) return;
     painter_.save();
@@ -60,17 +64,19 @@ void PainterCanvas::endPage() {
 }
 
 QRectF PainterCanvas::toDevice(const QRectF& mm) const {
-    return QRectF(mmToDevice(mm.left(), dpiX_), mmToDevice(mm.top(), dpiY_), mmToDevice(mm.width(), dpiX_),
-                  mmToDevice(mm.height(), dpiY_));
+    return QRectF(mmToDevice(mm.left(), dpiX_), mmToDevice(mm.top(), dpiY_),
+                  mmToDevice(mm.width(), dpiX_), mmToDevice(mm.height(), dpiY_));
 }
 
 void PainterCanvas::drawText(const DrawItem& text) {
     painter_.setFont(qtFont(text.font));
     painter_.setPen(text.color);
-    const int flags = static_cast<int>(qtAlign(text.align)) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    const int flags = static_cast<int>(qtAlign(text.align)) | Qt::AlignTop | Qt::TextSingleLine |
+                      Qt::TextDontClip;
     for (qsizetype i = 0; i < text.lines.size(); ++i) {
-        const QRectF line(text.box.left(), text.box.top() + text.lineHeight * static_cast<double>(i), text.box.width(),
-                          text.lineHeight);
+        const QRectF line(text.box.left(),
+                          text.box.top() + text.lineHeight * static_cast<double>(i),
+                          text.box.width(), text.lineHeight);
         painter_.drawText(toDevice(line), flags, text.lines[i]);
     }
 }
@@ -84,7 +90,9 @@ void PainterCanvas::drawLine(const DrawItem& line) {
     painter_.drawLine(box.topLeft(), box.bottomRight());
 }
 
-void PainterCanvas::fillRect(const DrawItem& rect) { painter_.fillRect(toDevice(rect.box), rect.color); }
+void PainterCanvas::fillRect(const DrawItem& rect) {
+    painter_.fillRect(toDevice(rect.box), rect.color);
+}
 
 void PainterCanvas::drawImage(const DrawItem& image) {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -11,7 +11,8 @@ QByteArray dictionaryOf(const QByteArray& pdf, int number) {
     const QByteArray start = QByteArray::number(number) + " 0 obj";
     qsizetype at = -1;
     for (qsizetype from = 0; (from = pdf.indexOf(start, from)) >= 0; from += start.size())
-        if (from == 0 || pdf[from - 1] == '\n' || pdf[from - 1] == '\r') at = from;  // the last (newest) one
+        if (from == 0 || pdf[from - 1] == '\n' || pdf[from - 1] == '\r')
+            at = from;  // the last (newest) one
     if (at < 0) return {};
     const qsizetype end = pdf.indexOf("endobj", at);
     const qsizetype open = pdf.indexOf("<<", at);
@@ -21,7 +22,8 @@ QByteArray dictionaryOf(const QByteArray& pdf, int number) {
 }
 
 int referenceAfter(const QByteArray& text, const char* key) {
-    const QRegularExpression re(QStringLiteral("%1\\s+(\\d+)\\s+0\\s+R").arg(QRegularExpression::escape(key)));
+    const QRegularExpression re(
+        QStringLiteral("%1\\s+(\\d+)\\s+0\\s+R").arg(QRegularExpression::escape(key)));
     const auto match = re.match(QString::fromLatin1(text));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
@@ -64,7 +66,8 @@ QByteArray withOutline(const QByteArray& pdf, const std::vector<std::pair<int, Q
     const int root = referenceAfter(trailer, "/Root");
     const int info = referenceAfter(trailer, "/Info");
     bool ok = false;
-    const qlonglong previous = pdf.mid(startxrefAt + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
+    const qlonglong previous =
+        pdf.mid(startxrefAt + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
     if (!sizeMatch.hasMatch() || root < 0 || !ok) return pdf;
     const QByteArray catalog = dictionaryOf(pdf, root);
     const std::vector<int> pages = pagesOf(dictionaryOf(pdf, referenceAfter(catalog, "/Pages")));
@@ -83,26 +86,32 @@ QByteArray withOutline(const QByteArray& pdf, const std::vector<std::pair<int, Q
         out += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
     };
     object(root, "<<" + catalog + "/Outlines " + reference(size) + "\n/PageMode /UseOutlines\n>>");
-    object(size, "<<\n/Type /Outlines\n/First " + reference(first) + "\n/Last " + reference(first + count - 1) +
-                     "\n/Count " + QByteArray::number(count) + "\n>>");
+    object(size, "<<\n/Type /Outlines\n/First " + reference(first) + "\n/Last " +
+                     reference(first + count - 1) + "\n/Count " + QByteArray::number(count) +
+                     "\n>>");
     for (int i = 0; i < count; ++i) {
-        QByteArray item = "<<\n/Title " + textString(outline[static_cast<std::size_t>(i)].second) + "\n/Parent " +
-                          reference(size) + "\n/Dest [" +
-                          reference(pages[static_cast<std::size_t>(outline[static_cast<std::size_t>(i)].first)]) +
-                          " /XYZ null null null]\n";
+        QByteArray item =
+            "<<\n/Title " + textString(outline[static_cast<std::size_t>(i)].second) + "\n/Parent " +
+            reference(size) + "\n/Dest [" +
+            reference(pages[static_cast<std::size_t>(outline[static_cast<std::size_t>(i)].first)]) +
+            " /XYZ null null null]\n";
         if (i > 0) item += "/Prev " + reference(first + i - 1) + "\n";
         if (i + 1 < count) item += "/Next " + reference(first + i + 1) + "\n";
         object(first + i, item + ">>");
     }
     const qsizetype xref = out.size();
     out += "xref\n";
-    auto entry = [](qsizetype offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    auto entry = [](qsizetype offset) {
+        return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    };
     out += QByteArray::number(root) + " 1\n" + entry(offsets.front().second);
     out += QByteArray::number(size) + ' ' + QByteArray::number(count + 1) + '\n';
     for (std::size_t i = 1; i < offsets.size(); ++i) out += entry(offsets[i].second);
-    out += "trailer\n<<\n/Size " + QByteArray::number(first + count) + "\n/Root " + reference(root) + '\n';
+    out += "trailer\n<<\n/Size " + QByteArray::number(first + count) + "\n/Root " +
+           reference(root) + '\n';
     if (info >= 0) out += "/Info " + reference(info) + '\n';
-    out += "/Prev " + QByteArray::number(previous) + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    out += "/Prev " + QByteArray::number(previous) + "\n>>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
     return out;
 }
 

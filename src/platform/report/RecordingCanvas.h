@@ -9,13 +9,13 @@ namespace edumetra::report {
 
 struct RecordedItem {
     ItemKind kind = ItemKind::Text;
-    QString family;        // as the layout asked for it
+    QString family;  // as the layout asked for it
     double pointSize = 0;
     bool bold = false;
     bool italic = false;
     Align align = Align::Left;
-    QRectF box;            // millimetres from the paper's top-left corner
-    QString text;          // lines joined by '\n'
+    QRectF box;    // millimetres from the paper's top-left corner
+    QString text;  // lines joined by '\n'
     double penWidth = 0;
     QColor color;
 };
@@ -35,7 +35,9 @@ public:
     // The paper page `page` was drawn on.
     const PageSetup& page(int page) const { return setups_.at(static_cast<std::size_t>(page)); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    const std::vector<RecordedItem>& items(int page) const { return pages_.at(static_cast<std::size_t>(page)); }
+    const std::vector<RecordedItem>& items(int page) const {
+        return pages_.at(static_cast<std::size_t>(page));
+    }
     // The texts drawn on a page, in drawing order.
     QStringList texts(int page) const;
     // The first text item on `page` whose text equals `text`; nullptr when none.

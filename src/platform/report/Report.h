@@ -67,11 +67,13 @@ public:
     Band& footer() { return footer_; }
 
     bool newPage() const { return newPage_; }
-    void setNewPage(bool on) { newPage_ = on; }                  // each group after the first starts a page
+    void setNewPage(bool on) { newPage_ = on; }  // each group after the first starts a page
     bool keepTogether() const { return keepTogether_; }
-    void setKeepTogether(bool on) { keepTogether_ = on; }        // moves to a new page rather than split
+    void setKeepTogether(bool on) { keepTogether_ = on; }  // moves to a new page rather than split
     bool reprintHeader() const { return reprintHeader_; }
-    void setReprintHeader(bool on) { reprintHeader_ = on; }      // header again atop each following page
+    void setReprintHeader(bool on) {
+        reprintHeader_ = on;
+    }  // header again atop each following page
 
 private:
     std::string field_;

@@ -12,8 +12,8 @@ namespace {
 int requireField(const rowset::RowSet& pipeline, const std::string& field) {
     const int index = pipeline.fieldIndex(field);
     if (index < 0)
-        throw std::invalid_argument("Campo \"" + field + "\" não existe nos dados \"" + pipeline.name() +
-                                    "\" do relatório.");
+        throw std::invalid_argument("Campo \"" + field + "\" não existe nos dados \"" +
+                                    pipeline.name() + "\" do relatório.");
     return index;
 }
 
@@ -22,7 +22,8 @@ int requireField(const rowset::RowSet& pipeline, const std::string& field) {
 ReportRows::ReportRows(rowset::RowSet* pipeline, const std::vector<const Group*>& groups)
     : pipeline_(pipeline), groups_(groups) {
     if (!pipeline_ || !pipeline_->active()) return;
-    for (const Group* group : groups_) groupFields_.push_back(requireField(*pipeline_, group->field()));
+    for (const Group* group : groups_)
+        groupFields_.push_back(requireField(*pipeline_, group->field()));
     const std::size_t fieldCount = pipeline_->fieldDefs().size();
     for (pipeline_->first(); !pipeline_->eof(); pipeline_->next()) {
         std::vector<rowset::Cell> row;
@@ -33,7 +34,8 @@ ReportRows::ReportRows(rowset::RowSet* pipeline, const std::vector<const Group*>
 }
 
 void ReportRows::moveTo(int row) const {
-    if (pipeline_ && row >= 0 && row < count()) pipeline_->moveTo(static_cast<std::size_t>(row) + 1);
+    if (pipeline_ && row >= 0 && row < count())
+        pipeline_->moveTo(static_cast<std::size_t>(row) + 1);
 }
 
 int ReportRows::breakLevel(int row) const {
@@ -51,7 +53,8 @@ int ReportRows::levelOf(const Group* group) const {
     if (!group) return -1;
     for (std::size_t i = 0; i < groups_.size(); ++i)
         if (groups_[i] == group) return static_cast<int>(i);
-    throw std::logic_error("Total de um grupo que não pertence a este relatório: " + group->field());
+    throw std::logic_error("Total de um grupo que não pertence a este relatório: " +
+                           group->field());
 }
 
 std::pair<int, int> ReportRows::instance(int level, int row) const {

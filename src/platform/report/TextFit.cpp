@@ -16,8 +16,8 @@ double widest(const TextMetrics& metrics, const QStringList& lines, const FontSp
 }
 
 // The largest size, a multiple of kStep not below `least`, at which every line fits.
-double fittingSize(const TextMetrics& metrics, const QStringList& lines, FontSpec font, double widthMm,
-                   double least) {
+double fittingSize(const TextMetrics& metrics, const QStringList& lines, FontSpec font,
+                   double widthMm, double least) {
     const double natural = widest(metrics, lines, font);
     double size = std::floor(font.pointSize * widthMm / natural / kStep) * kStep;
     size = std::max(std::min(size, font.pointSize), least);
@@ -31,17 +31,19 @@ double fittingSize(const TextMetrics& metrics, const QStringList& lines, FontSpe
 
 }  // namespace
 
-FittedText fitText(const TextMetrics& metrics, QStringList lines, const FontSpec& font, double widthMm, TextFit fit,
-                   double minPointSize) {
+FittedText fitText(const TextMetrics& metrics, QStringList lines, const FontSpec& font,
+                   double widthMm, TextFit fit, double minPointSize) {
     FittedText fitted{std::move(lines), font, 0};
-    if (fit == TextFit::Overflow || widthMm <= 0 || widest(metrics, fitted.lines, font) <= widthMm) return fitted;
+    if (fit == TextFit::Overflow || widthMm <= 0 || widest(metrics, fitted.lines, font) <= widthMm)
+        return fitted;
     if (fit == TextFit::Shrink) {
         const double least = std::clamp(minPointSize, 1.0, font.pointSize);
         fitted.font.pointSize = fittingSize(metrics, fitted.lines, font, widthMm, least);
         fitted.drop = metrics.ascentMm(font) - metrics.ascentMm(fitted.font);
     }
     for (QString& line : fitted.lines)
-        if (metrics.widthMm(line, fitted.font) > widthMm) line = metrics.elide(line, fitted.font, widthMm);
+        if (metrics.widthMm(line, fitted.font) > widthMm)
+            line = metrics.elide(line, fitted.font, widthMm);
     return fitted;
 }
 

@@ -21,7 +21,7 @@ struct FittedText {
     double drop = 0;  // how far the lines move down so that a smaller size keeps the baseline
 };
 
-FittedText fitText(const TextMetrics& metrics, QStringList lines, const FontSpec& font, double widthMm, TextFit fit,
-                   double minPointSize);
+FittedText fitText(const TextMetrics& metrics, QStringList lines, const FontSpec& font,
+                   double widthMm, TextFit fit, double minPointSize);
 
 }  // namespace edumetra::report

@@ -25,7 +25,8 @@ int lastFittingBreak(const QString& text, int start, const QFontMetricsF& fm, do
 
 int charactersThatFit(const QString& text, int start, const QFontMetricsF& fm, double width) {
     int end = start + 1;
-    while (end < text.size() && fm.horizontalAdvance(text.mid(start, end + 1 - start)) <= width) ++end;
+    while (end < text.size() && fm.horizontalAdvance(text.mid(start, end + 1 - start)) <= width)
+        ++end;
     return end;
 }
 
@@ -63,12 +64,12 @@ QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double 
     const QFontMetricsF& fm = metricsFor(font);
     const double width = mmToDevice(widthMm, kLayoutDpi);
     QStringList lines;
-    for (const QString& paragraph : text.split(u'\n'))
-        lines += wrapParagraph(paragraph, fm, width);
+    for (const QString& paragraph : text.split(u'\n')) lines += wrapParagraph(paragraph, fm, width);
     return lines;
 }
 
-QStringList TextMetrics::wrapParagraph(const QString& text, const QFontMetricsF& fm, double width) const {
+QStringList TextMetrics::wrapParagraph(const QString& text, const QFontMetricsF& fm,
+                                       double width) const {
     QStringList lines;
     int start = 0;
     while (true) {

@@ -14,10 +14,10 @@ using Row = std::vector<Cell>;
 
 // Where each field of the row set goes in the table.
 struct Target {
-    std::string table;                             // quoted
+    std::string table;                               // quoted
     std::vector<std::optional<std::string>> column;  // quoted column per field; none: not written
-    std::vector<std::size_t> keys;                 // field indices of the key
-    int primaryKey = -1;                           // field index of the primary-key field
+    std::vector<std::size_t> keys;                   // field indices of the key
+    int primaryKey = -1;                             // field index of the primary-key field
     const std::vector<FieldDef>* defs = nullptr;
 };
 
@@ -31,14 +31,18 @@ db::Value toDbValue(const Cell& cell) {
     return std::visit(
         [](const auto& v) -> db::Value {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return db::Value();
-            else if constexpr (std::is_same_v<T, std::int32_t>) return db::Value(static_cast<int>(v));
-            else return db::Value(v);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return db::Value();
+            else if constexpr (std::is_same_v<T, std::int32_t>)
+                return db::Value(static_cast<int>(v));
+            else
+                return db::Value(v);
         },
         cell.data());
 }
 
-std::optional<std::string> columnFor(const std::string& field, const std::vector<std::string>& columns) {
+std::optional<std::string> columnFor(const std::string& field,
+                                     const std::vector<std::string>& columns) {
     for (const std::string& c : columns)
         if (c == field) return quoteIdentifier(c);
     for (const std::string& c : columns)
@@ -52,16 +56,19 @@ Target describeTarget(db::Transaction& transaction, const RowSet& rowSet, std::s
     Target t;
     t.table = quoteIdentifier(info.table);
     t.defs = &rowSet.fieldDefs();
-    for (const FieldDef& def : rowSet.fieldDefs()) t.column.push_back(columnFor(def.name, info.columns));
+    for (const FieldDef& def : rowSet.fieldDefs())
+        t.column.push_back(columnFor(def.name, info.columns));
     t.primaryKey = rowSet.fieldIndex(rowSet.primaryKeyField());
     std::vector<std::string> names = splitNames(keyFields);
     if (names.empty() && t.primaryKey >= 0) names.push_back(rowSet.primaryKeyField());
     if (names.empty())
-        throw ApplyError("Não há campo chave para gravar as alterações na tabela '" + info.table + "'");
+        throw ApplyError("Não há campo chave para gravar as alterações na tabela '" + info.table +
+                         "'");
     for (const std::string& name : names) {
         const int i = rowSet.fieldIndex(name);
         if (i < 0 || !t.column[static_cast<std::size_t>(i)])
-            throw ApplyError("O campo chave '" + name + "' não é coluna da tabela '" + info.table + "'");
+            throw ApplyError("O campo chave '" + name + "' não é coluna da tabela '" + info.table +
+                             "'");
         t.keys.push_back(static_cast<std::size_t>(i));
     }
     return t;
@@ -94,8 +101,9 @@ void runByKey(db::Transaction& tx, const Target& t, const std::string& sql,
     const std::uint64_t affected = db::execute(tx, sql, params);
     if (affected == 1) return;
     if (affected == 0)
-        throw ApplyError("O registro de chave " + keyText(t, original) + " não foi encontrado na tabela " +
-                         t.table + " (alterado ou excluído por outro usuário); nenhuma alteração foi gravada");
+        throw ApplyError(
+            "O registro de chave " + keyText(t, original) + " não foi encontrado na tabela " +
+            t.table + " (alterado ou excluído por outro usuário); nenhuma alteração foi gravada");
     throw ApplyError("A chave " + keyText(t, original) + " identifica " + std::to_string(affected) +
                      " registros na tabela " + t.table + "; nenhuma alteração foi gravada");
 }
@@ -115,7 +123,8 @@ void applyModify(db::Transaction& tx, const Target& t, const RowChange& change) 
         params.push_back(toDbValue(change.current[i]));
     }
     if (set.empty()) return;
-    const std::string sql = "UPDATE " + t.table + " SET " + set + whereClause(t, change.original, params);
+    const std::string sql =
+        "UPDATE " + t.table + " SET " + set + whereClause(t, change.original, params);
     runByKey(tx, t, sql, params, change.original);
 }
 
@@ -126,7 +135,8 @@ bool isTemporaryKey(const Target& t, std::size_t field, const Cell& value) {
     return value.isNull() || (numeric && value.asDouble() < 0);
 }
 
-std::optional<KeyRefresh> applyInsert(db::Transaction& tx, const Target& t, const RowChange& change) {
+std::optional<KeyRefresh> applyInsert(db::Transaction& tx, const Target& t,
+                                      const RowChange& change) {
     std::string columns, marks;
     std::vector<db::Value> params;
     bool keyLeftOut = false;
@@ -141,8 +151,9 @@ std::optional<KeyRefresh> applyInsert(db::Transaction& tx, const Target& t, cons
         marks += marks.empty() ? "?" : ", ?";
         params.push_back(toDbValue(change.current[i]));
     }
-    std::string sql = "INSERT INTO " + t.table +
-                      (columns.empty() ? " DEFAULT VALUES" : " (" + columns + ") VALUES (" + marks + ")");
+    std::string sql =
+        "INSERT INTO " + t.table +
+        (columns.empty() ? " DEFAULT VALUES" : " (" + columns + ") VALUES (" + marks + ")");
     if (keyLeftOut) sql += " RETURNING " + *t.column[static_cast<std::size_t>(t.primaryKey)];
     db::Statement statement(tx, sql);
     for (std::size_t i = 0; i < params.size(); ++i) statement.bind(i, params[i]);
@@ -166,7 +177,8 @@ void applyUpdates(RowSet& rowSet, db::Connection& connection, std::string_view t
             case RowChange::Kind::Deleted: applyDelete(tx, target, change); break;
             case RowChange::Kind::Modified: applyModify(tx, target, change); break;
             case RowChange::Kind::Inserted:
-                if (auto refresh = applyInsert(tx, target, change)) refreshes.push_back(std::move(*refresh));
+                if (auto refresh = applyInsert(tx, target, change))
+                    refreshes.push_back(std::move(*refresh));
                 break;
             }
         }

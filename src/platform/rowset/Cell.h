@@ -15,7 +15,7 @@ enum class FieldType { Integer, Text, Double, Boolean, Blob, Date };
 struct FieldDef {
     std::string name;
     FieldType type = FieldType::Text;
-    int size = 0;           // Text: maximum characters; ignored otherwise
+    int size = 0;  // Text: maximum characters; ignored otherwise
     bool required = false;
 };
 

@@ -48,7 +48,8 @@ Cell convert(const Cell& value, FieldType type) {
         break;
     case FieldType::Blob:
         if (std::holds_alternative<Bytes>(data)) return value;
-        if (const auto* s = std::get_if<std::string>(&data)) return Cell(Bytes(s->begin(), s->end()));
+        if (const auto* s = std::get_if<std::string>(&data))
+            return Cell(Bytes(s->begin(), s->end()));
         break;
     case FieldType::Date:
         if (std::holds_alternative<Date>(data) || std::holds_alternative<std::string>(data))
@@ -65,7 +66,8 @@ int threeWay(const T& a, const T& b) {
 }
 
 bool isNumber(const Cell& v) {
-    return std::holds_alternative<std::int32_t>(v.data()) || std::holds_alternative<double>(v.data());
+    return std::holds_alternative<std::int32_t>(v.data()) ||
+           std::holds_alternative<double>(v.data());
 }
 
 }  // namespace
@@ -92,8 +94,7 @@ void cutToFieldSize(Cell& value, const FieldDef& field) {
 int compareCells(const Cell& a, const Cell& b) {
     if (a.isNull() || b.isNull()) return threeWay(!a.isNull(), !b.isNull());
     if (isNumber(a) && isNumber(b)) return threeWay(a.asDouble(), b.asDouble());
-    if (a.data().index() != b.data().index())
-        return threeWay(a.data().index(), b.data().index());
+    if (a.data().index() != b.data().index()) return threeWay(a.data().index(), b.data().index());
     if (const auto* s = std::get_if<std::string>(&a.data()))
         return threeWay(std::string_view(*s), std::string_view(std::get<std::string>(b.data())));
     if (const auto* d = std::get_if<Date>(&a.data())) return threeWay(*d, std::get<Date>(b.data()));

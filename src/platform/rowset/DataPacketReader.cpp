@@ -50,7 +50,8 @@ int readWidth(const pugi::xml_node& node, const std::string& field) {
 PacketField readField(const pugi::xml_node& node, std::size_t position) {
     PacketField f;
     f.def.name = node.attribute("attrname").value();
-    if (f.def.name.empty()) fail("o campo n.º " + std::to_string(position) + " não tem nome (attrname)");
+    if (f.def.name.empty())
+        fail("o campo n.º " + std::to_string(position) + " não tem nome (attrname)");
     const std::string type = node.attribute("fieldtype").value();
     const std::string subtype = node.attribute("SUBTYPE").value();
     if (type == "string" || type == "string.uni") {
@@ -85,7 +86,8 @@ std::vector<PacketField> readFields(const pugi::xml_node& fieldsNode) {
         if (std::strcmp(node.name(), "FIELD") != 0)
             fail(std::string("elemento inesperado '") + node.name() + "' em FIELDS");
         PacketField f = readField(node, fields.size() + 1);
-        if (findField(defs, f.def.name) >= 0) fail("o campo '" + f.def.name + "' aparece duas vezes");
+        if (findField(defs, f.def.name) >= 0)
+            fail("o campo '" + f.def.name + "' aparece duas vezes");
         defs.push_back(f.def);
         fields.push_back(std::move(f));
     }
@@ -96,7 +98,8 @@ std::vector<PacketField> readFields(const pugi::xml_node& fieldsNode) {
 Cell readValue(std::string_view text, const PacketField& field, std::size_t rowNumber) {
     std::optional<Cell> value;
     if (field.base64Text) {
-        if (auto bytes = packet::base64Decode(text)) value = Cell(std::string(bytes->begin(), bytes->end()));
+        if (auto bytes = packet::base64Decode(text))
+            value = Cell(std::string(bytes->begin(), bytes->end()));
     } else {
         value = packet::decodeValue(text, field.def);
     }
@@ -121,7 +124,8 @@ std::vector<Cell> readRow(const pugi::xml_node& node, const std::vector<PacketFi
         if (i < 0)
             fail("o atributo '" + std::string(name) + "' da linha " + std::to_string(rowNumber) +
                  " não corresponde a nenhum campo");
-        row[static_cast<std::size_t>(i)] = readValue(attr.value(), fields[static_cast<std::size_t>(i)], rowNumber);
+        row[static_cast<std::size_t>(i)] =
+            readValue(attr.value(), fields[static_cast<std::size_t>(i)], rowNumber);
     }
     return row;
 }
@@ -147,7 +151,8 @@ pugi::xml_node parseRoot(pugi::xml_document& document, std::string_view xml) {
 void loadFromXml(RowSet& rowSet, std::string_view xml) {
     pugi::xml_document document;
     const pugi::xml_node root = parseRoot(document, xml);
-    const std::vector<PacketField> fields = readFields(requireChild(requireChild(root, "METADATA"), "FIELDS"));
+    const std::vector<PacketField> fields =
+        readFields(requireChild(requireChild(root, "METADATA"), "FIELDS"));
     std::vector<FieldDef> defs;
     defs.reserve(fields.size());
     for (const PacketField& f : fields) defs.push_back(f.def);

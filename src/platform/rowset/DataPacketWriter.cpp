@@ -40,7 +40,8 @@ void checkWritable(const RowSet& rowSet) {
     if (!rowSet.hasFieldDefs())
         throw std::logic_error(prefix + "O conjunto de dados não tem definição de campos");
     if (rowSet.state() == RowSet::State::Insert || rowSet.state() == RowSet::State::Edit)
-        throw std::logic_error(prefix + "Grave ou cancele o registro em edição antes de salvar o pacote XML");
+        throw std::logic_error(
+            prefix + "Grave ou cancele o registro em edição antes de salvar o pacote XML");
     for (const FieldDef& def : rowSet.fieldDefs())
         if (!packet::isXmlName(def.name))
             throw PacketError(prefix + "O nome do campo '" + def.name +
@@ -52,7 +53,8 @@ void checkWritable(const RowSet& rowSet) {
 void saveToXml(const RowSet& rowSet, std::ostream& out) {
     checkWritable(rowSet);
     const auto& defs = rowSet.fieldDefs();
-    out << "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+    out << "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET "
+           "Version=\"2.0\"><METADATA><FIELDS>";
     for (const FieldDef& def : defs) out << fieldElement(def);
     out << "</FIELDS><PARAMS/></METADATA><ROWDATA>";
     for (const auto& row : rowSet.allRows()) out << rowElement(defs, row);

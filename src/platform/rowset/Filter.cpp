@@ -85,7 +85,8 @@ public:
     bool matches(const Row& row) const override {
         const Cell& value = row[field_];
         const auto* text = std::get_if<std::string>(&value.data());
-        const bool begins = text ? text->starts_with(prefix_) : value.asString().starts_with(prefix_);
+        const bool begins =
+            text ? text->starts_with(prefix_) : value.asString().starts_with(prefix_);
         return begins != negate_;
     }
 

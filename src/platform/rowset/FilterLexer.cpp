@@ -27,8 +27,8 @@ public:
 
 private:
     void skipBlanks() {
-        while (pos_ < e_.size() && (e_[pos_] == ' ' || e_[pos_] == '\t' || e_[pos_] == '\r' ||
-                                    e_[pos_] == '\n'))
+        while (pos_ < e_.size() &&
+               (e_[pos_] == ' ' || e_[pos_] == '\t' || e_[pos_] == '\r' || e_[pos_] == '\n'))
             ++pos_;
     }
 
@@ -38,8 +38,9 @@ private:
         const char c = e_[pos_];
         if (c == '\'') return quoted();
         if (c == '[') return bracketed();
-        if (isDigit(c) || ((c == '-' || c == '.') && (isDigit(at(pos_ + 1)) ||
-                                                       (at(pos_ + 1) == '.' && isDigit(at(pos_ + 2))))))
+        if (isDigit(c) ||
+            ((c == '-' || c == '.') &&
+             (isDigit(at(pos_ + 1)) || (at(pos_ + 1) == '.' && isDigit(at(pos_ + 2))))))
             return number();
         if (isNameStart(c)) return name();
         if (c == '(') return single(TokenKind::LParen);
@@ -96,10 +97,12 @@ private:
     Token op() {
         const std::size_t start = pos_;
         std::size_t end = pos_ + 1;
-        while (end < e_.size() && (e_[end] == '=' || e_[end] == '<' || e_[end] == '>' || e_[end] == '!'))
+        while (end < e_.size() &&
+               (e_[end] == '=' || e_[end] == '<' || e_[end] == '>' || e_[end] == '!'))
             ++end;
         const std::string text(e_.substr(start, end - start));
-        if (text != "=" && text != "<>" && text != "<" && text != ">" && text != "<=" && text != ">=")
+        if (text != "=" && text != "<>" && text != "<" && text != ">" && text != "<=" &&
+            text != ">=")
             fail(e_, start, "operador desconhecido '" + text + "'");
         pos_ = end;
         return Token{TokenKind::Operator, text, start, false};

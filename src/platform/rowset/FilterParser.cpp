@@ -129,8 +129,8 @@ private:
 
     Constant constant() {
         const Token& t = peek();
-        if (t.kind == TokenKind::String || t.kind == TokenKind::Number ||
-            isKeyword(t, "TRUE") || isKeyword(t, "FALSE")) {
+        if (t.kind == TokenKind::String || t.kind == TokenKind::Number || isKeyword(t, "TRUE") ||
+            isKeyword(t, "FALSE")) {
             take();
             return Constant{t.text, t.kind == TokenKind::String, t.offset};
         }

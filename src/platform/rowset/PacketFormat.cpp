@@ -137,7 +137,8 @@ std::optional<Cell> decodeValue(std::string_view text, const FieldDef& field) {
         if (auto v = base64Decode(text)) return Cell(std::move(*v));
         return std::nullopt;
     case FieldType::Text:
-        if (field.size > 0 && utf8::length(text) > static_cast<std::size_t>(field.size)) return std::nullopt;
+        if (field.size > 0 && utf8::length(text) > static_cast<std::size_t>(field.size))
+            return std::nullopt;
         return Cell(std::string(text));
     }
     return std::nullopt;
@@ -178,7 +179,11 @@ bool isValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        const std::size_t n = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 0;
         if (n == 0 || i + n > text.size() || (n == 2 && c < 0xC2)) return false;
         for (std::size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;

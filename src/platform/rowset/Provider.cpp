@@ -31,14 +31,17 @@ FieldType fieldTypeOf(db::ColumnInfo::Type type) {
 }
 
 // A unique, non-empty name for every column (a join may repeat one: "NOME", "NOME_1").
-std::string fieldName(const db::ColumnInfo& column, std::size_t index, const std::vector<FieldDef>& defs) {
-    const std::string base = column.name.empty() ? "CAMPO" + std::to_string(index + 1) : column.name;
+std::string fieldName(const db::ColumnInfo& column, std::size_t index,
+                      const std::vector<FieldDef>& defs) {
+    const std::string base =
+        column.name.empty() ? "CAMPO" + std::to_string(index + 1) : column.name;
     std::string name = base;
     for (int n = 1; findField(defs, name) >= 0; ++n) name = base + "_" + std::to_string(n);
     return name;
 }
 
-FieldDef fieldFor(const db::ColumnInfo& column, std::size_t index, const std::vector<FieldDef>& defs) {
+FieldDef fieldFor(const db::ColumnInfo& column, std::size_t index,
+                  const std::vector<FieldDef>& defs) {
     FieldDef def;
     def.name = fieldName(column, index, defs);
     def.type = fieldTypeOf(column.type);
@@ -52,7 +55,8 @@ FieldDef fieldFor(const db::ColumnInfo& column, std::size_t index, const std::ve
 bool fitsInteger(const db::Value& v) {
     if (v.kind() != db::Value::Kind::Integer) return true;
     const std::int64_t i = v.asInt();
-    return i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max();
+    return i >= std::numeric_limits<std::int32_t>::min() &&
+           i <= std::numeric_limits<std::int32_t>::max();
 }
 
 Cell cellFor(const db::Value& value, const db::ColumnInfo& column, FieldType type) {

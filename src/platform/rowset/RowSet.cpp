@@ -16,13 +16,15 @@ std::string RowSet::Impl::message(const std::string& text) const {
 }
 
 void RowSet::Impl::requireActive() const {
-    if (!active) throw std::logic_error(message("Operação não permitida com o conjunto de dados fechado"));
+    if (!active)
+        throw std::logic_error(message("Operação não permitida com o conjunto de dados fechado"));
 }
 
 void RowSet::Impl::requireEditing() const {
     requireActive();
     if (state != State::Insert && state != State::Edit)
-        throw std::logic_error(message("O conjunto de dados não está em modo de edição ou inserção"));
+        throw std::logic_error(
+            message("O conjunto de dados não está em modo de edição ou inserção"));
 }
 
 std::vector<std::size_t> RowSet::Impl::resolveFields(std::string_view names) const {
@@ -79,11 +81,14 @@ const std::string& RowSet::name() const { return impl_->name; }
 
 void RowSet::addField(FieldDef def) {
     if (impl_->active)
-        throw std::logic_error(impl_->message("Não é possível incluir campos com o conjunto de dados aberto"));
-    if (text::trim(def.name).empty()) throw std::invalid_argument(impl_->message("Nome de campo vazio"));
+        throw std::logic_error(
+            impl_->message("Não é possível incluir campos com o conjunto de dados aberto"));
+    if (text::trim(def.name).empty())
+        throw std::invalid_argument(impl_->message("Nome de campo vazio"));
     if (findField(impl_->defs, def.name) >= 0)
         throw std::invalid_argument(impl_->message("Campo '" + def.name + "' duplicado"));
-    if (def.size < 0) throw std::invalid_argument(impl_->message("Tamanho inválido do campo '" + def.name + "'"));
+    if (def.size < 0)
+        throw std::invalid_argument(impl_->message("Tamanho inválido do campo '" + def.name + "'"));
     impl_->defs.push_back(std::move(def));
     impl_->bound = false;
 }
@@ -98,7 +103,8 @@ int RowSet::fieldIndex(std::string_view name) const { return findField(impl_->de
 
 void RowSet::clearFieldDefs() {
     if (impl_->active)
-        throw std::logic_error(impl_->message("Não é possível remover campos com o conjunto de dados aberto"));
+        throw std::logic_error(
+            impl_->message("Não é possível remover campos com o conjunto de dados aberto"));
     impl_->defs.clear();
     impl_->bound = false;
 }
@@ -205,7 +211,9 @@ void RowSet::remove() {
 
 const Cell& RowSet::value(std::string_view field) const {
     const int i = fieldIndex(field);
-    if (i < 0) throw std::out_of_range(impl_->message("Campo '" + std::string(field) + "' não encontrado"));
+    if (i < 0)
+        throw std::out_of_range(
+            impl_->message("Campo '" + std::string(field) + "' não encontrado"));
     return value(static_cast<std::size_t>(i));
 }
 
@@ -213,7 +221,8 @@ const Cell& RowSet::value(std::size_t fieldIndex) const {
     const Impl& d = *impl_;
     d.requireActive();
     if (fieldIndex >= d.defs.size())
-        throw std::out_of_range(d.message("Campo de número " + std::to_string(fieldIndex) + " não existe"));
+        throw std::out_of_range(
+            d.message("Campo de número " + std::to_string(fieldIndex) + " não existe"));
     if (d.state == State::Insert || d.state == State::Edit) return d.pending[fieldIndex];
     static const Cell null;
     const auto row = d.currentStorageRow();
@@ -222,7 +231,9 @@ const Cell& RowSet::value(std::size_t fieldIndex) const {
 
 void RowSet::setValue(std::string_view field, const Cell& value) {
     const int i = fieldIndex(field);
-    if (i < 0) throw std::out_of_range(impl_->message("Campo '" + std::string(field) + "' não encontrado"));
+    if (i < 0)
+        throw std::out_of_range(
+            impl_->message("Campo '" + std::string(field) + "' não encontrado"));
     setValue(static_cast<std::size_t>(i), value);
 }
 
@@ -230,7 +241,8 @@ void RowSet::setValue(std::size_t fieldIndex, const Cell& value) {
     Impl& d = *impl_;
     d.requireEditing();
     if (fieldIndex >= d.defs.size())
-        throw std::out_of_range(d.message("Campo de número " + std::to_string(fieldIndex) + " não existe"));
+        throw std::out_of_range(
+            d.message("Campo de número " + std::to_string(fieldIndex) + " não existe"));
     const FieldDef& def = d.defs[fieldIndex];
     Cell stored = toFieldType(value, def);
     cutToFieldSize(stored, def);

@@ -34,9 +34,9 @@ private:
 struct RowChange {
     enum class Kind { Inserted, Modified, Deleted };
     Kind kind = Kind::Inserted;
-    std::uint64_t rowId = 0;      // identity of the stored row (see RowSet::refreshValue)
-    std::vector<Cell> current;    // Inserted/Modified: the values now; Deleted: empty
-    std::vector<Cell> original;   // Modified/Deleted: the values as loaded; Inserted: empty
+    std::uint64_t rowId = 0;     // identity of the stored row (see RowSet::refreshValue)
+    std::vector<Cell> current;   // Inserted/Modified: the values now; Deleted: empty
+    std::vector<Cell> original;  // Modified/Deleted: the values as loaded; Inserted: empty
 };
 
 class RowSet {
@@ -54,7 +54,7 @@ public:
     const std::string& name() const;
 
     // --- structure ---------------------------------------------------------
-    void addField(FieldDef def);                 // only while closed
+    void addField(FieldDef def);  // only while closed
     void addField(std::string name, FieldType type, int size = 0);
     const std::vector<FieldDef>& fieldDefs() const;
     bool hasFieldDefs() const;
@@ -62,28 +62,30 @@ public:
     void clearFieldDefs();                        // only while closed
 
     // --- life cycle --------------------------------------------------------
-    void createDataSet();   // opens an empty table with the field definitions
-    void open();            // opens an empty table with the field definitions; throws without them
+    void createDataSet();  // opens an empty table with the field definitions
+    void open();           // opens an empty table with the field definitions; throws without them
     // Closing keeps the field definitions and drops the rows, so a reopen starts empty.
     void close();
     bool active() const;
     State state() const;
-    void emptyDataSet();    // drops every row, stays open
+    void emptyDataSet();  // drops every row, stays open
 
     // --- editing -----------------------------------------------------------
     // A pending row (Insert/Edit) is posted implicitly before append, navigation, locate,
     // and changes of filter or index order. A post that fails (a required field null)
     // throws and keeps the pending row.
-    void append();          // new row at the end of the storage order, fields null
-    void edit();            // edit the current row (with no visible row: starts a new one)
-    void post();            // stores the pending row; a post in Browse does nothing
+    void append();  // new row at the end of the storage order, fields null
+    void edit();    // edit the current row (with no visible row: starts a new one)
+    void post();    // stores the pending row; a post in Browse does nothing
     void cancel();
-    void remove();          // deletes the current row
+    void remove();  // deletes the current row
 
     // Field access on the current row (the pending one in Insert/Edit state).
-    const Cell& value(std::string_view field) const;  // throws std::out_of_range on an unknown field
+    const Cell& value(
+        std::string_view field) const;  // throws std::out_of_range on an unknown field
     const Cell& value(std::size_t fieldIndex) const;
-    void setValue(std::string_view field, const Cell& value); // only in Insert/Edit; text cut to the field size
+    void setValue(std::string_view field,
+                  const Cell& value);  // only in Insert/Edit; text cut to the field size
     void setValue(std::size_t fieldIndex, const Cell& value);
     void setNull(std::string_view field);
 
@@ -101,7 +103,8 @@ public:
     bool bof() const;
     bool isEmpty() const;
     std::size_t recordCount() const;  // visible rows
-    std::size_t recNo() const;        // 1-based position of the cursor among the visible rows; 0 when empty
+    std::size_t recNo()
+        const;  // 1-based position of the cursor among the visible rows; 0 when empty
     void moveTo(std::size_t recNo);
 
     // --- order -------------------------------------------------------------
@@ -135,7 +138,7 @@ public:
     // Closing and emptyDataSet forget the log together with the rows.
     std::vector<RowChange> changes() const;  // in the order of each row's first change
     std::size_t changeCount() const;
-    void mergeChangeLog();                    // the current rows become the original ones
+    void mergeChangeLog();  // the current rows become the original ones
     // Replaces a field of a stored row without logging a change (a provider writing back
     // the key the database assigned). Throws std::out_of_range for an unknown row or field.
     void refreshValue(std::uint64_t rowId, std::size_t fieldIndex, const Cell& value);

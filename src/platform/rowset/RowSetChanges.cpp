@@ -81,7 +81,8 @@ void RowSet::refreshValue(std::uint64_t rowId, std::size_t fieldIndex, const Cel
     const auto it = std::find(d.rowIds.begin(), d.rowIds.end(), rowId);
     if (it == d.rowIds.end()) throw std::out_of_range(d.message("Registro não encontrado"));
     if (fieldIndex >= d.defs.size())
-        throw std::out_of_range(d.message("Campo de número " + std::to_string(fieldIndex) + " não existe"));
+        throw std::out_of_range(
+            d.message("Campo de número " + std::to_string(fieldIndex) + " não existe"));
     const std::size_t row = static_cast<std::size_t>(it - d.rowIds.begin());
     Cell stored = toFieldType(value, d.defs[fieldIndex]);
     cutToFieldSize(stored, d.defs[fieldIndex]);
@@ -91,10 +92,12 @@ void RowSet::refreshValue(std::uint64_t rowId, std::size_t fieldIndex, const Cel
 }
 
 void RowSet::assign(std::vector<FieldDef> defs, std::vector<std::vector<Cell>> rows) {
-    if (defs.empty()) throw std::logic_error(impl_->message("O conjunto de dados não tem definição de campos"));
+    if (defs.empty())
+        throw std::logic_error(impl_->message("O conjunto de dados não tem definição de campos"));
     for (auto& row : rows) {
         if (row.size() != defs.size())
-            throw std::invalid_argument(impl_->message("Registro com número de campos diferente da estrutura"));
+            throw std::invalid_argument(
+                impl_->message("Registro com número de campos diferente da estrutura"));
         for (std::size_t i = 0; i < defs.size(); ++i) {
             row[i] = toFieldType(row[i], defs[i]);
             cutToFieldSize(row[i], defs[i]);

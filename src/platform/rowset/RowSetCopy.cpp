@@ -13,7 +13,8 @@ void RowSet::copyStructureFrom(const RowSet& other) {
 
 void RowSet::copyFrom(const RowSet& other, bool visibleOnly) {
     if (other.impl_->defs.empty())
-        throw std::logic_error(impl_->message("O conjunto de dados copiado não tem definição de campos"));
+        throw std::logic_error(
+            impl_->message("O conjunto de dados copiado não tem definição de campos"));
     std::vector<FieldDef> defs = other.impl_->defs;
     std::vector<Row> rows = visibleOnly ? other.visibleRows() : other.allRows();
     std::string index = other.impl_->indexNames;

@@ -16,8 +16,10 @@ const std::vector<std::size_t>& RowSet::Impl::visible() const {
     if (anchor)
         for (std::size_t p = 0; p < view.size() && !found; ++p)
             if (view[p] == *anchor) found = p;
-    if (found) cursor = *found;
-    else if (cursor >= view.size()) cursor = view.empty() ? 0 : view.size() - 1;
+    if (found)
+        cursor = *found;
+    else if (cursor >= view.size())
+        cursor = view.empty() ? 0 : view.size() - 1;
     anchor.reset();
     viewDirty = false;
     return view;
@@ -160,7 +162,8 @@ bool RowSet::locate(std::string_view fields, const std::vector<Cell>& values) {
     std::vector<Cell> keys;
     for (std::size_t i = 0; i < idx.size(); ++i) {
         FieldDef target = d.defs[idx[i]];
-        if (target.type == FieldType::Integer) target.type = FieldType::Double;  // 61.5 never finds 62
+        if (target.type == FieldType::Integer)
+            target.type = FieldType::Double;  // 61.5 never finds 62
         keys.push_back(toFieldType(values[i], target));
     }
     const auto& v = d.visible();

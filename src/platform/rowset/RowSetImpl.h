@@ -21,18 +21,18 @@ struct RowSet::Impl {
     bool active = false;
     State state = State::Inactive;
 
-    std::vector<Row> rows;      // storage order
+    std::vector<Row> rows;              // storage order
     std::vector<std::uint64_t> rowIds;  // identity of each stored row, parallel to rows
     std::uint64_t nextRowId = 1;
-    Row pending;                // the row being inserted or edited
-    std::size_t editing = 0;    // storage index of the row in Edit state
+    Row pending;              // the row being inserted or edited
+    std::size_t editing = 0;  // storage index of the row in Edit state
 
     std::string indexNames;
     std::vector<std::size_t> indexFields;
     std::string filterText;
     filter::NodePtr filterTree;
     bool filtered = false;
-    bool bound = false;         // index and filter resolved against defs
+    bool bound = false;  // index and filter resolved against defs
 
     // The visible rows, rebuilt on first use after a change. After the rebuild the
     // cursor moves to the anchor row when it is still visible, and otherwise keeps
@@ -46,8 +46,8 @@ struct RowSet::Impl {
     };
     std::vector<LogEntry> changeLog;
 
-    std::string pkField;        // FPK: temporary negative keys on new rows
-    std::string dbField;        // FDB: the partition of new rows
+    std::string pkField;  // FPK: temporary negative keys on new rows
+    std::string dbField;  // FDB: the partition of new rows
     std::function<int()> partitionSource;
     std::mt19937 random{std::random_device{}()};
 
@@ -67,8 +67,8 @@ struct RowSet::Impl {
     std::string message(const std::string& text) const;  // prefixed with the row set's name
     void requireActive() const;
     void requireEditing() const;
-    void postPending();    // the implicit post before navigation, order and filter changes
-    void bind();           // resolves index and filter against defs (throws)
+    void postPending();  // the implicit post before navigation, order and filter changes
+    void bind();         // resolves index and filter against defs (throws)
     std::vector<std::size_t> resolveFields(std::string_view names) const;
 
     // Rows without a change log (loads and copies); clearRows also forgets the log.

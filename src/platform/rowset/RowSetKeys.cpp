@@ -32,9 +32,7 @@ bool isPrimaryKeyCandidate(std::string_view name) {
 
 bool isPartitionName(std::string_view name) { return upper(name) == "DB"; }
 
-bool isNegative(const Cell& value) {
-    return !value.isNull() && value.asDouble() < 0;
-}
+bool isNegative(const Cell& value) { return !value.isNull() && value.asDouble() < 0; }
 
 constexpr int kMaxDraws = 1000;
 
@@ -81,7 +79,8 @@ void RowSet::Impl::initNewRow() {
             return std::any_of(rows.begin(), rows.end(),
                                [&](const Row& r) { return compareCells(r[pk], candidate) == 0; });
         };
-        std::uniform_int_distribution<std::int32_t> draw(1, std::numeric_limits<std::int32_t>::max());
+        std::uniform_int_distribution<std::int32_t> draw(1,
+                                                         std::numeric_limits<std::int32_t>::max());
         Cell candidate = key.isNull() ? Cell() : toFieldType(key, defs[pk]);
         for (int i = 0; i < kMaxDraws && (candidate.isNull() || taken(candidate)); ++i)
             candidate = toFieldType(Cell(static_cast<std::int32_t>(-draw(random))), defs[pk]);
@@ -100,7 +99,9 @@ void RowSet::setPrimaryKeyField(std::string name) {
     if (impl_->active) impl_->determineKeyFields();
 }
 
-void RowSet::setPartitionSource(std::function<int()> source) { impl_->partitionSource = std::move(source); }
+void RowSet::setPartitionSource(std::function<int()> source) {
+    impl_->partitionSource = std::move(source);
+}
 
 int RowSet::currentPartition() const { return impl_->partition(); }
 

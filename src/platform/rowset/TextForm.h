@@ -24,7 +24,7 @@ Date parseDate(std::string_view text);
 // throws std::invalid_argument when the result does not fit 32 bits.
 std::int32_t roundToInteger(double value);
 
-std::string formatDouble(double value);  // shortest form that reads back the same value
+std::string formatDouble(double value);    // shortest form that reads back the same value
 std::string formatDate(const Date& date);  // "dd/mm/yyyy"
 
 std::string_view trim(std::string_view text);

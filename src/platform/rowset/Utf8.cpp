@@ -11,9 +11,12 @@ bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 std::size_t sequenceLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t expected = 1;
-    if (lead >= 0xF0 && lead < 0xF8) expected = 4;
-    else if (lead >= 0xE0) expected = lead < 0xF0 ? 3 : 1;
-    else if (lead >= 0xC0) expected = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        expected = 4;
+    else if (lead >= 0xE0)
+        expected = lead < 0xF0 ? 3 : 1;
+    else if (lead >= 0xC0)
+        expected = 2;
     std::size_t n = 1;
     while (n < expected && i + n < text.size() &&
            isContinuation(static_cast<unsigned char>(text[i + n])))

@@ -8,9 +8,9 @@
 #include <optional>
 #include <thread>
 
-#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::db {
 

@@ -11,9 +11,10 @@
 namespace edumetra::db {
 
 TEST(Win1252, HighRangeMapsToWindowsCharactersAndBack) {
-    const char* expected[32] = {"€", "\u0081", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š",
-                                "‹", "Œ", "\u008D", "Ž", "\u008F", "\u0090", "‘", "’", "“",
-                                "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "\u009D", "ž", "Ÿ"};
+    const char* expected[32] = {"€",      "\u0081", "‚", "ƒ", "„", "…",      "†", "‡",
+                                "ˆ",      "‰",      "Š", "‹", "Œ", "\u008D", "Ž", "\u008F",
+                                "\u0090", "‘",      "’", "“", "”", "•",      "–", "—",
+                                "˜",      "™",      "š", "›", "œ", "\u009D", "ž", "Ÿ"};
     for (int b = 0x80; b <= 0x9F; ++b) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(win1252ToUtf8(byte), expected[b - 0x80]) << std::hex << b;
@@ -30,9 +31,16 @@ TEST(Win1252, LatinTextRoundTripsAndUnmappableBecomesQuestionMark) {
 }
 
 TEST(Decimal, TextAndDouble) {
-    struct Case { Decimal value; const char* text; };
-    const Case cases[] = {{{123456789, -2}, "1234567.89"}, {{-5, -2}, "-0.05"}, {{12, 0}, "12"},
-                          {{123450, -2}, "1234.50"}, {{-100, -2}, "-1.00"}, {{7, -4}, "0.0007"},
+    struct Case {
+        Decimal value;
+        const char* text;
+    };
+    const Case cases[] = {{{123456789, -2}, "1234567.89"},
+                          {{-5, -2}, "-0.05"},
+                          {{12, 0}, "12"},
+                          {{123450, -2}, "1234.50"},
+                          {{-100, -2}, "-1.00"},
+                          {{7, -4}, "0.0007"},
                           {{INT64_MIN, -2}, "-92233720368547758.08"}};
     for (const Case& c : cases) EXPECT_EQ(c.value.toString(), c.text);
     EXPECT_DOUBLE_EQ((Decimal{123456789, -2}.toDouble()), 1234567.89);
@@ -91,10 +99,16 @@ TEST(ScriptSplitter, TerminatorsCommentsAndStrings) {
 }
 
 TEST(Connection, ServerPathRecognition) {
-    struct Case { const char* path; bool server; };
-    const Case cases[] = {{"/tmp/x.fdb", false},          {"C:\\dados\\x.fdb", false},
-                          {"C:/dados/x.fdb", false},      {"srv01:/dados/x.fdb", true},
-                          {"127.0.0.1/3051:/tmp/x.fdb", true}, {"localhost:C:\\x.fdb", true},
+    struct Case {
+        const char* path;
+        bool server;
+    };
+    const Case cases[] = {{"/tmp/x.fdb", false},
+                          {"C:\\dados\\x.fdb", false},
+                          {"C:/dados/x.fdb", false},
+                          {"srv01:/dados/x.fdb", true},
+                          {"127.0.0.1/3051:/tmp/x.fdb", true},
+                          {"localhost:C:\\x.fdb", true},
                           {"relative.fdb", false}};
     for (const Case& c : cases) EXPECT_EQ(isServerPath(c.path), c.server) << c.path;
 }

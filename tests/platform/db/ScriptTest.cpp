@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::db {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/TempFolder.h"
 #include "platform/db/Error.h"
 #include "platform/db/Services.h"
 #include "platform/db/Statement.h"
+#include "support/TempFolder.h"
 
 namespace edumetra::db {
 
@@ -39,7 +39,8 @@ protected:
 
 TEST_F(ServerTest, CreatesAndReadsDatabaseThroughTheServer) {
     ASSERT_TRUE(isServerPath(params.database));
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);  // the server writes here
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::all);  // the server writes here
     Connection created = Connection::create(params);
     created.executeScript(
         "create table t (id integer, nome varchar(30), valor numeric(14,2), obs blob sub_type 1);");

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::db {
 
@@ -65,12 +65,17 @@ TEST_F(StatementTest, SumOfManyCentsIsExact) {
 }
 
 TEST_F(StatementTest, ValuesConvertToTheParameterType) {
-    struct Case { const char* sql; Value bound; Value expected; };
+    struct Case {
+        const char* sql;
+        Value bound;
+        Value expected;
+    };
     const Case cases[] = {
         {"select cast(? as numeric(14,2)) from rdb$database", 12, Decimal{1200, -2}},
         {"select cast(? as numeric(14,2)) from rdb$database", 1.005, Decimal{101, -2}},
         {"select cast(? as numeric(14,2)) from rdb$database", -2.345, Decimal{-235, -2}},
-        {"select cast(? as numeric(14,2)) from rdb$database", Decimal{12345, -3}, Decimal{1235, -2}},
+        {"select cast(? as numeric(14,2)) from rdb$database", Decimal{12345, -3},
+         Decimal{1235, -2}},
         {"select cast(? as numeric(14,2)) from rdb$database", "1234,5", Decimal{123450, -2}},
         {"select cast(? as integer) from rdb$database", Decimal{700, -2}, std::int64_t{7}},
         {"select cast(? as date) from rdb$database", "31.12.2023", Date{2023, 12, 31}},
@@ -107,8 +112,11 @@ TEST_F(StatementTest, UnconvertibleValuesAreRejected) {
 
 TEST_F(StatementTest, DatesTimestampsAndNulls) {
     Transaction tx = db.connection().begin();
-    Statement insert(tx, "insert into item (id, data, momento, hora, nome, valor) values (?, ?, ?, ?, ?, ?)");
-    insert.bind(0, 1).bind(1, Date{1999, 12, 31}).bind(2, Timestamp{{2024, 2, 29}, 23, 59, 58, 1234});
+    Statement insert(
+        tx, "insert into item (id, data, momento, hora, nome, valor) values (?, ?, ?, ?, ?, ?)");
+    insert.bind(0, 1)
+        .bind(1, Date{1999, 12, 31})
+        .bind(2, Timestamp{{2024, 2, 29}, 23, 59, 58, 1234});
     insert.bind(3, Timestamp{{}, 7, 30, 0}).bind(4, nullptr).bind(5, Value());
     insert.execute();
     Statement select(tx, "select data, momento, hora, nome, valor, ativo from item");
@@ -125,14 +133,20 @@ TEST_F(StatementTest, DatesTimestampsAndNulls) {
 // column's own value (NUMERIC with its scale), and a column of another kind still throws.
 TEST_F(StatementTest, OptionalReadsOfNullsAndOfEachType) {
     Transaction tx = db.connection().begin();
-    Statement insert(tx, "insert into item (id, valor, qtd, data, momento, nome, preco, ativo) "
-                         "values (?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement insert(tx,
+                     "insert into item (id, valor, qtd, data, momento, nome, preco, ativo) "
+                     "values (?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(0, 1).bind(1, Decimal{123450, -2}).bind(2, 7).bind(3, Date{2024, 2, 29});
-    insert.bind(4, Timestamp{{2024, 3, 1}, 8, 0, 0}).bind(5, "Escola").bind(6, 0.25).bind(7, true).execute();
+    insert.bind(4, Timestamp{{2024, 3, 1}, 8, 0, 0})
+        .bind(5, "Escola")
+        .bind(6, 0.25)
+        .bind(7, true)
+        .execute();
     insert.bind(0, 2);
     for (std::size_t i = 1; i < 8; ++i) insert.bind(i, nullptr);
     insert.execute();
-    Statement select(tx, "select valor, qtd, data, momento, nome, preco, ativo from item order by id");
+    Statement select(tx,
+                     "select valor, qtd, data, momento, nome, preco, ativo from item order by id");
     select.execute();
     ASSERT_TRUE(select.next());
     EXPECT_EQ(select[0].optDecimal(), (Decimal{123450, -2}));
@@ -164,7 +178,8 @@ TEST_F(StatementTest, Win1252TextRoundTripsAndCharKeepsBlanks) {
     Transaction tx = db.connection().begin();
     Statement insert(tx, "insert into item (id, nome, sigla) values (:ID, :NOME, :SIGLA)");
     int id = 0;
-    for (const std::string& t : texts) insert.bind("id", ++id).bind("NOME", t).bind("sigla", "é€").execute();
+    for (const std::string& t : texts)
+        insert.bind("id", ++id).bind("NOME", t).bind("sigla", "é€").execute();
     Statement select(tx, "select nome, sigla, char_length(nome) from item order by id");
     select.execute();
     for (const std::string& t : texts) {
@@ -203,7 +218,8 @@ TEST_F(StatementTest, TextAndBinaryBlobs) {
     std::string longText;
     while (longText.size() < 100 * 1024) longText += "Transferências do Fundeb – € “ok” … ";
     Bytes binary(200 * 1024);
-    for (std::size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<std::uint8_t>(i * 31 + 7);
+    for (std::size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<std::uint8_t>(i * 31 + 7);
     Transaction tx = db.connection().begin();
     execute(tx, "insert into item (id, obs, bin) values (?, ?, ?)", {1, longText, binary});
     execute(tx, "insert into item (id, obs, bin) values (?, ?, ?)", {2, "curto", Bytes{0, 1, 2}});
@@ -223,8 +239,9 @@ TEST_F(StatementTest, NamedParametersAndColumnInfo) {
     Transaction tx = db.connection().begin();
     execute(tx, "insert into item (id, valor, nome) values (1, 10.50, 'a')");
     execute(tx, "insert into item (id, valor, nome) values (2, 20.00, 'b')");
-    Statement st(tx, "select i.id as codigo, i.nome, cast(:P as integer) * 2 as dobro from item i "
-                     "where i.id >= :P and i.nome <> ':P' order by i.id");
+    Statement st(tx,
+                 "select i.id as codigo, i.nome, cast(:P as integer) * 2 as dobro from item i "
+                 "where i.id >= :P and i.nome <> ':P' order by i.id");
     EXPECT_EQ(st.parameterCount(), 2u);
     EXPECT_THROW(st.bind("NAO_HA", 1), std::invalid_argument);
     st.bind("p", 2).execute();
@@ -244,7 +261,8 @@ TEST_F(StatementTest, NamedParametersAndColumnInfo) {
 
 TEST_F(StatementTest, SeveralCursorsOnOneTransaction) {
     Transaction tx = db.connection().begin();
-    for (int i = 1; i <= 3; ++i) execute(tx, "insert into item (id, qtd) values (?, ?)", {i, i * 10});
+    for (int i = 1; i <= 3; ++i)
+        execute(tx, "insert into item (id, qtd) values (?, ?)", {i, i * 10});
     Statement outer(tx, "select id from item order by id");
     Statement inner(tx, "select qtd from item where id = ?");
     outer.execute();

@@ -56,9 +56,9 @@ TEST(DisplayFormat, CellsPrintByType) {
 
 TEST(FontTable, PrinterFontsMapToInstalledFamilies) {
     const std::pair<const char*, const char*> table[] = {
-        {"Draft 10cpi", "Liberation Mono"}, {"Roman 20cpi", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"}, {"Arial", "Liberation Sans"},
-        {"Tahoma", "DejaVu Sans"},          {"DejaVu Sans Mono", "DejaVu Sans Mono"},
+        {"Draft 10cpi", "Liberation Mono"},  {"Roman 20cpi", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},  {"Arial", "Liberation Sans"},
+        {"Tahoma", "DejaVu Sans"},           {"DejaVu Sans Mono", "DejaVu Sans Mono"},
         {"Nonexistent Face", "DejaVu Sans"},
     };
     for (const auto& [asked, family] : table) {

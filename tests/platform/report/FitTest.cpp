@@ -20,7 +20,8 @@ double widest(const RecordedItem& item) {
     const TextMetrics metrics;
     const FontSpec font{item.family, item.pointSize, item.bold, item.italic};
     double width = 0;
-    for (const QString& line : item.text.split(u'\n')) width = std::max(width, metrics.widthMm(line, font));
+    for (const QString& line : item.text.split(u'\n'))
+        width = std::max(width, metrics.widthMm(line, font));
     return width;
 }
 
@@ -31,9 +32,9 @@ TEST(TextFit, LongTextStaysInItsBoxShortTextIsUntouched) {
         TextFit fit;
         double minimo;
         QString texto;
-        bool cabe;          // ends inside the box
-        bool inteiro;       // printed whole
-        bool menor;         // printed smaller than designed
+        bool cabe;     // ends inside the box
+        bool inteiro;  // printed whole
+        bool menor;    // printed smaller than designed
     };
     const Caso casos[] = {
         {TextFit::Overflow, 0, kLongo, false, true, false},
@@ -48,8 +49,8 @@ TEST(TextFit, LongTextStaysInItsBoxShortTextIsUntouched) {
         frame(report);
         report.title().setHeight(5);
         for (Align align : {Align::Left, Align::Right}) {
-            Label& label = report.title().addLabel({align == Align::Left ? 10.0 : 100.0, 0, 59.3, 4}, caso.texto,
-                                                   roman(8), align);
+            Label& label = report.title().addLabel(
+                {align == Align::Left ? 10.0 : 100.0, 0, 59.3, 4}, caso.texto, roman(8), align);
             label.setFit(caso.fit, caso.minimo);
         }
         rowset::RowSet rows("Dados");
@@ -62,7 +63,8 @@ TEST(TextFit, LongTextStaysInItsBoxShortTextIsUntouched) {
         for (const RecordedItem& item : canvas.items(0)) {
             if (item.kind != ItemKind::Text) continue;
             ++vistos;
-            const std::string nome = item.text.toStdString() + " (" + std::to_string(static_cast<int>(caso.fit)) + ")";
+            const std::string nome =
+                item.text.toStdString() + " (" + std::to_string(static_cast<int>(caso.fit)) + ")";
             EXPECT_EQ(widest(item) <= item.box.width() + 1e-6, caso.cabe) << nome;
             EXPECT_EQ(item.text == caso.texto, caso.inteiro) << nome;
             if (!caso.inteiro) {
@@ -124,7 +126,8 @@ TEST_F(Assinado, SummaryTooTallForThePageTakesTheLastRowsWithIt) {
     EXPECT_NEAR(canvas.findText(1, "14")->box.top(), kBodyTop, 1e-6);
     EXPECT_NEAR(canvas.findText(1, "15")->box.top(), kBodyTop + 10, 1e-6);
     ASSERT_NE(canvas.findText(1, "ASSINATURA"), nullptr);
-    EXPECT_NEAR(canvas.findText(1, "ASSINATURA")->box.top(), kBodyTop + 20 + 24, 1e-6);  // untightened there
+    EXPECT_NEAR(canvas.findText(1, "ASSINATURA")->box.top(), kBodyTop + 20 + 24,
+                1e-6);  // untightened there
 }
 
 TEST(KeepWith, AGroupHeaderGoesWithTheLinesUnderIt) {

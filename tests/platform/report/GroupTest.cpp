@@ -28,8 +28,11 @@ protected:
         std::vector<std::vector<Cell>> table;
         for (const auto& [quadro, fonte, nome, valor] : data)
             table.push_back({Cell(std::int32_t{quadro}), Cell(fonte), Cell(nome), Cell(valor)});
-        fillRows(rows, {{"QUADRO", FieldType::Integer}, {"FONTE", FieldType::Text}, {"NOME", FieldType::Text},
-                        {"VALOR", FieldType::Double}},
+        fillRows(rows,
+                 {{"QUADRO", FieldType::Integer},
+                  {"FONTE", FieldType::Text},
+                  {"NOME", FieldType::Text},
+                  {"VALOR", FieldType::Double}},
                  table);
     }
 
@@ -58,10 +61,11 @@ TEST_F(GroupedReport, LookAheadTotalsPrintAboveTheirRows) {
     QStringList body = canvas.texts(0);
     body.removeFirst();
     body.removeLast();
-    EXPECT_EQ(body, (QStringList{"1", "1.015,50", "01", "15,50", "a", "10,00", "b", "5,50", "fim fonte",
-                                 "02", "1.000,00", "c", "1.000,00", "fim fonte",
-                                 "2", "-3,00", "01", "-3,00", "d", "-3,00", "fim fonte",
-                                 "TOTAL:", "1.012,50"}));
+    EXPECT_EQ(body,
+              (QStringList{"1",        "1.015,50",  "01",        "15,50",  "a",        "10,00",
+                           "b",        "5,50",      "fim fonte", "02",     "1.000,00", "c",
+                           "1.000,00", "fim fonte", "2",         "-3,00",  "01",       "-3,00",
+                           "d",        "-3,00",     "fim fonte", "TOTAL:", "1.012,50"}));
 }
 
 TEST_F(GroupedReport, GroupStartsOnNewPageAndHeaderIsReprinted) {
@@ -75,7 +79,8 @@ TEST_F(GroupedReport, GroupStartsOnNewPageAndHeaderIsReprinted) {
     quadro.header().setHeight(7.3);  // 167.3 - 7.3: 16 rows on the first page
     quadro.header().addLabel({19.1, 0, 40, 4}, "Discriminação", roman(8, true));
     Label& section = quadro.header().addLabel({100, 0, 40, 4}, "", roman(8, true));
-    quadro.header().setBeforePrint([&] { section.setText("Seção " + rows.value("QUADRO").asString()); });
+    quadro.header().setBeforePrint(
+        [&] { section.setText("Seção " + rows.value("QUADRO").asString()); });
 
     const RecordingCanvas canvas = record(report);
 
@@ -85,7 +90,8 @@ TEST_F(GroupedReport, GroupStartsOnNewPageAndHeaderIsReprinted) {
         const RecordedItem* heading = canvas.findText(page, "Discriminação");
         ASSERT_NE(heading, nullptr) << "page " << page;
         EXPECT_NEAR(heading->box.top(), kBodyTop, 1e-6);
-        EXPECT_NE(canvas.findText(page, expectedSection[static_cast<std::size_t>(page)]), nullptr) << page;
+        EXPECT_NE(canvas.findText(page, expectedSection[static_cast<std::size_t>(page)]), nullptr)
+            << page;
     }
     EXPECT_NE(canvas.findText(0, "linha 15"), nullptr);
     EXPECT_NEAR(canvas.findText(1, "linha 16")->box.top(), kBodyTop + 7.3, 1e-6);
@@ -119,13 +125,16 @@ TEST_F(GroupedReport, RepeatedTotalIsSuppressed) {
     Group& fonte = report.addGroup("FONTE");
     fonte.header().setHeight(5);
     fonte.header().addField({10, 0, 10, 4}, "FONTE", roman(8, true));
-    fonte.header().addSum({120, 0, 30, 4}, "VALOR", &fonte, roman(8, true), "#,0.00;-#,0.00").setSuppressRepeated(true);
+    fonte.header()
+        .addSum({120, 0, 30, 4}, "VALOR", &fonte, roman(8, true), "#,0.00;-#,0.00")
+        .setSuppressRepeated(true);
 
     const RecordingCanvas canvas = record(report);
 
     std::vector<double> totalTops;
     for (const RecordedItem& item : canvas.items(0))
-        if (item.kind == ItemKind::Text && std::abs(item.box.left() - (6.35 + 120)) < 1e-6) totalTops.push_back(item.box.top());
+        if (item.kind == ItemKind::Text && std::abs(item.box.left() - (6.35 + 120)) < 1e-6)
+            totalTops.push_back(item.box.top());
     ASSERT_EQ(totalTops.size(), 2u);  // 7,00 / (blank) / 8,00
     EXPECT_NEAR(totalTops[0], kBodyTop, 1e-6);
     EXPECT_NEAR(totalTops[1], kBodyTop + 30, 1e-6);

@@ -49,19 +49,22 @@ TEST(ReportLayout, PageNofMCountsEveryPage) {
 
 TEST(ReportLayout, FieldsPrintFormattedTextAndNothingForNull) {
     rowset::RowSet rows("Dados");
-    fillRows(rows, {{"TITULO", FieldType::Text}, {"VALOR", FieldType::Double}},
-             {{Cell("Receita"), Cell(-1234.5)}, {Cell("Linha vazia"), Cell()}, {Cell(), Cell(0.0)}});
+    fillRows(
+        rows, {{"TITULO", FieldType::Text}, {"VALOR", FieldType::Double}},
+        {{Cell("Receita"), Cell(-1234.5)}, {Cell("Linha vazia"), Cell()}, {Cell(), Cell(0.0)}});
     Report report;
     standardFrame(report);
     report.setPipeline(&rows);
     report.detail().setHeight(4);
     report.detail().addField({19.1, 0.3, 137.8, 3.7}, "TITULO", roman());
-    report.detail().addField({164.8, 0.3, 31, 3.7}, "VALOR", roman(), Align::Right, "#,0.00;-#,0.00");
+    report.detail().addField({164.8, 0.3, 31, 3.7}, "VALOR", roman(), Align::Right,
+                             "#,0.00;-#,0.00");
 
     const RecordingCanvas canvas = record(report);
 
     const QStringList texts = canvas.texts(0);
-    EXPECT_EQ(texts, (QStringList{"Cabeçalho", "Receita", "-1.234,50", "Linha vazia", "0,00", "Página 1 de 1"}));
+    EXPECT_EQ(texts, (QStringList{"Cabeçalho", "Receita", "-1.234,50", "Linha vazia", "0,00",
+                                  "Página 1 de 1"}));
     const RecordedItem* amount = canvas.findText(0, "-1.234,50");
     EXPECT_NEAR(amount->box.left(), 6.35 + 164.8, 1e-6);
     EXPECT_NEAR(amount->box.top(), 26.35 + 0.3, 1e-6);
@@ -72,11 +75,15 @@ TEST(ReportLayout, FieldsPrintFormattedTextAndNothingForNull) {
 TEST(ReportLayout, HandlersChangeFontVisibilityAndText) {
     rowset::RowSet rows("Dados");
     fillRows(rows, {{"TITULO", FieldType::Text}},
-             {{Cell("       IMPOSTOS")}, {Cell("           1112.01.00 - IPTU")}, {Cell("OCULTA")}, {Cell("Total")}});
+             {{Cell("       IMPOSTOS")},
+              {Cell("           1112.01.00 - IPTU")},
+              {Cell("OCULTA")},
+              {Cell("Total")}});
     Report report;
     standardFrame(report);
     report.setPipeline(&rows);
-    Label& unit = report.pageHeader().addLabel({254.5, 13.5, 5.9, 4}, "R$ 1", roman(), Align::Right);
+    Label& unit =
+        report.pageHeader().addLabel({254.5, 13.5, 5.9, 4}, "R$ 1", roman(), Align::Right);
     int unitIndex = 1;
     report.setBeforePrint([&] { unit.setText(unitIndex != 0 ? "R$ 1000" : "R$ 1"); });
     Band& detail = report.detail();
@@ -139,7 +146,8 @@ TEST(ReportLayout, HiddenRegionHidesItsContent) {
 TEST(ReportLayout, WrappedTextStretchesADynamicBand) {
     rowset::RowSet rows("Dados");
     const QString longText = QString("palavra ").repeated(30).trimmed();
-    fillRows(rows, {{"TITULO", FieldType::Text}}, {{Cell(longText.toStdString())}, {Cell("curta")}});
+    fillRows(rows, {{"TITULO", FieldType::Text}},
+             {{Cell(longText.toStdString())}, {Cell("curta")}});
     Report report;
     standardFrame(report);
     report.setPipeline(&rows);
@@ -209,7 +217,11 @@ TEST(ReportLayout, BlobImageKeepsItsAspectRatioCentred) {
 
 TEST(ReportLayout, ShadingAlternatesThroughAHandler) {
     rowset::RowSet rows("Dados");
-    fillRows(rows, {{"N", FieldType::Integer}}, {{Cell(std::int32_t{1})}, {Cell(std::int32_t{2})}, {Cell(std::int32_t{3})}, {Cell(std::int32_t{4})}});
+    fillRows(rows, {{"N", FieldType::Integer}},
+             {{Cell(std::int32_t{1})},
+              {Cell(std::int32_t{2})},
+              {Cell(std::int32_t{3})},
+              {Cell(std::int32_t{4})}});
     Report report;
     standardFrame(report);
     report.setPipeline(&rows);

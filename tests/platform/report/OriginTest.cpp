@@ -21,8 +21,13 @@ protected:
         // Stored in another order than printed: the index decides the rows' positions.
         std::vector<std::vector<Cell>> data;
         for (int i = 60; i >= 1; --i)
-            data.push_back({Cell(std::int32_t{i}), Cell("Linha " + std::to_string(i)), Cell(10.0 * i)});
-        fillRows(rows, {{"SEQ", FieldType::Integer}, {"TITULO", FieldType::Text}, {"VALOR", FieldType::Double}}, data);
+            data.push_back(
+                {Cell(std::int32_t{i}), Cell("Linha " + std::to_string(i)), Cell(10.0 * i)});
+        fillRows(rows,
+                 {{"SEQ", FieldType::Integer},
+                  {"TITULO", FieldType::Text},
+                  {"VALOR", FieldType::Double}},
+                 data);
         rows.setIndexFieldNames("SEQ");
         report.setPipeline(&rows);
         report.title().setHeight(6);
@@ -89,10 +94,10 @@ TEST_F(PrintedValueOrigin, SumsCarryTheRowsTheyAdd) {
         const char* texto;
         ValueOrigin origem;
     } casos[] = {
-        {"45,00", {"cdsDezenas", 1, "VALOR", 9}},      // 1 + ... + 9
-        {"145,00", {"cdsDezenas", 10, "VALOR", 19}},   // 10 + ... + 19
-        {"135,00", {"cdsDezenas", 20, "VALOR", 25}},   // 20 + ... + 25
-        {"325,00", {"cdsDezenas", 1, "VALOR", 25}},    // the whole report
+        {"45,00", {"cdsDezenas", 1, "VALOR", 9}},     // 1 + ... + 9
+        {"145,00", {"cdsDezenas", 10, "VALOR", 19}},  // 10 + ... + 19
+        {"135,00", {"cdsDezenas", 20, "VALOR", 25}},  // 20 + ... + 25
+        {"325,00", {"cdsDezenas", 1, "VALOR", 25}},   // the whole report
     };
     for (const Caso& caso : casos) {
         const DrawItem* item = nullptr;

@@ -15,13 +15,15 @@ constexpr double kBodyTop = 6.35 + 20;  // page header 20 high; the body is 167.
 // each group a heading 5 high ("G:" and its name) and its lines 10 high; optionally signatures
 // (30 high, their blank may shrink to 2, taking the last two lines along).
 struct Quebras : ::testing::Test {
-    void monta(const std::vector<std::pair<std::string, int>>& grupos, bool juntos, bool assinaturas,
-               bool legendas = true) {
+    void monta(const std::vector<std::pair<std::string, int>>& grupos, bool juntos,
+               bool assinaturas, bool legendas = true) {
         std::vector<std::vector<Cell>> data;
         int n = 0;
         for (const auto& [nome, linhas] : grupos)
-            for (int i = 0; i < linhas; ++i) data.push_back({Cell("1"), Cell(nome), Cell(std::int32_t{n++})});
-        fillRows(rows, {{"T", FieldType::Text}, {"G", FieldType::Text}, {"N", FieldType::Integer}}, data);
+            for (int i = 0; i < linhas; ++i)
+                data.push_back({Cell("1"), Cell(nome), Cell(std::int32_t{n++})});
+        fillRows(rows, {{"T", FieldType::Text}, {"G", FieldType::Text}, {"N", FieldType::Integer}},
+                 data);
         report.setPage(PageSetup::a4Landscape(6.35));
         report.pageHeader().setHeight(20);
         report.pageFooter().setHeight(10);
@@ -53,7 +55,9 @@ struct Quebras : ::testing::Test {
         for (const RecordedItem& item : canvas.items(pagina))
             if (item.kind == ItemKind::Text && item.text != "G:") itens.push_back(&item);
         std::stable_sort(itens.begin(), itens.end(),
-                         [](const RecordedItem* a, const RecordedItem* b) { return a->box.top() < b->box.top(); });
+                         [](const RecordedItem* a, const RecordedItem* b) {
+                             return a->box.top() < b->box.top();
+                         });
         QStringList textos;
         for (const RecordedItem* item : itens) textos << item->text;
         return textos;
@@ -69,7 +73,8 @@ TEST_F(Quebras, GrupoMantidoJuntoVaiInteiroComAsAssinaturas) {
     const RecordingCanvas canvas = record(report);
     ASSERT_EQ(canvas.pageCount(), 2);
     EXPECT_EQ(ordem(canvas, 0).last(), "9");
-    EXPECT_EQ(ordem(canvas, 1), (QStringList{"LEGENDAS", "B", "10", "11", "12", "13", "14", "ASSINATURA"}));
+    EXPECT_EQ(ordem(canvas, 1),
+              (QStringList{"LEGENDAS", "B", "10", "11", "12", "13", "14", "ASSINATURA"}));
     EXPECT_NEAR(canvas.findText(1, "LEGENDAS")->box.top(), kBodyTop, 1e-6);
 }
 

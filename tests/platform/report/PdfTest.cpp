@@ -22,7 +22,9 @@ QString run(const std::string& program, const std::vector<std::string>& argument
     return result.status == 0 ? QString::fromStdString(result.out) : QString();
 }
 
-QString pdfText(const QString& path) { return QString::fromStdString(fixtures::pdfToText(path.toStdString())); }
+QString pdfText(const QString& path) {
+    return QString::fromStdString(fixtures::pdfToText(path.toStdString()));
+}
 
 QString fileIn(const fixtures::TempFolder& folder, const char* name) {
     return QString::fromStdString((folder.path() / name).string());
@@ -31,20 +33,23 @@ QString fileIn(const fixtures::TempFolder& folder, const char* name) {
 // Thirty revenue lines, twenty a page: two pages.
 void buildRevenueReport(Report& report, rowset::RowSet& rows) {
     std::vector<std::vector<Cell>> data;
-    for (int i = 0; i < 30; ++i) data.push_back({Cell("Receita " + std::to_string(i)), Cell(1234.56 * (i + 1))});
+    for (int i = 0; i < 30; ++i)
+        data.push_back({Cell("Receita " + std::to_string(i)), Cell(1234.56 * (i + 1))});
     fillRows(rows, {{"TITULO", FieldType::Text}, {"VALOR", FieldType::Double}}, data);
     report.setPage(PageSetup::a4Landscape(6.35));
     report.setPipeline(&rows);
     report.pageHeader().setHeight(20);
-    report.pageHeader().addLabel({18.8, 5, 241.6, 6}, "Receitas de Impostos", roman(11, true), Align::Center);
+    report.pageHeader().addLabel({18.8, 5, 241.6, 6}, "Receitas de Impostos", roman(11, true),
+                                 Align::Center);
     report.pageHeader().addRule(18.8, 15, 241.6);
     report.pageFooter().setHeight(10);
-    report.pageFooter().addLabel({18.8, 2, 200, 4}, "Base de Cálculo para Aplicação no Ensino", roman());
+    report.pageFooter().addLabel({18.8, 2, 200, 4}, "Base de Cálculo para Aplicação no Ensino",
+                                 roman());
     report.pageFooter().addPageNumber({243.7, 6, 16.7, 4}, roman());
     report.detail().setHeight(8);  // 20 rows a page
     report.detail().addField({19.1, 0.3, 137.8, 3.7}, "TITULO", roman());
-    report.detail().addField({164.8, 0.3, 31, 3.7}, "VALOR", roman(), Align::Right, "#,0.00;-#,0.00");
-
+    report.detail().addField({164.8, 0.3, 31, 3.7}, "VALOR", roman(), Align::Right,
+                             "#,0.00;-#,0.00");
 }
 
 TEST(ReportPdf, WritesPagesTextsAndMetadata) {
@@ -55,15 +60,19 @@ TEST(ReportPdf, WritesPagesTextsAndMetadata) {
     const fixtures::TempFolder dir("edumetra-report-");
     const QString path = fileIn(dir, "quadro.pdf");
     writePdf(report, path);
-    if (qEnvironmentVariableIsSet("REPORT_KEEP_PDF")) QFile::copy(path, qEnvironmentVariable("REPORT_KEEP_PDF"));
+    if (qEnvironmentVariableIsSet("REPORT_KEEP_PDF"))
+        QFile::copy(path, qEnvironmentVariable("REPORT_KEEP_PDF"));
 
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files), QStringList{"quadro.pdf"});  // no temporary left behind
+    EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files),
+              QStringList{"quadro.pdf"});  // no temporary left behind
     const QString info = run("pdfinfo", {path.toStdString()});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+NUVA"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Zelorin"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))) << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)")))
+        << info.toStdString();
     const QString text = pdfText(path);
     EXPECT_TRUE(text.contains("Receitas de Impostos")) << text.toStdString();
     EXPECT_TRUE(text.contains("Base de Cálculo para Aplicação no Ensino"));
@@ -88,7 +97,9 @@ TEST(ReportPdf, PrinterGetsEveryPageInTheReportsPaper) {
 
     const QString info = run("pdfinfo", {path.toStdString()});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)"))) << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Page size:\\s+84[12][.\\d]* x 595[.\\d]* pts \\(A4\\)")))
+        << info.toStdString();
     EXPECT_TRUE(pdfText(path).contains("Página 2 de 2"));
 }
 
@@ -103,7 +114,9 @@ TEST(ReportPdf, UnwritablePathFailsWithAMessageAndKeepsNothing) {
         writePdf(report, path);
         FAIL() << "expected an error";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Não foi possível gravar o arquivo PDF"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Não foi possível gravar o arquivo PDF"),
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
 }
@@ -120,7 +133,8 @@ TEST(ReportPdf, JoinedDocumentKeepsEachPagesPaperAndBookmarksItsParts) {
     Page pagina = retrato.pages.front();
     pagina.setup = retrato.page;
     todo.pages.push_back(pagina);
-    todo.outline = {{0, QStringLiteral("QUADRO 1 - RECEITAS")}, {2, QStringLiteral("QUADRO 7 - CÁLCULO")}};
+    todo.outline = {{0, QStringLiteral("QUADRO 1 - RECEITAS")},
+                    {2, QStringLiteral("QUADRO 7 - CÁLCULO")}};
 
     const fixtures::TempFolder dir("edumetra-report-");
     const QString path = fileIn(dir, "todos.pdf");
@@ -135,7 +149,8 @@ TEST(ReportPdf, JoinedDocumentKeepsEachPagesPaperAndBookmarksItsParts) {
 
     for (const QString& arquivo : {path, impresso}) {
         const QString info = run("pdfinfo", {"-f", "1", "-l", "3", arquivo.toStdString()});
-        const QRegularExpression tamanho(QStringLiteral(R"(Page\s+(\d) size:\s+(\d+)(?:\.\d+)? x (\d+))"));
+        const QRegularExpression tamanho(
+            QStringLiteral(R"(Page\s+(\d) size:\s+(\d+)(?:\.\d+)? x (\d+))"));
         QStringList tamanhos;
         for (auto it = tamanho.globalMatch(info); it.hasNext();) {
             const auto m = it.next();
@@ -144,8 +159,10 @@ TEST(ReportPdf, JoinedDocumentKeepsEachPagesPaperAndBookmarksItsParts) {
         EXPECT_EQ(tamanhos, (QStringList{"842x595", "842x595", "595x842"})) << info.toStdString();
     }
     const QString xml = run("pdftohtml", {"-xml", "-stdout", "-i", "-q", path.toStdString()});
-    EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"1\">QUADRO 1 - RECEITAS</item>"))) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"3\">QUADRO 7 - CÁLCULO</item>"))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"1\">QUADRO 1 - RECEITAS</item>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<item page=\"3\">QUADRO 7 - CÁLCULO</item>")))
+        << xml.toStdString();
     EXPECT_TRUE(pdfText(path).contains(QStringLiteral("Receita 29")));
 }
 

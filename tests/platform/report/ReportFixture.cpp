@@ -2,8 +2,10 @@
 
 namespace edumetra::report::test {
 
-void fillRows(rowset::RowSet& rows, const std::vector<Column>& columns, const std::vector<std::vector<Cell>>& data) {
-    for (const Column& column : columns) rows.addField(column.name, column.type, column.type == FieldType::Text ? 1000 : 0);
+void fillRows(rowset::RowSet& rows, const std::vector<Column>& columns,
+              const std::vector<std::vector<Cell>>& data) {
+    for (const Column& column : columns)
+        rows.addField(column.name, column.type, column.type == FieldType::Text ? 1000 : 0);
     rows.createDataSet();
     for (const auto& values : data) {
         rows.append();
@@ -19,7 +21,9 @@ RecordingCanvas record(Report& report) {
     return canvas;
 }
 
-FontSpec roman(double size, bool bold) { return FontSpec{QStringLiteral("Roman 20cpi"), size, bold, false}; }
+FontSpec roman(double size, bool bold) {
+    return FontSpec{QStringLiteral("Roman 20cpi"), size, bold, false};
+}
 
 std::vector<PlacedText> allTexts(const RecordingCanvas& canvas) {
     std::vector<PlacedText> out;

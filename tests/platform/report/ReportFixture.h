@@ -21,7 +21,8 @@ struct Column {
 };
 
 // An open row set with the given columns and rows, cursor on the first row.
-void fillRows(rowset::RowSet& rows, const std::vector<Column>& columns, const std::vector<std::vector<Cell>>& data);
+void fillRows(rowset::RowSet& rows, const std::vector<Column>& columns,
+              const std::vector<std::vector<Cell>>& data);
 
 // Lays the report out and draws it on a recording canvas.
 RecordingCanvas record(Report& report);

@@ -38,10 +38,12 @@ protected:
         Report& r = sub.report();
         r.setPipeline(&child);
         r.title().setHeight(8);
-        r.title().addLabel({0, 1, 270, 5}, "Receitas da Complementação do Fundeb (*)", roman(12, true), Align::Center);
+        r.title().addLabel({0, 1, 270, 5}, "Receitas da Complementação do Fundeb (*)",
+                           roman(12, true), Align::Center);
         r.detail().setHeight(5);
         r.detail().addField({22.5, 0, 100, 4}, "TITULO", roman(9, true));
-        r.detail().addField({204.8, 0, 26.7, 4}, "ACUMULADO", roman(), Align::Right, "#,0.00;-#,0.00");
+        r.detail().addField({204.8, 0, 26.7, 4}, "ACUMULADO", roman(), Align::Right,
+                            "#,0.00;-#,0.00");
         r.summary().setHeight(6);
         r.summary().addLabel({0, 1, 200, 5}, "(*) Nota", roman(10));
         Label& below = summary.addLabel({42.1, 12, 60, 4}, "Assinatura", roman());
@@ -62,7 +64,8 @@ TEST_F(SubReportLayout, BandStretchesToTheSubReportAndShiftsWhatFollows) {
     ASSERT_EQ(canvas.pageCount(), 1);
     const double summaryTop = kBodyTop + 4;
     const double subTop = summaryTop + 5;
-    EXPECT_NEAR(canvas.findText(0, "Receitas da Complementação do Fundeb (*)")->box.top(), subTop + 1, 1e-6);
+    EXPECT_NEAR(canvas.findText(0, "Receitas da Complementação do Fundeb (*)")->box.top(),
+                subTop + 1, 1e-6);
     EXPECT_NEAR(canvas.findText(0, "VAA0")->box.top(), subTop + 8, 1e-6);
     EXPECT_NEAR(canvas.findText(0, "VAA2")->box.top(), subTop + 18, 1e-6);
     EXPECT_NEAR(canvas.findText(0, "3.000,00")->box.left(), 6.35 + 204.8, 1e-6);
@@ -85,9 +88,12 @@ TEST_F(SubReportLayout, LongSubReportFlowsAcrossPagesBetweenItsLines) {
         ASSERT_GE(at, 0) << i;
         const PlacedText& line = texts[static_cast<std::size_t>(at)];
         EXPECT_LE(line.box.top() + 5, kBodyBottom + 1e-6) << i;  // never runs into the footer
-        if (i == 0) { EXPECT_EQ(line.page, 0); }
-        else if (line.page == previousPage) EXPECT_NEAR(line.box.top() - previousTop, 5, 1e-6) << i;
-        else EXPECT_NEAR(line.box.top(), kBodyTop, 1e-6) << i;
+        if (i == 0) {
+            EXPECT_EQ(line.page, 0);
+        } else if (line.page == previousPage)
+            EXPECT_NEAR(line.box.top() - previousTop, 5, 1e-6) << i;
+        else
+            EXPECT_NEAR(line.box.top(), kBodyTop, 1e-6) << i;
         previousTop = line.box.top();
         previousPage = line.page;
     }
@@ -99,7 +105,8 @@ TEST_F(SubReportLayout, LongSubReportFlowsAcrossPagesBetweenItsLines) {
     const int signature = indexOf(texts, "Assinatura");
     EXPECT_EQ(texts[static_cast<std::size_t>(note)].page, 2);
     EXPECT_EQ(texts[static_cast<std::size_t>(signature)].page, 2);
-    EXPECT_GT(texts[static_cast<std::size_t>(signature)].box.top(), texts[static_cast<std::size_t>(note)].box.top());
+    EXPECT_GT(texts[static_cast<std::size_t>(signature)].box.top(),
+              texts[static_cast<std::size_t>(note)].box.top());
 }
 
 TEST_F(SubReportLayout, SideBySideSubReportsGrowTheBandToTheTaller) {

@@ -94,9 +94,10 @@ TEST(DataPacketTest, EveryFieldTypeRoundTrips) {
     for (int b = 0; b < 256; ++b) everyByte.push_back(static_cast<std::uint8_t>(b));
     const std::vector<std::vector<Cell>> rows = {
         {Cell(std::int32_t{-2147483647 - 1}), Cell("SECRETÁRIO DE FINANÇAS € “aspas”"),
-         Cell("linha 1\nlinha 2\r\n\tfim  "), Cell(0.1), Cell(true), Cell(everyByte), Cell(Date{2024, 2, 29})},
-        {Cell(std::int32_t{2147483647}), Cell("<tag a=\"1\"> & 'x' &amp;"), Cell(""), Cell(-1234567.89),
-         Cell(false), Cell(Bytes{}), Cell(Date{1, 1, 1})},
+         Cell("linha 1\nlinha 2\r\n\tfim  "), Cell(0.1), Cell(true), Cell(everyByte),
+         Cell(Date{2024, 2, 29})},
+        {Cell(std::int32_t{2147483647}), Cell("<tag a=\"1\"> & 'x' &amp;"), Cell(""),
+         Cell(-1234567.89), Cell(false), Cell(Bytes{}), Cell(Date{1, 1, 1})},
         {Cell(), Cell(""), Cell(), Cell(1e-300), Cell(), Cell(Bytes{0, 1, 2}), Cell()},
     };
     for (const auto& row : rows) {
@@ -162,14 +163,17 @@ struct CorruptPacket {
 };
 
 std::string packetWith(const std::string& fields, const std::string& rows) {
-    return "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" + fields +
-           "</FIELDS><PARAMS/></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
+    return "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET "
+           "Version=\"2.0\"><METADATA><FIELDS>" +
+           fields + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + rows + "</ROWDATA></DATAPACKET>";
 }
 
 const std::string kFields =
-    "<FIELD attrname=\"N\" fieldtype=\"i4\"/><FIELD attrname=\"T\" fieldtype=\"string\" WIDTH=\"3\"/>"
+    "<FIELD attrname=\"N\" fieldtype=\"i4\"/><FIELD attrname=\"T\" fieldtype=\"string\" "
+    "WIDTH=\"3\"/>"
     "<FIELD attrname=\"B\" fieldtype=\"boolean\"/><FIELD attrname=\"D\" fieldtype=\"date\"/>"
-    "<FIELD attrname=\"X\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/><FIELD attrname=\"R\" fieldtype=\"r8\"/>";
+    "<FIELD attrname=\"X\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/><FIELD attrname=\"R\" "
+    "fieldtype=\"r8\"/>";
 
 TEST(DataPacketTest, CorruptPacketsThrowAndLeaveTheTargetUntouched) {
     const std::vector<CorruptPacket> cases = {
@@ -178,25 +182,36 @@ TEST(DataPacketTest, CorruptPacketsThrowAndLeaveTheTargetUntouched) {
         {"truncated", "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>", "não é um documento XML"},
         {"other root", "<?xml version=\"1.0\"?><ROOT/>", "'ROOT' e deveria ser DATAPACKET"},
         {"other version", "<DATAPACKET Version=\"3.0\"/>", "versão '3.0'"},
-        {"no metadata", "<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>", "falta o elemento METADATA"},
-        {"no rowdata", "<DATAPACKET><METADATA><FIELDS>" + kFields + "</FIELDS></METADATA></DATAPACKET>",
+        {"no metadata", "<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>",
+         "falta o elemento METADATA"},
+        {"no rowdata",
+         "<DATAPACKET><METADATA><FIELDS>" + kFields + "</FIELDS></METADATA></DATAPACKET>",
          "falta o elemento ROWDATA"},
         {"no fields", packetWith("", ""), "não define nenhum campo"},
-        {"unknown type", packetWith("<FIELD attrname=\"N\" fieldtype=\"xyz\"/>", ""), "tipo de campo desconhecido 'xyz'"},
+        {"unknown type", packetWith("<FIELD attrname=\"N\" fieldtype=\"xyz\"/>", ""),
+         "tipo de campo desconhecido 'xyz'"},
         {"field without name", packetWith("<FIELD fieldtype=\"i4\"/>", ""), "n.º 1 não tem nome"},
-        {"bad width", packetWith("<FIELD attrname=\"T\" fieldtype=\"string\" WIDTH=\"abc\"/>", ""), "tamanho 'abc'"},
-        {"duplicate field", packetWith("<FIELD attrname=\"N\" fieldtype=\"i4\"/><FIELD attrname=\"n\" fieldtype=\"i4\"/>", ""),
+        {"bad width", packetWith("<FIELD attrname=\"T\" fieldtype=\"string\" WIDTH=\"abc\"/>", ""),
+         "tamanho 'abc'"},
+        {"duplicate field",
+         packetWith(
+             "<FIELD attrname=\"N\" fieldtype=\"i4\"/><FIELD attrname=\"n\" fieldtype=\"i4\"/>",
+             ""),
          "aparece duas vezes"},
-        {"integer with letters", packetWith(kFields, "<ROW N=\"12a\"/>"), "valor '12a' inválido para o campo 'N' na linha 1"},
-        {"integer too large", packetWith(kFields, "<ROW N=\"1\"/><ROW N=\"99999999999\"/>"), "na linha 2"},
-        {"boolean", packetWith(kFields, "<ROW B=\"SIM\"/>"), "valor 'SIM' inválido para o campo 'B'"},
+        {"integer with letters", packetWith(kFields, "<ROW N=\"12a\"/>"),
+         "valor '12a' inválido para o campo 'N' na linha 1"},
+        {"integer too large", packetWith(kFields, "<ROW N=\"1\"/><ROW N=\"99999999999\"/>"),
+         "na linha 2"},
+        {"boolean", packetWith(kFields, "<ROW B=\"SIM\"/>"),
+         "valor 'SIM' inválido para o campo 'B'"},
         {"date", packetWith(kFields, "<ROW D=\"20230229\"/>"), "campo 'D'"},
         {"date form", packetWith(kFields, "<ROW D=\"01/02/2024\"/>"), "campo 'D'"},
         {"double with comma", packetWith(kFields, "<ROW R=\"1,5\"/>"), "campo 'R'"},
         {"base64", packetWith(kFields, "<ROW X=\"@@@@\"/>"), "campo 'X'"},
         {"text too long", packetWith(kFields, "<ROW T=\"ABCD\"/>"), "campo 'T'"},
         {"unknown attribute", packetWith(kFields, "<ROW Z=\"1\"/>"), "atributo 'Z' da linha 1"},
-        {"pending change", packetWith(kFields, "<ROW RowState=\"4\" N=\"1\"/>"), "alterações pendentes"},
+        {"pending change", packetWith(kFields, "<ROW RowState=\"4\" N=\"1\"/>"),
+         "alterações pendentes"},
         {"other element", packetWith(kFields, "<LINHA N=\"1\"/>"), "elemento inesperado 'LINHA'"},
     };
     for (const CorruptPacket& c : cases) {
@@ -211,7 +226,8 @@ TEST(DataPacketTest, CorruptPacketsThrowAndLeaveTheTargetUntouched) {
             loadFromXml(target, c.xml);
             ADD_FAILURE() << "no PacketError";
         } catch (const PacketError& e) {
-            EXPECT_NE(std::string(e.what()).find("Pacote XML inválido"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Pacote XML inválido"), std::string::npos)
+                << e.what();
             EXPECT_NE(std::string(e.what()).find(c.messagePart), std::string::npos) << e.what();
         }
         ASSERT_EQ(target.fieldDefs().size(), 1u);

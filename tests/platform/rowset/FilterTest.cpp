@@ -20,12 +20,9 @@ struct Line {
 
 // Rows stored in this order; the expected results below list SEQ in storage order.
 const std::vector<Line> lines = {
-    {1, 2, "1112", "Impostos", 100.5},
-    {1, 61, "13210000", "Receita patrimonial", 0.0},
-    {1, 3, "1321", "receita", -5.0},
-    {2, 30, nullptr, "Deduções", nullptr},
-    {2, 31, "*", "Conta 'especial'", 2.25},
-    {2, 610, "11125", "Ação", 7.0},
+    {1, 2, "1112", "Impostos", 100.5},      {1, 61, "13210000", "Receita patrimonial", 0.0},
+    {1, 3, "1321", "receita", -5.0},        {2, 30, nullptr, "Deduções", nullptr},
+    {2, 31, "*", "Conta 'especial'", 2.25}, {2, 610, "11125", "Ação", 7.0},
 };
 
 void fill(RowSet& rs) {
@@ -165,21 +162,21 @@ struct ErrorCase {
 
 TEST_F(FilterTest, SyntaxErrorsNameTheExpressionAndPosition) {
     const std::vector<ErrorCase> cases = {
-        {"SEQ = = 2", 7},             // missing operand
-        {"SEQ =", 6},                 // missing operand at the end
-        {"FOO = 1", 1},               // unknown field
-        {"TITULO = 'abc", 10},        // unclosed quote
-        {"SEQ = 1 2", 9},             // stray token
-        {"SEQ == 1", 5},              // unknown operator
-        {"SEQ != 1", 5},              // unknown operator
-        {"SEQ # 1", 5},               // unknown character
-        {"SEQ 1", 5},                 // no operator
-        {"(SEQ = 1", 9},              // unclosed parenthesis
-        {"SEQ = 1 AND", 12},          // AND without its right side
-        {"AND SEQ = 1", 1},           // keyword where a field belongs
-        {"SEQ = 'abc'", 7},           // not a number for a numeric field
-        {"SEQ IN (1, )", 12},         // empty item
-        {"SEQ IN 1", 8},              // IN without its list
+        {"SEQ = = 2", 7},                   // missing operand
+        {"SEQ =", 6},                       // missing operand at the end
+        {"FOO = 1", 1},                     // unknown field
+        {"TITULO = 'abc", 10},              // unclosed quote
+        {"SEQ = 1 2", 9},                   // stray token
+        {"SEQ == 1", 5},                    // unknown operator
+        {"SEQ != 1", 5},                    // unknown operator
+        {"SEQ # 1", 5},                     // unknown character
+        {"SEQ 1", 5},                       // no operator
+        {"(SEQ = 1", 9},                    // unclosed parenthesis
+        {"SEQ = 1 AND", 12},                // AND without its right side
+        {"AND SEQ = 1", 1},                 // keyword where a field belongs
+        {"SEQ = 'abc'", 7},                 // not a number for a numeric field
+        {"SEQ IN (1, )", 12},               // empty item
+        {"SEQ IN 1", 8},                    // IN without its list
         {"TITULO = 'Ação' AND X = 1", 21},  // positions count characters, not bytes
         {"SEQ = 1 OR OR SEQ = 2", 12},
         {"RECEITA IS 1", 12},
@@ -192,7 +189,8 @@ TEST_F(FilterTest, SyntaxErrorsNameTheExpressionAndPosition) {
             EXPECT_EQ(e.position(), c.position) << c.expression << " -> " << e.what();
             EXPECT_EQ(e.expression(), c.expression);
             const std::string what = e.what();
-            EXPECT_NE(what.find("posição " + std::to_string(c.position)), std::string::npos) << what;
+            EXPECT_NE(what.find("posição " + std::to_string(c.position)), std::string::npos)
+                << what;
             EXPECT_NE(what.find(std::string("'") + c.expression + "'"), std::string::npos) << what;
         }
     }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/Mutacao.h"
 #include "platform/rowset/DataPacket.h"
 #include "platform/rowset/RowSet.h"
+#include "support/Mutacao.h"
 
 namespace edumetra::rowset {
 namespace {
@@ -38,11 +38,13 @@ TEST(FuzzRowSet, ExpressoesDeFiltroMutadas) {
         rs.setValue("VALOR", i * 1.5);
         rs.post();
     }
-    Mutador mutador({"QUADRO = 1", "CODRE = '17145*'", "(SEQ >= 2 AND SEQ <= 10) OR NOT QUADRO = 2",
-                     "CODRE LIKE '1714%' AND [VALOR] > 3.5", "SEQ IN (1, 2, 3)", "CODRE IS NOT NULL",
-                     "FAZ = TRUE OR FAZ IS NULL"},
-                    {" AND ", " OR ", " NOT ", "(", ")", "'", "*", "[", "]", " LIKE ", " IN (", ",", "<>",
-                     ">=", "1e308", "-", "''", "%", " IS NULL", "\xC3\xA7", std::string(1, '\0')});
+    Mutador mutador(
+        {"QUADRO = 1", "CODRE = '17145*'", "(SEQ >= 2 AND SEQ <= 10) OR NOT QUADRO = 2",
+         "CODRE LIKE '1714%' AND [VALOR] > 3.5", "SEQ IN (1, 2, 3)", "CODRE IS NOT NULL",
+         "FAZ = TRUE OR FAZ IS NULL"},
+        {" AND ", " OR ", " NOT ",  "(",     ")",        "'",        "*",
+         "[",     "]",    " LIKE ", " IN (", ",",        "<>",       ">=",
+         "1e308", "-",    "''",     "%",     " IS NULL", "\xC3\xA7", std::string(1, '\0')});
     for (int i = 0; i < kCasos; ++i) {
         const std::string expressao = mutador.proximo();
         try {
@@ -72,9 +74,10 @@ TEST(FuzzRowSet, PacotesXmlMutados) {
     origem.setValue("NOME", "JOSÉ DA SILVA & FILHOS <LTDA>");
     origem.post();
     const std::string pacote = toXml(origem);
-    Mutador mutador({pacote}, {"<ROW ", "/>", "<", ">", "\"", "&amp;", "&#0;", "&#x110000;", "<![CDATA[",
-                               "fieldtype=\"bin.hex\"", "SUBTYPE=\"Text\"", "WIDTH=\"-1\"", "i4", "r8",
-                               "string", "boolean", "date", "RowState=\"4\"", "<?xml version=\"1.0\"?>"});
+    Mutador mutador({pacote},
+                    {"<ROW ", "/>", "<", ">", "\"", "&amp;", "&#0;", "&#x110000;", "<![CDATA[",
+                     "fieldtype=\"bin.hex\"", "SUBTYPE=\"Text\"", "WIDTH=\"-1\"", "i4", "r8",
+                     "string", "boolean", "date", "RowState=\"4\"", "<?xml version=\"1.0\"?>"});
     for (int i = 0; i < kCasos; ++i) {
         const std::string xml = mutador.proximo();
         RowSet destino("cdsDestino");

@@ -43,7 +43,8 @@ TEST(KeyConventionsTest, KeyAndPartitionFieldsFollowTheNamingRules) {
 TEST(KeyConventionsTest, NewRowsGetDistinctNegativeKeysThatNoRowHolds) {
     RowSet rs;
     defineRegister(rs);
-    rs.assign(rs.fieldDefs(), {{Cell(), Cell(7), Cell(), Cell("A")}, {Cell(), Cell(-5), Cell(), Cell("B")}});
+    rs.assign(rs.fieldDefs(),
+              {{Cell(), Cell(7), Cell(), Cell("A")}, {Cell(), Cell(-5), Cell(), Cell("B")}});
     std::set<int> keys = {7, -5};
     for (int i = 0; i < 300; ++i) {
         rs.append();
@@ -95,7 +96,8 @@ protected:
         rs.addField("ID", FieldType::Integer);
         rs.addField("NOME", FieldType::Text, 20);
         rs.createDataSet();
-        rs.assign(rs.fieldDefs(), {{Cell(1), Cell("um")}, {Cell(2), Cell("dois")}, {Cell(3), Cell("três")}});
+        rs.assign(rs.fieldDefs(),
+                  {{Cell(1), Cell("um")}, {Cell(2), Cell("dois")}, {Cell(3), Cell("três")}});
     }
     void editName(int id, const char* name) {
         ASSERT_TRUE(rs.locate("ID", {Cell(id)}));
@@ -113,17 +115,17 @@ protected:
 TEST_F(ChangeLogTest, RecordsEachRowOnceAgainstItsOriginalValues) {
     EXPECT_EQ(rs.changeCount(), 0u);
     editName(1, "UM");
-    editName(1, "Um");          // second edit: still one modification of the original
+    editName(1, "Um");  // second edit: still one modification of the original
     editName(2, "DOIS");
-    removeRow(2);               // modified then deleted: a deletion of the original
+    removeRow(2);  // modified then deleted: a deletion of the original
     rs.append();
     rs.setValue("ID", 4);
     rs.post();
     rs.append();
     rs.setValue("ID", 5);
     rs.post();
-    removeRow(5);               // inserted then deleted: no trace
-    editName(3, "três");        // no real change
+    removeRow(5);         // inserted then deleted: no trace
+    editName(3, "três");  // no real change
 
     const auto changes = rs.changes();
     ASSERT_EQ(changes.size(), 3u);

@@ -1,10 +1,10 @@
 // Filling row sets from queries and applying their changes back, on a real embedded database.
 #include <gtest/gtest.h>
 
-#include "support/TempDatabase.h"
 #include "platform/db/Error.h"
 #include "platform/db/Statement.h"
 #include "platform/rowset/Provider.h"
+#include "support/TempDatabase.h"
 
 namespace edumetra::rowset {
 
@@ -80,18 +80,19 @@ protected:
 TEST_F(ProviderTest, FieldsComeFromTheColumnMetadata) {
     RowSet rs;
     load(rs);
-    struct Expected { const char* name; FieldType type; int size; bool required; };
+    struct Expected {
+        const char* name;
+        FieldType type;
+        int size;
+        bool required;
+    };
     const std::vector<Expected> expected = {
         {"PK_ITEM", FieldType::Integer, 0, false},  // NOT NULL, but filled by the database
-        {"DB", FieldType::Integer, 0, false},
-        {"VINCODIGO", FieldType::Text, 4, false},
-        {"NOME", FieldType::Text, 40, true},
-        {"VALOR", FieldType::Double, 0, false},
-        {"GRANDE", FieldType::Double, 0, false},    // a value beyond 32 bits
-        {"ATIVO", FieldType::Boolean, 0, false},
-        {"NASC", FieldType::Date, 0, false},
-        {"FOTO", FieldType::Blob, 0, false},
-        {"OBS", FieldType::Text, 0, false},
+        {"DB", FieldType::Integer, 0, false},      {"VINCODIGO", FieldType::Text, 4, false},
+        {"NOME", FieldType::Text, 40, true},       {"VALOR", FieldType::Double, 0, false},
+        {"GRANDE", FieldType::Double, 0, false},  // a value beyond 32 bits
+        {"ATIVO", FieldType::Boolean, 0, false},   {"NASC", FieldType::Date, 0, false},
+        {"FOTO", FieldType::Blob, 0, false},       {"OBS", FieldType::Text, 0, false},
     };
     ASSERT_EQ(rs.fieldDefs().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -150,8 +151,9 @@ TEST_F(ProviderTest, ApplyWritesInsertsUpdatesAndDeletesByKey) {
 
     applyUpdates(rs, database.connection(), "item");
 
-    EXPECT_EQ(tableRows(), (std::vector<std::string>{"1:ALFA:10.50:observação", "3:GAMA:33.25:de outro",
-                                                     "4:D'ELTA \"novo\":4.50"}));
+    EXPECT_EQ(tableRows(),
+              (std::vector<std::string>{"1:ALFA:10.50:observação", "3:GAMA:33.25:de outro",
+                                        "4:D'ELTA \"novo\":4.50"}));
     EXPECT_EQ(rs.changeCount(), 0u);
     EXPECT_TRUE(rs.locate("PK_ITEM", {Cell(4)}));  // the generator's key was read back
     EXPECT_FALSE(rs.locate("PK_ITEM", {Cell(temporary)}));
@@ -213,7 +215,8 @@ TEST_F(ProviderTest, ApplyRefusesUnknownTablesKeysAndVanishedRows) {
         applyUpdates(rs, database.connection(), "ITEM");
         ADD_FAILURE() << "no ApplyError";
     } catch (const ApplyError& e) {
-        EXPECT_NE(std::string(e.what()).find("PK_ITEM = 1 não foi encontrado"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("PK_ITEM = 1 não foi encontrado"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(rs.changeCount(), 1u);
 }

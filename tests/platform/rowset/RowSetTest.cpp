@@ -102,7 +102,11 @@ TEST_F(RowSetTest, PendingRowIsPostedBeforeTheNextOperation) {
         {"next", [](RowSet& r) { r.next(); }},
         {"prior", [](RowSet& r) { r.prior(); }},
         {"moveTo", [](RowSet& r) { r.moveTo(1); }},
-        {"append", [](RowSet& r) { r.append(); r.cancel(); }},
+        {"append",
+         [](RowSet& r) {
+             r.append();
+             r.cancel();
+         }},
         {"setFilter", [](RowSet& r) { r.setFilter("SEQ > 0"); }},
         {"setFiltered", [](RowSet& r) { r.setFiltered(!r.filtered()); }},
         {"setIndexFieldNames", [](RowSet& r) { r.setIndexFieldNames("SEQ"); }},
@@ -133,7 +137,8 @@ TEST_F(RowSetTest, ValuesTakeTheTypeOfTheField) {
     struct {
         Cell in;
         int out;
-    } const integers[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.6, 3}, {"12", 12}, {" 0061 ", 61}, {true, 1}};
+    } const integers[] = {{2.5, 2},   {3.5, 4},       {-2.5, -2}, {2.6, 3},
+                          {"12", 12}, {" 0061 ", 61}, {true, 1}};
     for (const auto& c : integers) {
         rs.setValue("SEQ", c.in);
         EXPECT_EQ(rs.value("SEQ"), Cell(c.out)) << c.in.asString();
@@ -176,7 +181,7 @@ TEST_F(RowSetTest, IndexOrderOnSeveralFieldsWithTiesAndNulls) {
     addRow(rs, 1, 3, nullptr);
     addRow(rs, 1, 4, "B");
     addRow(rs, 1, 5, "É");
-    addRow(rs, 1, 6, "a");  // tie with SEQ 2: storage order
+    addRow(rs, 1, 6, "a");   // tie with SEQ 2: storage order
     addRow(rs, 10, 7, "A");  // 10 after 2: numbers compare as numbers
     rs.setIndexFieldNames("QUADRO;RECEITA");
     EXPECT_EQ(seqsInCursorOrder(rs), (std::vector<int>{3, 4, 2, 6, 5, 1, 7}));
@@ -255,10 +260,10 @@ TEST_F(RowSetTest, LocateFindsTheFirstVisibleRowOnSeveralFields) {
     ASSERT_TRUE(rs.locate("quadro;receita", {2, "1112"}));
     EXPECT_EQ(rs.value("SEQ").asInteger(), 2);
     EXPECT_FALSE(rs.locate("QUADRO;RECEITA", {2, "1113"}));
-    EXPECT_FALSE(rs.locate("QUADRO;RECEITA", {2, "111"}));      // no partial match
-    EXPECT_FALSE(rs.locate("QUADRO;RECEITA", {2, "1112 "}));    // exact text
-    EXPECT_EQ(rs.value("SEQ").asInteger(), 2);  // cursor unchanged
-    ASSERT_TRUE(rs.locate("SEQ", {"0004"}));   // numeric fields compare numbers
+    EXPECT_FALSE(rs.locate("QUADRO;RECEITA", {2, "111"}));    // no partial match
+    EXPECT_FALSE(rs.locate("QUADRO;RECEITA", {2, "1112 "}));  // exact text
+    EXPECT_EQ(rs.value("SEQ").asInteger(), 2);                // cursor unchanged
+    ASSERT_TRUE(rs.locate("SEQ", {"0004"}));                  // numeric fields compare numbers
     EXPECT_EQ(rs.value("ACUMULADO").asDouble(), 4.0);
 
     rs.setIndexFieldNames("SEQ");
