@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -381,23 +382,23 @@ TEST_F(LinhaDeComando, PastaComAcentoAbre) {
 }
 
 // A database another process holds (embedded access locks the file) is named with its
-// cause and path; once it is free the same run succeeds.
+// cause and path; once it is free the same run succeeds. The holder is a batch held at its
+// test point with the database open, so the second run always meets it open.
 TEST_F(LinhaDeComando, BaseAbertaPorOutroProgramaDizOMotivo) {
     const auto banco = pasta / "ARQ2024" / "NUVA2024.FDB";
-    // isql-fb on the plain path attaches embedded and holds the file while its input is open.
-    // That input is a pipe this test writes "quit;" to, so isql runs through popen and a shell.
-    const std::string segurador = "isql-fb -q '" + banco.string() + "' > /dev/null 2>&1";
-    FILE* isql = popen(segurador.c_str(), "w");
-    ASSERT_NE(isql, nullptr);
-    fixtures::ProcessResult r;
-    // Until isql has attached (the bound only ends a wait for an isql that never does).
-    for (int tentativa = 0; tentativa < 1200; ++tentativa) {
-        r = fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
-        if (r.status != 0) break;
-        usleep(100000);
-    }
-    std::fputs("quit;\n", isql);
-    pclose(isql);
+    const fixtures::TempFolder saida;
+    const auto marca = saida.path() / "aberta";
+    fixtures::ChildProcess segurador(EDUMETRA_CLI,
+                                     {"todos", "--ini", pasta.string(), "--trimestre", "1",
+                                      "--saida", (saida.path() / "lote").string()},
+                                     {.set = {"EDUMETRA_PONTO_DE_TESTE=todos-calculando",
+                                              "EDUMETRA_PONTO_DE_TESTE_MARCA=" + marca.string()}});
+    ASSERT_TRUE(segurador.waitForFile(marca)) << segurador.wait().err;
+
+    fixtures::ProcessResult r =
+        fixtures::runCli({"quadro", "1", "--ini", pasta.string(), "--trimestre", "1"});
+    segurador.sendSignal(SIGTERM);
+    segurador.wait();
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.err.find(
