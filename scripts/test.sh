@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (a warning in src/ is an error), starts a Firebird server on
-# 127.0.0.1 for the server tests, runs every test, and then checks src/ with clang-tidy.
+# Installs what is missing, checks the sources' layout against .clang-format, builds (a warning
+# in src/ is an error), starts a Firebird server on 127.0.0.1 for the server tests, runs every
+# test, and then checks src/ with clang-tidy.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${EDUMETRA_BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 EDUMETRA_AVISOS_SAO_ERROS=ON "$root/scripts/build.sh"
 
 export EDUMETRA_TEST_RUN_DIR="${EDUMETRA_TEST_RUN_DIR:-$(mktemp -d /tmp/edumetra-test-XXXXXX)}"
