@@ -13,7 +13,11 @@ if [ -z "$formatador" ]; then
   exit 2
 fi
 
-mapfile -d '' arquivos < <(git ls-files -z -- '*.cpp' '*.h')
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -d '' arquivos < <(git ls-files -z -- '*.cpp' '*.h')
+else  # a copy without git: the project's own folders
+  mapfile -d '' arquivos < <(find src tests db bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+fi
 if [ "${1:-}" = "--corrige" ]; then
   printf '%s\0' "${arquivos[@]}" | xargs -0 -n 50 "$formatador" -i
   exit 0
