@@ -143,15 +143,14 @@ void writeParameter(const MessageField& f, std::size_t position, const Value& va
         if (text.size() > f.length) reject(position, value, "texto longo demais");
         store(p, static_cast<unsigned short>(text.size()));
         // The message buffer holds a length and the bytes, never a terminating zero.
-        std::memcpy(p + 2, text.data(),
-                    text.size());  // NOLINT(bugprone-not-null-terminated-result)
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
+        std::memcpy(p + 2, text.data(), text.size());
         break;
     case SQL_TEXT:  // only when the parameter could not be described as VARCHAR
         std::memset(p, ' ', f.length);
         // A fixed-length field padded with blanks: no terminating zero belongs in it.
-        std::memcpy(p, text.data(),
-                    std::min<std::size_t>(
-                        text.size(), f.length));  // NOLINT(bugprone-not-null-terminated-result)
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
+        std::memcpy(p, text.data(), std::min<std::size_t>(text.size(), f.length));
         break;
     case SQL_SHORT: store(p, static_cast<short>(unitsFor(f, position, value))); break;
     case SQL_LONG: store(p, static_cast<std::int32_t>(unitsFor(f, position, value))); break;
