@@ -21,8 +21,12 @@ saida="$(mktemp)"
 trap 'rm -f "$saida"' EXIT
 cd "$root"
 status=0
+# The compile commands are GCC's, and the compiler's own warnings are GCC's to judge: a GCC-only
+# flag is no finding, and -Werror (a strict build) does not turn clang's warnings into errors.
 find src -name '*.cpp' -print0 | sort -z |
-  xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet >"$saida" 2>&1 || status=$?
+  xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
+    --extra-arg=-Wno-unknown-warning-option --extra-arg=-Wno-error \
+    >"$saida" 2>&1 || status=$?
 mostra() { grep -vE '^[0-9]+ (warning|error)s? generated\.$' "$saida" || true; }
 if grep -qE '(warning|error):' "$saida"; then
   mostra
