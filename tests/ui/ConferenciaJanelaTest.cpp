@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "AoAbrirModal.h"
 #include "InstalacaoUi.h"
 #include "insight/Conferencia.h"
 #include "support/TempFolder.h"
@@ -81,7 +82,7 @@ TEST(ConferenciaJanela, ListaAchadosELancamentos) {
     // A double-click lists the finding's entries in the drill-down window, with their total.
     int linhas = -1;
     QString total;
-    QTimer::singleShot(0, [&] {
+    const test::AoAbrirModal naJanela([&] {
         if (auto* d = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget())) {
             linhas = d->tabela()->rowCount();
             total = d->rotuloTotal()->text();

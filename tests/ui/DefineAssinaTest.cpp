@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "AoAbrirModal.h"
 #include "core/BaseDados.h"
 #include "platform/rowset/DataPacket.h"
 #include "support/Fixtures.h"
@@ -385,7 +386,7 @@ TEST_F(DefineAssina, AcaoDoModuloAbreODialogoEOProximoRelatorioTemAssinaturas) {
     cadastraEntidades();
     TFrmPrincipalEnsino principal(dm);
     bool abriu = false;
-    QTimer::singleShot(0, [&] {
+    const test::AoAbrirModal naJanela([&] {
         auto* d = dynamic_cast<TFDefineAssina*>(QApplication::activeModalWidget());
         if (!d) return;
         abriu = true;

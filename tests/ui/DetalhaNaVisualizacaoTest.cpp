@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <QApplication>
 #include <QLabel>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include "AoAbrirModal.h"
 #include "InstalacaoUi.h"
+#include "core/funcoes.h"
 #include "db/demo/Demo.h"
 #include "reports/Modulos.h"
 #include "ui/JanelaDetalhamento.h"
@@ -21,23 +26,43 @@
 namespace edumetra::ui {
 namespace {
 
-TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
+// The demo municipality's preview of one statement, recorded, with the drill-down the desktop
+// installs on it.
+struct VisualizacaoDoDemo {
+    VisualizacaoDoDemo(const std::string& entrada, schema::Variant esquema) {
+        demo::generate({.dir = pasta.path().toStdString(),
+                        .ano = 2024,
+                        .lancamentos = 3000,
+                        .semente = 1,
+                        .esquema = esquema});
+        ambiente.pastaPrograma = pasta.path().toStdString() + "/";
+        tdm.emplace(ambiente);
+        instalado.emplace(*tdm);
+        modulo = reports::criaModulo(entrada, tdm->DataBase(), ambiente);
+        modulo->Exercicio = 2024;
+        auto gravacao = std::make_unique<reports::SaidaGravacao>();
+        saida = gravacao.get();
+        modulo->DefineSaida(std::move(gravacao));
+        modulo->DefineDetalhamento(detalhamentoNaVisualizacao());
+    }
+    bool imprime(const db::Date& de, const db::Date& ate) {
+        return modulo->imprime(core::TextoData(de), core::TextoData(ate), de, ate, true, "");
+    }
+
     QTemporaryDir pasta;
-    demo::generate(
-        {.dir = pasta.path().toStdString(), .ano = 2024, .lancamentos = 3000, .semente = 1});
     core::Ambiente ambiente;
-    ambiente.pastaPrograma = pasta.path().toStdString() + "/";
     fixtures::InteracaoGravada usuario;
-    core::Tdm tdm(ambiente);
-    fixtures::InstalledDm instalado(tdm);
-    auto modulo = reports::criaModulo("3", tdm.DataBase(), ambiente);
-    modulo->Exercicio = 2024;
-    auto gravacao = std::make_unique<reports::SaidaGravacao>();
-    reports::SaidaGravacao* saida = gravacao.get();
-    modulo->DefineSaida(std::move(gravacao));
-    modulo->DefineDetalhamento(detalhamentoNaVisualizacao());
-    ASSERT_TRUE(
-        modulo->imprime("01/01/2024", "31/12/2024", {2024, 1, 1}, {2024, 12, 31}, true, ""));
+    std::optional<core::Tdm> tdm;
+    std::optional<fixtures::InstalledDm> instalado;
+    std::unique_ptr<reports::ModuloRelatorio> modulo;
+    reports::SaidaGravacao* saida = nullptr;
+};
+
+TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
+    VisualizacaoDoDemo previa("3", schema::Variant::Full);
+    ASSERT_TRUE(previa.imprime({2024, 1, 1}, {2024, 12, 31}));
+    auto& modulo = previa.modulo;
+    reports::SaidaGravacao* saida = previa.saida;
 
     // The first total of several rows the preview traces.
     const report::DrawItem* total = nullptr;
@@ -59,7 +84,7 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
     QStringList legendas;
     QList<int> posicoes;
     int mostradas = -1;
-    QTimer::singleShot(0, [&] {
+    const test::AoAbrirModal naJanela([&] {
         auto* janela = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!janela) return;
         cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();
@@ -98,24 +123,10 @@ TEST(DetalhaNaVisualizacao, TotalDoRelatorioListaAsLinhasQueSoma) {
 }
 
 TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
-    QTemporaryDir pasta;
-    demo::generate({.dir = pasta.path().toStdString(),
-                    .ano = 2024,
-                    .lancamentos = 3000,
-                    .semente = 1,
-                    .esquema = schema::Variant::PartsOnly});
-    core::Ambiente ambiente;
-    ambiente.pastaPrograma = pasta.path().toStdString() + "/";
-    fixtures::InteracaoGravada usuario;
-    core::Tdm tdm(ambiente);
-    fixtures::InstalledDm instalado(tdm);
-    auto modulo = reports::criaModulo("1", tdm.DataBase(), ambiente);
-    modulo->Exercicio = 2024;
-    auto gravacao = std::make_unique<reports::SaidaGravacao>();
-    reports::SaidaGravacao* saida = gravacao.get();
-    modulo->DefineSaida(std::move(gravacao));
-    modulo->DefineDetalhamento(detalhamentoNaVisualizacao());
-    ASSERT_TRUE(modulo->imprime("01/01/2024", "31/03/2024", {2024, 1, 1}, {2024, 3, 31}, true, ""));
+    VisualizacaoDoDemo previa("1", schema::Variant::PartsOnly);
+    ASSERT_TRUE(previa.imprime({2024, 1, 1}, {2024, 3, 31}));
+    auto& modulo = previa.modulo;
+    reports::SaidaGravacao* saida = previa.saida;
 
     // The first amount of a revenue row (read from the ledger), other than zero, that the
     // preview traces.
@@ -136,7 +147,7 @@ TEST(DetalhaNaVisualizacao, ValorDeUmaLinhaListaOsLancamentosDoValorImpresso) {
 
     QString cabecalho, rotulo;
     int mostradas = -1;
-    QTimer::singleShot(0, [&] {
+    const test::AoAbrirModal naJanela([&] {
         auto* janela = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!janela) return;
         cabecalho = janela->tabela()->horizontalHeaderItem(0)->text();

@@ -16,8 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 
+#include "AoAbrirModal.h"
 #include "InstalacaoUi.h"
 #include "core/ConfereTrimestre.h"
 #include "db/Schema.h"
@@ -372,7 +372,7 @@ struct JanelaVista {
 // Reads the drill-down window `abre` opens; in a window of lines, double-clicks the first.
 JanelaVista vistaDoDetalhamento(const std::function<void()>& abre) {
     JanelaVista vista;
-    QTimer::singleShot(0, [&] {
+    const test::AoAbrirModal naJanela([&] {
         auto* detalhe = dynamic_cast<JanelaDetalhamento*>(QApplication::activeModalWidget());
         if (!detalhe) return;
         QTableWidget* t = detalhe->tabela();
